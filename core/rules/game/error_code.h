@@ -1,0 +1,75 @@
+// Refusal codes. The numbers travel in the server's error message and never change.
+#pragma once
+
+#include "core/rules/values.h"
+
+namespace Taluma::Core::Game {
+
+enum class ErrorCode : int32_t {
+    None = 0,
+    BadRequest = 1,
+    NotLoggedIn = 2,
+    NoCharacter = 3,
+    NotEnoughPoints = 4,
+    NothingToClaim = 5,
+    DailyLimitReached = 6,
+    NameTaken = 7,
+    NameInvalid = 8,
+    TooManyCharacters = 9,
+    UserInvalid = 10,
+    PasswordInvalid = 11,
+    UserTaken = 12,
+    WrongCredentials = 13,
+    TooManyAttempts = 14,
+    SessionExpired = 15,
+    ServerBusy = 16,
+    Conflict = 17,
+    PremiumRequired = 18,
+    StageLocked = 19,
+    InCombat = 20,
+    NotInCombat = 21,
+    ItemNotFound = 22,
+    WrongSlot = 23,
+    LevelTooLow = 24,
+    SkillLocked = 25,
+    NotEnoughGold = 26,
+    PassiveLocked = 27,
+    ChestLocked = 28,
+    ForgeLocked = 29,
+    NotEnoughMaterials = 30,
+    MaxUpgrade = 31,
+    NothingToUpgrade = 32,
+    RiftLocked = 33,
+    QuestsLocked = 34,
+    ItemLocked = 35,
+    NothingBetter = 36,
+    AlchemistLocked = 37,
+    RecipeLocked = 38,
+    ElixirStockFull = 39,
+    NoElixir = 40,
+    TransmuteLocked = 41,
+    NothingToTransmute = 42,
+    WrongAffix = 43,
+    OfferPending = 44,
+    NoOffer = 45,
+    OutfitLocked = 46,
+    NotEnoughDiamonds = 47,
+    AlreadyOwned = 48,
+    CharacterInUse = 49,
+    NameMismatch = 50,
+    MarketLocked = 51,
+    BagFull = 52,
+    ItemBound = 53,
+    TooManyListings = 54,
+    ListingGone = 55,
+    OwnListing = 56,
+    PriceChanged = 57,
+    GoogleFailed = 58,
+    GoogleOtherAccount = 59,
+    GoogleLinkedElsewhere = 60,
+    ShopClosed = 61
+};
+TALUMA_WIRE_ENUM(ErrorCode, "Taluma.Core.Game")
+inline constexpr int ErrorCodeCount = 62;
+
+} // namespace Taluma::Core::Game
