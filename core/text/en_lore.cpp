@@ -1,0 +1,17 @@
+// English rows of the Lore group.
+#include "core/text/en.h"
+
+namespace Taluma::Core::Texts::En {
+namespace {
+
+constexpr Row Rows[] = {
+    {"", ""},
+};
+
+} // namespace
+
+std::span<const Row> Lore() {
+    return std::span<const Row>(Rows).first(0);
+}
+
+} // namespace Taluma::Core::Texts::En

@@ -1,0 +1,71 @@
+// Composite formatting under the invariant culture, as Loc::F fills its placeholders.
+#include <clocale>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/text/loc.h"
+
+namespace Taluma::Core::Texts {
+namespace {
+
+TEST(Format, PlaceholdersTakeTheirFormats) {
+    EXPECT_EQ(Loc::F("{0} z {1}", 3, 7), "3 z 7");
+    EXPECT_EQ(Loc::F("{1}, potem {0}", "a", std::string("b")), "b, potem a");
+    EXPECT_EQ(Loc::F("{0:0}%", 12.5), "13%");
+    EXPECT_EQ(Loc::F("{0:0}%", 0.4999999999999999), "1%"); // 15 digits first: 0.500000000000000
+    EXPECT_EQ(Loc::F("{0:00}:{1:00}", 4, 5), "04:05");
+    EXPECT_EQ(Loc::F("{0:0.0} s", 2.25), "2.3 s");
+    EXPECT_EQ(Loc::F("{0:0.0}", 3), "3.0");
+    EXPECT_EQ(Loc::F("Arena_{0}_{1}_{2:x8}", "doki", "a", uint64_t{0xBEEF}), "Arena_doki_a_0000beef");
+    EXPECT_EQ(Loc::F("{0:x8}", int32_t{-1}), "ffffffff");
+    EXPECT_EQ(Loc::F("{0:X}", 255), "FF");
+    EXPECT_EQ(Loc::F("{0:0.##}", 1.5), "1.5");
+    EXPECT_EQ(Loc::F("{0}", 0.1 + 0.2), "0.3");
+    EXPECT_EQ(Loc::F("{0}", 1234567.0), "1234567");
+    EXPECT_EQ(Loc::F("{0}", 1e20), "1E+20");
+    EXPECT_EQ(Loc::F("{0}", 1.5f), "1.5");
+    EXPECT_EQ(Loc::F("{0}", 0.1f), "0.1");
+    EXPECT_EQ(Loc::F("{0}", INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(Loc::F("{0}", UINT64_MAX), "18446744073709551615");
+    EXPECT_EQ(Loc::F("{0:0}", -0.2), "0");
+    EXPECT_EQ(Loc::F("{0}", -0.0), "0");
+    EXPECT_EQ(Loc::F("{0} {1}", true, 'x'), "True x");
+    EXPECT_EQ(Loc::F("[{0,4}|{1,-3}]", 7, "ab"), "[   7|ab ]");
+}
+
+TEST(Format, NumbersInPlaceholdersAreInvariantInPolish) {
+    Loc::SetLanguage(Language::Polish);
+    EXPECT_EQ(Loc::F("{0:0.0} s", 1.5), "1.5 s");
+    EXPECT_EQ(Loc::F("{0}", 12345), "12345");
+}
+
+TEST(Format, BadPlaceholdersStayVisible) {
+    struct Case {
+        const char* Pattern;
+        const char* Result;
+    };
+    const Case cases[] = {
+        {"{1}", "{1}"},   {"{0", "{0"},           {"a}b", "a}b"},       {"{x}", "{x}"},
+        {"{}", "{}"},     {"{{0}}", "{0}"},       {"{0:x8}", "{0:x8}"}, // a double has no hex form
+        {"{-1}", "{-1}"}, {"{0} {9}", "2.5 {9}"}, {"{0,x}", "{0,x}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Loc::F(c.Pattern, 2.5), c.Result) << c.Pattern;
+    EXPECT_EQ(Loc::F("{0} i {1}"), "{0} i {1}");
+}
+
+TEST(Format, TheCLocaleChangesNothing) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    // Any locale with a decimal comma, if the machine has one.
+    for (const char* name : {"pl_PL.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_ALL, name))
+            break;
+    EXPECT_EQ(Loc::F("{0:0.0}|{1}", 1.25, 2.5), "1.3|2.5");
+    EXPECT_EQ(Loc::F("{0}", 1234567), "1234567");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+} // namespace
+} // namespace Taluma::Core::Texts
