@@ -1,0 +1,42 @@
+// GL state in a few calls, for code that must not see GL headers. The 2D and 3D renderers
+// set what they need before drawing; nothing here remembers a previous renderer's state.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec4.hpp>
+
+#include "engine/platform/screen.h"
+
+namespace Taluma::Engine::Render {
+
+enum class Blend : std::uint8_t {
+    Off,
+    Alpha,         // src × a + dst × (1 − a); alpha accumulates for transparent targets
+    Premultiplied, // src + dst × (1 − a)
+    Additive,      // src × a + dst
+};
+
+enum class Cull : std::uint8_t { Off, Back, Front };
+
+namespace Gpu {
+
+// Draws into the window's framebuffer, in the given pixel rectangle (from the top left).
+void BindScreen(glm::ivec2 windowPixels, PixelRect viewport);
+void Viewport(int x, int y, int width, int height); // GL convention: from the lower left
+void Clear(glm::vec4 color, bool depth = true);
+void SetBlend(Blend blend);
+void SetDepth(bool test, bool write);
+void SetCull(Cull cull);
+// Scissor in the bound target's pixels from the lower left; a zero size turns it off.
+void SetScissor(int x, int y, int width, int height);
+
+// Draw calls issued since the last reset, counted by every draw helper of the engine.
+std::int64_t DrawCalls();
+void ResetDrawCalls();
+void CountDrawCall();
+
+// Throws std::runtime_error naming the place when GL reports an error.
+void CheckError(const char* where);
+
+} // namespace Gpu
+} // namespace Taluma::Engine::Render

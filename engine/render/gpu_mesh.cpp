@@ -1,0 +1,82 @@
+// Vertex arrays over GL buffers.
+#include "engine/render/gpu_mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu.h"
+
+namespace Taluma::Engine::Render {
+
+GpuMesh::GpuMesh(std::vector<VertexAttribute> layout, int stride, bool stream)
+    : _stride(stride), _stream(stream) {
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ibo);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    for (const VertexAttribute& a : layout) {
+        const auto location = static_cast<GLuint>(a.Location);
+        glEnableVertexAttribArray(location);
+        const void* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a.Offset));
+        switch (a.Type) {
+        case AttributeType::Float:
+            glVertexAttribPointer(location, a.Components, GL_FLOAT, GL_FALSE, stride, offset);
+            break;
+        case AttributeType::UnsignedByteNormalized:
+            glVertexAttribPointer(location, a.Components, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset);
+            break;
+        case AttributeType::UnsignedByte:
+            glVertexAttribIPointer(location, a.Components, GL_UNSIGNED_BYTE, stride, offset);
+            break;
+        }
+    }
+    glBindVertexArray(0);
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteBuffers(1, &_ibo);
+    glDeleteBuffers(1, &_vbo);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+void GpuMesh::Upload(std::span<const std::uint8_t> vertices, std::span<const std::uint32_t> indices) {
+    const GLenum usage = _stream ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    if (vertices.size() > _vboCapacity || !_stream) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+        _vboCapacity = vertices.size();
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size()), vertices.data());
+    }
+    const std::size_t indexBytes = indices.size_bytes();
+    if (indexBytes > _iboCapacity || !_stream) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(), usage);
+        _iboCapacity = indexBytes;
+    } else {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+    }
+    glBindVertexArray(0);
+    _indexCount = static_cast<int>(indices.size());
+    _vertexCount = _stride > 0 ? static_cast<int>(vertices.size() / static_cast<std::size_t>(_stride)) : 0;
+}
+
+void GpuMesh::Draw(Primitive primitive, int first, int count) const {
+    if (count < 0) {
+        count = _indexCount - first;
+    }
+    if (count <= 0) {
+        return;
+    }
+    const GLenum mode = primitive == Primitive::Lines    ? GL_LINES
+                        : primitive == Primitive::Points ? GL_POINTS
+                                                         : GL_TRIANGLES;
+    glBindVertexArray(_vao);
+    glDrawElements(mode, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    glBindVertexArray(0);
+    Gpu::CountDrawCall();
+}
+
+} // namespace Taluma::Engine::Render
