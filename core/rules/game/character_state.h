@@ -162,6 +162,9 @@ struct CharacterSummary {
     int32_t HighestStage = 0;
     Items::WeaponPath Path = Items::WeaponPath::Sabre;
 
+    // The summary of a hero, with a copy of its colours and the path of its worn weapon.
+    static CharacterSummary Of(const CharacterState& c);
+
     TALUMA_WIRE(CharacterSummary, "Taluma.Core.Game", Id, WorldId, Name, Level, Female, Outfit, OutfitColors,
                 HighestStage, Path)
     friend bool operator==(const CharacterSummary&, const CharacterSummary&) = default;
@@ -198,6 +201,10 @@ inline constexpr int StatPointsPerLevel = 5;
 inline constexpr int StartingStatValue = 5;
 inline constexpr int StagesPerRegion = 20;
 inline constexpr int MaxCharactersPerAccount = 3;
+
+// Whether a typed name is the hero's name, ignoring letter case and runs of spaces (only the
+// space character separates words). Never true for an empty name.
+bool SameName(std::string_view typed, const Text& name);
 } // namespace GameRules
 
 } // namespace Taluma::Core::Game

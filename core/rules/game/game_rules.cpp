@@ -1,0 +1,110 @@
+// Comparing a typed hero name with the stored one.
+#include <string>
+#include <vector>
+
+#include "core/rules/game/character_state.h"
+
+namespace Taluma::Core::Game {
+
+namespace {
+
+// Lower case of one code point, for the scripts a hero's name can be written in: Latin with
+// its accented letters (Polish among them), Greek and Cyrillic.
+char32_t Lower(char32_t c) {
+    if (c >= U'A' && c <= U'Z')
+        return c + 32;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 32;
+    if (c >= 0x100 && c <= 0x17F) {
+        if (c == 0x130)
+            return U'i';
+        if (c == 0x178)
+            return 0xFF;
+        const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        const bool evenUpper = (c <= 0x137) || (c >= 0x14A && c <= 0x177);
+        if (oddUpper && (c % 2) == 1)
+            return c + 1;
+        if (evenUpper && (c % 2) == 0)
+            return c + 1;
+        return c;
+    }
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
+        return c + 32;
+    if (c >= 0x410 && c <= 0x42F)
+        return c + 32;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 80;
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Lower-cases UTF-8 text; bytes that do not form a character pass through unchanged.
+std::string LowerUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+        bool ok = len > 0 && i + len <= s.size();
+        for (size_t k = 1; ok && k < len; ++k)
+            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (!ok) {
+            out += s[i++];
+            continue;
+        }
+        char32_t c = len == 1 ? b0 : b0 & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        AppendUtf8(out, Lower(c));
+        i += len;
+    }
+    return out;
+}
+
+// Split on the space character alone, empty pieces dropped, joined with one space, lowered.
+std::string Plain(std::string_view s) {
+    std::string joined;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && s[i] == ' ')
+            ++i;
+        size_t j = i;
+        while (j < s.size() && s[j] != ' ')
+            ++j;
+        if (j > i) {
+            if (!joined.empty())
+                joined += ' ';
+            joined.append(s.substr(i, j - i));
+        }
+        i = j;
+    }
+    return LowerUtf8(joined);
+}
+
+} // namespace
+
+bool GameRules::SameName(std::string_view typed, const Text& name) {
+    if (name.empty())
+        return false;
+    return Plain(typed) == Plain(name.str());
+}
+
+} // namespace Taluma::Core::Game
