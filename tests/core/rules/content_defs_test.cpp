@@ -3,6 +3,7 @@
 
 #include "core/rules/combat/enemy_def.h"
 #include "core/rules/combat/skill_def.h"
+#include "core/text/loc.h"
 
 using namespace Taluma::Core::Combat;
 
@@ -45,4 +46,33 @@ TEST(ContentDefs, SelfOnlyNeedsNoEnemyInReach) {
     SkillDef hit = guard;
     hit.Multiplier = 0.1;
     EXPECT_FALSE(hit.SelfOnly());
+}
+
+TEST(ContentDefs, NamesFollowTheLanguage) {
+    using namespace Taluma::Core;
+    const SkillDef& hex = SkillDB::HexShot();
+    const EnemyDef& rat = *EnemyDB::Get("rat");
+    const IntentDef& curse = EnemyDB::Get("acolyte")->Intents[1];
+    const PhaseDef& dive = EnemyDB::Get("sewer_mother")->Phases[0];
+    EXPECT_EQ(hex.Name(), "Przeklęty Strzał");
+    EXPECT_EQ(rat.Name(), "Szczur z Kanałów");
+    EXPECT_EQ(curse.Name(), "Klątwa Mgły");
+    EXPECT_EQ(dive.Name(), "Zanurzenie");
+
+    // In English a name comes from the English table, or stays Polish where it has none.
+    Loc::SetLanguage(Language::English);
+    const auto& en = Loc::EnglishTable();
+    auto english = [&](const std::string& pl) {
+        auto it = en.find(pl);
+        return it == en.end() ? pl : it->second;
+    };
+    EXPECT_EQ(hex.Name(), english(hex.PolishName));
+    EXPECT_EQ(rat.Name(), english(rat.PolishName));
+    EXPECT_EQ(curse.Name(), english(curse.Key));
+    EXPECT_EQ(dive.Name(), english(dive.Key));
+    Loc::SetLanguage(Language::Polish);
+
+    SkillDef renamed;
+    renamed.SetName("Cięcie");
+    EXPECT_EQ(renamed.Name(), "Cięcie");
 }
