@@ -63,3 +63,16 @@ TEST(LegendaryDB, CandidatesAndTheirDraw) {
     EXPECT_EQ(LegendaryDB::Get(""), nullptr);
     EXPECT_EQ(LegendaryDB::Get("lg_nothing"), nullptr);
 }
+
+TEST(LegendaryDB, NameOfFallsBackToTheBaseAndThenItsId) {
+    ItemState i;
+    i.Base = "hunter_coat";
+    i.Effect = "lg_mist_cloak";
+    EXPECT_EQ(LegendaryDB::NameOf(i), "Płaszcz Mgły");
+    i.Effect = "lg_unknown";
+    EXPECT_EQ(LegendaryDB::NameOf(i), "Płaszcz łowcy");
+    i.Base = "coat_of_nothing";
+    i.Effect = Text::Null();
+    EXPECT_EQ(LegendaryDB::NameOf(i), "coat_of_nothing");
+    EXPECT_EQ(AffixDB::Get(AffixKind::ResistShock)->Name(), "Odporność: iskra");
+}
