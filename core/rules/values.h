@@ -118,6 +118,24 @@ constexpr WireField<Owner, T> MakeWireField(std::string_view name, T Owner::*mem
     return {name, member, depth};
 }
 
+// The fields a record inherits from an abstract base declared with TALUMA_WIRE_BASE, and the
+// depth of the record's own fields below that base; a record without such a base has none and
+// its fields sit at depth 1.
+template <class T>
+constexpr auto WireInheritedFields() {
+    if constexpr (requires { T::WireBaseFields(); })
+        return T::WireBaseFields();
+    else
+        return std::tuple<>();
+}
+template <class T>
+constexpr int WireOwnDepth() {
+    if constexpr (requires { T::WireBaseDepth; })
+        return T::WireBaseDepth + 1;
+    else
+        return 1;
+}
+
 #define TALUMA_PP_NARG(...)                                                                                  \
     TALUMA_PP_ARG_N(__VA_ARGS__, 48, 47, 46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, \
                     29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, \
@@ -177,18 +195,32 @@ constexpr WireField<Owner, T> MakeWireField(std::string_view name, T Owner::*mem
 #define TALUMA_PP_EACH_47(m, x, ...) m(x), TALUMA_PP_EACH_46(m, __VA_ARGS__)
 #define TALUMA_PP_EACH_48(m, x, ...) m(x), TALUMA_PP_EACH_47(m, __VA_ARGS__)
 #define TALUMA_PP_EACH(m, ...) TALUMA_PP_CAT(TALUMA_PP_EACH_, TALUMA_PP_NARG(__VA_ARGS__))(m, __VA_ARGS__)
-#define TALUMA_WIRE_FIELD_(name) ::Taluma::Core::MakeWireField(#name, &WireSelf::name)
+#define TALUMA_WIRE_FIELD_(name)                                                                             \
+    ::Taluma::Core::MakeWireField(#name, &WireSelf::name, ::Taluma::Core::WireOwnDepth<WireSelf>())
+#define TALUMA_WIRE_BASE_FIELD_(name) ::Taluma::Core::MakeWireField(#name, &WireSelf::name, WireBaseDepth)
 
 // Declares a travelling record's namespace, name and wire fields, once:
 //     TALUMA_WIRE(Affix, "Taluma.Core.Items", Kind, Value)
 // The wire orders the fields itself (by name), so any order works here; declaration order
-// reads best.
+// reads best. Fields inherited from a TALUMA_WIRE_BASE are included on their own; a record
+// whose only fields are inherited names none.
 #define TALUMA_WIRE(Type, Namespace, ...)                                                                    \
     static constexpr std::string_view WireNamespace = Namespace;                                             \
     static constexpr std::string_view WireName = #Type;                                                      \
     static constexpr auto WireFields() {                                                                     \
         using WireSelf = Type;                                                                               \
-        return std::make_tuple(TALUMA_PP_EACH(TALUMA_WIRE_FIELD_, __VA_ARGS__));                             \
+        return std::tuple_cat(::Taluma::Core::WireInheritedFields<WireSelf>(),                               \
+                              std::make_tuple(__VA_OPT__(TALUMA_PP_EACH(TALUMA_WIRE_FIELD_, __VA_ARGS__)))); \
+    }
+
+// Declares the fields that an abstract base gives every record derived from it, and the base's
+// depth below the root (a base derived straight from the root has depth 1):
+//     TALUMA_WIRE_BASE(Request, 2, RequestId)
+#define TALUMA_WIRE_BASE(Type, Depth, ...)                                                                   \
+    static constexpr int WireBaseDepth = Depth;                                                              \
+    static constexpr auto WireBaseFields() {                                                                 \
+        using WireSelf = Type;                                                                               \
+        return std::make_tuple(TALUMA_PP_EACH(TALUMA_WIRE_BASE_FIELD_, __VA_ARGS__));                        \
     }
 
 // Names an enumeration for the wire: TALUMA_WIRE_ENUM(Rarity, "Taluma.Core.Items") after it.
