@@ -1,0 +1,89 @@
+// Materials: how a surface reflects light, and the per-renderer values laid over a shared material.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Taluma::Engine::Scene {
+
+// A picture in memory for a material: RGBA, 8 bits a channel, rows from the top.
+struct Image {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Rgba;
+    // Colour pictures are stored gamma-encoded and read as linear; data pictures are not.
+    bool Srgb = true;
+    bool Repeat = true;
+    bool Filter = true;
+    uint64_t Version = 0;
+};
+
+enum class BlendMode : uint8_t {
+    Opaque,
+    // Drawn after the opaque surfaces, far to near, mixed by alpha.
+    Alpha,
+    // Adds its light: glows, sparks, fire.
+    Additive,
+};
+
+struct Material {
+    std::string Name;
+    // Linear colour; alpha used by the blended modes.
+    glm::vec4 BaseColor{1, 1, 1, 1};
+    std::shared_ptr<const Image> BaseMap;
+    // Uv scale and offset of the base map.
+    glm::vec2 Tiling{1, 1};
+    glm::vec2 Offset{0, 0};
+    // 0 rough .. 1 mirror-like: the size and strength of the highlight.
+    float Smoothness = 0.3f;
+    float Metallic = 0.0f;
+    bool Emission = false;
+    // Linear, may exceed 1 to glow into the bloom.
+    glm::vec3 EmissionColor{0, 0, 0};
+    BlendMode Blend = BlendMode::Opaque;
+    bool TwoSided = false;
+    // Unlit surfaces show their colour as it is (effects, light pools, sky cards).
+    bool Unlit = false;
+    // Fades into the fog with distance; glows seen through fog may turn it off.
+    bool Fog = true;
+    // Lower first within the same blend mode.
+    int Queue = 0;
+};
+
+// Values a renderer lays over its shared material without copying it. Each part is set on its own:
+// tinting does not disturb the emission or the dyes.
+struct PropertyBlock {
+    // Multiplies the base colour.
+    glm::vec4 Tint{1, 1, 1, 1};
+    // Added light (linear); alpha unused. Replaces the material's emission when HasEmission.
+    glm::vec3 Emission{0, 0, 0};
+    bool HasEmission = false;
+    // One dye per zone of the mesh (head, primary, secondary, detail): the zone's colour becomes
+    // rgb, keeping the shading of the painted colour, by the share alpha. (1, 1, 1, 0) is no dye.
+    std::array<glm::vec4, 4> Dyes{glm::vec4(1, 1, 1, 0), glm::vec4(1, 1, 1, 0), glm::vec4(1, 1, 1, 0),
+                                  glm::vec4(1, 1, 1, 0)};
+
+    void SetTint(const glm::vec4& tint) { Tint = tint; }
+    void SetEmission(const glm::vec3& emission) {
+        Emission = emission;
+        HasEmission = true;
+    }
+    void ClearEmission() { HasEmission = false; }
+    void SetDye(int zone, const glm::vec4& dye) {
+        if (zone >= 0 && zone < 4) {
+            Dyes[size_t(zone)] = dye;
+        }
+    }
+};
+
+// The albedo of a painted colour after dyeing, as the shader computes it: the dye takes the place of
+// the colour's hue while the colour's brightness (relative to a mid grey) keeps its shading.
+glm::vec3 Dyed(const glm::vec3& painted, const glm::vec4& zones, const std::array<glm::vec4, 4>& dyes);
+
+} // namespace Taluma::Engine::Scene

@@ -1,0 +1,33 @@
+// Draws a mesh with a material at its node; with bones it is skinned by them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/material.h"
+#include "engine/scene/mesh.h"
+#include "engine/scene/node.h"
+
+namespace Taluma::Engine::Scene {
+
+class MeshRenderer : public ComponentOf<MeshRenderer> {
+public:
+    std::shared_ptr<const Scene::Mesh> Mesh;
+    std::shared_ptr<const Scene::Material> Material;
+    PropertyBlock Properties;
+    bool Enabled = true;
+    bool CastShadows = true;
+    bool ReceiveShadows = true;
+    // A skinned mesh: one node per bind pose. Empty for a static mesh.
+    std::vector<NodeHandle> Bones;
+
+    bool Skinned() const { return !Bones.empty() && Mesh && Mesh->Skinned(); }
+    // Bone matrices, mesh space to world, in the order of Bones (identity for a bone that is gone).
+    void SkinMatrices(std::vector<glm::mat4>& out) const;
+    // The box around what is drawn, in world space (skinned meshes as currently posed).
+    Bounds WorldBounds() const;
+
+    void Remap(const CloneMap& map);
+};
+
+} // namespace Taluma::Engine::Scene
