@@ -30,18 +30,6 @@ void RecordMissing(std::string_view pl) {
         m.Texts.emplace(pl);
 }
 
-// Room for every row, so the build never rehashes.
-constexpr size_t DictionaryCapacity = 4096;
-
-Dictionary BuildEnglish() {
-    Dictionary d;
-    d.reserve(DictionaryCapacity);
-    for (const En::Group& group : En::Tables())
-        for (const En::Row& row : group.Rows)
-            d.insert_or_assign(std::string(row.Pl), std::string(row.En));
-    return d;
-}
-
 const std::string* Find(std::string_view key) {
     const Dictionary& d = EnglishTable();
     const auto it = d.find(key);
@@ -77,7 +65,7 @@ Language Parse(std::string_view code) {
 const Dictionary& EnglishTable() {
     // A function-local static is built once even when two threads ask at the same time,
     // and neither sees it before it is whole.
-    static const Dictionary english = BuildEnglish();
+    static const Dictionary english = Join(En::Tables());
     return english;
 }
 

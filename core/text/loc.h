@@ -6,25 +6,16 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/text/dictionary.h"
 #include "core/text/format_arg.h"
 #include "core/text/language.h"
 #include "core/text/shown.h"
 #include "core/text/source.h"
 
 namespace Taluma::Core::Texts {
-
-// Hashes any string-like key, so a lookup by view builds no string.
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
-// Polish source to English text; keys compare byte for byte.
-using Dictionary = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
 namespace Loc {
 
