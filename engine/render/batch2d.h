@@ -1,0 +1,108 @@
+// The interface's batched 2D renderer. Coordinates are canvas units with the origin at the
+// lower left and y up. Everything drawn between Begin and End goes into as few draw calls as
+// the textures allow: clips and masks travel in the vertices, so changing them does not break
+// the batch; a new texture or mask texture does.
+//
+//   batch.Begin(canvasSize);          // into the bound target (screen or RenderTarget)
+//   batch.PushClip(rect, softness);   // nested clips intersect
+//   batch.Add(texture, Shade::Image, vertices, indices);
+//   batch.PopClip();
+//   batch.End();
+//
+// Colours are linear floats and may exceed 1 (an HDR target keeps them; an 8-bit one clamps).
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace Taluma::Engine::Render {
+
+class ShaderProgram;
+class GpuMesh;
+
+enum class Shade : std::uint8_t { // travels in the vertex, so mixing shades keeps one batch
+    Image,                        // texture colour × tint
+    DistanceField,                // one-channel distance field (text): coverage × tint
+};
+
+// An axis-aligned rectangle in canvas units: min corner and max corner.
+struct Rect2 {
+    glm::vec2 Min{0, 0};
+    glm::vec2 Max{0, 0};
+    glm::vec2 Size() const { return Max - Min; }
+    bool Contains(glm::vec2 p) const { return p.x >= Min.x && p.y >= Min.y && p.x <= Max.x && p.y <= Max.y; }
+    Rect2 Intersect(const Rect2& o) const;
+};
+
+struct Vertex2D {
+    glm::vec2 Position; // canvas units
+    glm::vec2 Uv;
+    glm::vec4 Color;
+    // For distance fields: the edge value (0.5 is the glyph's outline; lower grows it) and
+    // extra softness in field units. Ignored for images.
+    glm::vec2 Edge{0.5f, 0.0f};
+};
+
+class Batch2D {
+public:
+    Batch2D();
+    ~Batch2D();
+    Batch2D(const Batch2D&) = delete;
+    Batch2D& operator=(const Batch2D&) = delete;
+
+    void Begin(glm::vec2 canvasSize);
+    void End();
+
+    // Geometry of one texture; indices refer to the given vertices. A null texture is white.
+    void Add(const Texture* texture, Shade shade, std::span<const Vertex2D> vertices,
+             std::span<const std::uint16_t> indices);
+    // A quad with corners in the order top left, top right, bottom right, bottom left.
+    void Quad(const Texture* texture, Shade shade, const glm::vec2 (&corners)[4], glm::vec4 uv,
+              glm::vec4 color, glm::vec2 edge = {0.5f, 0.0f});
+
+    // Everything added is cut to the rectangle, faded over `softness` units inside its edges.
+    void PushClip(const Rect2& rect, glm::vec2 softness = {0, 0});
+    void PopClip();
+    // Everything added is multiplied by the alpha of the mask sprite laid over the rectangle
+    // (uv as in Sprite::Uv). A nested mask replaces the outer one.
+    void PushMask(const Texture* texture, const Rect2& rect, glm::vec4 uv);
+    void PopMask();
+
+    // Draw calls of the last End().
+    int LastDrawCalls() const { return _lastDrawCalls; }
+    const Texture& White() const { return *_white; }
+
+private:
+    struct GpuVertex;
+    struct Clip {
+        Rect2 Rect;
+        glm::vec2 Softness;
+    };
+    struct Mask {
+        const Render::Texture* Texture;
+        Rect2 Rect;
+        glm::vec4 Uv;
+    };
+    void Flush();
+
+    std::unique_ptr<ShaderProgram> _program;
+    std::unique_ptr<GpuMesh> _mesh;
+    std::unique_ptr<Texture> _white;
+    std::vector<GpuVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Clip> _clips;
+    std::vector<Mask> _masks;
+    const Texture* _texture = nullptr;
+    const Texture* _maskTexture = nullptr;
+    glm::vec2 _canvas{1, 1};
+    int _drawCalls = 0;
+    int _lastDrawCalls = 0;
+};
+
+} // namespace Taluma::Engine::Render
