@@ -33,4 +33,23 @@ const ItemState* Worn(const CharacterState& c, EquipSlot slot);
 
 bool IsWorn(const CharacterState& c, int32_t uid);
 
+int32_t Capacity(bool premium);
+// Owned items that are not worn.
+int32_t BagCount(const CharacterState& c);
+
+// Takes in new loot (items with uid 0), in order: an item above the automatic-salvage setting
+// is kept while the bag has room, and anything else of any rarity turns into materials.
+// Returns the items kept, with their uids; salvaged receives the materials.
+std::vector<ItemState> Add(CharacterState& c, std::vector<ItemState> items, bool premium, int64_t& salvaged);
+
+// Wears an item. When it replaces another and was not worn before, the replaced item's upgrade
+// level moves onto it if the fee can be paid (unasked); otherwise the equip goes ahead without.
+ErrorCode Equip(CharacterState& c, int32_t uid, EquipSlot slot);
+// May leave the bag over its capacity. The weapon can only be replaced.
+ErrorCode Unequip(CharacterState& c, EquipSlot slot);
+ErrorCode Salvage(CharacterState& c, const std::vector<int32_t>& uids, int64_t& materials);
+ErrorCode SetLocked(CharacterState& c, int32_t uid, bool locked);
+ErrorCode SetAutoSalvage(CharacterState& c, int32_t upTo);
+void GiveStarterKit(CharacterState& c, WeaponPath path);
+
 } // namespace Taluma::Core::Items::Inventory
