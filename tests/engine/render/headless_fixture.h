@@ -9,7 +9,9 @@
 namespace Taluma::Engine::Testing {
 
 inline Window& HeadlessWindow() {
-    static std::unique_ptr<Window> window = Window::Open({.Headless = true, .Width = 64, .Height = 64});
+    // Kept open until the process ends: closing it unloads the GL driver, whose own
+    // allocations the leak checker would then report as ours.
+    static Window* window = Window::Open({.Headless = true, .Width = 64, .Height = 64}).release();
     return *window;
 }
 
