@@ -139,3 +139,14 @@ TEST(Loot, StageDrops) {
     EXPECT_GE(eliteDrops[0].Rarity, Rarity::Rare);
     EXPECT_EQ(eliteDrops[1].Level, 30);
 }
+
+TEST(Loot, ChestDropsOnePerTwoHours) {
+    const std::pair<int, size_t> counts[] = {{119, 0}, {239, 1}, {240, 2}, {720, 6}};
+    for (auto [minutes, n] : counts) {
+        Rng rng(9, 9);
+        EXPECT_EQ(Loot::ChestDrops(rng, minutes, 30, 10, 3).size(), n) << minutes;
+    }
+    Rng none(9, 9);
+    Loot::ChestDrops(none, 119, 30, 10, 3);
+    EXPECT_EQ(none.NextUInt(), Rng(9, 9).NextUInt()); // too short: no draws at all
+}
