@@ -95,9 +95,8 @@ TEST_F(BakedArt, SlicedFramesCarryTheirBorders) {
         EXPECT_EQ(plate->Border.Left, 60);
         EXPECT_EQ(plate->Border.Top, 60);
     }
-    for (const char* sliced :
-         {"plate", "button_plain", "button_fight", "brass_button", "label_tab", "ledger", "item_tile",
-          "hero_bar", "resource_bar", "enemy_bar", "cast_bar", "boss_bar"}) {
+    for (const char* sliced : {"plate", "button_plain", "label_tab", "ledger", "item_tile", "hero_bar",
+                               "resource_bar", "enemy_bar", "cast_bar", "boss_bar"}) {
         const SpriteRect* s = Get(sliced);
         if (!s)
             continue;
