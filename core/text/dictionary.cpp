@@ -3,7 +3,7 @@
 
 namespace Taluma::Core::Texts {
 
-Dictionary Join(std::span<const En::Group> groups) {
+Dictionary BuildEnglish(std::span<const En::Group> groups) {
     Dictionary d;
     d.reserve(DictionaryCapacity);
     for (const En::Group& group : groups)

@@ -23,6 +23,6 @@ using Dictionary = std::unordered_map<std::string, std::string, TextHash, std::e
 inline constexpr size_t DictionaryCapacity = 4096;
 
 // Every row of every group in order; a key that comes again takes the later English.
-Dictionary Join(std::span<const En::Group> groups);
+Dictionary BuildEnglish(std::span<const En::Group> groups);
 
 } // namespace Taluma::Core::Texts

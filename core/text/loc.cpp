@@ -65,7 +65,7 @@ Language Parse(std::string_view code) {
 const Dictionary& EnglishTable() {
     // A function-local static is built once even when two threads ask at the same time,
     // and neither sees it before it is whole.
-    static const Dictionary english = Join(En::Tables());
+    static const Dictionary english = BuildEnglish(En::Tables());
     return english;
 }
 

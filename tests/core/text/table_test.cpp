@@ -98,7 +98,7 @@ TEST_F(TableTest, LaterGroupWinsForARepeatedKey) {
     const En::Row first[] = {{"Klucz", "First"}, {"Tylko", "Only"}};
     const En::Row second[] = {{"Klucz", "Second"}};
     const En::Group groups[] = {{"A", first}, {"B", second}};
-    const Dictionary d = Join(groups);
+    const Dictionary d = BuildEnglish(groups);
     EXPECT_EQ(d.at("Klucz"), "Second");
     EXPECT_EQ(d.at("Tylko"), "Only");
     EXPECT_EQ(d.size(), 2u);
