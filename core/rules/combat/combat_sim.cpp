@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rules/combat/campaign.h"
 #include "core/rules/numbers.h"
 
 namespace Taluma::Core::Combat {
@@ -27,14 +28,6 @@ const IntentDef& DefaultBlow() {
         return i;
     }();
     return blow;
-}
-
-constexpr int MarkWon = 1;
-constexpr int MarkNoTonic = 2;
-constexpr int MarkInTime = 4;
-
-int StarsOf(int marks) {
-    return (marks & 1) + ((marks >> 1) & 1) + ((marks >> 2) & 1);
 }
 
 } // namespace
@@ -291,14 +284,14 @@ void CombatSim::End(bool won) {
     Outcome = won ? CombatOutcome::Won : CombatOutcome::Lost;
     int marks = 0;
     if (won) {
-        marks = MarkWon;
+        marks = Campaign::MarkWon;
         if (!_potionUsed)
-            marks += MarkNoTonic;
+            marks += Campaign::MarkNoTonic;
         if (Tick <= _stage.ParTicks)
-            marks += MarkInTime;
+            marks += Campaign::MarkInTime;
     }
     StarMarks = marks;
-    Stars = StarsOf(marks);
+    Stars = Campaign::StarsOf(marks);
     Emit(CombatEventKind::End, 0, 0, won ? 1 : 0, Stars);
 }
 

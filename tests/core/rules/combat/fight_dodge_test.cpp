@@ -44,7 +44,8 @@ std::vector<CombatEvent> DodgeTheHeavy(CombatSim& sim) {
         }
         for (auto& e : Steps(sim, 1))
             all.push_back(e);
-        if (!Of(all, CombatEventKind::Dodge).empty() && sim.Tick > Of(all, CombatEventKind::Dodge)[0].Tick + 3)
+        if (!Of(all, CombatEventKind::Dodge).empty() &&
+            sim.Tick > Of(all, CombatEventKind::Dodge)[0].Tick + 3)
             break;
     }
     return all;

@@ -56,7 +56,7 @@ TEST(FightStatus, TheThirdFrostFreezesAndTheFirstDelaysTheMove) {
         if (e.Target == 1 && (e.Kind == CombatEventKind::Status || e.Kind == CombatEventKind::StatusEnd))
             seen.emplace_back(e.Kind, e.Kind == CombatEventKind::Status ? e.A * 10 + e.C : e.A);
     const std::vector<std::pair<CombatEventKind, int>> expected = {
-        {CombatEventKind::Status, 21},    {CombatEventKind::Status, 22}, {CombatEventKind::Status, 23},
+        {CombatEventKind::Status, 21},   {CombatEventKind::Status, 22}, {CombatEventKind::Status, 23},
         {CombatEventKind::StatusEnd, 2}, {CombatEventKind::Status, 51},
     };
     EXPECT_EQ(seen, expected);
@@ -115,7 +115,7 @@ TEST(FightStatus, BurnTicksEveryTenAndEndsWhenItRunsOut) {
     const auto ends = Of(events, CombatEventKind::StatusEnd);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].Tick, 11 + 24); // counted down in the tick it was put on too
-    EXPECT_GT(sim.UltCharge(), 0); // damage over time on enemies charges the ultimate
+    EXPECT_GT(sim.UltCharge(), 0);    // damage over time on enemies charges the ultimate
 }
 
 TEST(FightStatus, ADrainTakesTheTruncatedAmountAndTheWardKeepsStatusesOff) {
