@@ -26,6 +26,8 @@ void Trim(Decimal& d) {
         ++lead;
     d.Digits.erase(0, lead);
     d.Point -= static_cast<int>(lead);
+    if (d.Digits.empty())
+        d.Point = 0; // zero has no whole digits, so "#" shows nothing
 }
 
 Decimal FromDigits(bool negative, std::string digits) {
@@ -63,6 +65,7 @@ void RoundTo(Decimal& d, int decimals) {
         return;
     if (keep < 0) {
         d.Digits.clear();
+        d.Point = 0;
         return;
     }
     const bool up = d.Digits[static_cast<size_t>(keep)] >= '5';

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/text/loc.h"
+#include "core/text/number_format.h"
 
 namespace Taluma::Core::Texts {
 namespace {
@@ -65,6 +66,42 @@ TEST(Format, TheCLocaleChangesNothing) {
     EXPECT_EQ(Loc::F("{0:0.0}|{1}", 1.25, 2.5), "1.3|2.5");
     EXPECT_EQ(Loc::F("{0}", 1234567), "1234567");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(Format, StandardAndCustomNumberFormats) {
+    struct Case {
+        double V;
+        const char* Format;
+        const char* Result;
+    };
+    const Case cases[] = {
+        {1234567, "#,##0", "1,234,567"},
+        {0.125, "0%", "13%"},
+        {3.14159, "00.0", "03.1"},
+        {-2.5, "0.0;(0.0)", "(2.5)"},
+        {0, "#", ""},
+        {0, "0.0;-0.0;zero", "zero"},
+        {1234.567, "N2", "1,234.57"},
+        {2.5, "F0", "3"},
+        {-1234.5, "N0", "-1,235"},
+        {1e-7, "G", "1E-07"},
+        {0.1234, "P1", "12.3 %"},
+        {5, "'x'0", "x5"},
+        {9.995, "0.00", "10.00"},
+        {99.95, "0.#", "100"},
+        {0.05, "0.0", "0.1"},
+        {123456789012345678.0, "0", "123456789012346000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberFormat::Format(c.V, c.Format).value_or("(refused)"), c.Result)
+            << c.V << " " << c.Format;
+    EXPECT_EQ(NumberFormat::Format(int64_t{42}, "D5").value_or(""), "00042");
+    EXPECT_EQ(NumberFormat::Format(int64_t{123456789012345678}, "#,##0").value_or(""),
+              "123,456,789,012,345,678");
+    EXPECT_FALSE(NumberFormat::Format(1.5, "D2"));
+    EXPECT_FALSE(NumberFormat::Format(1.5, "Q"));
+    // Loc::Number never refuses: a format the platform would reject shows the general form.
+    EXPECT_EQ(Loc::Number(1.5, "Q"), "1,5");
 }
 
 } // namespace
