@@ -130,7 +130,7 @@ constexpr Row Rows[] = {
     {"Żywioły", "Elements"},
     {"Ścieżka", "Path"},
     {"Liczby bohatera", "Hero's numbers"},
-    {"Dotknij liczby albo jej części, żeby zobaczyć, co znaczy.", "Touch a number or a part of it to see what it means."},
+    {"Dotknij liczby albo jej części, żeby zobaczyć, co znaczy.", "Tap a number or a part of it to see what it means."},
     {"Moc {0}", "Power {0}"},
     {"Moc", "Power"},
     {"Na razie nic tego nie daje.", "Nothing gives this yet."},

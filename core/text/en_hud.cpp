@@ -30,7 +30,7 @@ constexpr Row Rows[] = {
     {"Szanse: wyrównane. Unik w porę zrobi różnicę.", "Odds: even. A timely Dodge will make the difference."},
     {"Szanse: małe. Przegrana nic nie kosztuje, a to pomoże:", "Odds: slim. A loss costs nothing, and this will help:"},
     {"Szanse: małe. Przegrana nic nie kosztuje.", "Odds: slim. A loss costs nothing."},
-    {"Inne eliksiry", "ElixirMore"},
+    {"Inne eliksiry", "Other elixirs"},
     {"Wróć", "Back"},
     {"Walcz", "Fight"},
     {"zabij pomiot, a wypłynie", "kill the spawn and it surfaces"},

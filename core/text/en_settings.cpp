@@ -35,7 +35,7 @@ constexpr Row Rows[] = {
     {"Walka", "Fighting"},
     {"Na Auto bohater sam używa umiejętności według twoich reguł i sam unika, ale tylko co drugiego mocnego ciosu. Bez Auto wszystko jest w twoich rękach.", "On Auto the hero uses skills by your rules and dodges alone, but only every other heavy blow. Without Auto, it is all in your hands."},
     {"Unik ręką", "Dodging by hand"},
-    {"Przed mocnym ciosem wokół Uniku zamyka się pierścień. Dotknij, gdy zrobi się turkusowy: cios chybi, a bohater zyska Zapał.", "Before a heavy blow a ring closes around Dodge. Touch it when it turns turquoise: the blow misses, and the hero gains Zeal."},
+    {"Przed mocnym ciosem wokół Uniku zamyka się pierścień. Dotknij, gdy zrobi się turkusowy: cios chybi, a bohater zyska Zapał.", "Before a heavy blow a ring closes around Dodge. Tap it when it turns turquoise: the blow misses, and the hero gains Zeal."},
     {"Zapał i ultimate", "Zeal and ultimate"},
     {"Zapał rośnie z ciosów, przyjętych trafień i uników, a umiejętności go wydają. Ultimate ładuje się osobno, z zadanych obrażeń.", "Zeal grows from blows, hits taken and dodges, and skills spend it. The ultimate charges on its own, from damage dealt."},
     {"Gwiazdki", "Stars"},
