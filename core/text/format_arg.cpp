@@ -3,6 +3,7 @@
 #include "core/text/format_arg.h"
 
 #include "core/text/number_format.h"
+#include "core/text/utf8.h"
 
 namespace Taluma::Core::Texts {
 
@@ -81,15 +82,6 @@ bool Placeholder(std::string_view p, size_t& i, int& index, int& alignment, std:
     return true;
 }
 
-// Width counts characters, not bytes.
-size_t Characters(std::string_view s) {
-    size_t n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 } // namespace
 
 std::string Compose(std::string_view pattern, std::span<const FormatArg> args) {
@@ -116,7 +108,7 @@ std::string Compose(std::string_view pattern, std::span<const FormatArg> args) {
             std::string value;
             if (args[static_cast<size_t>(index)].AppendTo(value, format)) {
                 const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-                const size_t length = Characters(value);
+                const size_t length = Utf8::Length(value);
                 if (alignment > 0 && length < width)
                     out.append(width - length, ' ');
                 out += value;

@@ -6,6 +6,7 @@
 
 #include "core/text/loc.h"
 #include "core/text/number_format.h"
+#include "core/text/utf8.h"
 
 namespace Taluma::Core::Texts {
 namespace {
@@ -66,6 +67,25 @@ TEST(Format, TheCLocaleChangesNothing) {
     EXPECT_EQ(Loc::F("{0:0.0}|{1}", 1.25, 2.5), "1.3|2.5");
     EXPECT_EQ(Loc::F("{0}", 1234567), "1234567");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(Format, WidthsCountCharacters) {
+    EXPECT_EQ(Loc::F("[{0,6}]", "Łódź"), "[  Łódź]");
+    EXPECT_EQ(Utf8::Length("Łódź"), 4u);
+    // A stray continuation byte still counts as one, so broken text cannot stall a loop.
+    EXPECT_EQ(Utf8::Length("a\x80"
+                           "b"),
+              3u);
+    std::string s;
+    Utf8::Append(s, U'ż');
+    Utf8::Append(s, U'€');
+    Utf8::Append(s, U'\U0001F56F');
+    EXPECT_EQ(s, "ż€\U0001F56F");
+    size_t i = 0;
+    EXPECT_EQ(Utf8::Next(s, i), U'ż');
+    EXPECT_EQ(Utf8::Next(s, i), U'€');
+    EXPECT_EQ(Utf8::Next(s, i), U'\U0001F56F');
+    EXPECT_EQ(i, s.size());
 }
 
 TEST(Format, StandardAndCustomNumberFormats) {

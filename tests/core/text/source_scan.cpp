@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/text/loc.h"
+#include "core/text/utf8.h"
 
 namespace Taluma::Core::Texts::Check {
 namespace {
@@ -16,24 +17,6 @@ struct Token {
     std::string Text; // the decoded value for a literal
     int Line;
 };
-
-void AppendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -86,8 +69,8 @@ std::string Decode(std::string_view body) {
         case 'u':
         case 'U': {
             const size_t n = e == 'u' ? 4 : 8;
-            AppendUtf8(out,
-                       static_cast<uint32_t>(std::stoul(std::string(body.substr(i + 1, n)), nullptr, 16)));
+            Utf8::Append(out,
+                         static_cast<char32_t>(std::stoul(std::string(body.substr(i + 1, n)), nullptr, 16)));
             i += n;
             break;
         }
