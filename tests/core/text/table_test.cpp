@@ -126,13 +126,17 @@ TEST_F(TableTest, FirstLookupsFromSeveralThreadsSeeOneWholeTable) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
-            for (int i = 0; i < 200; ++i)
+            for (int i = 0; i < 200; ++i) {
                 if (Loc::T("Trwa już inna walka.") != "Another fight is already on.")
                     ++wrong;
+                if (Loc::T("Brak we wszystkich wątkach") != "Brak we wszystkich wątkach")
+                    ++wrong;
+            }
         });
     for (std::thread& t : threads)
         t.join();
     EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(Loc::Missing().count("Brak we wszystkich wątkach"), 1u);
     EXPECT_EQ(&Loc::EnglishTable(), &Loc::EnglishTable());
 }
 
