@@ -1,9 +1,9 @@
 // Gathering and sorting what a camera draws.
 #include "engine/scene/draw_list.h"
 
-#include "engine/scene/world.h"
-
 #include <algorithm>
+
+#include "engine/scene/world.h"
 
 namespace Taluma::Engine::Scene {
 
@@ -78,7 +78,8 @@ void DrawList::Build(const World& world, const Camera& camera, float aspect) {
             if (!(mask & (1u << (n.Layer & 31)))) {
                 return;
             }
-            if (auto* r = n.Get<MeshRenderer>(); r && r->Enabled && r->Mesh && r->Material && !r->Mesh->Indices.empty()) {
+            if (auto* r = n.Get<MeshRenderer>();
+                r && r->Enabled && r->Mesh && r->Material && !r->Mesh->Indices.empty()) {
                 DrawItem item{r, n.WorldMatrix(), n.Mirrored(), 0};
                 Bounds b = r->Mesh->Bounds.Transformed(item.Model);
                 if (r->Skinned()) {
@@ -126,7 +127,8 @@ void DrawList::Build(const World& world, const Camera& camera, float aspect) {
         });
     }
 
-    std::stable_sort(lights.begin(), lights.end(), [](const Candidate& a, const Candidate& b) { return a.Score > b.Score; });
+    std::stable_sort(lights.begin(), lights.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.Score > b.Score; });
     for (size_t i = 0; i < lights.size() && i < size_t(MaxLights); ++i) {
         Lights.push_back(lights[i].Item);
     }

@@ -2,15 +2,15 @@
 // the lights it uses (at most MaxLights, by layer and importance) and which of them cast shadows.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/scene/camera.h"
 #include "engine/scene/environment.h"
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/particles.h"
 #include "engine/scene/trail.h"
-
-#include <array>
-#include <vector>
 
 namespace Taluma::Engine::Scene {
 

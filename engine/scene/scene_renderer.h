@@ -1,0 +1,57 @@
+// Draws a world through a camera with the GPU: shadow maps, lit linear HDR surfaces, effects, then
+// bloom, grading, vignette and edge smoothing into the camera's target or the screen.
+//
+//   SceneRenderer renderer;           // needs the window's GL context
+//   world.Step(dt);                   // animation and effects
+//   renderer.Render(world, camera);   // only for frames that are shown or captured
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+
+#include "engine/platform/screen.h"
+#include "engine/scene/draw_list.h"
+
+namespace Taluma::Engine::Render {
+class RenderTarget;
+}
+
+namespace Taluma::Engine::Scene {
+
+class World;
+class Camera;
+
+struct RenderStats {
+    int DrawCalls = 0;
+    int Triangles = 0;
+    int Lights = 0;
+    int ShadowMaps = 0;
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Texels a side of each shadow map.
+    int ShadowMapSize = 1024;
+
+    // Into the camera's target; a camera without one draws nothing here.
+    void Render(const World& world, const Camera& camera);
+    // Into a part of the window (pixels from the top left).
+    void RenderToScreen(const World& world, const Camera& camera, glm::ivec2 windowPixels,
+                        PixelRect viewport);
+    // Into any 8-bit target (captures).
+    void RenderTo(const World& world, const Camera& camera, Render::RenderTarget& target);
+
+    const DrawList& LastList() const;
+    RenderStats Stats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace Taluma::Engine::Scene

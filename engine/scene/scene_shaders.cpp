@@ -1,0 +1,425 @@
+// Shader sources of the scene renderer. Everything is lit and blended in linear light; the
+// composite pass tone-maps and encodes for the screen.
+#include "engine/scene/scene_shaders.h"
+
+namespace Taluma::Engine::Scene::Shaders {
+
+const char* const SurfaceVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aDye;
+layout(location = 5) in vec4 aBones;
+layout(location = 6) in vec4 aWeights;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform int uSkinned;
+uniform mat4 uBones[48];
+uniform vec4 uTiling;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vDye;
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vec4 wp;
+    vec3 wn;
+    if (uSkinned != 0) {
+        // Bone matrices carry the mesh straight into the world.
+        mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
+               + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+        wp = s * p;
+        wn = mat3(s) * aNormal;
+    } else {
+        wp = uModel * p;
+        wn = uNormalMat * aNormal;
+    }
+    vWorld = wp.xyz;
+    vNormal = wn;
+    vColor = aColor;
+    vUv = aUv * uTiling.xy + uTiling.zw;
+    vDye = aDye;
+    gl_Position = uViewProj * wp;
+}
+)";
+
+const char* const SurfaceFragment = R"(
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vDye;
+out vec4 outColor;
+uniform vec4 uBaseColor;
+uniform vec4 uTint;
+uniform vec3 uEmission;
+uniform vec4 uDyes[4];
+uniform sampler2D uBaseMap;
+uniform int uHasMap;
+uniform int uMapSrgb;
+uniform float uSmoothness;
+uniform float uMetallic;
+uniform int uUnlit;
+uniform int uFog;
+uniform int uReceiveShadows;
+uniform int uAdditive;
+uniform int uMirrored;
+uniform vec3 uEye;
+uniform vec3 uAmbSky;
+uniform vec3 uAmbEquator;
+uniform vec3 uAmbGround;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform int uLightCount;
+uniform vec4 uLightPos[15];
+uniform vec4 uLightDir[15];
+uniform vec4 uLightColor[15];
+uniform vec4 uLightCone[15];
+uniform mat4 uShadowMat[2];
+uniform sampler2DShadow uShadow0;
+uniform sampler2DShadow uShadow1;
+// x, y: strength of slots 0 and 1 (0 when unused); z, w: their texel sizes.
+uniform vec4 uShadowInfo;
+// x, y: 1 for soft edges.
+uniform vec2 uShadowSoft;
+
+float Tap(int slot, vec3 p) {
+    return slot == 0 ? texture(uShadow0, p) : texture(uShadow1, p);
+}
+
+float ShadowOf(int slot, vec3 n, vec3 l) {
+    float strength = slot == 0 ? uShadowInfo.x : uShadowInfo.y;
+    if (strength <= 0.0 || uReceiveShadows == 0) {
+        return 1.0;
+    }
+    float texel = slot == 0 ? uShadowInfo.z : uShadowInfo.w;
+    float cosL = clamp(dot(n, l), 0.0, 1.0);
+    // Push the sample off the surface along its normal, more at grazing light.
+    vec3 wp = vWorld + n * (0.04 + 0.08 * (1.0 - cosL));
+    vec4 sp = uShadowMat[slot] * vec4(wp, 1.0);
+    if (sp.w <= 0.0) {
+        return 1.0;
+    }
+    vec3 s = sp.xyz / sp.w * 0.5 + 0.5;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) {
+        return 1.0;
+    }
+    s.z -= 0.0015;
+    float lit;
+    bool soft = (slot == 0 ? uShadowSoft.x : uShadowSoft.y) > 0.5;
+    if (soft) {
+        // Four filtered taps, each a 2x2 comparison: a soft edge about three texels wide.
+        float o = 1.5 * texel;
+        lit = 0.25 * (Tap(slot, vec3(s.xy + vec2(-o, -o), s.z)) + Tap(slot, vec3(s.xy + vec2(o, -o), s.z))
+                    + Tap(slot, vec3(s.xy + vec2(-o, o), s.z)) + Tap(slot, vec3(s.xy + vec2(o, o), s.z)));
+    } else {
+        lit = Tap(slot, s);
+    }
+    return mix(1.0, lit, strength);
+}
+
+vec3 Dyed(vec3 painted) {
+    float luma = dot(painted, vec3(0.2126, 0.7152, 0.0722));
+    float shade = clamp(luma / 0.18, 0.0, 4.0);
+    vec3 c = painted;
+    for (int i = 0; i < 4; ++i) {
+        float w = clamp(vDye[i] * uDyes[i].a, 0.0, 1.0);
+        c = mix(c, uDyes[i].rgb * shade, w);
+    }
+    return c;
+}
+
+void main() {
+    vec4 map = vec4(1.0);
+    if (uHasMap != 0) {
+        map = texture(uBaseMap, vUv);
+        if (uMapSrgb != 0) {
+            map.rgb = pow(map.rgb, vec3(2.2));
+        }
+    }
+    vec3 painted = Dyed(vColor.rgb * map.rgb);
+    vec4 base = vec4(painted, vColor.a * map.a) * uBaseColor * uTint;
+    vec3 color;
+    if (uUnlit != 0) {
+        color = base.rgb;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) {
+            n = -n;
+        }
+        vec3 v = normalize(uEye - vWorld);
+        float up = clamp(n.y, -1.0, 1.0);
+        vec3 ambient = up >= 0.0 ? mix(uAmbEquator, uAmbSky, up) : mix(uAmbEquator, uAmbGround, -up);
+        vec3 diffuseColor = base.rgb * (1.0 - uMetallic);
+        vec3 specColor = mix(vec3(0.04), base.rgb, uMetallic);
+        float power = exp2(10.0 * uSmoothness + 1.0);
+        float norm = (power + 2.0) / 8.0;
+        color = ambient * base.rgb;
+        for (int i = 0; i < 15; ++i) {
+            if (i >= uLightCount) {
+                break;
+            }
+            vec3 l;
+            float atten = 1.0;
+            int type = int(uLightPos[i].w + 0.5);
+            if (type == 0) {
+                l = -uLightDir[i].xyz;
+            } else {
+                vec3 to = uLightPos[i].xyz - vWorld;
+                float d = length(to);
+                l = to / max(d, 1e-5);
+                float range = uLightDir[i].w;
+                float x = d / range;
+                float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
+                float dd = max(d, 0.1);
+                atten = window * window / (dd * dd);
+                if (type == 2) {
+                    float c = dot(-l, uLightDir[i].xyz);
+                    float t = clamp((c - uLightCone[i].x) / max(uLightCone[i].y - uLightCone[i].x, 1e-4), 0.0, 1.0);
+                    atten *= t * t * (3.0 - 2.0 * t);
+                }
+            }
+            float ndl = dot(n, l);
+            if (ndl <= 0.0 || atten <= 0.0) {
+                continue;
+            }
+            int slot = int(uLightColor[i].w + 0.5) - 1;
+            float shadow = slot >= 0 ? ShadowOf(slot, n, l) : 1.0;
+            vec3 h = normalize(l + v);
+            float spec = norm * pow(max(dot(n, h), 0.0), power);
+            color += uLightColor[i].rgb * (atten * ndl * shadow) * (diffuseColor + specColor * spec);
+        }
+    }
+    color += uEmission;
+    float alpha = base.a;
+    if (uFog != 0 && uFogColor.a > 0.5) {
+        float d = length(vWorld - uEye);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        // What adds light fades out in fog; what covers takes the fog's colour.
+        color = uAdditive != 0 ? color * (1.0 - f) : mix(color, uFogColor.rgb, f);
+    }
+    outColor = vec4(max(color, vec3(0.0)), alpha);
+}
+)";
+
+const char* const ShadowVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 5) in vec4 aBones;
+layout(location = 6) in vec4 aWeights;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform int uSkinned;
+uniform mat4 uBones[48];
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vec4 wp;
+    if (uSkinned != 0) {
+        mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
+               + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+        wp = s * p;
+    } else {
+        wp = uModel * p;
+    }
+    gl_Position = uViewProj * wp;
+}
+)";
+
+const char* const ShadowFragment = R"(
+out vec4 outColor;
+void main() { outColor = vec4(1.0); }
+)";
+
+const char* const EffectVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vWorld = aPos;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const EffectFragment = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+uniform vec4 uBaseColor;
+uniform vec3 uEmission;
+uniform sampler2D uBaseMap;
+uniform int uHasMap;
+uniform int uMapSrgb;
+uniform int uFog;
+uniform int uAdditive;
+uniform vec3 uEye;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+void main() {
+    vec4 map = vec4(1.0);
+    if (uHasMap != 0) {
+        map = texture(uBaseMap, vUv);
+        if (uMapSrgb != 0) {
+            map.rgb = pow(map.rgb, vec3(2.2));
+        }
+    }
+    vec4 c = vColor * map * uBaseColor;
+    c.rgb += uEmission * c.a;
+    if (uFog != 0 && uFogColor.a > 0.5) {
+        float d = length(vWorld - uEye);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        c.rgb = uAdditive != 0 ? c.rgb * (1.0 - f) : mix(c.rgb, uFogColor.rgb, f);
+    }
+    outColor = c;
+}
+)";
+
+const char* const FullVertex = R"(
+layout(location = 0) in vec2 aPos;
+out vec2 vUv;
+void main() {
+    vUv = aPos * 0.5 + 0.5;
+    gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* const BloomPrefilter = R"(
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uThreshold;
+void main() {
+    vec3 c = 0.25 * (texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb
+                   + texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb);
+    c = min(c, vec3(64.0));
+    float bright = max(c.r, max(c.g, c.b));
+    // A soft knee of half the threshold, so glows do not switch on at a hard edge.
+    float knee = uThreshold * 0.5;
+    float soft = clamp(bright - uThreshold + knee, 0.0, 2.0 * knee);
+    soft = soft * soft / (4.0 * knee + 1e-4);
+    float keep = max(soft, bright - uThreshold) / max(bright, 1e-4);
+    outColor = vec4(c * keep, 1.0);
+}
+)";
+
+const char* const BloomDown = R"(
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+void main() {
+    vec3 c = texture(uSource, vUv).rgb * 0.5;
+    c += 0.125 * (texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb
+                + texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb);
+    outColor = vec4(c, 1.0);
+}
+)";
+
+const char* const BloomUp = R"(
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uSource;
+uniform sampler2D uSmaller;
+uniform vec2 uTexel;
+uniform float uScatter;
+void main() {
+    // A 3x3 tent over the smaller level, added to this level.
+    vec3 s = texture(uSmaller, vUv).rgb * 4.0;
+    s += (texture(uSmaller, vUv + uTexel * vec2(-1.0, 0.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(1.0, 0.0)).rgb
+        + texture(uSmaller, vUv + uTexel * vec2(0.0, -1.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(0.0, 1.0)).rgb) * 2.0;
+    s += texture(uSmaller, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(1.0, -1.0)).rgb
+       + texture(uSmaller, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(1.0, 1.0)).rgb;
+    outColor = vec4(texture(uSource, vUv).rgb + s / 16.0 * uScatter, 1.0);
+}
+)";
+
+const char* const Composite = R"(
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform int uPost;
+uniform float uBloomIntensity;
+uniform vec3 uBloomTint;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uFilter;
+uniform vec3 uLift;
+uniform vec3 uVignette;
+uniform vec3 uVignetteColor;
+
+vec3 Curve(vec3 x) {
+    // A filmic tone curve: a toe in the shadows, a soft shoulder for highlights.
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+void main() {
+    vec4 scene = texture(uScene, vUv);
+    vec3 c = scene.rgb;
+    float alpha = clamp(scene.a, 0.0, 1.0);
+    if (uPost != 0) {
+        c *= exp2(uExposure) * uFilter;
+        vec3 glow = texture(uBloom, vUv).rgb * uBloomIntensity * uBloomTint;
+        c += glow;
+        // Glows show on a transparent picture too.
+        alpha = clamp(alpha + dot(glow, vec3(0.2126, 0.7152, 0.0722)), 0.0, 1.0);
+    }
+    c = Curve(c);
+    c = pow(c, vec3(1.0 / 2.2));
+    if (uPost != 0) {
+        c = (c - 0.5) * uContrast + 0.5;
+        float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+        c = mix(vec3(luma), c, uSaturation);
+        c = c + uLift * (1.0 - c);
+        vec2 q = (vUv - 0.5) * vec2(uVignette.z, 1.0) * 2.0;
+        float r = length(q) / length(vec2(uVignette.z, 1.0));
+        float v = uVignette.x * smoothstep(0.35, 0.35 + max(uVignette.y, 0.02) * 1.3, r);
+        c = mix(c, uVignetteColor, clamp(v, 0.0, 1.0));
+    }
+    outColor = vec4(clamp(c, 0.0, 1.0), alpha);
+}
+)";
+
+const char* const EdgeSmooth = R"(
+in vec2 vUv;
+out vec4 outColor;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    // Finds a steep luminance edge across the four neighbours and blends along it, smoothing the
+    // stair steps of polygon edges without blurring flat areas.
+    vec4 m = texture(uSource, vUv);
+    float lm = Luma(m.rgb);
+    float ln = Luma(texture(uSource, vUv + vec2(0.0, uTexel.y)).rgb);
+    float ls = Luma(texture(uSource, vUv - vec2(0.0, uTexel.y)).rgb);
+    float le = Luma(texture(uSource, vUv + vec2(uTexel.x, 0.0)).rgb);
+    float lw = Luma(texture(uSource, vUv - vec2(uTexel.x, 0.0)).rgb);
+    float lo = min(lm, min(min(ln, ls), min(le, lw)));
+    float hi = max(lm, max(max(ln, ls), max(le, lw)));
+    float range = hi - lo;
+    if (range < max(0.05, hi * 0.125)) {
+        outColor = m;
+        return;
+    }
+    vec2 dir = vec2(-((ln) - (ls)), (le) - (lw));
+    float len = max(abs(dir.x), abs(dir.y));
+    dir = dir / max(len, 1e-4) * uTexel * 0.75;
+    vec4 a = texture(uSource, vUv + dir);
+    vec4 b = texture(uSource, vUv - dir);
+    outColor = mix(m, 0.5 * (a + b), 0.66);
+}
+)";
+
+} // namespace Taluma::Engine::Scene::Shaders

@@ -1,0 +1,207 @@
+// The renderer on a real headless GL ES context, checked by pixel probes at known projections:
+// fog, soft shadows, skinning, mirrored winding, dyes and transparent targets.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/image.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/primitives.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/world.h"
+#include "tests/engine/render/headless_fixture.h"
+
+using namespace Taluma::Engine;
+using namespace Taluma::Engine::Scene;
+
+namespace {
+
+constexpr int Width = 180;
+constexpr int Height = 320;
+
+std::shared_ptr<Material> Matte(glm::vec3 color) {
+    auto m = std::make_shared<Material>();
+    m->BaseColor = glm::vec4(color, 1);
+    m->Smoothness = 0.1f;
+    return m;
+}
+
+Node& Solid(World& world, std::string name, glm::vec3 at, glm::vec3 size, std::shared_ptr<const Material> m,
+            Node* parent = nullptr) {
+    Node& n = world.Create(std::move(name), parent);
+    n.SetLocal(at, glm::quat(1, 0, 0, 0), size);
+    auto& r = n.Add<MeshRenderer>();
+    r.Mesh = Primitives::Box();
+    r.Material = std::move(m);
+    return n;
+}
+
+// The fight camera over a dark ground, lit by a moon from above.
+struct Stage {
+    Scene::World World;
+    Camera* Cam = nullptr;
+    Light* Moon = nullptr;
+    std::shared_ptr<RenderTexture> Target = std::make_shared<RenderTexture>(Width, Height);
+
+    Stage() {
+        Node& cam = World.Create("Main Camera");
+        cam.SetPositionAndRotation({0, 6.4f, -7.2f}, Euler(27, 0, 0));
+        Cam = &cam.Add<Camera>();
+        Cam->FieldOfView = 50;
+        Cam->Background = {0.02f, 0.02f, 0.03f, 1};
+        Cam->Target = Target;
+        Cam->PostProcessing = false;
+        Cam->AntiAliasing = false;
+        Solid(World, "Ground", {0, -0.05f, 20}, {20, 0.1f, 60}, Matte({0.15f, 0.15f, 0.15f}));
+        Node& moon = World.Create("Moon");
+        moon.SetLocalRotation(Euler(52, -35, 0));
+        Moon = &moon.Add<Light>();
+        Moon->Type = LightType::Directional;
+        Moon->Intensity = 1.2f;
+        World.Environment.AmbientSky = World.Environment.AmbientEquator = World.Environment.AmbientGround =
+            glm::vec3(0.08f);
+    }
+
+    Render::Image Draw(SceneRenderer& renderer, const char* name) {
+        renderer.Render(World, *Cam);
+        Render::Image image = Target->ReadPixels();
+        if (const char* dir = std::getenv("TALUMA_CAPTURES")) {
+            image.SavePng(std::filesystem::path(dir) / (std::string(name) + ".png"));
+        }
+        return image;
+    }
+
+    // The pixel (top row first) where a world point shows.
+    Render::Rgba8 At(const Render::Image& image, glm::vec3 world) const {
+        glm::vec3 v = Cam->WorldToViewport(world, float(Width) / float(Height));
+        int x = std::clamp(int(v.x * Width), 0, Width - 1);
+        int y = std::clamp(int((1 - v.y) * Height), 0, Height - 1);
+        return image.At(x, y);
+    }
+};
+
+int Luma(Render::Rgba8 c) {
+    return (c.R * 3 + c.G * 6 + c.B) / 10;
+}
+
+SceneRenderer& Renderer() {
+    static SceneRenderer renderer;
+    return renderer;
+}
+
+} // namespace
+
+class SceneRender : public Testing::GpuTest {};
+
+TEST_F(SceneRender, FogTakesFarSurfacesToItsColour) {
+    Stage s;
+    auto white = Matte({1, 1, 1});
+    Solid(s.World, "Near", {-1, 0.5f, 3}, {1, 1, 1}, white);
+    Solid(s.World, "Far", {1, 0.5f, 40}, {3, 3, 3}, white);
+    Fog& fog = s.World.Environment.Fog;
+    fog = {.Enabled = true, .Color = {0.3f, 0.05f, 0.05f}, .Start = 8.44f, .End = 30};
+    // As in a fight: the background is the fog's colour, and far things melt into it.
+    s.Cam->Background = glm::vec4(fog.Color, 1);
+    Render::Image image = s.Draw(Renderer(), "fog");
+    Render::Rgba8 nearBox = s.At(image, {-1, 0.6f, 2.5f});
+    Render::Rgba8 farBox = s.At(image, {1, 1, 38.5f});
+    Render::Rgba8 background = image.At(Width / 2, 2);
+    EXPECT_GT(Luma(nearBox), 150);
+    EXPECT_NEAR(nearBox.R, nearBox.G, 8);
+    EXPECT_NEAR(farBox.R, background.R, 3);
+    EXPECT_NEAR(farBox.G, background.G, 3);
+    EXPECT_GT(farBox.R, farBox.G + 60);
+    // Halfway into the fog the ground is between its own colour and the fog's.
+    Render::Rgba8 mid = s.At(image, {0, 0, 12});
+    EXPECT_GT(mid.R, mid.G + 15);
+    EXPECT_LT(mid.R, background.R - 15);
+    fog.Enabled = false;
+    Render::Image clear = s.Draw(Renderer(), "fog_off");
+    EXPECT_NEAR(s.At(clear, {1, 1, 38.5f}).R, s.At(clear, {1, 1, 38.5f}).G, 8);
+}
+
+TEST_F(SceneRender, TheMoonCastsASoftShadow) {
+    Stage s;
+    s.Moon->Shadows = Shadows::Soft;
+    // A raised slab: the camera sees the ground under it, where the moon's shadow falls.
+    Solid(s.World, "Slab", {0, 1.5f, 3}, {2, 0.2f, 2}, Matte({0.6f, 0.6f, 0.6f}));
+    glm::vec3 d = Euler(52, -35, 0) * Forward;
+    glm::vec3 centre{0, 1.5f, 3};
+    glm::vec3 shadow = centre + d * (centre.y / -d.y);
+    glm::vec3 lit = shadow + glm::vec3(1.8f, 0, 0);
+    Render::Image image = s.Draw(Renderer(), "shadow");
+    int inShadow = Luma(s.At(image, shadow));
+    int inLight = Luma(s.At(image, lit));
+    EXPECT_LT(inShadow * 2, inLight) << inShadow << " vs " << inLight;
+    // Without shadows the same spot is lit.
+    s.Moon->Shadows = Shadows::None;
+    Render::Image flat = s.Draw(Renderer(), "shadow_off");
+    EXPECT_NEAR(Luma(s.At(flat, shadow)), inLight, 12);
+    EXPECT_GE(Renderer().Stats().DrawCalls, 2);
+}
+
+TEST_F(SceneRender, SkinnedMeshFollowsItsBonesAndMirroringKeepsFacesOut) {
+    Stage s;
+    // A bar two units tall whose upper half is bound to a second bone.
+    Node& root = s.World.Create("Figure");
+    root.SetLocalPosition({0, 0, 0.4f});
+    Node& lower = s.World.Create("Lower", &root);
+    Node& upper = s.World.Create("Upper", &lower);
+    upper.SetLocalPosition({0, 1, 0});
+    Mesh bar;
+    for (int seg = 0; seg < 4; ++seg) {
+        Mesh piece = Primitives::MakeBox({0.4f, 0.5f, 0.4f});
+        bar.Append(piece, Compose({0, 0.25f + 0.5f * float(seg), 0}, glm::quat(1, 0, 0, 0), glm::vec3(1)));
+    }
+    for (const auto& p : bar.Positions) {
+        bool top = p.y > 1.0f;
+        bar.BoneIndices.push_back({top ? 1 : 0, 0, 0, 0});
+        bar.BoneWeights.push_back({1, 0, 0, 0});
+    }
+    bar.BindPoses = {glm::mat4(1), glm::inverse(Compose({0, 1, 0}, glm::quat(1, 0, 0, 0), glm::vec3(1)))};
+    auto& skin = root.Add<MeshRenderer>();
+    skin.Mesh = std::make_shared<Mesh>(bar);
+    skin.Material = Matte({0.9f, 0.8f, 0.3f});
+    skin.Bones = {lower.Handle(), upper.Handle()};
+
+    Render::Image rest = s.Draw(Renderer(), "skin_rest");
+    glm::vec3 tip{0, 1.8f, 0.4f};
+    glm::vec3 bentTip{0.8f, 1.0f, 0.4f};
+    EXPECT_GT(Luma(s.At(rest, tip)), Luma(s.At(rest, bentTip)) + 30);
+    // Bending the upper bone 90 degrees to the right moves the upper half there.
+    upper.SetLocalRotation(AngleAxis(-90, Forward));
+    Render::Image bent = s.Draw(Renderer(), "skin_bent");
+    EXPECT_GT(Luma(s.At(bent, bentTip)), Luma(s.At(bent, tip)) + 30);
+    EXPECT_NEAR(skin.WorldBounds().Max.x, 1.0f, 0.01f);
+
+    // Mirrored, the near face still shows (its winding is turned back).
+    root.SetLocalScale({-1, 1, 1});
+    Render::Image mirrored = s.Draw(Renderer(), "skin_mirrored");
+    EXPECT_GT(Luma(s.At(mirrored, {-0.8f, 1.0f, 0.4f})), Luma(s.At(mirrored, bentTip)) + 30);
+}
+
+TEST_F(SceneRender, TintEmissionAndDyesDoNotDisturbEachOtherAndTargetsStayTransparent) {
+    Stage s;
+    s.Cam->Background = {0, 0, 0, 0};
+    s.World.DestroyNow(*s.World.Find("Ground"));
+    Node& a = Solid(s.World, "Dyed", {-0.8f, 1, 2}, {1, 2, 1}, Matte({0.18f, 0.18f, 0.18f}));
+    Mesh zoned = Primitives::MakeBox();
+    zoned.DyeZones.assign(zoned.Positions.size(), glm::vec4(0, 1, 0, 0));
+    auto& r = *a.Get<MeshRenderer>();
+    r.Mesh = std::make_shared<Mesh>(zoned);
+    r.Properties.SetDye(1, {0, 0, 1, 1});
+    r.Properties.SetTint({1, 1, 1, 1});
+    Node& b = Solid(s.World, "Glowing", {0.8f, 1, 2}, {1, 2, 1}, Matte({0.1f, 0.1f, 0.1f}));
+    b.Get<MeshRenderer>()->Properties.SetEmission({0, 2, 0});
+    b.Get<MeshRenderer>()->Properties.SetTint({1, 0, 0, 1});
+    Render::Image image = s.Draw(Renderer(), "dyes");
+    Render::Rgba8 dyed = s.At(image, {-0.8f, 1, 1.5f});
+    Render::Rgba8 glow = s.At(image, {0.8f, 1, 1.5f});
+    EXPECT_GT(dyed.B, dyed.R + 40);
+    EXPECT_GT(glow.G, 200) << "the tint does not remove the emission";
+    EXPECT_EQ(s.At(image, {0, 5, 10}).A, 0) << "nothing drawn: transparent";
+    EXPECT_EQ(dyed.A, 255);
+}
