@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "engine/render/gpu.h"
 #include "engine/render/gpu_mesh.h"
@@ -21,6 +22,7 @@ layout(location = 5) in vec4 aClip;
 layout(location = 6) in vec2 aSoft;
 layout(location = 7) in vec4 aMaskRect;
 layout(location = 8) in vec4 aMaskUv;
+layout(location = 9) in float aSlot;
 uniform mat4 uProjection;
 out vec2 vCanvas;
 out vec2 vUv;
@@ -31,7 +33,9 @@ out vec4 vClip;
 out vec2 vSoft;
 out vec4 vMaskRect;
 out vec4 vMaskUv;
+flat out int vSlot;
 void main() {
+    vSlot = int(aSlot + 0.5);
     vCanvas = aPos; vUv = aUv; vColor = aColor; vEdge = aEdge; vFlags = aFlags;
     vClip = aClip; vSoft = aSoft; vMaskRect = aMaskRect; vMaskUv = aMaskUv;
     gl_Position = uProjection * vec4(aPos, 0.0, 1.0);
@@ -48,18 +52,33 @@ in vec4 vClip;
 in vec2 vSoft;
 in vec4 vMaskRect;
 in vec4 vMaskUv;
-uniform sampler2D uTex;
+flat in int vSlot;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform sampler2D uTex2;
+uniform sampler2D uTex3;
 uniform sampler2D uMask;
 out vec4 outColor;
+// Up to four textures share a draw call; the slot is the same over a triangle, and the
+// gradients are taken outside the branch.
+vec4 Sample(vec2 uv) {
+    vec2 dx = dFdx(uv);
+    vec2 dy = dFdy(uv);
+    if (vSlot == 0) return textureGrad(uTex0, uv, dx, dy);
+    if (vSlot == 1) return textureGrad(uTex1, uv, dx, dy);
+    if (vSlot == 2) return textureGrad(uTex2, uv, dx, dy);
+    return textureGrad(uTex3, uv, dx, dy);
+}
 void main() {
     vec4 c;
+    vec4 texel = Sample(vUv);
     if (vFlags.x > 0.5) {
         // Distance field: 0.5 on the outline; the ramp is about a pixel wide on screen.
-        float d = texture(uTex, vUv).r;
+        float d = texel.r;
         float w = max(fwidth(d) * 0.7, 1.0 / 255.0) + vEdge.y;
         c = vec4(vColor.rgb, vColor.a * smoothstep(vEdge.x - w, vEdge.x + w, d));
     } else {
-        c = texture(uTex, vUv) * vColor;
+        c = texel * vColor;
     }
     vec2 inside = min(vCanvas - vClip.xy, vClip.zw - vCanvas);
     vec2 fade = clamp(inside / max(vSoft, vec2(0.001)), 0.0, 1.0);
@@ -94,23 +113,26 @@ struct Batch2D::GpuVertex {
     glm::vec2 Soft;
     glm::vec4 MaskRect;
     glm::vec4 MaskUv;
+    float Slot;
 };
 
 Batch2D::Batch2D() {
     _program = std::make_unique<ShaderProgram>(VertexSource, FragmentSource);
-    _program->Set("uTex", 0);
-    _program->Set("uMask", 1);
+    for (int i = 0; i < Slots; ++i) {
+        _program->Set("uTex" + std::to_string(i), i);
+    }
+    _program->Set("uMask", Slots);
     const auto f = [](int location, int components, std::size_t offset) {
         return VertexAttribute{
             .Location = location, .Components = components, .Offset = static_cast<int>(offset)};
     };
     _mesh = std::make_unique<GpuMesh>(
-        std::vector<VertexAttribute>{f(0, 2, offsetof(GpuVertex, Position)), f(1, 2, offsetof(GpuVertex, Uv)),
-                                     f(2, 4, offsetof(GpuVertex, Color)), f(3, 2, offsetof(GpuVertex, Edge)),
-                                     f(4, 2, offsetof(GpuVertex, Flags)), f(5, 4, offsetof(GpuVertex, Clip)),
-                                     f(6, 2, offsetof(GpuVertex, Soft)),
-                                     f(7, 4, offsetof(GpuVertex, MaskRect)),
-                                     f(8, 4, offsetof(GpuVertex, MaskUv))},
+        std::vector<VertexAttribute>{
+            f(0, 2, offsetof(GpuVertex, Position)), f(1, 2, offsetof(GpuVertex, Uv)),
+            f(2, 4, offsetof(GpuVertex, Color)), f(3, 2, offsetof(GpuVertex, Edge)),
+            f(4, 2, offsetof(GpuVertex, Flags)), f(5, 4, offsetof(GpuVertex, Clip)),
+            f(6, 2, offsetof(GpuVertex, Soft)), f(7, 4, offsetof(GpuVertex, MaskRect)),
+            f(8, 4, offsetof(GpuVertex, MaskUv)), f(9, 1, offsetof(GpuVertex, Slot))},
         static_cast<int>(sizeof(GpuVertex)), true);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     _white = std::make_unique<Texture>(1, 1, TextureFormat::Rgba8, TextureOptions{.Linear = false}, white);
@@ -124,7 +146,7 @@ void Batch2D::Begin(glm::vec2 canvasSize) {
     _indices.clear();
     _clips.clear();
     _masks.clear();
-    _texture = nullptr;
+    _textures.fill(nullptr);
     _maskTexture = nullptr;
     _drawCalls = 0;
     _program->Set("uProjection", glm::ortho(0.0f, _canvas.x, 0.0f, _canvas.y, -1.0f, 1.0f));
@@ -143,13 +165,17 @@ void Batch2D::Flush() {
     Gpu::SetDepth(false, false);
     Gpu::SetCull(Cull::Off);
     _program->Use();
-    (_texture != nullptr ? _texture : _white.get())->Bind(0);
-    (_maskTexture != nullptr ? _maskTexture : _white.get())->Bind(1);
+    for (int i = 0; i < Slots; ++i) {
+        const Texture* t = _textures[static_cast<std::size_t>(i)];
+        (t != nullptr ? t : _white.get())->Bind(i);
+    }
+    (_maskTexture != nullptr ? _maskTexture : _white.get())->Bind(Slots);
     _mesh->Upload(std::span<const GpuVertex>(_vertices), std::span<const std::uint32_t>(_indices));
     _mesh->Draw();
     ++_drawCalls;
     _vertices.clear();
     _indices.clear();
+    _textures.fill(nullptr);
 }
 
 void Batch2D::Add(const Texture* texture, Shade shade, std::span<const Vertex2D> vertices,
@@ -162,10 +188,27 @@ void Batch2D::Add(const Texture* texture, Shade shade, std::span<const Vertex2D>
     }
     const Mask* mask = _masks.empty() ? nullptr : &_masks.back();
     const Texture* maskTexture = mask != nullptr ? mask->Texture : nullptr;
-    if (!_indices.empty() && (texture != _texture || (mask != nullptr && maskTexture != _maskTexture))) {
+    if (!_indices.empty() && mask != nullptr && maskTexture != _maskTexture) {
         Flush();
     }
-    _texture = texture;
+    int slot = -1;
+    for (int i = 0; i < Slots && slot < 0; ++i) {
+        if (_textures[static_cast<std::size_t>(i)] == texture) {
+            slot = i;
+        }
+    }
+    if (slot < 0) {
+        for (int i = 0; i < Slots && slot < 0; ++i) {
+            if (_textures[static_cast<std::size_t>(i)] == nullptr) {
+                slot = i;
+            }
+        }
+        if (slot < 0) {
+            Flush();
+            slot = 0;
+        }
+        _textures[static_cast<std::size_t>(slot)] = texture;
+    }
     if (mask != nullptr) {
         _maskTexture = maskTexture;
     }

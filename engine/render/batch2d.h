@@ -1,7 +1,7 @@
 // The interface's batched 2D renderer. Coordinates are canvas units with the origin at the
 // lower left and y up. Everything drawn between Begin and End goes into as few draw calls as
-// the textures allow: clips and masks travel in the vertices, so changing them does not break
-// the batch; a new texture or mask texture does.
+// the textures allow: up to four textures share a call, and clips and masks travel in the
+// vertices, so changing them does not break the batch; a fifth texture or a new mask does.
 //
 //   batch.Begin(canvasSize);          // into the bound target (screen or RenderTarget)
 //   batch.PushClip(rect, softness);   // nested clips intersect
@@ -12,6 +12,7 @@
 // Colours are linear floats and may exceed 1 (an HDR target keeps them; an 8-bit one clamps).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -98,7 +99,8 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<Clip> _clips;
     std::vector<Mask> _masks;
-    const Texture* _texture = nullptr;
+    static constexpr int Slots = 4;
+    std::array<const Texture*, Slots> _textures{};
     const Texture* _maskTexture = nullptr;
     glm::vec2 _canvas{1, 1};
     int _drawCalls = 0;

@@ -40,6 +40,7 @@ struct TextStyle {
     bool Italic = false;
     bool Underline = false;
     bool Rich = true;
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct PlacedGlyph {

@@ -1,0 +1,227 @@
+// The tree's node pool, frame steps and drawing.
+#include "engine/ui/ui_tree.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/row.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+
+namespace Taluma::Engine::Ui {
+
+Node* NodeHandle::Get() const {
+    auto pool = _pool.lock();
+    if (!pool || _index >= pool->Slots.size()) {
+        return nullptr;
+    }
+    const Detail::Slot& slot = pool->Slots[_index];
+    return slot.Generation == _generation ? slot.Node.get() : nullptr;
+}
+
+UiTree::UiTree() : _pool(std::make_shared<Detail::Pool>()) {
+    _root = &CreateNode("Canvas", nullptr);
+    _root->AnchorMin = _root->AnchorMax = {0, 0};
+    _root->Pivot = {0, 0};
+    SetScreen(_viewport);
+}
+
+UiTree::~UiTree() {
+    // Handles outliving the tree see an empty pool.
+    _pool->Slots.clear();
+}
+
+Node& UiTree::Create(std::string name, Node& parent) {
+    return CreateNode(std::move(name), &parent);
+}
+
+Node& UiTree::CreateNode(std::string name, Node* parent) {
+    std::uint32_t index;
+    if (!_pool->Free.empty()) {
+        index = _pool->Free.back();
+        _pool->Free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_pool->Slots.size());
+        _pool->Slots.emplace_back();
+    }
+    Detail::Slot& slot = _pool->Slots[index];
+    slot.Node = std::make_unique<Node>(*this, NodeHandle(_pool, index, slot.Generation), std::move(name));
+    Node& node = *slot.Node;
+    if (parent != nullptr) {
+        node.SetParent(*parent);
+    }
+    ++_live;
+    return node;
+}
+
+void UiTree::Kill(Node& node) {
+    for (Node* child : node._children) {
+        Kill(*child);
+    }
+    const NodeHandle h = node._handle;
+    Detail::Slot& slot = _pool->Slots[h._index];
+    ++slot.Generation;
+    _graveyard.push_back(std::move(slot.Node));
+    _freeLater.push_back(h._index);
+    --_live;
+}
+
+void UiTree::Destroy(Node& node) {
+    if (&node == _root || !node._handle) {
+        return;
+    }
+    if (node._parent != nullptr) {
+        std::erase(node._parent->_children, &node);
+        node._parent = nullptr;
+    }
+    Kill(node);
+}
+
+void UiTree::Destroy(const NodeHandle& handle) {
+    if (Node* node = handle.Get(); node != nullptr && &node->Tree() == this) {
+        Destroy(*node);
+    }
+}
+
+void UiTree::EndFrame() {
+    _graveyard.clear();
+    for (std::uint32_t index : _freeLater) {
+        _pool->Free.push_back(index);
+    }
+    _freeLater.clear();
+}
+
+void UiTree::SetScreen(PixelRect viewport) {
+    _viewport = viewport;
+    const float w = static_cast<float>(std::max(1, viewport.Width));
+    const float h = static_cast<float>(std::max(1, viewport.Height));
+    _unitsPerPixel = ReferenceWidth / w;
+    _root->Size = {ReferenceWidth, h * _unitsPerPixel};
+}
+
+glm::vec2 UiTree::PixelToCanvas(glm::vec2 p) const {
+    return {(p.x - static_cast<float>(_viewport.X)) * _unitsPerPixel,
+            (static_cast<float>(_viewport.Y + _viewport.Height) - p.y) * _unitsPerPixel};
+}
+
+Rect2 UiTree::SafeRect(SafeInsets s) const {
+    const glm::vec2 size = CanvasSize();
+    return {{static_cast<float>(s.Left) * _unitsPerPixel, static_cast<float>(s.Bottom) * _unitsPerPixel},
+            {size.x - static_cast<float>(s.Right) * _unitsPerPixel,
+             size.y - static_cast<float>(s.Top) * _unitsPerPixel}};
+}
+
+void UiTree::Focus(Node& input) {
+    if (Node* old = _focused.Get(); old != nullptr && old != &input && old->Input) {
+        old->Input->SetFocused(false);
+    }
+    _focused = input.Handle();
+    if (input.Input) {
+        input.Input->SetFocused(true);
+    }
+}
+
+void UiTree::ClearFocus() {
+    if (Node* old = _focused.Get(); old != nullptr && old->Input) {
+        old->Input->SetFocused(false);
+    }
+    _focused = {};
+}
+
+void UiTree::Layout(Node& node) {
+    if (node.Row) {
+        node.Row->Apply(node);
+    }
+    for (Node* child : node._children) {
+        Layout(*child);
+    }
+}
+
+void UiTree::ApplyLayout() {
+    Layout(*_root);
+}
+
+void UiTree::Step(Node& node, double dt) {
+    if (!node.Active) {
+        return;
+    }
+    if (node.Scroll) {
+        node.Scroll->Step(node, dt);
+    }
+    if (node.Input) {
+        node.Input->Refresh(node, _time);
+    }
+    // Children may be destroyed by what runs here; walk a copy.
+    const std::vector<Node*> children = node._children;
+    for (Node* child : children) {
+        Step(*child, dt);
+    }
+}
+
+void UiTree::Update(double dt) {
+    _time += std::max(0.0, dt);
+    if (_focused && !_focused.Get()->ActiveInTree()) {
+        ClearFocus();
+    }
+    ApplyLayout();
+    Step(*_root, dt);
+}
+
+void UiTree::Draw(Render::Batch2D& batch) {
+    ApplyLayout();
+    batch.Begin(CanvasSize());
+    Visit(*_root, glm::mat3(1), 1, batch);
+    batch.End();
+}
+
+void UiTree::Visit(Node& node, const glm::mat3& parent, float opacity, Render::Batch2D& batch) {
+    if (!node.Active) {
+        return;
+    }
+    opacity *= node.Opacity;
+    if (opacity <= 0) {
+        return;
+    }
+    const glm::mat3 m = parent * node.ToParent();
+    const Rect2 rect = node.LocalRect();
+    if (node.Image) {
+        _vertices.clear();
+        _indices.clear();
+        BuildImage(*node.Image, rect, _vertices, _indices);
+        glm::vec4 color = node.Image->Color;
+        color.a *= opacity;
+        for (Render::Vertex2D& v : _vertices) {
+            v.Position = glm::vec2(m * glm::vec3(v.Position, 1));
+            v.Color = color;
+        }
+        const Render::Texture* texture = node.Image->Sprite ? node.Image->Sprite->Texture.get() : nullptr;
+        batch.Add(texture, Render::Shade::Image, _vertices, _indices);
+    }
+    if (node.Label && !node.Label->Text.empty()) {
+        const Text::TextLayout& layout = node.Label->Layout(rect.Size());
+        const glm::mat3 box = m * glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(rect.Min, 1));
+        Text::DrawText(batch, layout, box, node.Label->Color, node.Label->Effects, opacity);
+    }
+    int pushed = 0;
+    if (node.Clip) {
+        batch.PushClip(TransformedBounds(m, rect), node.Clip->Softness);
+        pushed |= 1;
+    }
+    if (node.Mask && node.Mask->Sprite) {
+        batch.PushMask(node.Mask->Sprite->Texture.get(), TransformedBounds(m, rect), node.Mask->Sprite->Uv);
+        pushed |= 2;
+    }
+    for (Node* child : node._children) {
+        Visit(*child, m, opacity, batch);
+    }
+    if ((pushed & 2) != 0) {
+        batch.PopMask();
+    }
+    if ((pushed & 1) != 0) {
+        batch.PopClip();
+    }
+}
+
+} // namespace Taluma::Engine::Ui

@@ -1,0 +1,123 @@
+// The interface tree on a canvas 1080 units wide, as tall as the screen's shape makes it.
+//
+//   UiTree ui;
+//   ui.SetScreen(window.Viewport());
+//   Node& button = ui.Create("Play", ui.Root());
+//   button.AddImage().Sprite = skin.Get("button_plain");
+//   button.AddHandlers().Click = [](const PointerEvent&) { ... };
+//   per frame: ui.HandleInput(queue, dt); ui.Update(dt); ... ui.Draw(batch); ui.EndFrame();
+//
+// Nodes are reached by handles that know when the node is gone. Destroy() detaches a node at
+// once (its handles report it gone) and frees it at EndFrame(), so a node may be destroyed
+// inside its own press.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/batch2d.h"
+#include "engine/ui/node.h"
+
+namespace Taluma::Engine::Ui {
+
+namespace Detail {
+struct Slot {
+    std::unique_ptr<Ui::Node> Node;
+    std::uint32_t Generation = 1;
+};
+struct Pool {
+    std::vector<Slot> Slots;
+    std::vector<std::uint32_t> Free;
+};
+} // namespace Detail
+
+class UiTree {
+public:
+    static constexpr float ReferenceWidth = 1080;
+    // A press that moves this many screen pixels becomes a drag.
+    static constexpr float DragPixels = 10;
+
+    UiTree();
+    ~UiTree();
+    UiTree(const UiTree&) = delete;
+    UiTree& operator=(const UiTree&) = delete;
+
+    Node& Root() { return *_root; }
+    Node& Create(std::string name, Node& parent);
+    Node& Create(std::string name) { return Create(std::move(name), Root()); }
+    void Destroy(Node& node);
+    void Destroy(const NodeHandle& handle);
+    // Frees what was destroyed during the frame.
+    void EndFrame();
+
+    // The picture's rectangle in window pixels (from the top left); the canvas is 1080 wide
+    // and keeps the picture's shape.
+    void SetScreen(PixelRect viewport);
+    glm::vec2 CanvasSize() const { return _root->Size; }
+    float UnitsPerPixel() const { return _unitsPerPixel; }
+    glm::vec2 PixelToCanvas(glm::vec2 windowPixel) const;
+    // The safe area as a canvas rectangle.
+    Rect2 SafeRect(SafeInsets insets) const;
+
+    // Routes pointers, wheel, keys and typed text. dt is the real frame time.
+    void HandleInput(const InputQueue& input, double dt);
+    // Scroll inertia, caret blinking, rows. time is real seconds.
+    void Update(double dt);
+    // Lays out every row now (the frame's Update and Draw do it too).
+    void ApplyLayout();
+    // Draws the tree into the bound target: Begin, every visible node, End.
+    void Draw(Render::Batch2D& batch);
+
+    // The topmost node taking presses at a canvas point, or null.
+    Node* HitTest(glm::vec2 canvas);
+
+    void Focus(Node& input);
+    void ClearFocus();
+    NodeHandle Focused() const { return _focused; }
+    // True while a text input has the focus: the window shows its keyboard then.
+    bool WantsTextInput() const { return static_cast<bool>(_focused); }
+
+    int NodeCount() const { return _live; }
+
+private:
+    struct Press {
+        NodeHandle Handler;
+        NodeHandle Target;
+        NodeHandle Scroll;
+        glm::vec2 Start{0, 0};
+        glm::vec2 Last{0, 0};
+        bool Cancelled = false;
+        bool Dragging = false; // the handler takes the drag itself
+        bool Scrolling = false;
+    };
+
+    Node& CreateNode(std::string name, Node* parent);
+    void Kill(Node& node);
+    void Visit(Node& node, const glm::mat3& parent, float opacity, Render::Batch2D& batch);
+    void Layout(Node& node);
+    void PointerDown(const InputEvent& e);
+    void PointerMove(const InputEvent& e, double dt);
+    void PointerUp(const InputEvent& e, bool cancel);
+    void Wheel(const InputEvent& e);
+    void Step(Node& node, double dt);
+    Node* Hit(Node& node, const glm::mat3& parent, const Rect2& clip, glm::vec2 at);
+
+    std::shared_ptr<Detail::Pool> _pool;
+    Node* _root = nullptr;
+    std::vector<std::unique_ptr<Node>> _graveyard;
+    std::vector<std::uint32_t> _freeLater;
+    std::map<int, Press> _presses;
+    NodeHandle _focused;
+    PixelRect _viewport{0, 0, 1080, 1920};
+    float _unitsPerPixel = 1;
+    double _time = 0;
+    int _live = 0;
+    std::vector<Render::Vertex2D> _vertices;
+    std::vector<std::uint16_t> _indices;
+};
+
+} // namespace Taluma::Engine::Ui

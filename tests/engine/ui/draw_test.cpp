@@ -1,0 +1,204 @@
+// The tree drawn on a headless context, checked by pixel probes: nine slices, fills, clips,
+// masks, tints above 1, cover, batching and the label cache.
+#include <gtest/gtest.h>
+
+#include "engine/render/gpu.h"
+#include "engine/render/render_target.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_tree.h"
+#include "tests/engine/render/headless_fixture.h"
+#include "tests/engine/text/fonts.h"
+
+using namespace Taluma::Engine;
+using namespace Taluma::Engine::Ui;
+using Render::Rgba8;
+
+namespace {
+
+// A 108 × 192 target: one pixel is ten canvas units; the canvas centre is pixel (54, 96).
+class DrawTest : public Testing::GpuTest {
+protected:
+    UiTree Ui;
+    Render::Batch2D* Batch = nullptr;
+    std::unique_ptr<Render::Batch2D> OwnBatch;
+
+    void SetUp() override {
+        Testing::GpuTest::SetUp();
+        Ui.SetScreen({0, 0, 108, 192});
+        OwnBatch = std::make_unique<Render::Batch2D>();
+        Batch = OwnBatch.get();
+    }
+
+    Render::Image Shoot(Render::TextureFormat format = Render::TextureFormat::Rgba8) {
+        Render::RenderTarget target(108, 192, {.Color = format, .Depth = false});
+        target.Bind();
+        Render::Gpu::Clear({0, 0, 0, 1});
+        Ui.Draw(*Batch);
+        return target.ReadPixels();
+    }
+
+    Node& Box(Node& parent, glm::vec2 pos, glm::vec2 size, glm::vec4 color = {1, 1, 1, 1}) {
+        Node& n = Ui.Create("Box", parent);
+        n.Pos = pos;
+        n.Size = size;
+        n.AddImage().Color = color;
+        return n;
+    }
+
+    // Pixel of a canvas point, in the top-row-first picture.
+    static Rgba8 At(const Render::Image& shot, glm::vec2 canvas) {
+        return shot.At(static_cast<int>(canvas.x / 10), 191 - static_cast<int>(canvas.y / 10));
+    }
+
+    // A 30 × 30 sprite: a red 10-pixel border around a green middle.
+    static std::shared_ptr<Render::Sprite> Framed() {
+        Render::Image im(30, 30, {255, 0, 0, 255});
+        for (int y = 10; y < 20; ++y) {
+            for (int x = 10; x < 20; ++x) {
+                im.Set(x, y, {0, 255, 0, 255});
+            }
+        }
+        auto sprite = Render::Sprite::Whole(Render::Texture::FromImage(im, {.Linear = false}));
+        sprite->Border = {10, 10, 10, 10};
+        return sprite;
+    }
+};
+
+} // namespace
+
+TEST_F(DrawTest, NineSliceKeepsItsBordersAndScalesThemByTheMultiplier) {
+    Node& panel = Box(Ui.Root(), {0, 0}, {600, 400});
+    panel.Image->Sprite = Framed();
+    panel.Image->Type = ImageType::Sliced;
+    panel.Image->PixelsPerUnitMultiplier = 0.25f; // borders 40 units thick
+    const Render::Image shot = Shoot();
+    // Panel spans x 240..840, y 760..1160.
+    EXPECT_EQ(At(shot, {255, 960}), (Rgba8{255, 0, 0, 255}));  // left border
+    EXPECT_EQ(At(shot, {295, 960}), (Rgba8{0, 255, 0, 255}));  // just inside it: the middle
+    EXPECT_EQ(At(shot, {540, 1145}), (Rgba8{255, 0, 0, 255})); // top border
+    EXPECT_EQ(At(shot, {540, 960}), (Rgba8{0, 255, 0, 255}));
+    panel.Image->PixelsPerUnitMultiplier = 0.125f; // 80 units
+    const Render::Image thicker = Shoot();
+    EXPECT_EQ(At(thicker, {295, 960}), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(At(thicker, {335, 960}), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(DrawTest, FillsHorizontallyAndRadially) {
+    Node& bar = Box(Ui.Root(), {0, 500}, {800, 100});
+    bar.Image->Type = ImageType::Filled;
+    bar.Image->FillAmount = 0.25f;
+    Node& dial = Box(Ui.Root(), {0, -300}, {400, 400}, {0, 0, 1, 1});
+    dial.Image->Type = ImageType::Filled;
+    dial.Image->Fill = FillMethod::Radial;
+    dial.Image->FillOrigin = 2; // from the top, clockwise
+    dial.Image->FillAmount = 0.375f;
+    const Render::Image shot = Shoot();
+    shot.SavePng(testing::TempDir() + "ui_fills.png");
+    EXPECT_EQ(At(shot, {150, 1460}).R, 255); // the first quarter of the bar
+    EXPECT_EQ(At(shot, {450, 1460}).R, 0);
+    // Dial centre (540, 660). Clockwise from the top: the upper right (0..90°), the lower right
+    // (90..135°) filled; the lower left and upper left not.
+    EXPECT_EQ(At(shot, {640, 760}).B, 255);
+    EXPECT_EQ(At(shot, {700, 620}).B, 255); // about 104° from the top
+    EXPECT_EQ(At(shot, {560, 500}).B, 0);   // about 173°
+    EXPECT_EQ(At(shot, {440, 760}).B, 0);
+    EXPECT_EQ(At(shot, {440, 560}).B, 0);
+}
+
+TEST_F(DrawTest, ClipsCutChildrenWithSoftEdgesAndMasksShapeThem) {
+    Node& view = Ui.Create("View");
+    view.Size = {400, 400};
+    view.Clip = std::make_unique<Clip>();
+    view.Clip->Softness = {100, 0};
+    Box(view, {0, 0}, {1000, 1000});
+    const Render::Image shot = Shoot();
+    // The view spans x 340..740, y 760..1160.
+    EXPECT_EQ(At(shot, {540, 960}).R, 255);
+    EXPECT_EQ(At(shot, {540, 1300}).R, 0); // outside: cut
+    EXPECT_EQ(At(shot, {300, 960}).R, 0);
+    const int half = At(shot, {395, 960}).R; // half-way into the 100-unit soft edge
+    EXPECT_GT(half, 90);
+    EXPECT_LT(half, 170);
+    EXPECT_EQ(At(shot, {540, 1155}).R, 255); // no softness vertically
+
+    // A round mask: a disc sprite over the node.
+    Render::Image disc(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float dx = static_cast<float>(x) - 15.5f, dy = static_cast<float>(y) - 15.5f;
+            disc.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(dx * dx + dy * dy < 256 ? 255 : 0)});
+        }
+    }
+    view.Clip.reset();
+    view.Mask = std::make_unique<ShapeMask>();
+    view.Mask->Sprite = Render::Sprite::Whole(Render::Texture::FromImage(disc, {.Linear = false}));
+    const Render::Image masked = Shoot();
+    EXPECT_EQ(At(masked, {540, 960}).R, 255);
+    EXPECT_EQ(At(masked, {355, 775}).R, 0);  // the square's corner, outside the disc
+    EXPECT_EQ(At(masked, {540, 1300}).R, 0); // outside the mask's rectangle
+}
+
+TEST_F(DrawTest, TintsAboveOneReachHdrTargetsAndOpacityMultiplies) {
+    Node& group = Ui.Create("Group");
+    group.Opacity = 0.5f;
+    Box(group, {0, 0}, {200, 200}, {4, 2, 1, 1});
+    Render::RenderTarget target(108, 192, {.Color = Render::TextureFormat::Rgba16F, .Depth = false});
+    target.Bind();
+    Render::Gpu::Clear({0, 0, 0, 0});
+    Ui.Draw(*Batch);
+    const auto values = target.ReadFloatPixels();
+    const glm::vec4 centre = values[96 * 108 + 54];
+    // Blended at alpha 0.5 over transparent black.
+    EXPECT_NEAR(centre.r, 2.0f, 0.01f);
+    EXPECT_NEAR(centre.g, 1.0f, 0.01f);
+    EXPECT_NEAR(centre.a, 0.5f, 0.01f);
+}
+
+TEST_F(DrawTest, CoverFillsAndAspectFits) {
+    // A 2 × 1 sprite: red left half, blue right half.
+    Render::Image im(2, 1);
+    im.Set(0, 0, {255, 0, 0, 255});
+    im.Set(1, 0, {0, 0, 255, 255});
+    auto sprite = Render::Sprite::Whole(Render::Texture::FromImage(im, {.Linear = false}));
+    Node& fit = Box(Ui.Root(), {0, 400}, {400, 400});
+    fit.Image->Sprite = sprite;
+    fit.Image->PreserveAspect = true; // 400 × 200, centred
+    Node& cover = Box(Ui.Root(), {0, -400}, {100, 400});
+    cover.Image->Sprite = sprite;
+    cover.Image->Cover = true; // shows the middle eighth of the sprite
+    const Render::Image shot = Shoot();
+    EXPECT_EQ(At(shot, {400, 1360}).R, 255);
+    EXPECT_EQ(At(shot, {540, 1555}), (Rgba8{0, 0, 0, 255})); // above the fitted picture
+    EXPECT_EQ(At(shot, {505, 560}).R, 255);                  // cover: left of the middle is red
+    EXPECT_EQ(At(shot, {575, 560}).B, 255);
+    EXPECT_EQ(At(shot, {540, 770}).A, 255); // and it fills the whole height
+}
+
+TEST_F(DrawTest, AScreenIsAFewDrawCallsAndLabelsAreNotLaidOutAgain) {
+    auto atlas = Framed();
+    std::vector<Label*> labels;
+    for (int i = 0; i < 40; ++i) {
+        Node& row = Box(Ui.Root(), {0, -900 + 45 * i}, {900, 40});
+        row.Image->Sprite = atlas;
+        row.Image->Type = ImageType::Sliced;
+        Node& text = Ui.Create("Text", row);
+        text.StretchToParent();
+        Label& label = text.AddLabel();
+        label.Text = "Wiersz <b>" + std::to_string(i) + "</b>";
+        label.Style.Font = Testing::BodyFont();
+        label.Style.Size = 30;
+        label.Effects.OutlineWidth = 0.2f;
+        labels.push_back(&label);
+    }
+    Shoot();
+    EXPECT_LE(Batch->LastDrawCalls(), 4); // sprites and glyphs alternate per row only by texture
+    Shoot();
+    for (Label* l : labels) {
+        EXPECT_EQ(l->LayoutCount(), 1);
+    }
+    labels[3]->Text = "Zmieniony";
+    Shoot();
+    EXPECT_EQ(labels[3]->LayoutCount(), 2);
+    EXPECT_EQ(labels[4]->LayoutCount(), 1);
+}
