@@ -3,6 +3,7 @@
 
 #include "core/rules/combat/hero_builder.h"
 #include "core/rules/combat/reference_hero.h"
+#include "core/rules/combat/skill_def.h"
 #include "core/rules/game/mastery.h"
 #include "core/rules/items/item_db.h"
 
@@ -58,6 +59,15 @@ TEST(ReferenceHero, CharacterIsFullyEquippedByFixedRules) {
 }
 
 TEST(ReferenceHero, SkillSetsFollowLevelAndUnlocks) {
+    for (const HeroBuilder::SkillSet* set :
+         {&HeroBuilder::DocksFirearm, &HeroBuilder::FactoriesFirearm, &HeroBuilder::NecropolisFirearm,
+          &HeroBuilder::ManorFirearm, &HeroBuilder::DocksBlades, &HeroBuilder::FactoriesBlades,
+          &HeroBuilder::ManorBlades})
+        for (std::string_view id : *set)
+            EXPECT_NE(SkillDB::Get(id), nullptr) << id;
+    for (std::string_view id :
+         {HeroBuilder::PiercingShot, HeroBuilder::UnderArmour, HeroBuilder::BladeFrenzy})
+        EXPECT_NE(SkillDB::Get(id), nullptr) << id;
     const Game::CharacterState blades20 = HeroBuilder::ReferenceCharacter(20, WeaponPath::Blades);
     const bool underArmour = Game::Mastery::AtLevel(20) >= 18;
     EXPECT_EQ(StoredSkills(blades20),
