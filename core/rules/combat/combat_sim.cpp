@@ -152,15 +152,15 @@ void CombatSim::Step() {
         AutoPlay();
     HeroTick();
     // Enemies spawned during this pass wait for the next tick.
-    const size_t snapshot = _enemies.size();
-    for (size_t i = 0; i < snapshot; ++i)
-        if (!_enemies[i].Dead)
-            EnemyTick(_enemies[i]);
+    const size_t snapshot = _order.size();
+    for (size_t i = _firstLive; i < snapshot; ++i)
+        if (!_order[i]->Dead)
+            EnemyTick(*_order[i]);
     StatusTick(_hero);
-    const size_t fresh = _enemies.size();
-    for (size_t i = 0; i < fresh; ++i)
-        if (!_enemies[i].Dead)
-            StatusTick(_enemies[i]);
+    const size_t fresh = _order.size();
+    for (size_t i = _firstLive; i < fresh; ++i)
+        if (!_order[i]->Dead)
+            StatusTick(*_order[i]);
     Cleanup();
     if (_hero.Hp <= 0 || Tick >= _stage.LimitTicks)
         End(false);
@@ -183,7 +183,7 @@ void CombatSim::Apply(const CombatCommand& command) {
             Drink(command.Arg);
         break;
     case CombatCommandKind::Target:
-        for (auto& e : _enemies)
+        for (auto& e : Live())
             if (e.Id == command.Arg) {
                 if (InReach(e)) {
                     _targetId = command.Arg;
@@ -204,7 +204,7 @@ void CombatSim::Apply(const CombatCommand& command) {
 bool CombatSim::LessonHolds() {
     if (_dodgeCd > 0 || Stunned())
         return false;
-    for (const auto& e : _enemies) {
+    for (const auto& e : Live()) {
         if (e.Dead || e.Intent == nullptr || e.StunLeft > 0 || !Dodgeable(*e.Intent))
             continue;
         if (e.IntentAt - Tick - 1 > _dodgeWindow)
@@ -297,7 +297,7 @@ void CombatSim::End(bool won) {
 
 int CombatSim::Alive() const {
     int n = 0;
-    for (const auto& e : _enemies)
+    for (const auto& e : Live())
         if (!e.Dead)
             ++n;
     return n;
@@ -318,6 +318,7 @@ CombatSim::Unit* CombatSim::Spawn(std::string_view id, int level, bool summoned,
     const double hp = _tables->EnemyHp(level) * def->HpScale * hpShare;
     const int slot = FreeSlot(*def);
     Unit& u = _enemies.emplace_back();
+    _order.push_back(&u);
     u.Id = _nextId++;
     u.Def = def;
     u.Level = level;
@@ -329,6 +330,11 @@ CombatSim::Unit* CombatSim::Spawn(std::string_view id, int level, bool summoned,
     u.Atk = _tables->EnemyDps(level) * def->AtkScale * def->AttackTicks / 10;
     u.Def0 = _tables->EnemyDefence(level) * def->DefScale;
     u.Slot = slot;
+    for (const auto& i : def->Intents)
+        u.CutWorthy = u.CutWorthy || Worth(&i) || i.Guard > 0;
+    for (size_t p = 0; p < def->Phases.size(); ++p)
+        if (def->Phases[p].Repair > 0)
+            u.LastRepairPhase = static_cast<int32_t>(p);
     Emit(CombatEventKind::Spawn, 0, u.Id, Num::TruncInt(u.MaxHp), level, slot, Num::TruncInt(u.Shield),
          static_cast<int>(def->Rank), Core::Text(id));
     if (master != nullptr) {
@@ -354,7 +360,7 @@ int CombatSim::FreeSlot(const EnemyDef& def) const {
     const auto& order = def.Rank != EnemyRank::Normal ? SlotsElite : (def.Ranged ? SlotsRanged : SlotsMelee);
     for (int slot : order) {
         bool held = false;
-        for (const auto& e : _enemies)
+        for (const auto& e : Live())
             if (!e.Dead && e.Slot == slot) {
                 held = true;
                 break;
@@ -413,8 +419,12 @@ void CombatSim::Emit(CombatEventKind kind, int source, int target, int a, int b,
 std::vector<CombatEvent> CombatSim::TakeEvents() {
     if (_events.empty())
         return {};
-    std::vector<CombatEvent> out = std::move(_events);
-    _events = std::vector<CombatEvent>();
+    // One allocation for the caller; the buffer keeps its room for the next tick.
+    std::vector<CombatEvent> out;
+    out.reserve(_events.size());
+    for (auto& e : _events)
+        out.push_back(std::move(e));
+    _events.clear();
     return out;
 }
 

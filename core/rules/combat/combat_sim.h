@@ -143,6 +143,10 @@ public:
         int32_t GuardUntil = -1;
         int32_t RiposteAt = -100;
         StatusList Statuses;
+        // From the definition, for automatic play's survey: some move is worth cutting or
+        // raises a guard; the index of the last phase that repairs (-1 none).
+        bool CutWorthy = false;
+        int32_t LastRepairPhase = -1;
 
         const Status* Get(StatusKind kind) const { return Statuses.Get(kind); }
         Status* Get(StatusKind kind) { return Statuses.Get(kind); }
@@ -363,6 +367,33 @@ private:
     // A move or phase without a name travels as a null text.
     static Core::Text KeyOf(const std::string& key) { return key.empty() ? Core::Text() : Core::Text(key); }
 
+    // The enemies from the first that is not dead, in spawn order: every walk of the list
+    // skips the dead. A walk that can spawn indexes _order instead, which may grow under it.
+    template <class U>
+    struct Walk {
+        U* const* P;
+        U& operator*() const { return **P; }
+        Walk& operator++() {
+            ++P;
+            return *this;
+        }
+        bool operator!=(const Walk& o) const { return P != o.P; }
+    };
+    template <class U>
+    struct Span {
+        Walk<U> First, Last;
+        Walk<U> begin() const { return First; }
+        Walk<U> end() const { return Last; }
+    };
+    Span<Unit> Live() {
+        Unit* const* base = _order.data();
+        return {{base + _firstLive}, {base + _order.size()}};
+    }
+    Span<const Unit> Live() const {
+        const Unit* const* base = const_cast<const Unit* const*>(_order.data());
+        return {{base + _firstLive}, {base + _order.size()}};
+    }
+
     // Inputs.
     const FightTables* _tables;
     HeroSetup _h;
@@ -375,6 +406,8 @@ private:
 
     // Units. A deque keeps every unit in place while the list grows under a unit in hand.
     std::deque<Unit> _enemies;
+    std::vector<Unit*> _order;
+    size_t _firstLive = 0;
     Unit _hero;
     std::vector<const EnemyDef*> _bodies;
     int _nextId = 1;

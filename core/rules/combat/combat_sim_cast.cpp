@@ -42,7 +42,7 @@ void CombatSim::Cast(const SkillDef& s, int slot) {
     _struck.clear();
     const bool sweep = s.Target == SkillTarget::All && s.TargetGapTicks >= 1 && !selfOnly;
     if (sweep)
-        for (auto& e : _enemies)
+        for (auto& e : Live())
             if (InReach(e))
                 _struck.push_back(&e);
 
@@ -158,7 +158,7 @@ void CombatSim::LandSkill(const Impact& p) {
     const SkillDef& s = *p.Skill;
     _struck.clear();
     if (s.Target == SkillTarget::All && p.TargetId == 0) {
-        for (auto& e : _enemies)
+        for (auto& e : Live())
             if (InReach(e))
                 _struck.push_back(&e);
     } else {
@@ -261,7 +261,7 @@ void CombatSim::LandSwing(const Impact& p) {
 }
 
 CombatSim::Unit* CombatSim::Find(int id) {
-    for (auto& e : _enemies)
+    for (auto& e : Live())
         if (e.Id == id)
             return InReach(e) ? &e : nullptr;
     return nullptr;
@@ -269,7 +269,7 @@ CombatSim::Unit* CombatSim::Find(int id) {
 
 int CombatSim::Reachable() const {
     int n = 0;
-    for (const auto& e : _enemies)
+    for (const auto& e : Live())
         if (InReach(e))
             ++n;
     return n;
@@ -302,7 +302,7 @@ CombatSim::Unit* CombatSim::InterruptAim(const SkillDef& s) {
     Unit* best = nullptr;
     int bestRank = 0;
     int bestBy = 0;
-    for (auto& e : _enemies) {
+    for (auto& e : Live()) {
         if (!InReach(e) || !Cuttable(e, s))
             continue;
         const int rank = Rank(e);
@@ -350,7 +350,7 @@ void CombatSim::Reloaded() {
 
 void CombatSim::Jump(Unit& from) {
     Unit* to = nullptr;
-    for (auto& e : _enemies) {
+    for (auto& e : Live()) {
         if (&e == &from || !InReach(e) || Guarded(e))
             continue;
         if (to == nullptr || e.Hp < to->Hp)
@@ -382,7 +382,7 @@ bool CombatSim::RuleHolds(int slot, const SkillDef& s) {
     case AutoRuleKind::HpBelow:
         return _hero.Hp < (_hero.MaxHp * arg) / 100;
     case AutoRuleKind::EnemyCasting:
-        for (const auto& e : _enemies) {
+        for (const auto& e : Live()) {
             if (e.Dead)
                 continue;
             if (e.Intent != nullptr && Interruptible(e.Intent->Kind) && e.IntentAt - Tick > s.CastTicks)

@@ -159,13 +159,13 @@ void CombatSim::Drink(int slot) {
 
 CombatSim::Unit* CombatSim::Target() {
     bool focus = false;
-    for (const auto& e : _enemies)
+    for (const auto& e : Live())
         if (InReach(e) && e.Def->Focus) {
             focus = true;
             break;
         }
     bool openings = false;
-    for (const auto& e : _enemies)
+    for (const auto& e : Live())
         if (InReach(e) && !Guarded(e) && (!focus || e.Def->Focus)) {
             openings = true;
             break;
@@ -176,7 +176,7 @@ CombatSim::Unit* CombatSim::Target() {
         return current;
     _playerTarget = false;
     Unit* best = nullptr;
-    for (auto& e : _enemies) {
+    for (auto& e : Live()) {
         if (!InReach(e) || !passes(e))
             continue;
         if (best == nullptr) {
@@ -195,7 +195,7 @@ CombatSim::Unit* CombatSim::Target() {
 }
 
 bool CombatSim::HeavyIncoming() const {
-    for (const auto& e : _enemies)
+    for (const auto& e : Live())
         if (!e.Dead && e.Intent != nullptr && e.StunLeft == 0 && Dodgeable(*e.Intent) &&
             e.IntentAt - Tick <= _dodgeWindow)
             return true;
@@ -204,8 +204,8 @@ bool CombatSim::HeavyIncoming() const {
 
 void CombatSim::AutoPlay() {
     // Automatic dodge: one roll per announced dodgeable move, in list order.
-    for (size_t n = 0; n < _enemies.size(); ++n) {
-        Unit& e = _enemies[n];
+    for (size_t n = _firstLive; n < _order.size(); ++n) {
+        Unit& e = *_order[n];
         if (e.Dead || e.Intent == nullptr || e.StunLeft > 0 || !Dodgeable(*e.Intent) ||
             e.IntentAt - Tick > _dodgeWindow || e.AutoDodgeRolled)
             continue;
@@ -248,27 +248,15 @@ void CombatSim::AutoPlay() {
 
     int soonest = INT_MAX;
     bool needed = false;
-    for (const auto& e : _enemies) {
+    for (const auto& e : Live()) {
         if (!InReach(e))
             continue;
         if (Worth(e.Intent))
             soonest = std::min(soonest, e.IntentAt - Tick);
         if (e.RepairUntil > Tick)
             soonest = std::min(soonest, std::min(15, e.RepairUntil - Tick));
-        if (!needed) {
-            for (const auto& i : e.Def->Intents)
-                if (Worth(&i) || i.Guard > 0) {
-                    needed = true;
-                    break;
-                }
-        }
-        if (!needed) {
-            for (size_t p = static_cast<size_t>(std::max(0, e.Phase)); p < e.Def->Phases.size(); ++p)
-                if (e.Def->Phases[p].Repair > 0) {
-                    needed = true;
-                    break;
-                }
-        }
+        if (e.CutWorthy || e.Phase <= e.LastRepairPhase)
+            needed = true;
     }
     const SkillDef* cut = interrupt >= 0 ? _skills[interrupt] : nullptr;
     if (soonest <= 15 && cut != nullptr && cut->CastTicks < soonest && UseSkill(interrupt, false))

@@ -99,7 +99,7 @@ void CombatSim::PassStatuses(Unit& from, const Unit& except) {
     if (from.Statuses.Empty())
         return;
     Unit* to = nullptr;
-    for (auto& e : _enemies) {
+    for (auto& e : Live()) {
         if (&e == &except || !InReach(e))
             continue;
         if (to == nullptr || e.Slot < to->Slot)
