@@ -36,7 +36,7 @@ Image AtlasPixels::Sprite(const SpriteRect& s) {
 
 Looks Measure(const Image& image) {
     Looks l;
-    double covered = 0, weight = 0, sum = 0, sumSq = 0;
+    double covered = 0, weight = 0, sum = 0, sumSq = 0, body = 0, bodySum = 0;
     size_t n = static_cast<size_t>(image.Width) * image.Height;
     for (size_t i = 0; i < n; ++i) {
         const unsigned char* p = &image.Rgba[i * 4];
@@ -44,6 +44,10 @@ Looks Measure(const Image& image) {
         if (a > 0.25)
             covered += 1;
         double lum = (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+        if (a > 0.8) {
+            body += 1;
+            bodySum += lum;
+        }
         weight += a;
         sum += a * lum;
         sumSq += a * lum * lum;
@@ -51,6 +55,8 @@ Looks Measure(const Image& image) {
     if (n == 0)
         return l;
     l.Coverage = covered / static_cast<double>(n);
+    if (body > 0)
+        l.BodyLuminance = bodySum / body;
     if (weight > 0) {
         l.Luminance = sum / weight;
         l.Spread = std::sqrt(std::max(0.0, sumSq / weight - l.Luminance * l.Luminance));

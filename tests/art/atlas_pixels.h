@@ -28,11 +28,13 @@ private:
 };
 
 // Coverage (share of pixels with alpha above a quarter), alpha-weighted mean luminance and its
-// spread over the covered pixels: enough to tell a blank or flat picture from a drawn one.
+// spread over the covered pixels: enough to tell a blank or flat picture from a drawn one. The body
+// luminance counts only nearly opaque pixels, leaving out soft shadows and halos.
 struct Looks {
     double Coverage = 0;
     double Luminance = 0;
     double Spread = 0;
+    double BodyLuminance = 0;
 };
 Looks Measure(const Image& image);
 

@@ -64,7 +64,7 @@ TEST_F(BakedArt, GlyphsThatCodeTintsArePale) {
         if (!s)
             continue;
         Looks l = Measure(_pixels->Sprite(*s));
-        EXPECT_GT(l.Luminance, 0.62) << key << " is too dark to take a tint";
+        EXPECT_GT(l.BodyLuminance, 0.7) << key << " is too dark to take a tint";
     }
 }
 
