@@ -163,7 +163,7 @@ void Docks(std::vector<EnemyDef>& out) {
         .Intents = {Attack(4),
             {.Kind = IntentKind::Heavy, .CastTicks = 26, .Multiplier = 3, .Key = "Hak Dokerski",
                 .Weight = 3}}});
-    out.push_back( {.Id = "drowned", .PolishName = "Utopiec z Doków", .Rank = Normal, .HpScale = 1.5,
+    out.push_back({.Id = "drowned", .PolishName = "Utopiec z Doków", .Rank = Normal, .HpScale = 1.5,
         .AtkScale = 0.9, .AttackTicks = 30, .WindupTicks = 6, .Resist = {0, 0, 0, 0.5, 0, 0}, .Regen = 0.01,
         .Intents = {Attack(4),
             {.Kind = IntentKind::Heavy, .CastTicks = 28, .Multiplier = 2.4, .Key = "Uścisk", .Weight = 2}}});
@@ -188,7 +188,7 @@ void Docks(std::vector<EnemyDef>& out) {
             {.Kind = IntentKind::Cast, .CastTicks = 30, .Multiplier = 1.8, .Damage = Occult,
                 .Key = "Klątwa Głębin", .Weight = 2, .Status = StatusOf(StatusKind::Curse),
                 .StatusTicks = 60}}});
-    out.push_back( {.Id = "glass_eye", .PolishName = "Kapitan Szklane Oko", .Rank = Boss, .HpScale = 11,
+    out.push_back({.Id = "glass_eye", .PolishName = "Kapitan Szklane Oko", .Rank = Boss, .HpScale = 11,
         .AtkScale = 1.7, .AttackTicks = 22, .WindupTicks = 6, .Ranged = true, .ShieldHardness = 0.5,
         .Phases = {{.Below = 0.66, .Key = "Gruba Tarcza", .Summon = {"drowned", "drowned"}, .Shield = 0.35},
             {.Below = 0.33, .Key = "Gruba Tarcza", .Summon = {"drowned", "drowned"}, .Shield = 0.35}},
@@ -230,7 +230,7 @@ void Factories(std::vector<EnemyDef>& out) {
                 .Weight = 2},
             {.Kind = IntentKind::Heal, .CastTicks = 30, .Multiplier = 1, .Key = "Do roboty!", .Weight = 2,
                 .Amount = 0.25}}});
-    out.push_back( {.Id = "siege_automaton", .PolishName = "Automat Oblężniczy", .Rank = Elite, .HpScale = 8,
+    out.push_back({.Id = "siege_automaton", .PolishName = "Automat Oblężniczy", .Rank = Elite, .HpScale = 8,
         .AtkScale = 1.8, .DefScale = 1.4, .AttackTicks = 26, .WindupTicks = 7, .Regen = 0.04,
         .Intents = {Attack(4),
             {.Kind = IntentKind::Heavy, .CastTicks = 26, .Multiplier = 3.2, .Key = "Taran", .Weight = 3},
@@ -290,7 +290,7 @@ void Necropolis(std::vector<EnemyDef>& out) {
     out.push_back({.Id = "mourner", .PolishName = "Żałobnica", .Rank = Normal, .HpScale = 0.9,
         .AtkScale = 0.8, .AttackTicks = 22, .WindupTicks = 4, .Ranged = true,
         .Intents = {Attack(4), lament(2, 0.6)}});
-    out.push_back( {.Id = "bone_reaper", .PolishName = "Kościany Żniwiarz", .Rank = Normal, .HpScale = 1.5,
+    out.push_back({.Id = "bone_reaper", .PolishName = "Kościany Żniwiarz", .Rank = Normal, .HpScale = 1.5,
         .AtkScale = 1.1, .DefScale = 1.2, .AttackTicks = 28, .WindupTicks = 7,
         .Intents = {Attack(4),
             {.Kind = IntentKind::Heavy, .CastTicks = 26, .Multiplier = 3.2, .Key = "Żniwo", .Weight = 3}}});
@@ -299,7 +299,7 @@ void Necropolis(std::vector<EnemyDef>& out) {
         .Shatters = true, .Reward = 0,
         .Intents = {{.Kind = IntentKind::Cast, .CastTicks = 80, .Multiplier = 10, .Damage = Occult,
         .Key = "Dopełnienie", .Weight = 1, .Unavoidable = true, .Spent = true}}});
-    out.push_back( {.Id = "crypt_warden", .PolishName = "Opiekun Krypty", .Rank = Elite, .HpScale = 9,
+    out.push_back({.Id = "crypt_warden", .PolishName = "Opiekun Krypty", .Rank = Elite, .HpScale = 9,
         .AtkScale = 2.2, .DefScale = 1.3, .AttackTicks = 24, .WindupTicks = 6,
         .Intents = {Attack(4),
             {.Kind = IntentKind::Heavy, .CastTicks = 26, .Multiplier = 2.8, .Key = "Halabarda", .Weight = 2},
@@ -381,7 +381,7 @@ void Manor(std::vector<EnemyDef>& out) {
         .Intents = {Attack(3), salts(2, 0.2), whisper(2, 1.8),
             {.Kind = IntentKind::Cast, .CastTicks = 30, .Multiplier = 1, .Key = "Wezwanie Służby",
                 .Weight = 1, .Summon = {"footman", "footman"}}}});
-    out.push_back( {.Id = "count_grot", .PolishName = "Hrabia Grot", .Rank = Boss, .HpScale = 31,
+    out.push_back({.Id = "count_grot", .PolishName = "Hrabia Grot", .Rank = Boss, .HpScale = 31,
         .AtkScale = 1.9, .AttackTicks = 18, .WindupTicks = 4, .Riposte = 2, .EnrageBelow = 0.3,
         .EnrageSpeed = 0.7,
         .Phases = {{.Below = 0.66, .Key = "Bal Domu", .Summon = {"footman", "footman"}},

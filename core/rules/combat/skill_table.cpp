@@ -15,35 +15,16 @@ constexpr int32_t FrostStatus = static_cast<int32_t>(StatusKind::Frost);
 constexpr int32_t CurseStatus = static_cast<int32_t>(StatusKind::Curse);
 
 // In table order; the named accessors index into it.
+// clang-format off
 enum Row {
-    RowHexShot,
-    RowFanTheHammer,
-    RowSmokeGrenade,
-    RowExplosiveRound,
-    RowKneecap,
-    RowPiercingShot,
-    RowQuickReload,
-    RowExecution,
-    RowDeadEye,
-    RowSlash,
-    RowParry,
-    RowSweep,
-    RowShieldBash,
-    RowRiposte,
-    RowBulwark,
-    RowLunge,
-    RowBladeDance,
+    RowHexShot, RowFanTheHammer, RowSmokeGrenade, RowExplosiveRound, RowKneecap, RowPiercingShot,
+    RowQuickReload, RowExecution, RowDeadEye,
+    RowSlash, RowParry, RowSweep, RowShieldBash, RowRiposte, RowBulwark, RowLunge, RowBladeDance,
     RowIronGuard,
-    RowRipOpen,
-    RowBackstab,
-    RowKnifeThrow,
-    RowRazorWhirl,
-    RowShadowStep,
-    RowUnderArmour,
-    RowBladeFrenzy,
-    RowArteryCut,
-    RowKnifeStorm,
+    RowRipOpen, RowBackstab, RowKnifeThrow, RowRazorWhirl, RowShadowStep, RowUnderArmour, RowBladeFrenzy,
+    RowArteryCut, RowKnifeStorm,
 };
+// clang-format on
 
 // Rows read as a table, so the formatter leaves them alone.
 // clang-format off
