@@ -5,6 +5,8 @@
 
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/combat_sim.h"
+#include "core/rules/combat/reference_hero.h"
+#include "core/rules/combat/stage_forecast.h"
 #include "tests/core/rules/combat/table_fights.h"
 
 namespace Taluma::Core::Combat {
@@ -22,13 +24,25 @@ std::vector<CombatSetup> Mix() {
     return out;
 }
 
-void FightTicks(benchmark::State& state) {
-    const auto mix = Mix();
+// The same mix fought by the reference hero of each stage over the game's own balance.
+std::vector<CombatSetup> ReferenceMix() {
+    std::vector<CombatSetup> out;
+    for (int stage = 3; stage <= Campaign::Stages; stage += 9)
+        for (auto path : {Items::WeaponPath::Sabre, Items::WeaponPath::Blades, Items::WeaponPath::Firearm}) {
+            CombatSetup s;
+            s.Stage = Campaign::Stage(stage);
+            s.Hero = HeroBuilder::Reference(s.Stage.PlayerLevel, path);
+            out.push_back(std::move(s));
+        }
+    return out;
+}
+
+void Ticks(benchmark::State& state, const std::vector<CombatSetup>& mix, const FightTables& tables) {
     int64_t ticks = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
         for (const auto& setup : mix) {
-            CombatSim sim(setup, seed++, Testing::Content());
+            CombatSim sim(setup, seed++, tables);
             while (sim.Outcome == CombatOutcome::Running) {
                 sim.Step();
                 auto events = sim.TakeEvents();
@@ -41,7 +55,26 @@ void FightTicks(benchmark::State& state) {
     }
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
 }
+void FightTicks(benchmark::State& state) {
+    Ticks(state, Mix(), Testing::Content());
+}
 BENCHMARK(FightTicks)->Unit(benchmark::kMillisecond);
+
+void FightTicksReference(benchmark::State& state) {
+    Ticks(state, ReferenceMix(), FightTables::Game());
+}
+BENCHMARK(FightTicksReference)->Unit(benchmark::kMillisecond);
+
+// What a briefing pays for a boss stage: twelve whole fights.
+void BossForecast(benchmark::State& state) {
+    const StageDef stage = Campaign::Stage(60);
+    const HeroSetup hero = HeroBuilder::Reference(stage.PlayerLevel, Items::WeaponPath::Firearm);
+    for (auto _ : state) {
+        auto f = StageForecast::Estimate(hero, stage, StageForecast::DefaultRuns, 1);
+        benchmark::DoNotOptimize(f);
+    }
+}
+BENCHMARK(BossForecast)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Taluma::Core::Combat

@@ -5,22 +5,14 @@
 #include <cmath>
 
 #include "core/rules/combat/combat_sim.h"
+#include "core/rules/combat/hero_builder.h"
 #include "core/rules/numbers.h"
 
 namespace Taluma::Core::Combat {
 
-namespace {
-
-// Share of damage stopped by defence d at a level.
-double ArmourShare(double d, int level) {
-    return d <= 0 ? 0 : d / (d + 50 + 10 * level);
-}
-
-} // namespace
-
 double CombatSim::Mitigation(const Unit& t, double pen) const {
     const double a = t.Get(StatusKind::Acid) != nullptr ? 0.6 : 1;
-    return ArmourShare(t.Def0 * a * (1 - std::min(0.9, pen)), t.Level);
+    return Stats::Mitigation(t.Def0 * a * (1 - std::min(0.9, pen)), t.Level);
 }
 
 double CombatSim::Vulnerability(const Unit& t) {

@@ -5,6 +5,7 @@
 
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/combat_sim.h"
+#include "core/rules/combat/reference_hero.h"
 #include "tests/core/rules/combat/table_fights.h"
 
 namespace Taluma::Core::Combat::Testing {
@@ -16,8 +17,9 @@ struct Fought {
     int Ticks;
 };
 
-Fought Fight(const CombatSetup& setup, uint64_t seed, bool randomCommands) {
-    CombatSim sim(setup, seed, Content());
+Fought Fight(const CombatSetup& setup, uint64_t seed, bool randomCommands,
+             const FightTables& tables = Content()) {
+    CombatSim sim(setup, seed, tables);
     sim.DodgeLesson = setup.Stage.Stage > 0 && setup.Stage.Stage <= 3;
     Rng commands(seed, 99);
     Fought f;
@@ -84,6 +86,25 @@ TEST(FightSweep, EveryStageOnEveryPathEndsCleanly) {
     }
     EXPECT_GT(won, 0);
     EXPECT_EQ(fights, 360);
+}
+
+TEST(FightSweep, TheReferenceHeroFightsEveryStageOnEveryPath) {
+    const Items::WeaponPath paths[] = {Items::WeaponPath::Sabre, Items::WeaponPath::Blades,
+                                       Items::WeaponPath::Firearm};
+    int won = 0;
+    for (int stage = 1; stage <= Campaign::Stages; ++stage) {
+        const StageDef def = Campaign::Stage(stage);
+        for (int p = 0; p < 3; ++p) {
+            CombatSetup setup;
+            setup.Hero = HeroBuilder::Reference(def.PlayerLevel, paths[p]);
+            setup.Stage = def;
+            const Fought f = Fight(setup, static_cast<uint64_t>(stage), stage % 3 == 0, FightTables::Game());
+            ExpectSound(f, def);
+            won += f.Outcome == CombatOutcome::Won ? 1 : 0;
+        }
+    }
+    // The reference hero is the measure of the enemies: it wins most of the campaign.
+    EXPECT_GT(won, 180) << won;
 }
 
 TEST(FightSweep, ARiftWithEachModifierEndsCleanly) {
