@@ -132,3 +132,12 @@ TEST(Alchemy, WhatAnswersAStage) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0], boss.Waves[0].Enemies[0].str());
 }
+
+TEST(Alchemy, AdviseOnlyForCampaignStagesOfAnOpenAlchemist) {
+    Combat::HeroSetup hero;
+    CharacterState early = Brewer(19);
+    EXPECT_FALSE(Alchemy::Advise(early, Combat::Campaign::Stage(19), hero, 0.2).has_value());
+    Combat::StageDef rift = Combat::Campaign::Stage(30);
+    rift.RiftDay = 3;
+    EXPECT_FALSE(Alchemy::Advise(Brewer(60), rift, hero, 0.2).has_value());
+}
