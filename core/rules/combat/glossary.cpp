@@ -1,6 +1,7 @@
 // Glossary texts of the fight.
 #include "core/rules/combat/glossary.h"
 
+#include "core/rules/game/alchemy.h"
 #include "core/text/loc.h"
 
 namespace Taluma::Core::Combat::Glossary {
@@ -112,10 +113,10 @@ std::string ZealTonic() {
                   TonicCooldownSeconds);
 }
 
-std::string Elixir(std::string_view effect, std::string_view against) {
-    if (effect.empty() && against.empty())
+std::string Elixir(const Game::ElixirDef* e) {
+    if (e == nullptr)
         return {};
-    return Loc::F("{0} Pomaga na {1}. Wypity przed walką, działa do jej końca.", effect, against);
+    return Loc::F("{0} Pomaga na {1}. Wypity przed walką, działa do jej końca.", e->Effect(), e->Against());
 }
 
 } // namespace Taluma::Core::Combat::Glossary

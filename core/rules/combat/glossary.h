@@ -7,6 +7,10 @@
 
 #include "core/rules/combat/combat_records.h"
 
+namespace Taluma::Core::Game {
+struct ElixirDef;
+}
+
 namespace Taluma::Core::Combat::Glossary {
 
 // A value outside the enumeration reads as a curse.
@@ -29,8 +33,7 @@ std::string ZealTonicName();
 // potionBonus: the hero's extra share of a tonic's heal, 0 for none.
 std::string Tonic(double potionBonus);
 std::string ZealTonic();
-// The line of an elixir from its effect and what it helps against, both already shown
-// texts; empty when there is no elixir (both empty).
-std::string Elixir(std::string_view effect, std::string_view against);
+// The line of an elixir: what it does and what it helps against; empty for none.
+std::string Elixir(const Game::ElixirDef* e);
 
 } // namespace Taluma::Core::Combat::Glossary

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rules/combat/glossary.h"
+#include "core/rules/game/alchemy.h"
 
 using namespace Taluma::Core::Combat;
 
@@ -26,7 +27,10 @@ TEST(Glossary, TonicLinesPlaceTheirNumbers) {
                                               "gwiazdka więcej.")
             << bonus;
     EXPECT_EQ(Glossary::ZealTonic(), "Napełnia Zapał do pełna: umiejętności od razu. Następny tonik po 8 s.");
-    EXPECT_EQ(Glossary::Elixir("", ""), "");
-    EXPECT_EQ(Glossary::Elixir("Pali.", "mróz"),
-              "Pali. Pomaga na mróz. Wypity przed walką, działa do jej końca.");
+    EXPECT_EQ(Glossary::Elixir(nullptr), "");
+    ASSERT_FALSE(Taluma::Core::Game::Alchemy::All().empty());
+    for (const Taluma::Core::Game::ElixirDef& e : Taluma::Core::Game::Alchemy::All())
+        EXPECT_EQ(Glossary::Elixir(&e),
+                  e.EffectPl + " Pomaga na " + e.AgainstPl + ". Wypity przed walką, działa do jej końca.")
+            << e.Id;
 }
