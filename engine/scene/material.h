@@ -10,19 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace Taluma::Engine::Scene {
+#include "engine/render/image.h"
 
-// A picture in memory for a material: RGBA, 8 bits a channel, rows from the top.
-struct Image {
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint8_t> Rgba;
-    // Colour pictures are stored gamma-encoded and read as linear; data pictures are not.
-    bool Srgb = true;
-    bool Repeat = true;
-    bool Filter = true;
-    uint64_t Version = 0;
-};
+namespace Taluma::Engine::Scene {
 
 enum class BlendMode : uint8_t {
     Opaque,
@@ -36,7 +26,11 @@ struct Material {
     std::string Name;
     // Linear colour; alpha used by the blended modes.
     glm::vec4 BaseColor{1, 1, 1, 1};
-    std::shared_ptr<const Image> BaseMap;
+    // Read as gamma-encoded colour unless it is data (BaseMapSrgb false); repeats across the uvs.
+    // A picture is uploaded once; give the material a new one to change it.
+    std::shared_ptr<const Render::Image> BaseMap;
+    bool BaseMapSrgb = true;
+    bool BaseMapRepeat = true;
     // Uv scale and offset of the base map.
     glm::vec2 Tiling{1, 1};
     glm::vec2 Offset{0, 0};

@@ -12,7 +12,8 @@
 
 namespace Taluma::Engine::Scene {
 
-// Every per-vertex list is either empty or as long as Positions. Triangles are listed clockwise as
+// Every per-vertex list is either empty or as long as Positions. Uv (0, 0) is the lower left of a
+// picture and (1, 1) its upper right. Triangles are listed clockwise as
 // seen from their front (left-handed space). Bone indices point into BindPoses and into the
 // skinned renderer's bone list; weights of a vertex add up to 1.
 struct Mesh {

@@ -105,8 +105,8 @@ struct MeshEntry {
 };
 
 struct TextureEntry {
-    std::weak_ptr<const Image> Source;
-    uint64_t Version = 0;
+    std::weak_ptr<const Render::Image> Source;
+    bool Repeat = true;
     std::shared_ptr<Render::Texture> Gpu;
 };
 
@@ -124,7 +124,7 @@ struct SceneRenderer::Impl {
     GpuMesh Full{{{.Location = 0, .Components = 2, .Offset = 0}}, 8};
     GpuMesh Effects{EffectLayout(), sizeof(EffectVertex), true};
     std::unordered_map<const Mesh*, MeshEntry> Meshes;
-    std::unordered_map<const Image*, TextureEntry> Textures;
+    std::unordered_map<const Render::Image*, TextureEntry> Textures;
     std::array<ShadowMap, ShadowSlots> Shadows;
     std::array<glm::mat4, ShadowSlots> ShadowMatrices{glm::mat4(1), glm::mat4(1)};
     std::unique_ptr<RenderTarget> Hdr;
@@ -150,7 +150,7 @@ struct SceneRenderer::Impl {
     }
 
     GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh);
-    Render::Texture* TextureFor(const std::shared_ptr<const Image>& image);
+    Render::Texture* TextureFor(const Material& material);
     void EnsureTargets(int width, int height);
     void ShadowPass(const Camera& camera);
     void SetFrame(ShaderProgram& p, const Environment& env);
@@ -186,20 +186,18 @@ GpuMesh& SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
     return *e.Gpu;
 }
 
-Render::Texture* SceneRenderer::Impl::TextureFor(const std::shared_ptr<const Image>& image) {
-    if (!image || image->Width <= 0 || image->Height <= 0 ||
-        image->Rgba.size() < size_t(image->Width) * size_t(image->Height) * 4) {
+Render::Texture* SceneRenderer::Impl::TextureFor(const Material& material) {
+    const auto& image = material.BaseMap;
+    if (!image || image->Empty()) {
         return nullptr;
     }
     auto& e = Textures[image.get()];
-    if (!e.Gpu || e.Source.lock() != image || e.Version != image->Version) {
-        e.Gpu = std::make_shared<Render::Texture>(image->Width, image->Height, TextureFormat::Rgba8,
-                                                  Render::TextureOptions{.Linear = image->Filter,
-                                                                         .Repeat = image->Repeat,
-                                                                         .Mipmaps = image->Filter},
-                                                  image->Rgba.data());
+    if (!e.Gpu || e.Source.lock() != image || e.Repeat != material.BaseMapRepeat) {
+        e.Gpu = Render::Texture::FromImage(
+            *image,
+            Render::TextureOptions{.Linear = true, .Repeat = material.BaseMapRepeat, .Mipmaps = true});
         e.Source = image;
-        e.Version = image->Version;
+        e.Repeat = material.BaseMapRepeat;
     }
     return e.Gpu.get();
 }
@@ -308,11 +306,11 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
     p.Set("uFog", m.Fog ? 1 : 0);
     p.Set("uReceiveShadows", r.ReceiveShadows ? 1 : 0);
     p.Set("uAdditive", m.Blend == BlendMode::Additive ? 1 : 0);
-    Render::Texture* map = TextureFor(m.BaseMap);
+    Render::Texture* map = TextureFor(m);
     p.Set("uHasMap", map ? 1 : 0);
     if (map) {
         map->Bind(0);
-        p.Set("uMapSrgb", m.BaseMap->Srgb ? 1 : 0);
+        p.Set("uMapSrgb", m.BaseMapSrgb ? 1 : 0);
     }
     if (m.TwoSided) {
         Gpu::SetCull(Render::Cull::Off);
@@ -331,11 +329,11 @@ void SceneRenderer::Impl::SetEffectMaterial(const Material& m, const Environment
     Effect.Set("uEmission", m.Emission ? m.EmissionColor : glm::vec3(0));
     Effect.Set("uFog", m.Fog ? 1 : 0);
     Effect.Set("uAdditive", m.Blend == BlendMode::Additive ? 1 : 0);
-    Render::Texture* map = TextureFor(m.BaseMap);
+    Render::Texture* map = TextureFor(m);
     Effect.Set("uHasMap", map ? 1 : 0);
     if (map) {
         map->Bind(0);
-        Effect.Set("uMapSrgb", m.BaseMap->Srgb ? 1 : 0);
+        Effect.Set("uMapSrgb", m.BaseMapSrgb ? 1 : 0);
     }
     switch (m.Blend) {
     case BlendMode::Opaque:

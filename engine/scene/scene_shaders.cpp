@@ -136,7 +136,7 @@ vec3 Dyed(vec3 painted) {
 void main() {
     vec4 map = vec4(1.0);
     if (uHasMap != 0) {
-        map = texture(uBaseMap, vUv);
+        map = texture(uBaseMap, vec2(vUv.x, 1.0 - vUv.y));
         if (uMapSrgb != 0) {
             map.rgb = pow(map.rgb, vec3(2.2));
         }
@@ -267,7 +267,7 @@ uniform vec2 uFogRange;
 void main() {
     vec4 map = vec4(1.0);
     if (uHasMap != 0) {
-        map = texture(uBaseMap, vUv);
+        map = texture(uBaseMap, vec2(vUv.x, 1.0 - vUv.y));
         if (uMapSrgb != 0) {
             map.rgb = pow(map.rgb, vec3(2.2));
         }

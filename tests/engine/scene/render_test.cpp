@@ -205,3 +205,44 @@ TEST_F(SceneRender, TintEmissionAndDyesDoNotDisturbEachOtherAndTargetsStayTransp
     EXPECT_EQ(s.At(image, {0, 5, 10}).A, 0) << "nothing drawn: transparent";
     EXPECT_EQ(dyed.A, 255);
 }
+
+TEST_F(SceneRender, PicturesShowUprightAndEdgesAreSmoothed) {
+    Stage s;
+    s.World.DestroyNow(*s.World.Find("Ground"));
+    Render::Image picture(2, 2);
+    picture.Set(0, 0, {255, 0, 0, 255});
+    picture.Set(1, 0, {255, 0, 0, 255});
+    picture.Set(0, 1, {0, 0, 255, 255});
+    picture.Set(1, 1, {0, 0, 255, 255});
+    auto m = std::make_shared<Material>();
+    m->BaseMap = std::make_shared<Render::Image>(picture);
+    m->Unlit = true;
+    // A card facing the camera: its top half shows the picture's top row.
+    Node& card = s.World.Create("Card");
+    card.SetLocal({0, 2, 3}, Euler(27, 0, 0), glm::vec3(3));
+    auto& r = card.Add<MeshRenderer>();
+    r.Mesh = Primitives::Quad();
+    r.Material = m;
+    Render::Image image = s.Draw(Renderer(), "picture");
+    Render::Rgba8 top = s.At(image, card.TransformPoint({0, 0.4f, 0}));
+    Render::Rgba8 bottom = s.At(image, card.TransformPoint({0, -0.4f, 0}));
+    EXPECT_GT(top.R, top.B + 100);
+    EXPECT_GT(bottom.B, bottom.R + 100);
+
+    // Edge smoothing: along the card's slanted edge some pixels fall between card and background.
+    card.SetLocal({0, 2, 3}, Euler(27, 0, 20), glm::vec3(3));
+    m->BaseMap = nullptr;
+    auto between = [&](bool smooth) {
+        s.Cam->AntiAliasing = smooth;
+        Render::Image shot = s.Draw(Renderer(), smooth ? "edge_smooth" : "edge_hard");
+        int count = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                int l = Luma(shot.At(x, y));
+                count += l > 60 && l < 200;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(between(true), between(false) + 20);
+}
