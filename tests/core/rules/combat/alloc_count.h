@@ -2,6 +2,8 @@
 #pragma once
 
 namespace Taluma::Testing {
+// False where another allocator is in charge (the sanitizer builds).
+bool Counts();
 void StartCounting();
 // The allocations made since StartCounting.
 long StopCounting();

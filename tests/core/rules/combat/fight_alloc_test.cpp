@@ -9,6 +9,8 @@ namespace Taluma::Core::Combat::Testing {
 namespace {
 
 TEST(FightAlloc, AQuietTickAllocatesNothing) {
+    if (!Taluma::Testing::Counts())
+        GTEST_SKIP() << "allocations are not counted under the sanitizer";
     int quiet = 0;
     long busy = 0;
     for (int stage : {7, 33, 58, 99}) {
