@@ -25,6 +25,9 @@ void EffectGeometry::Particles(const ParticleSystem& s, const DrawList& list) {
     glm::vec3 camRight = camWorld[0];
     glm::vec3 camUp = camWorld[1];
     size_t base = Vertices.size();
+    if (s.Look.Mode == ParticleRenderMode::Mesh && (!s.Look.Mesh || !s.Look.Mesh->Validate().empty())) {
+        return;
+    }
     for (const Particle& p : s.Particles()) {
         glm::vec3 at = s.WorldPosition(p);
         glm::vec4 color = s.ColorOf(p);
@@ -73,6 +76,7 @@ void EffectGeometry::Particles(const ParticleSystem& s, const DrawList& list) {
                 break;
             }
             const Mesh& m = *s.Look.Mesh;
+
             // Each particle tumbles about its own axis, drawn from its seed.
             glm::vec3 axis =
                 glm::normalize(glm::vec3(float(p.Seed & 255u) - 127.5f, float((p.Seed >> 8) & 255u) - 127.5f,

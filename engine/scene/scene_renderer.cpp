@@ -2,6 +2,7 @@
 #include "engine/scene/scene_renderer.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -102,6 +103,8 @@ struct MeshEntry {
     std::weak_ptr<const Mesh> Source;
     uint64_t Version = 0;
     std::unique_ptr<GpuMesh> Gpu;
+    // A mesh whose lists disagree or whose indices point outside it is never handed to the GPU.
+    bool Valid = false;
 };
 
 struct TextureEntry {
@@ -149,7 +152,8 @@ struct SceneRenderer::Impl {
         }
     }
 
-    GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh);
+    GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
+    void SetSkin(ShaderProgram& p, const MeshRenderer& r, const glm::mat4& model);
     Render::Texture* TextureFor(const Material& material);
     void EnsureTargets(int width, int height);
     void ShadowPass(const Camera& camera);
@@ -162,10 +166,16 @@ struct SceneRenderer::Impl {
               const std::function<void()>& bindOutput);
 };
 
-GpuMesh& SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
+GpuMesh* SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
     auto& e = Meshes[mesh.get()];
     if (!e.Gpu || e.Source.lock() != mesh || e.Version != mesh->Version) {
         const Mesh& m = *mesh;
+        e.Source = mesh;
+        e.Version = m.Version;
+        e.Valid = m.Validate().empty() && m.BindPoses.size() <= size_t(Shaders::MaxBones);
+        if (!e.Valid) {
+            return nullptr;
+        }
         std::vector<SurfaceVertex> v(m.Positions.size());
         for (size_t i = 0; i < v.size(); ++i) {
             v[i].Position = m.Positions[i];
@@ -180,10 +190,21 @@ GpuMesh& SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
             e.Gpu = std::make_unique<GpuMesh>(SurfaceLayout(), int(sizeof(SurfaceVertex)));
         }
         e.Gpu->Upload(std::span<const SurfaceVertex>(v), std::span<const uint32_t>(m.Indices));
-        e.Source = mesh;
-        e.Version = m.Version;
     }
-    return *e.Gpu;
+    return e.Valid ? e.Gpu.get() : nullptr;
+}
+
+void SceneRenderer::Impl::SetSkin(ShaderProgram& p, const MeshRenderer& r, const glm::mat4& model) {
+    if (!r.Skinned()) {
+        p.Set("uSkinned", 0);
+        p.Set("uModel", model);
+        return;
+    }
+    r.SkinMatrices(Skin);
+    // Every slot a vertex may name is filled: bones missing from the list hold the mesh in place.
+    Skin.resize(size_t(Shaders::MaxBones), model);
+    p.Set("uSkinned", 1);
+    p.Set("uBones", std::span<const glm::mat4>(Skin));
 }
 
 Render::Texture* SceneRenderer::Impl::TextureFor(const Material& material) {
@@ -261,16 +282,12 @@ void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
             if (!r.Skinned() && !seen.Sees(r.Mesh->Bounds.Transformed(item.Model))) {
                 continue;
             }
-            if (r.Skinned()) {
-                r.SkinMatrices(Skin);
-                Skin.resize(std::min<size_t>(Skin.size(), Shaders::MaxBones));
-                Shadow.Set("uSkinned", 1);
-                Shadow.Set("uBones", std::span<const glm::mat4>(Skin));
-            } else {
-                Shadow.Set("uSkinned", 0);
-                Shadow.Set("uModel", item.Model);
+            GpuMesh* mesh = MeshFor(r.Mesh);
+            if (!mesh) {
+                continue;
             }
-            MeshFor(r.Mesh).Draw();
+            SetSkin(Shadow, r, item.Model);
+            mesh->Draw();
             Stats.Triangles += int(r.Mesh->TriangleCount());
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
@@ -283,14 +300,12 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
     const MeshRenderer& r = *item.Renderer;
     const Material& m = *r.Material;
     ShaderProgram& p = Surface;
-    if (r.Skinned()) {
-        r.SkinMatrices(Skin);
-        Skin.resize(std::min<size_t>(Skin.size(), Shaders::MaxBones));
-        p.Set("uSkinned", 1);
-        p.Set("uBones", std::span<const glm::mat4>(Skin));
-    } else {
-        p.Set("uSkinned", 0);
-        p.Set("uModel", item.Model);
+    GpuMesh* mesh = MeshFor(r.Mesh);
+    if (!mesh) {
+        return;
+    }
+    SetSkin(p, r, item.Model);
+    if (!r.Skinned()) {
         p.Set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(glm::mat3(item.Model)))));
     }
     p.Set("uTiling", glm::vec4(m.Tiling, m.Offset));
@@ -319,7 +334,7 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
     }
     // Fronts are clockwise on screen; a mirrored node turns them round.
     glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
-    MeshFor(r.Mesh).Draw();
+    mesh->Draw();
     Stats.Triangles += int(r.Mesh->TriangleCount());
 }
 
@@ -562,6 +577,26 @@ void SceneRenderer::RenderToScreen(const World& world, const Camera& camera, glm
     _impl->ShadowSize = ShadowMapSize;
     _impl->Draw(world, camera, viewport.Width, viewport.Height,
                 [&] { Gpu::BindScreen(windowPixels, viewport); });
+}
+
+void SceneRenderer::RenderCameras(const World& world, glm::ivec2 windowPixels, PixelRect viewport) {
+    std::vector<const Camera*> cameras;
+    for (const Node* root : world.Roots()) {
+        root->Walk(false, [&](const Node& n) {
+            if (const auto* c = n.Get<Camera>(); c && c->Enabled) {
+                cameras.push_back(c);
+            }
+        });
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    for (const Camera* c : cameras) {
+        if (c->Target) {
+            Render(world, *c);
+        } else {
+            RenderToScreen(world, *c, windowPixels, viewport);
+        }
+    }
 }
 
 const DrawList& SceneRenderer::LastList() const {

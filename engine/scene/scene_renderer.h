@@ -43,6 +43,9 @@ public:
     // Into a part of the window (pixels from the top left).
     void RenderToScreen(const World& world, const Camera& camera, glm::ivec2 windowPixels,
                         PixelRect viewport);
+    // Every enabled camera on an active node, lowest Depth first: those with a target into it,
+    // the others into the part of the window.
+    void RenderCameras(const World& world, glm::ivec2 windowPixels, PixelRect viewport);
     // Into any 8-bit target (captures).
     void RenderTo(const World& world, const Camera& camera, Render::RenderTarget& target);
 

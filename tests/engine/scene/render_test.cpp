@@ -246,3 +246,33 @@ TEST_F(SceneRender, PicturesShowUprightAndEdgesAreSmoothed) {
     };
     EXPECT_GT(between(true), between(false) + 20);
 }
+
+TEST_F(SceneRender, BrokenMeshesAndLostBonesAreSkippedSafely) {
+    Stage s;
+    auto broken = std::make_shared<Mesh>(Primitives::MakeBox());
+    broken->Indices.push_back(9999);
+    broken->Indices.push_back(0);
+    broken->Indices.push_back(1);
+    Node& bad = Solid(s.World, "Bad", {0, 1, 3}, {2, 2, 2}, Matte({1, 1, 1}));
+    bad.Get<MeshRenderer>()->Mesh = broken;
+    // A skinned box whose only bone is destroyed: it stays where its node is.
+    Node& body = s.World.Create("Body");
+    body.SetLocalPosition({1.5f, 0.5f, 2});
+    Node& bone = s.World.Create("Bone", &body);
+    auto box = std::make_shared<Mesh>(Primitives::MakeBox());
+    box->BoneIndices.assign(box->Positions.size(), {0, 0, 0, 0});
+    box->BoneWeights.assign(box->Positions.size(), {1, 0, 0, 0});
+    box->BindPoses = {glm::mat4(1)};
+    auto& skin = body.Add<MeshRenderer>();
+    skin.Mesh = box;
+    skin.Material = Matte({1, 1, 1});
+    skin.Bones = {bone.Handle()};
+    s.World.Destroy(bone);
+    s.World.FlushDestroyed();
+    Render::Image image = s.Draw(Renderer(), "broken");
+    bad.Get<MeshRenderer>()->Enabled = false;
+    Render::Image without = s.Draw(Renderer(), "broken_off");
+    EXPECT_NEAR(Luma(s.At(image, {0, 1, 1.9f})), Luma(s.At(without, {0, 1, 1.9f})), 2)
+        << "the broken mesh is not drawn";
+    EXPECT_GT(Luma(s.At(image, {1.5f, 0.5f, 1.5f})), 100);
+}
