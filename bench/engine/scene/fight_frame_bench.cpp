@@ -1,11 +1,16 @@
-// The CPU side of a fight frame: stepping six animated, skinned figures with effects in an arena
-// of lamps and pieces, then building the camera's draw list and effect geometry.
+// A fight frame: stepping six animated, skinned figures with effects in an arena of lamps and
+// pieces and building the camera's draw list and effect geometry (our CPU), and drawing it all
+// with shadows and post-processing at 540 x 960 (the GPU, or the software renderer).
 #include <benchmark/benchmark.h>
 
+#include "engine/platform/window.h"
+#include "engine/render/image.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/draw_list.h"
 #include "engine/scene/effect_geometry.h"
 #include "engine/scene/primitives.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
 #include "engine/scene/world.h"
 
 using namespace Taluma::Engine::Scene;
@@ -60,6 +65,20 @@ struct Fight {
             r.Mesh = Primitives::Box();
             r.Material = stone;
         }
+        Node& moon = World.Create("Moon");
+        moon.SetLocalRotation(Euler(52, -35, 0));
+        auto& m = moon.Add<Light>();
+        m.Type = LightType::Directional;
+        m.Shadows = Shadows::Soft;
+        Node& key = World.Create("Key");
+        key.SetLocalPosition({-2.5f, 6.5f, -4.5f});
+        key.LookAt({0.1f, 0.6f, 5});
+        auto& k = key.Add<Light>();
+        k.Type = LightType::Spot;
+        k.Intensity = 45;
+        k.Range = 26;
+        k.SpotAngle = 60;
+        k.Shadows = Shadows::Soft;
         for (int i = 0; i < 12; ++i) {
             Node& n = World.Create("Light");
             n.SetLocalPosition({i % 2 ? -3.8f : 3.8f, 2.6f, float(i) * 4});
@@ -109,5 +128,29 @@ void FightFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(FightFrame)->Unit(benchmark::kMicrosecond);
+
+void FightFrameDrawn(benchmark::State& state) {
+    static std::unique_ptr<Taluma::Engine::Window> window;
+    if (!window) {
+        try {
+            window = Taluma::Engine::Window::Open({.Headless = true, .Width = 64, .Height = 64});
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    Fight fight;
+    fight.Cam->Target = std::make_shared<RenderTexture>(540, 960);
+    SceneRenderer renderer;
+    fight.World.Step(1.0f / 60);
+    for (auto _ : state) {
+        renderer.Render(fight.World, *fight.Cam);
+        // Reading back waits for the picture, so the time is the drawing's.
+        benchmark::DoNotOptimize(fight.Cam->Target->ReadPixels());
+    }
+    state.counters["draws"] = renderer.Stats().DrawCalls;
+    state.counters["triangles"] = renderer.Stats().Triangles;
+}
+BENCHMARK(FightFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
