@@ -26,6 +26,8 @@ struct QuestProgress {
     int32_t Count = 0;
     bool Claimed = false;
 
+    bool IsDone() const { return Count >= Target; }
+
     TALUMA_WIRE(QuestProgress, "Taluma.Core.Game", Id, Arg, Target, Count, Claimed)
     friend bool operator==(const QuestProgress&, const QuestProgress&) = default;
 };
