@@ -57,7 +57,8 @@ bool Node::ActiveInHierarchy() const {
 }
 
 void Node::SetParent(Node* parent, bool keepWorld) {
-    if (parent == this || (parent && parent->IsDescendantOf(*this)) || _destroyed) {
+    if (parent == this || (parent && (parent->_world != _world || parent->IsDescendantOf(*this))) ||
+        _destroyed) {
         return;
     }
     glm::mat4 world = WorldMatrix();

@@ -1,8 +1,10 @@
 // Particles (nesting, play, stop, clear, manual steps), trails, ribbons and smooth noise.
 #include <gtest/gtest.h>
 
+#include "engine/scene/effect_geometry.h"
 #include "engine/scene/noise.h"
 #include "engine/scene/particles.h"
+#include "engine/scene/primitives.h"
 #include "engine/scene/trail.h"
 #include "engine/scene/world.h"
 
@@ -155,4 +157,38 @@ TEST(Noise, SmoothInRangeContinuousAndRepeatable) {
     EXPECT_LT(lo, 0.25f);
     EXPECT_GT(hi, 0.75f);
     EXPECT_FLOAT_EQ(Noise::Smooth(3, 4), 0.5f);
+}
+
+TEST(Particles, GeometryFacesTheCameraOrCopiesTheMesh) {
+    Effect fx;
+    auto glow = std::make_shared<Material>();
+    glow->Blend = BlendMode::Additive;
+    fx.Sparks->Look.Material = glow;
+    fx.Sparks->Main.StartSize = 0.5f;
+    fx.Smoke->Look.Material = glow;
+    fx.Smoke->Look.Mode = ParticleRenderMode::Mesh;
+    fx.Smoke->Look.Mesh = Primitives::Box();
+    Node& cam = fx.World.Create("cam");
+    cam.SetPositionAndRotation({0, 0, -10}, glm::quat(1, 0, 0, 0));
+    auto& camera = cam.Add<Camera>();
+    fx.World.Step(0.1f);
+    DrawList list;
+    list.Build(fx.World, camera, 1);
+    EffectGeometry geometry;
+    auto batches = geometry.Build(list);
+    ASSERT_EQ(batches.size(), 2u);
+    size_t sparks = fx.Sparks->ParticleCount(), smoke = fx.Smoke->ParticleCount();
+    for (const auto& b : batches) {
+        bool mesh = b.VertexCount == smoke * Primitives::Box()->VertexCount();
+        EXPECT_TRUE(mesh || b.VertexCount == sparks * 4);
+        for (size_t i = 0; i < b.IndexCount; ++i) {
+            ASSERT_LT(geometry.Indices[b.FirstIndex + i], b.VertexCount);
+        }
+        if (!mesh) {
+            // Billboards seen along +z lie in the xy plane, as wide as their size.
+            const auto& v = geometry.Vertices;
+            EXPECT_NEAR(v[b.FirstVertex].Position.z, v[b.FirstVertex + 2].Position.z, 1e-4f);
+            EXPECT_NEAR(glm::distance(v[b.FirstVertex].Position, v[b.FirstVertex + 3].Position), 0.5f, 1e-4f);
+        }
+    }
 }

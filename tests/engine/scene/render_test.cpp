@@ -141,6 +141,22 @@ TEST_F(SceneRender, TheMoonCastsASoftShadow) {
     Render::Image flat = s.Draw(Renderer(), "shadow_off");
     EXPECT_NEAR(Luma(s.At(flat, shadow)), inLight, 12);
     EXPECT_GE(Renderer().Stats().DrawCalls, 2);
+
+    // A spot light straight above the slab: its shadow lies right below, with a soft rim.
+    s.Moon->Enabled = false;
+    Node& key = s.World.Create("Key");
+    key.SetPositionAndRotation({0, 6, 3}, Euler(90, 0, 0));
+    auto& spot = key.Add<Light>();
+    spot.Type = LightType::Spot;
+    spot.Intensity = 40;
+    spot.Range = 20;
+    spot.SpotAngle = 90;
+    spot.Shadows = Shadows::Soft;
+    Render::Image lamp = s.Draw(Renderer(), "shadow_spot");
+    EXPECT_EQ(Renderer().Stats().ShadowMaps, 1);
+    int under = Luma(s.At(lamp, {0.4f, 0, 3.9f}));
+    int beside = Luma(s.At(lamp, {1.9f, 0, 3.9f}));
+    EXPECT_LT(under * 2, beside) << under << " vs " << beside;
 }
 
 TEST_F(SceneRender, SkinnedMeshFollowsItsBonesAndMirroringKeepsFacesOut) {
@@ -275,4 +291,23 @@ TEST_F(SceneRender, BrokenMeshesAndLostBonesAreSkippedSafely) {
     EXPECT_NEAR(Luma(s.At(image, {0, 1, 1.9f})), Luma(s.At(without, {0, 1, 1.9f})), 2)
         << "the broken mesh is not drawn";
     EXPECT_GT(Luma(s.At(image, {1.5f, 0.5f, 1.5f})), 100);
+}
+
+TEST_F(SceneRender, GradingActsOnTheWholePicture) {
+    Stage s;
+    Solid(s.World, "Red", {0, 1, 3}, {2, 2, 2}, Matte({0.8f, 0.1f, 0.1f}));
+    s.Cam->PostProcessing = true;
+    auto& post = s.World.Environment.Post;
+    post.VignetteIntensity = 0;
+    post.BloomIntensity = 0;
+    Render::Image normal = s.Draw(Renderer(), "grade_normal");
+    post.Saturation = 0;
+    post.Exposure = 1;
+    Render::Image grey = s.Draw(Renderer(), "grade_grey");
+    Render::Rgba8 a = s.At(normal, {0, 1, 1.9f});
+    Render::Rgba8 b = s.At(grey, {0, 1, 1.9f});
+    EXPECT_GT(a.R, a.G + 60);
+    EXPECT_NEAR(b.R, b.G, 2);
+    EXPECT_NEAR(b.G, b.B, 2);
+    EXPECT_GT(Luma(b), Luma(a)) << "a stop brighter";
 }
