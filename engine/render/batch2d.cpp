@@ -222,8 +222,8 @@ void Batch2D::Add(const Texture* texture, Shade shade, std::span<const Vertex2D>
     const glm::vec2 flags{shade == Shade::DistanceField ? 1.0f : 0.0f, mask != nullptr ? 1.0f : 0.0f};
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     for (const Vertex2D& v : vertices) {
-        _vertices.push_back(
-            {v.Position, v.Uv, v.Color, v.Edge, flags, clipRect, clip.Softness, maskRect, maskUv});
+        _vertices.push_back({v.Position, v.Uv, v.Color, v.Edge, flags, clipRect, clip.Softness, maskRect,
+                             maskUv, static_cast<float>(slot)});
     }
     for (std::uint16_t i : indices) {
         _indices.push_back(base + i);

@@ -57,6 +57,7 @@ public:
     // The picture's rectangle in window pixels (from the top left); the canvas is 1080 wide
     // and keeps the picture's shape.
     void SetScreen(PixelRect viewport);
+    PixelRect Screen() const { return _viewport; }
     glm::vec2 CanvasSize() const { return _root->Size; }
     float UnitsPerPixel() const { return _unitsPerPixel; }
     glm::vec2 PixelToCanvas(glm::vec2 windowPixel) const;
