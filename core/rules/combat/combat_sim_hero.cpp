@@ -158,20 +158,25 @@ void CombatSim::Drink(int slot) {
 }
 
 CombatSim::Unit* CombatSim::Target() {
+    // One walk finds whether focus is on, whether openings exist, and the current target.
     bool focus = false;
-    for (const auto& e : Live())
-        if (InReach(e) && e.Def->Focus) {
-            focus = true;
-            break;
+    bool open = false;
+    bool openFocus = false;
+    Unit* current = nullptr;
+    for (auto& e : Live()) {
+        if (!InReach(e))
+            continue;
+        if (e.Id == _targetId)
+            current = &e;
+        const bool focused = e.Def->Focus;
+        focus = focus || focused;
+        if (!Guarded(e)) {
+            open = true;
+            openFocus = openFocus || focused;
         }
-    bool openings = false;
-    for (const auto& e : Live())
-        if (InReach(e) && !Guarded(e) && (!focus || e.Def->Focus)) {
-            openings = true;
-            break;
-        }
+    }
+    const bool openings = focus ? openFocus : open;
     const auto passes = [&](const Unit& e) { return (!focus || e.Def->Focus) && (!openings || !Guarded(e)); };
-    Unit* current = Find(_targetId);
     if (current != nullptr && (_playerTarget || passes(*current)))
         return current;
     _playerTarget = false;

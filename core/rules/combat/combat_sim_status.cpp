@@ -60,6 +60,9 @@ void CombatSim::AddStatus(Unit& t, StatusKind k, int ticks, double dot, bool byU
     for (;;) {
         if (!InReach(t) || ticks < 1 || (IsHero(t) && _elixir.Ward))
             return;
+        // A kind outside the seven has no entry to live in.
+        if (static_cast<int>(k) < 0 || static_cast<int>(k) > static_cast<int>(StatusKind::Curse))
+            return;
         if (k == StatusKind::Stun) {
             const int old = t.StunLeft;
             t.StunLeft = std::max(old, ticks);
