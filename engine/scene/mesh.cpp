@@ -48,6 +48,7 @@ void Mesh::Append(const Mesh& other, const glm::mat4& m) {
     };
     for (const auto& p : other.Positions) {
         Positions.push_back(glm::vec3(m * glm::vec4(p, 1)));
+        Bounds.Encapsulate(Positions.back());
     }
     size_t normalsBefore = Normals.size();
     fill(Normals, other.Normals, glm::vec3(0, 1, 0));
@@ -64,7 +65,6 @@ void Mesh::Append(const Mesh& other, const glm::mat4& m) {
         Indices.push_back(base + other.Indices[i + (flip ? 2 : 1)]);
         Indices.push_back(base + other.Indices[i + (flip ? 1 : 2)]);
     }
-    RecalculateBounds();
     Changed();
 }
 

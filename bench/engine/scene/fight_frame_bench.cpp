@@ -11,6 +11,7 @@
 #include "engine/scene/primitives.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_renderer.h"
+#include "engine/scene/static_batch.h"
 #include "engine/scene/world.h"
 
 using namespace Taluma::Engine::Scene;
@@ -45,6 +46,7 @@ void Figure(World& world, glm::vec3 at, const std::shared_ptr<AnimatorController
 struct Fight {
     Taluma::Engine::Scene::World World;
     Camera* Cam;
+    Node* Arena;
     EffectGeometry Effects;
     DrawList List;
 
@@ -57,8 +59,10 @@ struct Fight {
         auto glow = std::make_shared<Material>();
         glow->Blend = BlendMode::Additive;
         // The arena: slabs, rows of pieces and lamps.
+        Node& arena = World.Create("Arena");
+        Arena = &arena;
         for (int i = 0; i < 160; ++i) {
-            Node& n = World.Create("Piece");
+            Node& n = World.Create("Piece", &arena);
             n.SetLocal({float(i % 2 ? -5 : 5), 1, float(i / 2) * 0.6f - 4}, Euler(0, float(i * 37), 0),
                        glm::vec3(1.5f));
             auto& r = n.Add<MeshRenderer>();
@@ -142,6 +146,9 @@ void FightFrameDrawn(benchmark::State& state) {
     Fight fight;
     fight.Cam->Target = std::make_shared<RenderTexture>(540, 960);
     SceneRenderer renderer;
+    if (state.range(0) != 0) {
+        CombineStatic(fight.World, *fight.Arena);
+    }
     fight.World.Step(1.0f / 60);
     for (auto _ : state) {
         renderer.Render(fight.World, *fight.Cam);
@@ -151,6 +158,7 @@ void FightFrameDrawn(benchmark::State& state) {
     state.counters["draws"] = renderer.Stats().DrawCalls;
     state.counters["triangles"] = renderer.Stats().Triangles;
 }
-BENCHMARK(FightFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Argument 1: the arena's pieces merged into static batches.
+BENCHMARK(FightFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(0)->Arg(1);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/primitives.h"
+#include "engine/scene/static_batch.h"
 #include "engine/scene/world.h"
 
 using namespace Taluma::Engine::Scene;
@@ -112,4 +113,48 @@ TEST(World, PrimitivesFaceOutwardsAndMirroredAppendsStayOutward) {
     broken.Positions = {{0, 0, 0}};
     broken.Indices = {0, 0, 1};
     EXPECT_EQ(broken.Validate(), "index out of range");
+}
+
+TEST(World, StaticPiecesMergeByLookAndKeepTheirPlaces) {
+    World world;
+    Node& arena = world.Create("Arena");
+    arena.SetLocalPosition({0, 0, 10});
+    auto stone = std::make_shared<Material>();
+    auto brass = std::make_shared<Material>();
+    auto piece = [&](glm::vec3 at, std::shared_ptr<Material> m,
+                     glm::vec3 scale = glm::vec3(1)) -> MeshRenderer& {
+        Node& n = world.Create("Piece", &arena);
+        n.SetLocal(at, Euler(0, 30, 0), scale);
+        auto& r = n.Add<MeshRenderer>();
+        r.Mesh = Primitives::Box();
+        r.Material = std::move(m);
+        return r;
+    };
+    for (int i = 0; i < 6; ++i) {
+        piece({float(i) * 2, 0, 0}, stone, i == 5 ? glm::vec3(-1, 1, 1) : glm::vec3(1));
+    }
+    piece({0, 3, 0}, stone).Properties.SetEmission({1, 0, 0}); // another look
+    piece({0, 5, 0}, brass);
+    auto& pieces = arena.Children();
+    BatchResult result = CombineStatic(world, arena, 24 * 4);
+    EXPECT_EQ(result.Merged, 6u);
+    // Six boxes of 24 vertices at most four a batch: two batches.
+    EXPECT_EQ(result.Batches, 2u);
+    Node* batch = arena.Find("Batch");
+    ASSERT_NE(batch, nullptr);
+    const Mesh& merged = *batch->Get<MeshRenderer>()->Mesh;
+    EXPECT_EQ(merged.VertexCount(), 24u * 4);
+    EXPECT_FALSE(pieces[0]->Get<MeshRenderer>()->Enabled);
+    EXPECT_TRUE(pieces[6]->Get<MeshRenderer>()->Enabled);
+    // The first piece's corners sit where the piece did, in the arena's space.
+    glm::vec3 corner =
+        glm::vec3(Compose({0, 0, 0}, Euler(0, 30, 0), glm::vec3(1)) * glm::vec4(0.5f, 0.5f, 0.5f, 1));
+    bool found = false;
+    for (const auto& p : merged.Positions) {
+        found = found || glm::distance(p, corner) < 1e-4f;
+    }
+    EXPECT_TRUE(found);
+    Bounds all = batch->Get<MeshRenderer>()->WorldBounds();
+    EXPECT_GT(all.Min.z, 9);
+    EXPECT_EQ(merged.Validate(), "");
 }
