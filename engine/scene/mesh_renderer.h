@@ -18,6 +18,10 @@ public:
     bool Enabled = true;
     bool CastShadows = true;
     bool ReceiveShadows = true;
+    // A dark rim around the silhouette: the surface pushed out along its normals by this many world
+    // units and drawn from behind in OutlineColor (linear). 0 for none; needs smooth normals.
+    float OutlineWidth = 0;
+    glm::vec3 OutlineColor{0, 0, 0};
     // A skinned mesh: one node per bind pose. Empty for a static mesh.
     std::vector<NodeHandle> Bones;
 

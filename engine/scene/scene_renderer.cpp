@@ -159,6 +159,7 @@ struct SceneRenderer::Impl {
     void ShadowPass(const Camera& camera);
     void SetFrame(ShaderProgram& p, const Environment& env);
     void DrawSurface(const DrawItem& item, const Environment& env);
+    void DrawOutline(const DrawItem& item);
     void DrawEffects(const Camera& camera, const Environment& env);
     void SetEffectMaterial(const Material& m, const Environment& env);
     void Bloom();
@@ -338,6 +339,30 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
     Stats.Triangles += int(r.Mesh->TriangleCount());
 }
 
+void SceneRenderer::Impl::DrawOutline(const DrawItem& item) {
+    const MeshRenderer& r = *item.Renderer;
+    GpuMesh* mesh = MeshFor(r.Mesh);
+    if (!mesh) {
+        return;
+    }
+    ShaderProgram& p = Surface;
+    SetSkin(p, r, item.Model);
+    if (!r.Skinned()) {
+        p.Set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(glm::mat3(item.Model)))));
+    }
+    p.Set("uOutline", r.OutlineWidth);
+    p.Set("uOutlineColor", glm::vec4(r.OutlineColor, 1));
+    p.Set("uFog", r.Material->Fog ? 1 : 0);
+    p.Set("uAdditive", 0);
+    // The pushed-out hull's back faces, so only the rim beyond the silhouette shows.
+    Gpu::SetCull(Render::Cull::Front);
+    glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
+    mesh->Draw();
+    Stats.Triangles += int(r.Mesh->TriangleCount());
+    p.Set("uOutline", 0.0f);
+    p.Set("uOutlineColor", glm::vec4(0));
+}
+
 void SceneRenderer::Impl::SetEffectMaterial(const Material& m, const Environment& env) {
     (void)env;
     Effect.Set("uBaseColor", m.BaseColor);
@@ -486,8 +511,15 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     Surface.Set("uShadowInfo", info);
     Surface.Set("uShadowSoft", soft);
     Surface.Set("uMirrored", 0);
+    Surface.Set("uOutline", 0.0f);
+    Surface.Set("uOutlineColor", glm::vec4(0));
     for (const DrawItem& item : List.Opaque) {
         DrawSurface(item, env);
+    }
+    for (const DrawItem& item : List.Opaque) {
+        if (item.Renderer->OutlineWidth > 0) {
+            DrawOutline(item);
+        }
     }
     for (const DrawItem& item : List.Transparent) {
         Gpu::SetBlend(item.Renderer->Material->Blend == BlendMode::Additive ? Blend::Additive : Blend::Alpha);

@@ -18,6 +18,8 @@ uniform mat3 uNormalMat;
 uniform int uSkinned;
 uniform mat4 uBones[48];
 uniform vec4 uTiling;
+// World units the outline pass pushes the surface out along its normals; 0 otherwise.
+uniform float uOutline;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -36,6 +38,9 @@ void main() {
     } else {
         wp = uModel * p;
         wn = uNormalMat * aNormal;
+    }
+    if (uOutline > 0.0) {
+        wp.xyz += normalize(wn) * uOutline;
     }
     vWorld = wp.xyz;
     vNormal = wn;
@@ -68,6 +73,8 @@ uniform int uFog;
 uniform int uReceiveShadows;
 uniform int uAdditive;
 uniform int uMirrored;
+// The outline pass: the pushed-out back faces take this colour (alpha 1 when on).
+uniform vec4 uOutlineColor;
 uniform vec3 uEye;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbEquator;
@@ -133,7 +140,21 @@ vec3 Dyed(vec3 painted) {
     return c;
 }
 
+vec3 Fogged(vec3 color) {
+    if (uFog == 0 || uFogColor.a < 0.5) {
+        return color;
+    }
+    float d = length(vWorld - uEye);
+    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    // What adds light fades out in fog; what covers takes the fog's colour.
+    return uAdditive != 0 ? color * (1.0 - f) : mix(color, uFogColor.rgb, f);
+}
+
 void main() {
+    if (uOutlineColor.a > 0.0) {
+        outColor = vec4(Fogged(uOutlineColor.rgb), 1.0);
+        return;
+    }
     vec4 map = vec4(1.0);
     if (uHasMap != 0) {
         map = texture(uBaseMap, vec2(vUv.x, 1.0 - vUv.y));
@@ -195,14 +216,7 @@ void main() {
         }
     }
     color += uEmission;
-    float alpha = base.a;
-    if (uFog != 0 && uFogColor.a > 0.5) {
-        float d = length(vWorld - uEye);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        // What adds light fades out in fog; what covers takes the fog's colour.
-        color = uAdditive != 0 ? color * (1.0 - f) : mix(color, uFogColor.rgb, f);
-    }
-    outColor = vec4(max(color, vec3(0.0)), alpha);
+    outColor = vec4(max(Fogged(color), vec3(0.0)), base.a);
 }
 )";
 

@@ -311,3 +311,24 @@ TEST_F(SceneRender, GradingActsOnTheWholePicture) {
     EXPECT_NEAR(b.G, b.B, 2);
     EXPECT_GT(Luma(b), Luma(a)) << "a stop brighter";
 }
+
+TEST_F(SceneRender, OutlinesRimTheSilhouetteOnly) {
+    Stage s;
+    Node& ball = s.World.Create("Ball");
+    ball.SetLocal({0, 1, 3}, glm::quat(1, 0, 0, 0), glm::vec3(1.5f));
+    auto& r = ball.Add<MeshRenderer>();
+    r.Mesh = Primitives::Sphere();
+    r.Material = Matte({0.9f, 0.9f, 0.9f});
+    // Just beyond the sphere's left edge (radius 0.75) as seen from the camera.
+    glm::vec3 rim = ball.Position() + s.Cam->Owner()->RightAxis() * -0.8f;
+    Render::Image plain = s.Draw(Renderer(), "outline_off");
+    r.OutlineWidth = 0.1f;
+    r.OutlineColor = {0.6f, 0, 0};
+    Render::Image outlined = s.Draw(Renderer(), "outline_on");
+    Render::Rgba8 before = s.At(plain, rim), after = s.At(outlined, rim);
+    EXPECT_GT(after.R, after.G + 60);
+    EXPECT_LT(before.R, before.G + 10);
+    // The middle of the ball keeps its own shading.
+    EXPECT_EQ(s.At(plain, ball.Position() - glm::vec3(0, 0, 0.7f)),
+              s.At(outlined, ball.Position() - glm::vec3(0, 0, 0.7f)));
+}
