@@ -9,6 +9,16 @@ if(TALUMA_SANITIZE)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(TALUMA_FUZZ)
+  # Everything the fuzzers reach is instrumented, so coverage guides them through the rules.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(TALUMA_THREAD_SANITIZE)
+  # Asio fences its handler memory; GCC warns that the sanitizer cannot see fences.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # taluma_library(NAME [SUBDIRS ...] DEPS ...): the sources of this folder (and of the
 # named subfolders) as one static library included from the repository root.
