@@ -149,6 +149,7 @@ void Batch2D::Begin(glm::vec2 canvasSize) {
     _textures.fill(nullptr);
     _maskTexture = nullptr;
     _drawCalls = 0;
+    Gpu::SetScissor(0, 0, 0, 0); // clips travel in the vertices; a scissor left on would cut them
     _program->Set("uProjection", glm::ortho(0.0f, _canvas.x, 0.0f, _canvas.y, -1.0f, 1.0f));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/log.h"
 #include FT_FREETYPE_H
+#include <cstdlib>
 #include <hb-ft.h>
 #include <hb.h>
 #include <stdexcept>
@@ -87,6 +88,44 @@ std::size_t CharLength(unsigned char b) {
 }
 
 } // namespace
+
+std::filesystem::path FindFontFile(std::string_view fileName) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> roots;
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home != nullptr && home[0] == '/') {
+        roots.emplace_back(fs::path(home) / "fonts");
+    } else if (const char* user = std::getenv("HOME"); user != nullptr && user[0] == '/') {
+        roots.emplace_back(fs::path(user) / ".local/share/fonts");
+    }
+    std::string dirs = "/usr/local/share:/usr/share";
+    if (const char* xdg = std::getenv("XDG_DATA_DIRS"); xdg != nullptr && xdg[0] != '\0') {
+        dirs = xdg;
+    }
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (end > start && dirs[start] == '/') {
+            roots.emplace_back(fs::path(dirs.substr(start, end - start)) / "fonts");
+        }
+        start = end + 1;
+    }
+    std::error_code ec;
+    for (const fs::path& root : roots) {
+        if (!fs::is_directory(root, ec)) {
+            continue;
+        }
+        for (auto it =
+                 fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (ec) {
+                break;
+            }
+            if (it->path().filename() == fileName && it->is_regular_file(ec)) {
+                return it->path();
+            }
+        }
+    }
+    throw std::runtime_error("The font " + std::string(fileName) + " is not installed");
+}
 
 struct Font::Impl {
     FT_Face Face = nullptr;

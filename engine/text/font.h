@@ -42,6 +42,11 @@ struct ShapedGlyph {
     glm::vec2 Offset{0, 0};    // ems
 };
 
+// Finds an installed font file by its name ("Vollkorn-Bold.ttf") under the fonts folders of
+// the XDG data folders (the user's first, then $XDG_DATA_DIRS, by default /usr/local/share and
+// /usr/share). Throws std::runtime_error naming the file when it is not installed.
+std::filesystem::path FindFontFile(std::string_view fileName);
+
 class Font {
 public:
     // Throws std::runtime_error naming the file when it cannot be loaded.

@@ -22,7 +22,7 @@ Window& Headless() {
 }
 
 std::shared_ptr<Text::Font> Body() {
-    static auto font = Text::Font::Load("/usr/share/fonts/opentype/linux-libertine/LinLibertine_R.otf");
+    static auto font = Text::Font::Load(Text::FindFontFile("LinLibertine_R.otf"));
     return font;
 }
 

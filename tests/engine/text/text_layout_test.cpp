@@ -34,6 +34,12 @@ TEST_F(TextLayoutTest, FontsCoverPolishAndOurSigns) {
     }
 }
 
+TEST(FontFiles, FindsInstalledFontsByName) {
+    EXPECT_EQ(FindFontFile("Vollkorn-Bold.ttf").filename(), "Vollkorn-Bold.ttf");
+    EXPECT_THROW(FindFontFile("NoSuchFont-Regular.ttf"), std::runtime_error);
+    EXPECT_THROW(Font::Load("/nonexistent/font.ttf"), std::runtime_error);
+}
+
 TEST_F(TextLayoutTest, KernsPairs) {
     const TextStyle s = Style(100);
     EXPECT_LT(PreferredWidth("AV", s), PreferredWidth("A", s) + PreferredWidth("V", s) - 1);
