@@ -140,6 +140,7 @@ struct SceneRenderer::Impl {
     EffectGeometry EffectBuffers;
     int Frame = 0;
     int ShadowSize = 1024;
+    float ShadowReach = 30;
 
     Impl() {
         const glm::vec2 tri[] = {{-1, -1}, {3, -1}, {-1, 3}};
@@ -263,7 +264,7 @@ void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
         glm::mat4 vp =
             light.Light->Type == LightType::Directional
                 ? DirectionalShadow(List, camera.Near, camera.Far, camera.FieldOfView, light.Direction,
-                                    map.Size)
+                                    map.Size, ShadowReach)
                 : SpotShadow(light.Position, light.Direction, light.Light->SpotAngle, light.Light->Range);
         ShadowMatrices[size_t(slot)] = vp;
         Frustum seen = Frustum::FromMatrix(vp);
@@ -596,6 +597,7 @@ void SceneRenderer::Render(const World& world, const Camera& camera) {
 
 void SceneRenderer::RenderTo(const World& world, const Camera& camera, Render::RenderTarget& target) {
     _impl->ShadowSize = ShadowMapSize;
+    _impl->ShadowReach = ShadowDistance;
     _impl->Draw(world, camera, target.Width(), target.Height(), [&] {
         target.Bind();
         if (camera.Clear == ClearMode::Color) {
@@ -607,6 +609,7 @@ void SceneRenderer::RenderTo(const World& world, const Camera& camera, Render::R
 void SceneRenderer::RenderToScreen(const World& world, const Camera& camera, glm::ivec2 windowPixels,
                                    PixelRect viewport) {
     _impl->ShadowSize = ShadowMapSize;
+    _impl->ShadowReach = ShadowDistance;
     _impl->Draw(world, camera, viewport.Width, viewport.Height,
                 [&] { Gpu::BindScreen(windowPixels, viewport); });
 }

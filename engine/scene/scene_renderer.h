@@ -37,6 +37,8 @@ public:
 
     // Texels a side of each shadow map.
     int ShadowMapSize = 1024;
+    // How far from the camera the directional light's shadow reaches; nearer gives finer shadows.
+    float ShadowDistance = 30;
 
     // Into the camera's target; a camera without one draws nothing here.
     void Render(const World& world, const Camera& camera);

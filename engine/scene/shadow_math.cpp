@@ -18,9 +18,9 @@ glm::vec3 UpFor(const glm::vec3& direction) {
 } // namespace
 
 glm::mat4 DirectionalShadow(const DrawList& list, float cameraNear, float cameraFar, float fieldOfView,
-                            const glm::vec3& direction, int mapSize, float backReach) {
+                            const glm::vec3& direction, int mapSize, float distance, float backReach) {
     // The bounding sphere of the view's slice from near to the shadow distance.
-    float far = std::min(cameraFar, ShadowDistance);
+    float far = std::min(cameraFar, distance);
     float t = std::tan(glm::radians(fieldOfView) * 0.5f);
     glm::mat4 camWorld = glm::inverse(list.View);
     glm::vec3 centre{0};

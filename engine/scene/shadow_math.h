@@ -9,14 +9,11 @@ namespace Taluma::Engine::Scene {
 
 struct DrawList;
 
-// World units of the view in which the directional shadow is drawn.
-inline constexpr float ShadowDistance = 30;
-
 // Light view-projection of a directional light shining along the direction, covering the view of
-// the draw list up to ShadowDistance, with casters up to backReach behind. Snapped to whole texels
-// of a map of the given size, so shadows do not crawl as the camera shakes.
+// the draw list up to distance (world units from the camera), with casters up to backReach behind. Snapped to
+// whole texels of a map of the given size, so shadows do not crawl as the camera shakes.
 glm::mat4 DirectionalShadow(const DrawList& list, float cameraNear, float cameraFar, float fieldOfView,
-                            const glm::vec3& direction, int mapSize, float backReach = 30);
+                            const glm::vec3& direction, int mapSize, float distance, float backReach = 30);
 // Light view-projection of a spot light.
 glm::mat4 SpotShadow(const glm::vec3& position, const glm::vec3& direction, float spotAngle, float range);
 

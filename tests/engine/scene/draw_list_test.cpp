@@ -123,3 +123,20 @@ TEST(DrawList, FalloffIsInverseSquareAndEndsAtRange) {
     EXPECT_NEAR(spot.Arriving({0, 0, 0}, {0, 0, 1}, {0, 0, 2}).x, 1.0f, 1e-3f);
     EXPECT_EQ(spot.Arriving({0, 0, 0}, {0, 0, 1}, {0, 0, -2}).x, 0.0f);
 }
+
+TEST(DrawList, TheLastActivePostVolumeGivesTheProfile) {
+    View v;
+    v.World.Environment.Post.Exposure = 0.5f;
+    DrawList list;
+    list.Build(v.World, *v.Cam, 1);
+    EXPECT_EQ(list.Post.Exposure, 0.5f);
+    auto profile = std::make_shared<PostProfile>();
+    profile->Exposure = -1;
+    Node& fx = v.World.Create("PostFx");
+    fx.Add<PostVolume>().Profile = profile;
+    list.Build(v.World, *v.Cam, 1);
+    EXPECT_EQ(list.Post.Exposure, -1);
+    fx.SetActive(false);
+    list.Build(v.World, *v.Cam, 1);
+    EXPECT_EQ(list.Post.Exposure, 0.5f);
+}
