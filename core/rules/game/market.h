@@ -54,6 +54,9 @@ bool Room(const CharacterState& c, bool premium);
 int32_t Receive(CharacterState& c, const ItemState& item);
 int KindOf(const ItemState* item);
 bool Similar(const ItemState* a, const ItemState* b);
+// How much better each listed item, judged alone, would make the hero: power with it over the
+// current power, 0 for an item that is not better.
+std::vector<double> Gains(const CharacterState& c, std::span<const ItemState> items);
 bool Matches(const MarketSearchMsg& f, const MarketListing& l, int32_t characterId, int64_t nowMs);
 // Recent sale prices and the cheapest live offer of items similar to one, skipping the listing
 // exceptId and the asker's own offers.
