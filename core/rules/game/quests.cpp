@@ -8,6 +8,7 @@
 #include "core/rules/combat/combat_sim.h"
 #include "core/rules/combat/enemy_def.h"
 #include "core/rules/combat/hero_builder.h"
+#include "core/rules/combat/rift.h"
 #include "core/rules/game/idle_chest.h"
 #include "core/rules/game/mastery.h"
 #include "core/rules/items/forge.h"
@@ -18,13 +19,6 @@
 namespace Taluma::Core::Game::Quests {
 
 namespace {
-
-// The rift's daily tries, as the rift rules count them: three a day once stage 20 is reached.
-int RiftTriesLeft(const CharacterState& c, int32_t day) {
-    if (c.HighestStage < 20)
-        return 0;
-    return c.Rift.Day == day ? std::max(0, 3 - c.Rift.Used) : 3;
-}
 
 int32_t Half(double x) {
     return static_cast<int32_t>(std::floor(x + 0.5));
@@ -57,7 +51,7 @@ bool Open(const CharacterState& c, int32_t day, const QuestDef& def) {
     case QuestGoal::HandUltimates:
         return !Combat::HeroBuilder::From(c).Ultimate.empty();
     case QuestGoal::Rift:
-        return RiftTriesLeft(c, day) > 0;
+        return Combat::Rift::TriesLeft(c, day) > 0;
     default:
         return true;
     }
