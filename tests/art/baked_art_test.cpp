@@ -38,6 +38,15 @@ protected:
 SpriteManifest* BakedArt::_manifest = nullptr;
 AtlasPixels* BakedArt::_pixels = nullptr;
 
+TEST_F(BakedArt, EveryKeyTheGameAsksForIsInItsFamily) {
+    for (const KeyFamily& f : ExpectedKeys())
+        for (const std::string& key : f.Keys) {
+            const SpriteRect* s = _manifest->Find(key);
+            ASSERT_NE(s, nullptr) << key << " is not drawn";
+            EXPECT_EQ(s->Family, f.Family) << key;
+        }
+}
+
 TEST_F(BakedArt, EveryPictureIsDrawnAndOfItsOwn) {
     std::map<std::vector<unsigned char>, std::string> seen;
     for (const SpriteRect& s : _manifest->Sprites()) {
