@@ -24,8 +24,8 @@ public:
     float Near = 0.3f;
     float Far = 100;
     ClearMode Clear = ClearMode::Color;
-    // Linear; an alpha below 1 keeps the picture transparent where nothing is drawn (off-screen
-    // targets for portraits and previews).
+    // As authored (sRGB-encoded); an alpha below 1 keeps the picture transparent where nothing is
+    // drawn (off-screen targets for portraits and previews).
     glm::vec4 Background{0, 0, 0, 1};
     LayerMask CullingMask = AllLayers;
     // Lower draws first.

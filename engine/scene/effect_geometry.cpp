@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/color_space.h"
+
 namespace Taluma::Engine::Scene {
 
 namespace {
@@ -30,7 +32,7 @@ void EffectGeometry::Particles(const ParticleSystem& s, const DrawList& list) {
     }
     for (const Particle& p : s.Particles()) {
         glm::vec3 at = s.WorldPosition(p);
-        glm::vec4 color = s.ColorOf(p);
+        glm::vec4 color = ToLinear(s.ColorOf(p));
         float size = s.SizeOf(p);
         float half = size * 0.5f;
         float rot = glm::radians(p.Rotation);
@@ -85,7 +87,7 @@ void EffectGeometry::Particles(const ParticleSystem& s, const DrawList& list) {
             glm::mat4 model = Compose(at, glm::angleAxis(rot, axis), glm::vec3(size));
             uint32_t first = uint32_t(Vertices.size() - base);
             for (size_t i = 0; i < m.Positions.size(); ++i) {
-                glm::vec4 vc = i < m.Colors.size() ? m.Colors[i] : glm::vec4(1);
+                glm::vec4 vc = i < m.Colors.size() ? ToLinear(m.Colors[i]) : glm::vec4(1);
                 Vertices.push_back({glm::vec3(model * glm::vec4(m.Positions[i], 1)),
                                     i < m.Uvs.size() ? m.Uvs[i] : glm::vec2(0), vc * color});
             }
@@ -135,7 +137,8 @@ std::vector<EffectBatch> EffectGeometry::Build(const DrawList& list) {
         glm::vec3 head = t->Owner()->Position();
         auto add = [&](const glm::vec3& p, float age) {
             float f = t->Time > 0 ? std::clamp(age / t->Time, 0.0f, 1.0f) : 1.0f;
-            _points.push_back({p, t->StartWidth + (t->EndWidth - t->StartWidth) * f, t->Color.At(f), f});
+            _points.push_back(
+                {p, t->StartWidth + (t->EndWidth - t->StartWidth) * f, ToLinear(t->Color.At(f)), f});
         };
         if (t->Emitting && (pts.empty() || glm::distance(pts.back().Position, head) > 1e-4f)) {
             add(head, 0);
@@ -162,7 +165,7 @@ std::vector<EffectBatch> EffectGeometry::Build(const DrawList& list) {
             float f = float(i) / float(n - 1);
             float u = l->Texture == LineTexture::Stretch ? f : total;
             _points.push_back({p, l->StartWidth + (l->EndWidth - l->StartWidth) * f,
-                               glm::mix(l->StartColor, l->EndColor, f), u});
+                               ToLinear(glm::mix(l->StartColor, l->EndColor, f)), u});
         }
         begin(l->Material.get(), (_points.front().Position + _points.back().Position) * 0.5f);
         Ribbon(_points, list.Eye, l->CapVertices);

@@ -1,4 +1,5 @@
 // Scene-wide light settings: three-colour ambient, linear fog and the post-processing profile.
+// Colours are as authored (sRGB-encoded), as everywhere in the scene.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -15,6 +15,7 @@ enum class Shadows : uint8_t { None, Hard, Soft };
 class Light : public ComponentOf<Light> {
 public:
     LightType Type = LightType::Point;
+    // As authored (sRGB-encoded); Intensity multiplies the linear light.
     glm::vec3 Color{1, 1, 1};
     float Intensity = 1;
     float Range = 10;

@@ -24,7 +24,8 @@ enum class BlendMode : uint8_t {
 
 struct Material {
     std::string Name;
-    // Linear colour; alpha used by the blended modes.
+    // Colours here and in the property block are as authored (sRGB-encoded); alpha is used by the
+    // blended modes.
     glm::vec4 BaseColor{1, 1, 1, 1};
     // Read as gamma-encoded colour unless it is data (BaseMapSrgb false); repeats across the uvs.
     // A picture is uploaded once; give the material a new one to change it.
@@ -38,7 +39,7 @@ struct Material {
     float Smoothness = 0.3f;
     float Metallic = 0.0f;
     bool Emission = false;
-    // Linear, may exceed 1 to glow into the bloom.
+    // May exceed 1 to glow into the bloom.
     glm::vec3 EmissionColor{0, 0, 0};
     BlendMode Blend = BlendMode::Opaque;
     bool TwoSided = false;
@@ -55,7 +56,7 @@ struct Material {
 struct PropertyBlock {
     // Multiplies the base colour.
     glm::vec4 Tint{1, 1, 1, 1};
-    // Added light (linear); alpha unused. Replaces the material's emission when HasEmission.
+    // Added light. Replaces the material's emission when HasEmission.
     glm::vec3 Emission{0, 0, 0};
     bool HasEmission = false;
     // One dye per zone of the mesh (head, primary, secondary, detail): the zone's colour becomes
@@ -75,9 +76,5 @@ struct PropertyBlock {
         }
     }
 };
-
-// The albedo of a painted colour after dyeing, as the shader computes it: the dye takes the place of
-// the colour's hue while the colour's brightness (relative to a mid grey) keeps its shading.
-glm::vec3 Dyed(const glm::vec3& painted, const glm::vec4& zones, const std::array<glm::vec4, 4>& dyes);
 
 } // namespace Taluma::Engine::Scene

@@ -20,6 +20,7 @@ struct Mesh {
     std::string Name;
     std::vector<glm::vec3> Positions;
     std::vector<glm::vec3> Normals;
+    // Painted colours, as authored (sRGB-encoded), multiplied onto the material's colour.
     std::vector<glm::vec4> Colors;
     std::vector<glm::vec2> Uvs;
     // Which of the four dye zones a vertex belongs to, as weights (head, primary, secondary, detail).

@@ -11,6 +11,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/texture.h"
+#include "engine/scene/color_space.h"
 #include "engine/scene/effect_geometry.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_shaders.h"
@@ -182,7 +183,7 @@ GpuMesh* SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
         for (size_t i = 0; i < v.size(); ++i) {
             v[i].Position = m.Positions[i];
             v[i].Normal = i < m.Normals.size() ? m.Normals[i] : glm::vec3(0, 1, 0);
-            v[i].Color = i < m.Colors.size() ? m.Colors[i] : glm::vec4(1);
+            v[i].Color = i < m.Colors.size() ? ToLinear(m.Colors[i]) : glm::vec4(1);
             v[i].Uv = i < m.Uvs.size() ? m.Uvs[i] : glm::vec2(0);
             v[i].Dye = i < m.DyeZones.size() ? m.DyeZones[i] : glm::vec4(0);
             v[i].Bones = i < m.BoneIndices.size() ? glm::vec4(m.BoneIndices[i]) : glm::vec4(0);
@@ -247,7 +248,7 @@ void SceneRenderer::Impl::EnsureTargets(int width, int height) {
 void SceneRenderer::Impl::SetFrame(ShaderProgram& p, const Environment& env) {
     p.Set("uViewProj", List.Projection * List.View);
     p.Set("uEye", List.Eye);
-    p.Set("uFogColor", glm::vec4(env.Fog.Color, env.Fog.Enabled ? 1.0f : 0.0f));
+    p.Set("uFogColor", glm::vec4(ToLinear(env.Fog.Color), env.Fog.Enabled ? 1.0f : 0.0f));
     p.Set("uFogRange", glm::vec2(env.Fog.Start, env.Fog.End));
 }
 
@@ -311,12 +312,16 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
         p.Set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(glm::mat3(item.Model)))));
     }
     p.Set("uTiling", glm::vec4(m.Tiling, m.Offset));
-    p.Set("uBaseColor", m.BaseColor);
-    p.Set("uTint", r.Properties.Tint);
+    p.Set("uBaseColor", ToLinear(m.BaseColor));
+    p.Set("uTint", ToLinear(r.Properties.Tint));
     glm::vec3 emission =
         r.Properties.HasEmission ? r.Properties.Emission : (m.Emission ? m.EmissionColor : glm::vec3(0));
-    p.Set("uEmission", emission);
-    p.Set("uDyes", std::span<const glm::vec4>(r.Properties.Dyes));
+    p.Set("uEmission", ToLinear(emission));
+    std::array<glm::vec4, 4> dyes;
+    for (size_t i = 0; i < dyes.size(); ++i) {
+        dyes[i] = ToLinear(r.Properties.Dyes[i]);
+    }
+    p.Set("uDyes", std::span<const glm::vec4>(dyes));
     p.Set("uSmoothness", m.Smoothness);
     p.Set("uMetallic", m.Metallic);
     p.Set("uUnlit", m.Unlit ? 1 : 0);
@@ -352,7 +357,7 @@ void SceneRenderer::Impl::DrawOutline(const DrawItem& item) {
         p.Set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(glm::mat3(item.Model)))));
     }
     p.Set("uOutline", r.OutlineWidth);
-    p.Set("uOutlineColor", glm::vec4(r.OutlineColor, 1));
+    p.Set("uOutlineColor", glm::vec4(ToLinear(r.OutlineColor), 1));
     p.Set("uFog", r.Material->Fog ? 1 : 0);
     p.Set("uAdditive", 0);
     // The pushed-out hull's back faces, so only the rim beyond the silhouette shows.
@@ -366,8 +371,8 @@ void SceneRenderer::Impl::DrawOutline(const DrawItem& item) {
 
 void SceneRenderer::Impl::SetEffectMaterial(const Material& m, const Environment& env) {
     (void)env;
-    Effect.Set("uBaseColor", m.BaseColor);
-    Effect.Set("uEmission", m.Emission ? m.EmissionColor : glm::vec3(0));
+    Effect.Set("uBaseColor", ToLinear(m.BaseColor));
+    Effect.Set("uEmission", m.Emission ? ToLinear(m.EmissionColor) : glm::vec3(0));
     Effect.Set("uFog", m.Fog ? 1 : 0);
     Effect.Set("uAdditive", m.Blend == BlendMode::Additive ? 1 : 0);
     Render::Texture* map = TextureFor(m);
@@ -466,15 +471,15 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
 
     // Surfaces into the linear HDR picture.
     Hdr->Bind();
-    glm::vec4 clear = camera.Clear == ClearMode::Color ? camera.Background : glm::vec4(0);
+    glm::vec4 clear = camera.Clear == ClearMode::Color ? ToLinear(camera.Background) : glm::vec4(0);
     Gpu::Clear(clear, true);
     Gpu::SetBlend(Blend::Off);
     Gpu::SetDepth(true, true);
     Surface.Use();
     SetFrame(Surface, env);
-    Surface.Set("uAmbSky", env.AmbientSky);
-    Surface.Set("uAmbEquator", env.AmbientEquator);
-    Surface.Set("uAmbGround", env.AmbientGround);
+    Surface.Set("uAmbSky", ToLinear(env.AmbientSky));
+    Surface.Set("uAmbEquator", ToLinear(env.AmbientEquator));
+    Surface.Set("uAmbGround", ToLinear(env.AmbientGround));
     Surface.Set("uBaseMap", 0);
     Surface.Set("uShadow0", 1);
     Surface.Set("uShadow1", 2);
@@ -483,7 +488,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
         const LightItem& l = List.Lights[i];
         pos[i] = glm::vec4(l.Position, float(int(l.Light->Type)));
         dir[i] = glm::vec4(glm::normalize(l.Direction), l.Light->Range);
-        color[i] = glm::vec4(l.Light->Color * l.Light->Intensity, float(l.Shadow + 1));
+        color[i] = glm::vec4(ToLinear(l.Light->Color) * l.Light->Intensity, float(l.Shadow + 1));
         float outer = std::cos(glm::radians(l.Light->SpotAngle * 0.5f));
         float inner = std::cos(glm::radians(std::min(l.Light->InnerSpotAngle, l.Light->SpotAngle) * 0.5f));
         cone[i] = glm::vec4(outer, inner, 0, 0);
@@ -554,11 +559,11 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
         const PostProfile& pp = List.Post;
         Composite.Set("uBloom", 1);
         Composite.Set("uBloomIntensity", pp.BloomIntensity);
-        Composite.Set("uBloomTint", pp.BloomTint);
+        Composite.Set("uBloomTint", ToLinear(pp.BloomTint));
         Composite.Set("uExposure", pp.Exposure);
         Composite.Set("uContrast", pp.Contrast);
         Composite.Set("uSaturation", pp.Saturation);
-        Composite.Set("uFilter", pp.ColorFilter);
+        Composite.Set("uFilter", ToLinear(pp.ColorFilter));
         Composite.Set("uLift", pp.Lift);
         Composite.Set("uVignette",
                       glm::vec3(pp.VignetteIntensity, pp.VignetteSmoothness, float(width) / float(height)));
