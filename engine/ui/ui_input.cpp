@@ -62,7 +62,8 @@ Node* UiTree::Hit(Node& node, const glm::mat3& parent, const Rect2& clip, glm::v
             return hit;
         }
     }
-    if (node.HitTarget && clip.Contains(at)) {
+    // A scroll view takes presses on its empty parts too, so the whole list drags.
+    if ((node.HitTarget || node.Scroll) && clip.Contains(at)) {
         const float det = glm::determinant(m);
         if (std::abs(det) > 1e-12f) {
             const glm::vec2 local(glm::inverse(m) * glm::vec3(at, 1));
@@ -198,7 +199,6 @@ void UiTree::PointerUp(const InputEvent& e, bool cancel) {
 void UiTree::Wheel(const InputEvent& e) {
     Node* scroll = ScrollFor(HitTest(PixelToCanvas(e.Position)));
     if (scroll == nullptr) {
-        // The wheel also works over parts of a list that take no presses.
         return;
     }
     ScrollView& view = *scroll->Scroll;

@@ -138,6 +138,12 @@ TEST_F(InputTest, TenPixelDragCancelsThePressAndScrolls) {
     // The wheel scrolls too.
     Ui.HandleInput({{.Kind = InputKind::Wheel, .Position = Px(at), .Wheel = {0, -2}}}, 0);
     EXPECT_NEAR(content.Pos.y, 120, 1e-3f);
+    // And a drag on an empty part of the list.
+    const glm::vec2 empty = view.ToCanvasPoint({250, -300});
+    Send(InputKind::PointerDown, empty);
+    Send(InputKind::PointerMove, empty + glm::vec2(0, 50));
+    Send(InputKind::PointerUp, empty + glm::vec2(0, 50));
+    EXPECT_NEAR(content.Pos.y, 170, 1e-3f);
 }
 
 TEST_F(InputTest, NodeDestroyedInItsOwnPressIsSafe) {
