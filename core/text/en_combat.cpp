@@ -1,4 +1,6 @@
-// English rows of the Combat group: status names and explanations, enemy intents, the guard, tonics and elixirs, skill card effects and loadout swap advice.
+// English rows of the Combat group.
+// Texts of status names and explanations, enemy intents, the guard, tonics and elixirs, skill card effects
+// and loadout swap advice.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

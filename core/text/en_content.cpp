@@ -1,4 +1,5 @@
-// English rows of the Content group: skill, enemy and action names, region names, rift modifiers.
+// English rows of the Content group.
+// Texts of skill, enemy and action names, region names, rift modifiers.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

@@ -1,4 +1,6 @@
-// English rows of the Flow group: refusals, connection and sign-in, briefing and advice, level-up, rewards, chest, map, chronicle and lore labels.
+// English rows of the Flow group.
+// Texts of refusals, connection and sign-in, briefing and advice, level-up, rewards, chest, map, chronicle
+// and lore labels.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

@@ -1,4 +1,6 @@
-// English rows of the Game group: the hero sheet's numbers and their meaning, resistances, slots, damage words, item bases, legendary effects, passive nodes, quests and outfits.
+// English rows of the Game group.
+// Texts of the hero sheet's numbers and their meaning, resistances, slots, damage words, item bases,
+// legendary effects, passive nodes, quests and outfits.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

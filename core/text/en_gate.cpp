@@ -1,4 +1,5 @@
-// English rows of the Gate group: the entry gate: sign-in, Google linking, character creation and the three paths.
+// English rows of the Gate group.
+// Texts of the entry gate: sign-in, Google linking, character creation and the three paths.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

@@ -1,4 +1,6 @@
-// English rows of the Hero group: hero screens: paths, skills, automatic rules, loadouts, passive tree, sheet, wardrobe, daily contracts, rift page.
+// English rows of the Hero group.
+// Texts of hero screens: paths, skills, automatic rules, loadouts, passive tree, sheet, wardrobe, daily
+// contracts, rift page.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

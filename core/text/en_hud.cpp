@@ -1,4 +1,6 @@
-// English rows of the Hud group: the combat HUD: zeal, waves, odds, enemy tips, damage and rarity words, floating words, result and report.
+// English rows of the Hud group.
+// Texts of the combat HUD: zeal, waves, odds, enemy tips, damage and rarity words, floating words, result and
+// report.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

@@ -1,4 +1,5 @@
-// English rows of the Lore group: the lore pages, the signature of the letters and the enemy epithets.
+// English rows of the Lore group.
+// Texts of the lore pages, the signature of the letters and the enemy epithets.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

@@ -1,4 +1,5 @@
-// English rows of the Settings group: settings, account deletion, help topics and the version line.
+// English rows of the Settings group.
+// Texts of settings, account deletion, help topics and the version line.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {

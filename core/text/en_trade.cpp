@@ -1,4 +1,6 @@
-// English rows of the Trade group: market and selling, the bag and its filters, stat points, item card and comparison, smith, alchemist and transmutation.
+// English rows of the Trade group.
+// Texts of market and selling, the bag and its filters, stat points, item card and comparison, smith,
+// alchemist and transmutation.
 #include "core/text/en.h"
 
 namespace Taluma::Core::Texts::En {
