@@ -106,6 +106,27 @@ TEST(RemoteConnection, AnswersTheServersPing) {
     EXPECT_EQ(Receive(c, 1).size(), 1u);
 }
 
+TEST(RemoteConnection, AMessageOverTheLimitEndsTheConnection) {
+    WsPeer peer({"echo"});
+    RemoteConnection c(Url(peer));
+    ResumeMsg huge; // the writer has no limit; the peer sends it back in pieces
+    huge.Token = std::string(RemoteConnection::MaxMessage, 'x');
+    c.Send(huge);
+    ASSERT_TRUE(WaitFor([&] { return c.Status() == ConnectionState::Closed; }, 30));
+    EXPECT_EQ(c.Error(), "Utracono połączenie z serwerem.");
+    EXPECT_TRUE(c.Poll().empty());
+}
+
+TEST(RemoteConnection, DestroyedWhileConnecting) {
+    // Nothing answers at this address; the worker gives up on its own after the connection
+    // object is gone, and must touch nothing of it.
+    {
+        RemoteConnection c("ws://10.255.255.1:9/ws", TransportOptions{.ConnectTimeout = 0.2});
+        c.Send(PingMsg{});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+}
+
 TEST(RemoteConnection, TheServerCloses) {
     WsPeer peer({"close"});
     RemoteConnection c(Url(peer));
