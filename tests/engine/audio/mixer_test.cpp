@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <new>
 #include <numbers>
+#include <thread>
 
 #include "engine/audio/mixer.h"
 
@@ -159,4 +160,26 @@ TEST(Mixer, WithoutADeviceItPlaysSilentlyOnTime) {
     mixer.Update(0.5);
     mixer.Update(0.25);
     EXPECT_NEAR(mixer.Position(v), 0.75, 1e-3);
+}
+
+TEST(Mixer, ChangesVoicesWhileTheDeviceMixes) {
+    Mixer mixer;
+    if (!mixer.OpenDevice()) {
+        GTEST_SKIP() << "no sound device";
+    }
+    auto clip = Constant(0.1f, 0.05);
+    VoiceId last;
+    for (int round = 0; round < 300; ++round) {
+        last = mixer.PlayAny(clip, {.Loop = round % 2 == 0});
+        mixer.SetPitch(last, 1.5f);
+        mixer.SetLowPass(last, 800);
+        mixer.Seek(last, 0.01);
+        if (round % 3 == 0) {
+            mixer.Stop(last);
+        }
+        mixer.MasterVolume = 0.5f;
+        mixer.Update(0);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    EXPECT_TRUE(mixer.Clip(last) == clip);
 }
