@@ -1,6 +1,8 @@
 // Encoding, decoding and the fingerprint over the registry of messages.
 #include "core/net/wire.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -56,6 +58,16 @@ Tables Build(MessageList<M...>) {
     return t;
 }
 
+// The simple name of a type, for the error text.
+std::string SimpleName(const std::type_info& type) {
+    int status = 0;
+    char* full = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && full ? full : type.name();
+    std::free(full);
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
 // Built once, on first use, and never changed after.
 const Tables& Get() {
     static const Tables tables = Build(AllMessages{});
@@ -73,7 +85,7 @@ std::vector<uint8_t> Encode(const NetMessage* message) {
     const auto& encoders = Get().Encoders;
     const auto found = encoders.find(std::type_index(typeid(*message)));
     if (found == encoders.end())
-        throw WireUsageError(std::string("Wire: unregistered type ") + typeid(*message).name());
+        throw WireUsageError("Wire: unregistered type " + SimpleName(typeid(*message)));
     w.Put<uint16_t>(found->second.first);
     found->second.second(w, *message);
     return w.Take();

@@ -175,6 +175,19 @@ TEST(Wire, DecodesARange) {
     EXPECT_THROW(Wire::Decode(bytes, 2, ping.size() + 1), WireDataError);
 }
 
+namespace {
+struct StrayMsg : NetMessage {};
+} // namespace
+
+TEST(Wire, AMessageOutsideTheListCannotBeSent) {
+    try {
+        Wire::Encode(StrayMsg{});
+        FAIL();
+    } catch (const WireUsageError& e) {
+        EXPECT_STREQ(e.what(), "Wire: unregistered type StrayMsg");
+    }
+}
+
 TEST(Wire, DefaultsOfNewMessages) {
     EXPECT_EQ(CreateCharacterMsg{}.Weapon, Items::WeaponPath::Firearm);
     EXPECT_EQ(MarketSearchMsg{}.Kind, -1);
