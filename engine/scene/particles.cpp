@@ -100,7 +100,7 @@ void ParticleSystem::Awake() {
     }
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::Emit(int count, float oldest, float newest) {
     const Node* node = Owner();
     glm::mat4 m = node ? node->WorldMatrix() : glm::mat4(1);
     glm::quat rot = node ? node->Rotation() : glm::quat(1, 0, 0, 0);
@@ -152,9 +152,11 @@ void ParticleSystem::Emit(int count) {
             pos = glm::vec3(m * glm::vec4(pos, 1));
             vel = rot * vel;
         }
-        p.Position = pos;
         p.Velocity = vel;
         p.Lifetime = std::max(Main.StartLifetime.Pick(_random), 1e-3f);
+        // Born partway through the step: already this old, and moved on by as much.
+        p.Age = count > 1 ? oldest + (newest - oldest) * (float(i) + 0.5f) / float(count) : oldest;
+        p.Position = pos + vel * p.Age;
         p.StartSize = Main.StartSize.Pick(_random);
         p.Rotation = Main.StartRotation.Pick(_random);
         float c = _random.Value();
@@ -171,39 +173,7 @@ void ParticleSystem::Update(float dt) {
     if (dt <= 0) {
         return;
     }
-    if (_playing) {
-        float before = _time - Main.StartDelay;
-        _time += dt;
-        float t = _time - Main.StartDelay;
-        if (_emitting && t > 0) {
-            float from = std::max(before, 0.0f);
-            float duration = std::max(Main.Duration, 1e-3f);
-            float to = Main.Looping ? t : std::min(t, duration);
-            if (to > from) {
-                _emitCarry += Emission.RateOverTime * (to - from);
-                int n = int(_emitCarry);
-                _emitCarry -= float(n);
-                Emit(n);
-            }
-            // Bursts, once per cycle of the system's duration.
-            int loop = Main.Looping ? int(std::floor(t / duration)) : 0;
-            if (loop != _loop) {
-                _loop = loop;
-                _burstsDone.assign(Emission.Bursts.size(), 0);
-            }
-            float local = t - float(loop) * duration;
-            for (size_t i = 0; i < Emission.Bursts.size(); ++i) {
-                const Burst& b = Emission.Bursts[i];
-                while (_burstsDone[i] < b.Cycles && local >= b.Time + float(_burstsDone[i]) * b.Interval) {
-                    Emit(int(std::lround(b.Count.Pick(_random))));
-                    ++_burstsDone[i];
-                }
-            }
-            if (!Main.Looping && t >= duration) {
-                _emitting = false;
-            }
-        }
-    }
+    // Live particles move first; those born during the step start from their emitter.
     const float gravity = Main.Gravity * Gravity;
     const float drag = std::clamp(1 - Main.Drag * dt, 0.0f, 1.0f);
     for (auto& p : _particles) {
@@ -223,6 +193,56 @@ void ParticleSystem::Update(float dt) {
         p.Rotation += p.AngularVelocity * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.Age >= p.Lifetime; });
+    if (_playing) {
+        float before = _time - Main.StartDelay;
+        _time += dt;
+        float t = _time - Main.StartDelay;
+        if (_emitting && t > 0) {
+            float from = std::max(before, 0.0f);
+            float duration = std::max(Main.Duration, 1e-3f);
+            float to = Main.Looping ? t : std::min(t, duration);
+            if (to > from) {
+                _emitCarry += Emission.RateOverTime * (to - from);
+                int n = int(_emitCarry);
+                _emitCarry -= float(n);
+                Emit(n, t - from, t - to);
+            }
+            // Bursts, once per cycle of the system's duration; the list may have changed since play.
+            _burstsDone.resize(Emission.Bursts.size(), 0);
+            int loop = Main.Looping ? int(std::floor(t / duration)) : 0;
+            if (loop != _loop) {
+                // A step across the end of a cycle first fires what that cycle still owed.
+                for (size_t i = 0; i < Emission.Bursts.size(); ++i) {
+                    const Burst& b = Emission.Bursts[i];
+                    float at;
+                    while (_burstsDone[i] < b.Cycles &&
+                           (at = b.Time + float(_burstsDone[i]) * b.Interval) < duration) {
+                        float age = t - (float(_loop) * duration + at);
+                        Emit(int(std::lround(b.Count.Pick(_random))), age, age);
+                        ++_burstsDone[i];
+                    }
+                }
+                _loop = loop;
+                _burstsDone.assign(Emission.Bursts.size(), 0);
+            }
+            float local = t - float(loop) * duration;
+            for (size_t i = 0; i < Emission.Bursts.size(); ++i) {
+                const Burst& b = Emission.Bursts[i];
+                float at;
+                while (_burstsDone[i] < b.Cycles &&
+                       local >= (at = b.Time + float(_burstsDone[i]) * b.Interval)) {
+                    float age = local - at;
+                    Emit(int(std::lround(b.Count.Pick(_random))), age, age);
+                    ++_burstsDone[i];
+                }
+            }
+            if (!Main.Looping && t >= duration) {
+                _emitting = false;
+            }
+        }
+        // Born and gone within the same step.
+        std::erase_if(_particles, [](const Particle& p) { return p.Age >= p.Lifetime; });
+    }
     if (_playing && !_emitting && !Main.Looping && _particles.empty()) {
         _playing = false;
     }

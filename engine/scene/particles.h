@@ -139,7 +139,8 @@ public:
 private:
     template <class F>
     void Each(bool withChildren, F&& f);
-    void Emit(int count);
+    // Ages run from the first particle to the last (seconds since each was due).
+    void Emit(int count, float oldest, float newest);
     void Awake();
 
     std::vector<Particle> _particles;

@@ -147,3 +147,20 @@ TEST(Animator, BonesByRoleAndTurnsLaidAfterPosingDoNotPileUp) {
     EXPECT_NEAR(ArmAngle(*copy.Find("Spine/Arm")), ArmAngle(*rig.Arm), 1e-3f);
     EXPECT_GT(ArmAngle(*copy.Find("Spine/Arm")), 1);
 }
+
+TEST(Animator, AFadeInterruptingAFadeCarriesOnFromTheShownPose) {
+    Rig rig;
+    rig.World.Step(0.5f); // idle at 5 degrees
+    rig.Anim->CrossFade("Attack", 0.4f);
+    rig.World.Step(0.2f);
+    float shown = ArmAngle(*rig.Arm);
+    // Death starts from the half-blended pose, not from either state alone.
+    rig.Anim->CrossFade("Death", 0.3f);
+    rig.World.Step(0.001f);
+    EXPECT_NEAR(ArmAngle(*rig.Arm), shown, 0.6f);
+    EXPECT_EQ(rig.Anim->Next()->Name, "Death");
+    rig.World.Step(0.3f);
+    EXPECT_EQ(rig.Anim->Current().Name, "Death");
+    EXPECT_FALSE(rig.Anim->InTransition());
+    EXPECT_NEAR(ArmAngle(*rig.Arm), 60 * 0.301f / 0.4f, 0.5f);
+}

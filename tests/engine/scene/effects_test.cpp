@@ -92,6 +92,31 @@ TEST(Particles, ManualStepsMatchAndBillboardsMove) {
     EXPECT_GT(glm::length(coarse[0].Position), 0.2f);
 }
 
+TEST(Particles, LoopingSystemsBurstEveryCycle) {
+    Effect fx;
+    fx.Sparks->Main.Looping = true;
+    fx.Sparks->Main.StartLifetime = 10;
+    fx.Sparks->Emission.Bursts = {{.Time = 0.12f, .Count = 5, .Cycles = 2, .Interval = 0.05f}};
+    for (int i = 0; i < 11; ++i) {
+        fx.World.Step(0.1f); // to 1.1 s: cycles start at 0, 0.5 and 1.0
+    }
+    EXPECT_EQ(fx.Sparks->ParticleCount(), 5u * 2u * 2u);
+    fx.World.Step(0.1f);
+    EXPECT_EQ(fx.Sparks->ParticleCount(), 5u * 2u * 3u);
+    // One long step across a cycle's end still fires what that cycle owed.
+    Effect late;
+    late.Sparks->Main.Looping = true;
+    late.Sparks->Main.StartLifetime = 10;
+    late.Sparks->Emission.Bursts = {{.Time = 0.45f, .Count = 5}};
+    late.Sparks->Update(0.3f);
+    late.Sparks->Update(0.3f); // from 0.3 to 0.6 s, over the burst at 0.45 and the cycle's end at 0.5
+    EXPECT_EQ(late.Sparks->ParticleCount(), 5u);
+    // Bursts changed while playing are taken up safely.
+    late.Sparks->Emission.Bursts.push_back({.Time = 0.2f, .Count = 3});
+    late.Sparks->Update(0.1f);
+    EXPECT_EQ(late.Sparks->ParticleCount(), 8u);
+}
+
 TEST(Particles, LifeCurvesAndMaxParticles) {
     Effect fx;
     fx.Sparks->Main.MaxParticles = 5;
