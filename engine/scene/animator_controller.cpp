@@ -30,4 +30,10 @@ int AnimatorController::FindParameter(std::string_view name) const {
     return -1;
 }
 
+void Avatar::CaptureRest(const Node& root) {
+    for (const Node* child : root.Children()) {
+        child->Walk(true, [&](const Node& n) { RestRotations[n.Name] = n.LocalRotation(); });
+    }
+}
+
 } // namespace Taluma::Engine::Scene

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/animation_clip.h"
+#include "engine/scene/node.h"
 
 namespace Taluma::Engine::Scene {
 
@@ -93,6 +94,9 @@ struct Avatar {
     bool Humanoid = false;
     std::array<std::string, size_t(HumanBone::Count)> Bones;
     std::unordered_map<std::string, glm::quat> RestRotations;
+
+    // Records the local rotation of every node under the root (the root excluded) as its rest.
+    void CaptureRest(const Node& root);
 };
 
 } // namespace Taluma::Engine::Scene

@@ -45,4 +45,14 @@ Bounds MeshRenderer::WorldBounds() const {
     return b;
 }
 
+std::vector<glm::mat4> BindPoses(const Node& owner, const std::vector<NodeHandle>& bones) {
+    std::vector<glm::mat4> out;
+    out.reserve(bones.size());
+    for (const auto& b : bones) {
+        const Node* bone = b.Get();
+        out.push_back(bone ? glm::inverse(bone->WorldMatrix()) * owner.WorldMatrix() : glm::mat4(1));
+    }
+    return out;
+}
+
 } // namespace Taluma::Engine::Scene

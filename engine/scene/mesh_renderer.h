@@ -34,4 +34,8 @@ public:
     void Remap(const CloneMap& map);
 };
 
+// Bind poses for a mesh drawn at the owner and skinned by the bones, taken from where the nodes
+// stand now (the rest pose a rig is built in).
+std::vector<glm::mat4> BindPoses(const Node& owner, const std::vector<NodeHandle>& bones);
+
 } // namespace Taluma::Engine::Scene

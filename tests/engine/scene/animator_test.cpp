@@ -130,6 +130,12 @@ TEST(Animator, BonesByRoleAndTurnsLaidAfterPosingDoNotPileUp) {
     }
     EXPECT_NEAR(glm::degrees(glm::angle(rig.Spine->LocalRotation())), 10, 1e-3f);
 
+    Avatar captured;
+    rig.Spine->SetLocalRotation(AngleAxis(5, Up));
+    captured.CaptureRest(*rig.Root);
+    EXPECT_EQ(captured.RestRotations.size(), 2u);
+    EXPECT_NEAR(glm::degrees(glm::angle(captured.RestRotations.at("Spine"))), 5, 1e-3f);
+
     // A disabled or controller-less animator is not usable and leaves the bones alone.
     rig.Anim->Enabled = false;
     rig.Arm->SetLocalRotation(glm::quat(1, 0, 0, 0));

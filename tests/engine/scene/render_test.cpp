@@ -177,11 +177,11 @@ TEST_F(SceneRender, SkinnedMeshFollowsItsBonesAndMirroringKeepsFacesOut) {
         bar.BoneIndices.push_back({top ? 1 : 0, 0, 0, 0});
         bar.BoneWeights.push_back({1, 0, 0, 0});
     }
-    bar.BindPoses = {glm::mat4(1), glm::inverse(Compose({0, 1, 0}, glm::quat(1, 0, 0, 0), glm::vec3(1)))};
     auto& skin = root.Add<MeshRenderer>();
+    skin.Bones = {lower.Handle(), upper.Handle()};
+    bar.BindPoses = BindPoses(root, skin.Bones);
     skin.Mesh = std::make_shared<Mesh>(bar);
     skin.Material = Matte({0.9f, 0.8f, 0.3f});
-    skin.Bones = {lower.Handle(), upper.Handle()};
 
     Render::Image rest = s.Draw(Renderer(), "skin_rest");
     glm::vec3 tip{0, 1.8f, 0.4f};
