@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "engine/render/gpu.h"
@@ -131,10 +132,16 @@ struct SceneRenderer::Impl {
     std::unordered_map<const Render::Image*, TextureEntry> Textures;
     std::array<ShadowMap, ShadowSlots> Shadows;
     std::array<glm::mat4, ShadowSlots> ShadowMatrices{glm::mat4(1), glm::mat4(1)};
-    std::unique_ptr<RenderTarget> Hdr;
-    std::unique_ptr<RenderTarget> Ldr;
-    std::vector<std::unique_ptr<RenderTarget>> BloomDown;
-    std::vector<std::unique_ptr<RenderTarget>> BloomUp;
+    // Pictures of one size; a portrait camera and the main camera each keep theirs.
+    struct FrameTargets {
+        std::unique_ptr<RenderTarget> Hdr;
+        std::unique_ptr<RenderTarget> Ldr;
+        std::vector<std::unique_ptr<RenderTarget>> BloomDown;
+        std::vector<std::unique_ptr<RenderTarget>> BloomUp;
+        int LastUsed = 0;
+    };
+    std::map<std::pair<int, int>, FrameTargets> Sized;
+    FrameTargets* T = nullptr;
     DrawList List;
     RenderStats Stats;
     std::vector<glm::mat4> Skin;
@@ -227,21 +234,23 @@ Render::Texture* SceneRenderer::Impl::TextureFor(const Material& material) {
 }
 
 void SceneRenderer::Impl::EnsureTargets(int width, int height) {
-    if (Hdr && Hdr->Width() == width && Hdr->Height() == height) {
+    // Sizes not drawn for a while give their memory back.
+    std::erase_if(Sized, [&](const auto& e) { return Frame - e.second.LastUsed > 300; });
+    T = &Sized[{width, height}];
+    T->LastUsed = Frame;
+    if (T->Hdr) {
         return;
     }
-    Hdr = std::make_unique<RenderTarget>(width, height,
-                                         Render::RenderTargetOptions{.Color = TextureFormat::Rgba16F});
-    Ldr = std::make_unique<RenderTarget>(width, height, Render::RenderTargetOptions{.Depth = false});
-    BloomDown.clear();
-    BloomUp.clear();
+    T->Hdr = std::make_unique<RenderTarget>(width, height,
+                                            Render::RenderTargetOptions{.Color = TextureFormat::Rgba16F});
+    T->Ldr = std::make_unique<RenderTarget>(width, height, Render::RenderTargetOptions{.Depth = false});
     int w = width, h = height;
     for (int level = 0; level < 5 && w > 8 && h > 8; ++level) {
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
         auto options = Render::RenderTargetOptions{.Color = TextureFormat::Rgba16F, .Depth = false};
-        BloomDown.push_back(std::make_unique<RenderTarget>(w, h, options));
-        BloomUp.push_back(std::make_unique<RenderTarget>(w, h, options));
+        T->BloomDown.push_back(std::make_unique<RenderTarget>(w, h, options));
+        T->BloomUp.push_back(std::make_unique<RenderTarget>(w, h, options));
     }
 }
 
@@ -419,37 +428,37 @@ void SceneRenderer::Impl::DrawEffects(const Camera& camera, const Environment& e
 }
 
 void SceneRenderer::Impl::Bloom() {
-    if (BloomDown.empty()) {
+    if (T->BloomDown.empty()) {
         return;
     }
     Gpu::SetBlend(Blend::Off);
     Gpu::SetDepth(false, false);
     Gpu::SetCull(Render::Cull::Off);
-    BloomDown[0]->Bind();
+    T->BloomDown[0]->Bind();
     Prefilter.Use();
-    Hdr->Color()->Bind(0);
+    T->Hdr->Color()->Bind(0);
     Prefilter.Set("uSource", 0);
-    Prefilter.Set("uTexel", glm::vec2(1.0f / float(Hdr->Width()), 1.0f / float(Hdr->Height())));
+    Prefilter.Set("uTexel", glm::vec2(1.0f / float(T->Hdr->Width()), 1.0f / float(T->Hdr->Height())));
     Prefilter.Set("uThreshold", std::max(List.Post.BloomThreshold, 0.01f));
     Full.Draw();
     Down.Use();
     Down.Set("uSource", 0);
-    for (size_t i = 1; i < BloomDown.size(); ++i) {
-        BloomDown[i]->Bind();
-        BloomDown[i - 1]->Color()->Bind(0);
-        Down.Set("uTexel", glm::vec2(1.0f / float(BloomDown[i - 1]->Width()),
-                                     1.0f / float(BloomDown[i - 1]->Height())));
+    for (size_t i = 1; i < T->BloomDown.size(); ++i) {
+        T->BloomDown[i]->Bind();
+        T->BloomDown[i - 1]->Color()->Bind(0);
+        Down.Set("uTexel", glm::vec2(1.0f / float(T->BloomDown[i - 1]->Width()),
+                                     1.0f / float(T->BloomDown[i - 1]->Height())));
         Full.Draw();
     }
     Up.Use();
     Up.Set("uSource", 0);
     Up.Set("uSmaller", 1);
     Up.Set("uScatter", std::clamp(List.Post.BloomScatter, 0.0f, 1.0f) * 1.4f);
-    size_t last = BloomDown.size() - 1;
+    size_t last = T->BloomDown.size() - 1;
     for (size_t i = last; i-- > 0;) {
-        RenderTarget& smaller = i + 1 == last ? *BloomDown[last] : *BloomUp[i + 1];
-        BloomUp[i]->Bind();
-        BloomDown[i]->Color()->Bind(0);
+        RenderTarget& smaller = i + 1 == last ? *T->BloomDown[last] : *T->BloomUp[i + 1];
+        T->BloomUp[i]->Bind();
+        T->BloomDown[i]->Color()->Bind(0);
         smaller.Color()->Bind(1);
         Up.Set("uTexel", glm::vec2(1.0f / float(smaller.Width()), 1.0f / float(smaller.Height())));
         Full.Draw();
@@ -470,7 +479,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     ShadowPass(camera);
 
     // Surfaces into the linear HDR picture.
-    Hdr->Bind();
+    T->Hdr->Bind();
     glm::vec4 clear = camera.Clear == ClearMode::Color ? ToLinear(camera.Background) : glm::vec4(0);
     Gpu::Clear(clear, true);
     Gpu::SetBlend(Blend::Off);
@@ -544,18 +553,18 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     Gpu::SetCull(Render::Cull::Off);
     bool smooth = camera.AntiAliasing;
     if (smooth) {
-        Ldr->Bind();
+        T->Ldr->Bind();
         Gpu::SetBlend(Blend::Off);
     } else {
         bindOutput();
         Gpu::SetBlend(camera.Clear == ClearMode::Color ? Blend::Off : Blend::Alpha);
     }
     Composite.Use();
-    Hdr->Color()->Bind(0);
+    T->Hdr->Color()->Bind(0);
     Composite.Set("uScene", 0);
-    Composite.Set("uPost", post && !BloomUp.empty() ? 1 : 0);
-    if (post && !BloomUp.empty()) {
-        (BloomUp.size() > 1 ? BloomUp[0] : BloomDown[0])->Color()->Bind(1);
+    Composite.Set("uPost", post && !T->BloomUp.empty() ? 1 : 0);
+    if (post && !T->BloomUp.empty()) {
+        (T->BloomUp.size() > 1 ? T->BloomUp[0] : T->BloomDown[0])->Color()->Bind(1);
         const PostProfile& pp = List.Post;
         Composite.Set("uBloom", 1);
         Composite.Set("uBloomIntensity", pp.BloomIntensity);
@@ -574,7 +583,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
         bindOutput();
         Gpu::SetBlend(camera.Clear == ClearMode::Color ? Blend::Off : Blend::Alpha);
         Smooth.Use();
-        Ldr->Color()->Bind(0);
+        T->Ldr->Color()->Bind(0);
         Smooth.Set("uSource", 0);
         Smooth.Set("uTexel", glm::vec2(1.0f / float(width), 1.0f / float(height)));
         Full.Draw();

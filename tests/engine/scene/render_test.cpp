@@ -332,3 +332,27 @@ TEST_F(SceneRender, OutlinesRimTheSilhouetteOnly) {
     EXPECT_EQ(s.At(plain, ball.Position() - glm::vec3(0, 0, 0.7f)),
               s.At(outlined, ball.Position() - glm::vec3(0, 0, 0.7f)));
 }
+
+TEST_F(SceneRender, CamerasOfTwoSizesDrawInTurnByDepth) {
+    Stage s;
+    Solid(s.World, "Figure", {0, 1, 0.4f}, {0.6f, 2, 0.4f}, Matte({0.9f, 0.2f, 0.2f}));
+    Node& close = s.World.Create("Portrait");
+    close.SetPositionAndRotation({0, 1.2f, -2}, glm::quat(1, 0, 0, 0));
+    auto& portrait = close.Add<Camera>();
+    portrait.FieldOfView = 40;
+    portrait.Background = {0, 0, 0, 0};
+    portrait.Depth = -1;
+    portrait.Target = std::make_shared<RenderTexture>(64, 96);
+    for (int frame = 0; frame < 2; ++frame) {
+        Renderer().RenderCameras(s.World, {64, 64}, {0, 0, 64, 64});
+    }
+    // The main camera drew last (higher depth), so the renderer's list is its.
+    EXPECT_NEAR(Renderer().LastList().Aspect, float(Width) / float(Height), 1e-5f);
+    Render::Image face = portrait.Target->ReadPixels();
+    Render::Rgba8 middle = face.At(32, 48);
+    EXPECT_GT(middle.R, middle.G + 40);
+    EXPECT_EQ(face.At(2, 2).A, 0);
+    Render::Image wide = s.Target->ReadPixels();
+    Render::Rgba8 figure = s.At(wide, {0, 1, 0.1f});
+    EXPECT_GT(figure.R, figure.G + 40);
+}
