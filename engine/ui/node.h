@@ -90,6 +90,12 @@ public:
     std::unique_ptr<Ui::TextInput> Input;
     std::unique_ptr<Ui::Row> Row;
 
+    // Runs every frame while the node is active in the tree (UiTree::Update), with real time.
+    std::function<void(Node&, double)> Tick;
+    // Runs once when the node stops being active in the tree: deactivated (itself or an
+    // ancestor, seen at the next Update) or destroyed (at once).
+    std::function<void(Node&)> Hidden;
+
     Node(UiTree& tree, NodeHandle handle, std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -141,6 +147,7 @@ private:
     NodeHandle _handle;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
+    bool _wasActive = false;
 };
 
 } // namespace Taluma::Engine::Ui

@@ -56,9 +56,12 @@ Node& UiTree::CreateNode(std::string name, Node* parent) {
     return node;
 }
 
-void UiTree::Kill(Node& node) {
+void UiTree::Kill(Node& node, std::vector<Node*>& hidden) {
     for (Node* child : node._children) {
-        Kill(*child);
+        Kill(*child, hidden);
+    }
+    if (node._wasActive && node.Hidden) {
+        hidden.push_back(&node);
     }
     const NodeHandle h = node._handle;
     Detail::Slot& slot = _pool->Slots[h._index];
@@ -76,7 +79,14 @@ void UiTree::Destroy(Node& node) {
         std::erase(node._parent->_children, &node);
         node._parent = nullptr;
     }
-    Kill(node);
+    std::vector<Node*> hidden;
+    Kill(node, hidden);
+    // The dead nodes stay allocated until the end of the frame, so their callbacks may run.
+    for (Node* n : hidden) {
+        auto callback = n->Hidden;
+        n->_wasActive = false;
+        callback(*n);
+    }
 }
 
 void UiTree::Destroy(const NodeHandle& handle) {
@@ -143,20 +153,32 @@ void UiTree::ApplyLayout() {
     Layout(*_root);
 }
 
-void UiTree::Step(Node& node, double dt) {
-    if (!node.Active) {
-        return;
+void UiTree::Step(Node& node, double dt, bool parentActive) {
+    const bool active = parentActive && node.Active;
+    if (node._wasActive && !active && node.Hidden) {
+        auto hidden = node.Hidden;
+        node._wasActive = false;
+        hidden(node);
     }
-    if (node.Scroll) {
-        node.Scroll->Step(node, dt);
+    node._wasActive = active;
+    if (active) {
+        if (node.Scroll) {
+            node.Scroll->Step(node, dt);
+        }
+        if (node.Input) {
+            node.Input->Refresh(node, _time);
+        }
+        if (node.Tick) {
+            auto tick = node.Tick;
+            tick(node, dt);
+        }
     }
-    if (node.Input) {
-        node.Input->Refresh(node, _time);
-    }
-    // Children may be destroyed by what runs here; walk a copy.
+    // What runs here may destroy nodes; walk a copy and skip the destroyed.
     const std::vector<Node*> children = node._children;
     for (Node* child : children) {
-        Step(*child, dt);
+        if (child->_handle.Get() == child) {
+            Step(*child, dt, active);
+        }
     }
 }
 
@@ -166,7 +188,7 @@ void UiTree::Update(double dt) {
         ClearFocus();
     }
     ApplyLayout();
-    Step(*_root, dt);
+    Step(*_root, dt, true);
 }
 
 void UiTree::Draw(Render::Batch2D& batch) {

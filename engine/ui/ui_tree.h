@@ -66,7 +66,8 @@ public:
 
     // Routes pointers, wheel, keys and typed text. dt is the real frame time.
     void HandleInput(const InputQueue& input, double dt);
-    // Scroll inertia, caret blinking, rows. time is real seconds.
+    // Scroll inertia, caret blinking, rows, each active node's Tick and the Hidden of nodes
+    // that stopped being active. dt is real seconds.
     void Update(double dt);
     // Lays out every row now (the frame's Update and Draw do it too).
     void ApplyLayout();
@@ -97,14 +98,14 @@ private:
     };
 
     Node& CreateNode(std::string name, Node* parent);
-    void Kill(Node& node);
+    void Kill(Node& node, std::vector<Node*>& hidden);
     void Visit(Node& node, const glm::mat3& parent, float opacity, Render::Batch2D& batch);
     void Layout(Node& node);
     void PointerDown(const InputEvent& e);
     void PointerMove(const InputEvent& e, double dt);
     void PointerUp(const InputEvent& e, bool cancel);
     void Wheel(const InputEvent& e);
-    void Step(Node& node, double dt);
+    void Step(Node& node, double dt, bool parentActive);
     Node* Hit(Node& node, const glm::mat3& parent, const Rect2& clip, glm::vec2 at);
 
     std::shared_ptr<Detail::Pool> _pool;

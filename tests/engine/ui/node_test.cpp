@@ -96,3 +96,46 @@ TEST(Node, HandlesKnowWhenTheNodeIsGone) {
     EXPECT_FALSE(outlived);
     EXPECT_EQ(outlived.Get(), nullptr);
 }
+
+TEST(Node, TicksWhileActiveAndHearsWhenHidden) {
+    UiTree ui;
+    Node& group = ui.Create("Group");
+    Node& tip = ui.Create("Tip", group);
+    int ticks = 0, hidden = 0;
+    tip.Tick = [&](Node&, double dt) {
+        EXPECT_EQ(dt, 0.5);
+        ++ticks;
+    };
+    tip.Hidden = [&](Node&) { ++hidden; };
+    ui.Update(0.5);
+    ui.Update(0.5);
+    EXPECT_EQ(ticks, 2);
+    group.Active = false;
+    ui.Update(0.5);
+    ui.Update(0.5);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(hidden, 1);
+    group.Active = true;
+    ui.Update(0.5);
+    EXPECT_EQ(ticks, 3);
+    ui.Destroy(group);
+    EXPECT_EQ(hidden, 2);
+    ui.Update(0.5);
+    ui.EndFrame();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(hidden, 2);
+}
+
+TEST(Node, TickMayDestroyItsSiblings) {
+    UiTree ui;
+    Node& a = ui.Create("A");
+    Node& b = ui.Create("B");
+    const NodeHandle other = b.Handle();
+    int bTicks = 0;
+    a.Tick = [&, other](Node&, double) { ui.Destroy(other); };
+    b.Tick = [&](Node&, double) { ++bTicks; };
+    ui.Update(0.1);
+    ui.EndFrame();
+    EXPECT_EQ(bTicks, 0);
+    EXPECT_EQ(ui.NodeCount(), 2);
+}
