@@ -163,6 +163,7 @@ TEST(Mixer, WithoutADeviceItPlaysSilentlyOnTime) {
 }
 
 TEST(Mixer, ChangesVoicesWhileTheDeviceMixes) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1); // a device that mixes on its own thread, silently
     Mixer mixer;
     if (!mixer.OpenDevice()) {
         GTEST_SKIP() << "no sound device";
