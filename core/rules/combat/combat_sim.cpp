@@ -50,6 +50,7 @@ CombatSim::CombatSim(const CombatSetup& setup, uint64_t seed) : CombatSim(setup,
 CombatSim::CombatSim(const CombatSetup& setup, uint64_t seed, const FightTables& tables)
     : _tables(&tables), _h(setup.Hero), _stage(setup.Stage), _rng(seed, 11) {
     _impacts.reserve(32);
+    _live.reserve(MaxEnemies + 1);
     _struck.reserve(8);
     _sweep.reserve(8);
     _events.reserve(64);
@@ -152,15 +153,13 @@ void CombatSim::Step() {
         AutoPlay();
     HeroTick();
     // Enemies spawned during this pass wait for the next tick.
-    const size_t snapshot = _order.size();
-    for (size_t i = _firstLive; i < snapshot; ++i)
-        if (!_order[i]->Dead)
-            EnemyTick(*_order[i]);
+    for (Unit* u : Snap())
+        if (!u->Dead)
+            EnemyTick(*u);
     StatusTick(_hero);
-    const size_t fresh = _order.size();
-    for (size_t i = _firstLive; i < fresh; ++i)
-        if (!_order[i]->Dead)
-            StatusTick(*_order[i]);
+    for (Unit* u : Snap())
+        if (!u->Dead)
+            StatusTick(*u);
     Cleanup();
     if (_hero.Hp <= 0 || Tick >= _stage.LimitTicks)
         End(false);
@@ -296,11 +295,7 @@ void CombatSim::End(bool won) {
 }
 
 int CombatSim::Alive() const {
-    int n = 0;
-    for (const auto& e : Live())
-        if (!e.Dead)
-            ++n;
-    return n;
+    return static_cast<int>(_live.size());
 }
 
 const CombatSim::Unit* CombatSim::Enemy(int id) const {
@@ -318,7 +313,7 @@ CombatSim::Unit* CombatSim::Spawn(std::string_view id, int level, bool summoned,
     const double hp = _tables->EnemyHp(level) * def->HpScale * hpShare;
     const int slot = FreeSlot(*def);
     Unit& u = _enemies.emplace_back();
-    _order.push_back(&u);
+    _live.push_back(&u);
     u.Id = _nextId++;
     u.Def = def;
     u.Level = level;

@@ -3,6 +3,7 @@
 // server, so the order of every operation and every random draw below is part of the rules.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -367,8 +368,8 @@ private:
     // A move or phase without a name travels as a null text.
     static Core::Text KeyOf(const std::string& key) { return key.empty() ? Core::Text() : Core::Text(key); }
 
-    // The enemies from the first that is not dead, in spawn order: every walk of the list
-    // skips the dead. A walk that can spawn indexes _order instead, which may grow under it.
+    // The enemies that are not dead, in spawn order: every walk of the list skips the dead,
+    // so it walks these. A walk that can kill or spawn walks a Snap() taken before it.
     template <class U>
     struct Walk {
         U* const* P;
@@ -385,13 +386,23 @@ private:
         Walk<U> begin() const { return First; }
         Walk<U> end() const { return Last; }
     };
-    Span<Unit> Live() {
-        Unit* const* base = _order.data();
-        return {{base + _firstLive}, {base + _order.size()}};
-    }
+    Span<Unit> Live() { return {{_live.data()}, {_live.data() + _live.size()}}; }
     Span<const Unit> Live() const {
-        const Unit* const* base = const_cast<const Unit* const*>(_order.data());
-        return {{base + _firstLive}, {base + _order.size()}};
+        const Unit* const* base = const_cast<const Unit* const*>(_live.data());
+        return {{base}, {base + _live.size()}};
+    }
+    // A copy of the living enemies; at most five live at once.
+    struct Snapshot {
+        std::array<Unit*, MaxEnemies> Units{};
+        size_t Count = 0;
+        Unit* const* begin() const { return Units.data(); }
+        Unit* const* end() const { return Units.data() + Count; }
+    };
+    Snapshot Snap() const {
+        Snapshot s;
+        s.Count = std::min(_live.size(), s.Units.size());
+        std::copy_n(_live.begin(), s.Count, s.Units.begin());
+        return s;
     }
 
     // Inputs.
@@ -406,8 +417,7 @@ private:
 
     // Units. A deque keeps every unit in place while the list grows under a unit in hand.
     std::deque<Unit> _enemies;
-    std::vector<Unit*> _order;
-    size_t _firstLive = 0;
+    std::vector<Unit*> _live;
     Unit _hero;
     std::vector<const EnemyDef*> _bodies;
     int _nextId = 1;

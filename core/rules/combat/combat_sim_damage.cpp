@@ -303,9 +303,8 @@ void CombatSim::OpenWounds(Unit& t, double perStack, const SkillDef* skill, bool
     if (!OpenOne(t, perStack, skill) || !spread || !_ks.Ripper)
         return;
     bool any = false;
-    const size_t count = _order.size();
-    for (size_t n = _firstLive; n < count; ++n)
-        if (_order[n] != &t && OpenOne((*_order[n]), perStack, skill))
+    for (Unit* e : Snap())
+        if (e != &t && OpenOne(*e, perStack, skill))
             any = true;
     if (any)
         Worked("ks_ripper", t.Id);

@@ -209,8 +209,8 @@ bool CombatSim::HeavyIncoming() const {
 
 void CombatSim::AutoPlay() {
     // Automatic dodge: one roll per announced dodgeable move, in list order.
-    for (size_t n = _firstLive; n < _order.size(); ++n) {
-        Unit& e = *_order[n];
+    for (Unit* p : Snap()) {
+        Unit& e = *p;
         if (e.Dead || e.Intent == nullptr || e.StunLeft > 0 || !Dodgeable(*e.Intent) ||
             e.IntentAt - Tick > _dodgeWindow || e.AutoDodgeRolled)
             continue;

@@ -118,9 +118,8 @@ void CombatSim::Execute(Unit& u, const IntentDef& i) {
             u.GuardUntil = std::max(u.GuardUntil, Tick + i.Guard);
             Emit(CombatEventKind::Guard, 0, u.Id, u.GuardUntil - Tick);
         }
-        const size_t count = _order.size();
-        for (size_t n = _firstLive; n < count; ++n) {
-            Unit& e = *_order[n];
+        for (Unit* p : Snap()) {
+            Unit& e = *p;
             if (!InReach(e) || (i.Self && &e != &u))
                 continue;
             if (i.Amount > 0) {
@@ -136,9 +135,8 @@ void CombatSim::Execute(Unit& u, const IntentDef& i) {
         break;
     }
     case IntentKind::Heal: {
-        const size_t count = _order.size();
-        for (size_t n = _firstLive; n < count; ++n) {
-            Unit& e = *_order[n];
+        for (Unit* p : Snap()) {
+            Unit& e = *p;
             if (InReach(e) && (!i.Self || &e == &u))
                 Heal(e, i.Amount * e.MaxHp, false);
         }
@@ -153,9 +151,8 @@ void CombatSim::Burst(Unit& u) {
     const IntentDef& i = *u.Intent;
     EnemyHit(u, i);
     if (i.Amount > 0) {
-        const size_t count = _order.size();
-        for (size_t n = _firstLive; n < count; ++n) {
-            Unit& e = *_order[n];
+        for (Unit* p : Snap()) {
+            Unit& e = *p;
             if (&e == &u || !InReach(e))
                 continue;
             Damage(u.Id, e, (u.MaxHp * i.Amount) * (1 - ResistOf(e, i.Damage)), HitFlags::None, nullptr, 1);
@@ -173,9 +170,8 @@ bool CombatSim::StartPhase(Unit& u, const PhaseDef& p) {
         Emit(CombatEventKind::Shield, 0, u.Id, Num::TruncInt(u.Shield));
     }
     if (p.Sacrifice) {
-        const size_t count = _order.size();
-        for (size_t n = _firstLive; n < count; ++n) {
-            Unit& e = *_order[n];
+        for (Unit* p : Snap()) {
+            Unit& e = *p;
             if (e.MasterId == u.Id && !e.Dead && !e.Dying)
                 Kill(e, 1);
         }
@@ -249,8 +245,8 @@ void CombatSim::StartDying(Unit& u) {
 void CombatSim::Kill(Unit& u, int how) {
     u.Intent = nullptr;
     u.Dead = true;
-    while (_firstLive < _order.size() && _order[_firstLive]->Dead)
-        _firstLive += 1;
+    if (const auto at = std::find(_live.begin(), _live.end(), &u); at != _live.end())
+        _live.erase(at);
     Emit(CombatEventKind::Death, 0, u.Id, 0, 0, 0, 0, how);
     if (!u.Summoned)
         Kills.push_back(KilledEnemy{u.Def, u.Level});
@@ -262,9 +258,8 @@ void CombatSim::Kill(Unit& u, int how) {
             _bodies.erase(_bodies.begin());
     }
     // A chain of bound units falls together.
-    const size_t count = _order.size();
-    for (size_t n = _firstLive; n < count; ++n) {
-        Unit& e = *_order[n];
+    for (Unit* p : Snap()) {
+        Unit& e = *p;
         if (e.MasterId == u.Id && !e.Dead && !e.Dying)
             Kill(e, 1);
     }
@@ -275,8 +270,8 @@ void CombatSim::Kill(Unit& u, int how) {
     if (_lg.Signet)
         PassStatuses(u, u);
     if (_rift.SharedBlood) {
-        for (size_t n = _firstLive; n < count; ++n) {
-            Unit& e = *_order[n];
+        for (Unit* p : Snap()) {
+            Unit& e = *p;
             if (InReach(e))
                 Heal(e, 0.12 * e.MaxHp, false);
         }
