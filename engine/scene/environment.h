@@ -53,8 +53,6 @@ struct Environment {
     Scene::Fog Fog;
     // Used when no post volume is active.
     PostProfile Post;
-
-    glm::vec3 Ambient(const glm::vec3& normal) const;
 };
 
 } // namespace Taluma::Engine::Scene

@@ -115,6 +115,13 @@ TEST(DrawList, FalloffIsInverseSquareAndEndsAtRange) {
     EXPECT_EQ(SpotFalloff(31, 60, 20), 0.0f);
     EXPECT_GT(SpotFalloff(20, 60, 20), 0.0f);
     EXPECT_LT(SpotFalloff(20, 60, 20), 1.0f);
+    Fog fog{.Enabled = true, .Start = 8.44f, .End = 42};
+    EXPECT_EQ(fog.Amount(5), 0);
+    EXPECT_NEAR(fog.Amount(25.22f), 0.5f, 1e-5f);
+    EXPECT_EQ(fog.Amount(50), 1);
+    fog.End = fog.Start;
+    EXPECT_EQ(fog.Amount(8.44f), 1);
+
     Light spot;
     spot.Type = LightType::Spot;
     spot.SpotAngle = 60;
