@@ -65,6 +65,33 @@ void FightTicksReference(benchmark::State& state) {
 }
 BENCHMARK(FightTicksReference)->Unit(benchmark::kMillisecond);
 
+// The same with the events swapped into one buffer, as the forecast takes them; also how
+// many ticks carry events and how many events a tick carries.
+void FightTicksIntoBuffer(benchmark::State& state) {
+    const auto mix = ReferenceMix();
+    int64_t ticks = 0, eventful = 0, events = 0;
+    uint64_t seed = 1;
+    std::vector<CombatEvent> buffer;
+    for (auto _ : state) {
+        for (const auto& setup : mix) {
+            CombatSim sim(setup, seed++, FightTables::Game());
+            while (sim.Outcome == CombatOutcome::Running) {
+                sim.Step();
+                sim.TakeEvents(buffer);
+                eventful += buffer.empty() ? 0 : 1;
+                events += static_cast<int64_t>(buffer.size());
+                auto frame = sim.TakeFrame();
+                benchmark::DoNotOptimize(frame);
+            }
+            ticks += sim.Tick;
+        }
+    }
+    state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
+    state.counters["eventful"] = static_cast<double>(eventful) / static_cast<double>(ticks);
+    state.counters["events"] = static_cast<double>(events) / static_cast<double>(ticks);
+}
+BENCHMARK(FightTicksIntoBuffer)->Unit(benchmark::kMillisecond);
+
 // What a briefing pays for a boss stage: twelve whole fights.
 void BossForecast(benchmark::State& state) {
     const StageDef stage = Campaign::Stage(60);
