@@ -119,8 +119,10 @@ void DrawList::Build(const World& world, const Camera& camera, float aspect) {
                     if (!Frustum.Sees(item.Position, light->Range)) {
                         return;
                     }
-                    float d = glm::distance(item.Position, focus);
-                    score = light->Intensity * Attenuation(std::min(d, light->Range * 0.5f), light->Range);
+                    // Brighter and nearer the middle of the view first; range does not cut the score,
+                    // since a lamp whose reach stops short of the middle still lights what is in view.
+                    glm::vec3 to = item.Position - focus;
+                    score = light->Intensity / std::max(glm::dot(to, to), 1.0f);
                 }
                 lights.push_back({item, score});
             }

@@ -91,7 +91,9 @@ TEST(DrawList, KeepsTheFifteenLightsThatMatterAndGivesShadowSlots) {
             farthest = std::max(farthest, l.Position.z);
         }
     }
-    EXPECT_LT(farthest, 35);
+    // Twenty lamps every 2.5 units from z 0: the twelve places left go to the twelve nearest the middle
+    // of the view (about z 1.7), up to z 27.5.
+    EXPECT_LT(farthest, 30);
     // The stronger shadowed directional light takes slot 0 (the moon over the rim), the spot slot 1.
     EXPECT_EQ(list.Lights[size_t(list.ShadowLight[0])].Light, &moon);
     EXPECT_EQ(list.Lights[size_t(list.ShadowLight[1])].Light, &key);
