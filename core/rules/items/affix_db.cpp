@@ -67,8 +67,8 @@ Table Build() {
     auto add = [&](K k, std::string name, bool percent, double (*avg)(int32_t), std::vector<ItemKind> kinds) {
         t[static_cast<size_t>(k)] = AffixDef{k, std::move(name), percent, avg, std::move(kinds)};
     };
-    const std::vector<I> wj = Of({WeaponGroup, JewelGroup});
-    const std::vector<I> aj = Of({ArmorGroup, JewelGroup});
+    const std::vector<I> wj = Of({Weapon, Jewel});
+    const std::vector<I> aj = Of({Armor, Jewel});
     const I hands[] = {I::Hands};
     const I weaponHandsRing[] = {I::Weapon, I::Hands, I::Ring};
     const I cooldown[] = {I::Amulet, I::Ring, I::Head, I::Offhand};
@@ -77,8 +77,8 @@ Table Build() {
 
     add(K::AtkPct, "Atak", true, AvgAtk, wj);
     add(K::Hp, "Zdrowie", false, AvgHp, aj);
-    add(K::Defense, "Obrona", false, AvgDefense, Of({ArmorGroup}));
-    add(K::CritRating, "Trafienie krytyczne", false, AvgCrit, Of({WeaponGroup, JewelGroup, hands}));
+    add(K::Defense, "Obrona", false, AvgDefense, Of({Armor}));
+    add(K::CritRating, "Trafienie krytyczne", false, AvgCrit, Of({Weapon, Jewel, hands}));
     add(K::CritMult, "Mnożnik krytyka", true, AvgCritMult, wj);
     add(K::AttackSpeed, "Szybkość ataku", false, AvgSpeed, Of({weaponHandsRing}));
     add(K::CooldownPct, "Krótsze odnowienia", true, AvgCooldown, Of({cooldown}));
@@ -92,7 +92,7 @@ Table Build() {
         add(static_cast<K>(static_cast<int>(K::DamagePhysical) + d), damage[d], true, AvgTyped, wj);
     }
     add(K::EliteDamage, "Przeciw elitom i bossom", true, AvgTyped, wj);
-    add(K::StatusPower, "Moc statusów", false, AvgRating, Of({WeaponGroup, JewelGroup, offhand}));
+    add(K::StatusPower, "Moc statusów", false, AvgRating, Of({Weapon, Jewel, offhand}));
     add(K::Penetration, "Przebicie", false, AvgRating, Of({weaponHandsRing}));
     add(K::Dodge, "Unik", false, AvgDodge, {I::Feet, I::Body, I::Ring});
     add(K::HpRegen, "Regeneracja zdrowia", false, AvgRegen, {I::Body, I::Head, I::Amulet});

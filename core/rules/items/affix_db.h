@@ -35,13 +35,12 @@ std::vector<const AffixDef*> For(ItemKind kind);
 // The union of kind groups in reading order, each kind once.
 std::vector<ItemKind> Of(std::initializer_list<std::span<const ItemKind>> groups);
 
-inline constexpr ItemKind WeaponGroup[] = {ItemKind::Weapon};
-inline constexpr ItemKind ArmorGroup[] = {ItemKind::Head, ItemKind::Body, ItemKind::Hands, ItemKind::Feet,
-                                          ItemKind::Offhand};
-inline constexpr ItemKind JewelGroup[] = {ItemKind::Amulet, ItemKind::Ring};
-inline constexpr ItemKind AnyGroup[] = {ItemKind::Weapon, ItemKind::Offhand, ItemKind::Head,
-                                        ItemKind::Body,   ItemKind::Hands,   ItemKind::Feet,
-                                        ItemKind::Amulet, ItemKind::Ring};
+inline constexpr ItemKind Weapon[] = {ItemKind::Weapon};
+inline constexpr ItemKind Armor[] = {ItemKind::Head, ItemKind::Body, ItemKind::Hands, ItemKind::Feet,
+                                     ItemKind::Offhand};
+inline constexpr ItemKind Jewel[] = {ItemKind::Amulet, ItemKind::Ring};
+inline constexpr ItemKind Any[] = {ItemKind::Weapon, ItemKind::Offhand, ItemKind::Head,   ItemKind::Body,
+                                   ItemKind::Hands,  ItemKind::Feet,    ItemKind::Amulet, ItemKind::Ring};
 
 } // namespace AffixDB
 
