@@ -25,6 +25,9 @@ public:
     Scene::Shadows Shadows = Scene::Shadows::None;
     float ShadowStrength = 1;
     bool Enabled = true;
+    // Layers of the surfaces it lights (a camera takes the light only when the light's own node is on
+    // a layer the camera draws).
+    LayerMask CullingMask = AllLayers;
 
     // The light reaching a point from this light, before the surface's angle: colour × intensity ×
     // distance and cone falloff. Directional lights ignore the position.

@@ -336,6 +336,14 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
     p.Set("uUnlit", m.Unlit ? 1 : 0);
     p.Set("uFog", m.Fog ? 1 : 0);
     p.Set("uReceiveShadows", r.ReceiveShadows ? 1 : 0);
+    int bits = 0;
+    const uint32_t layer = 1u << (r.Owner()->Layer & 31);
+    for (size_t i = 0; i < List.Lights.size(); ++i) {
+        if (List.Lights[i].Light->CullingMask & layer) {
+            bits |= 1 << i;
+        }
+    }
+    p.Set("uLightBits", bits);
     p.Set("uAdditive", m.Blend == BlendMode::Additive ? 1 : 0);
     Render::Texture* map = TextureFor(m);
     p.Set("uHasMap", map ? 1 : 0);

@@ -82,6 +82,8 @@ uniform vec3 uAmbGround;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
 uniform int uLightCount;
+// Bit i set: light i reaches this surface's layer.
+uniform int uLightBits;
 uniform vec4 uLightPos[15];
 uniform vec4 uLightDir[15];
 uniform vec4 uLightColor[15];
@@ -183,6 +185,9 @@ void main() {
         for (int i = 0; i < 15; ++i) {
             if (i >= uLightCount) {
                 break;
+            }
+            if ((uLightBits & (1 << i)) == 0) {
+                continue;
             }
             vec3 l;
             float atten = 1.0;

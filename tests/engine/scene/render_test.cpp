@@ -356,3 +356,20 @@ TEST_F(SceneRender, CamerasOfTwoSizesDrawInTurnByDepth) {
     Render::Rgba8 figure = s.At(wide, {0, 1, 0.1f});
     EXPECT_GT(figure.R, figure.G + 40);
 }
+
+TEST_F(SceneRender, ALightLightsOnlyTheLayersItNames) {
+    Stage s;
+    s.Moon->Enabled = false;
+    Solid(s.World, "Lit", {-1, 1, 3}, {1, 2, 1}, Matte({0.9f, 0.9f, 0.9f}));
+    Node& b = Solid(s.World, "Unlit", {1, 1, 3}, {1, 2, 1}, Matte({0.9f, 0.9f, 0.9f}));
+    b.Layer = 5;
+    Node& bulb = s.World.Create("Bulb");
+    bulb.SetLocalPosition({0, 1, 1});
+    auto& light = bulb.Add<Light>();
+    light.Intensity = 6;
+    light.CullingMask = AllLayers & ~(1u << 5);
+    Render::Image image = s.Draw(Renderer(), "layers");
+    int lit = Luma(s.At(image, {-1, 1, 2.45f}));
+    int unlit = Luma(s.At(image, {1, 1, 2.45f}));
+    EXPECT_GT(lit, unlit + 60) << lit << " vs " << unlit;
+}
