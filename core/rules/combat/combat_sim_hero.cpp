@@ -201,18 +201,18 @@ CombatSim::Unit* CombatSim::Target() {
 
 bool CombatSim::HeavyIncoming() const {
     for (const auto& e : Live())
-        if (!e.Dead && e.Intent != nullptr && e.StunLeft == 0 && Dodgeable(*e.Intent) &&
-            e.IntentAt - Tick <= _dodgeWindow)
+        if (e.Intent != nullptr && e.StunLeft == 0 && e.IntentAt - Tick <= _dodgeWindow &&
+            Dodgeable(*e.Intent))
             return true;
     return false;
 }
 
 void CombatSim::AutoPlay() {
-    // Automatic dodge: one roll per announced dodgeable move, in list order.
-    for (Unit* p : Snap()) {
-        Unit& e = *p;
-        if (e.Dead || e.Intent == nullptr || e.StunLeft > 0 || !Dodgeable(*e.Intent) ||
-            e.IntentAt - Tick > _dodgeWindow || e.AutoDodgeRolled)
+    // Automatic dodge: one roll per announced dodgeable move, in list order. What it may use
+    // (a dodge, a guard skill) acts on the hero alone, so the list cannot change under it.
+    for (Unit& e : Live()) {
+        if (e.Intent == nullptr || e.AutoDodgeRolled || e.StunLeft > 0 || e.IntentAt - Tick > _dodgeWindow ||
+            !Dodgeable(*e.Intent))
             continue;
         e.AutoDodgeRolled = true;
         const bool success = _rng.Chance(_autoDodge);
