@@ -18,7 +18,7 @@ namespace {
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("Cannot read " + path.string());
+        throw SecretsUnavailable("Cannot read " + path.string());
     }
     std::stringstream s;
     s << in.rdbuf();
@@ -42,7 +42,7 @@ nlohmann::json ReadSecrets(const fs::path& path) {
         }
     } catch (const nlohmann::json::exception&) {
     }
-    throw std::runtime_error("The secrets file " + path.string() + " cannot be read");
+    throw SecretsUnavailable("The secrets file " + path.string() + " cannot be read");
 }
 
 } // namespace
@@ -71,6 +71,8 @@ std::unique_ptr<ProtectedStorage> ProtectedStorage::Open(const fs::path& folder,
         store->_backend = Backend::Keyring;
     } else if (chosen == "file") {
         store->_backend = Backend::File;
+    } else if (fs::exists(marker, ec)) {
+        throw SecretsUnavailable("The record of where the account's secrets are kept cannot be read");
     } else {
         const bool keyring = store->_keyring && store->_keyring->Reachable();
         store->_backend = keyring ? Backend::Keyring : Backend::File;

@@ -14,9 +14,15 @@
 
 namespace Taluma::Engine {
 
-class KeyringUnavailable : public std::runtime_error {
+// Secrets cannot be read now: show it, and never take it for "no secret".
+class SecretsUnavailable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+class KeyringUnavailable : public SecretsUnavailable {
+public:
+    using SecretsUnavailable::SecretsUnavailable;
 };
 
 // The desktop keyring, behind an interface so tests never touch a real one.
@@ -40,13 +46,14 @@ public:
     static constexpr const char* FileName = "secrets.json";
 
     // Chooses (first time) or recalls the backend for the folder. Throws KeyringUnavailable
-    // when the folder uses the keyring and it cannot be reached.
+    // when the folder uses the keyring and it cannot be reached, and SecretsUnavailable when
+    // the record of the choice cannot be read (guessing again could hide stored secrets).
     static std::unique_ptr<ProtectedStorage> Open(const std::filesystem::path& folder,
                                                   std::unique_ptr<IKeyring> keyring);
 
     Backend Which() const { return _backend; }
     // Null when there is no secret under the key. Throws KeyringUnavailable when the keyring
-    // stops answering, and std::runtime_error when the file cannot be read.
+    // stops answering, and SecretsUnavailable when the file cannot be read.
     std::optional<std::string> Get(const std::string& key);
     void Set(const std::string& key, const std::string& secret);
     void Remove(const std::string& key);

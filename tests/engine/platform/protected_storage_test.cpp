@@ -1,6 +1,7 @@
 // Protected storage: the keyring when there is one, an owner-only file otherwise, and a
 // folder that remembers which, so an unreachable keyring is reported and not read as empty.
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <unistd.h>
@@ -95,4 +96,16 @@ TEST_F(ProtectedStorageTest, FallsBackToAnOwnerOnlyFileAndStaysWithIt) {
     EXPECT_EQ(store->Which(), ProtectedStorage::Backend::File);
     EXPECT_EQ(store->Get("taluma.net.token@host"), "t0ken");
     EXPECT_EQ(store->Get("other"), std::nullopt);
+}
+
+TEST_F(ProtectedStorageTest, RefusesToGuessWhenItsRecordsAreDamaged) {
+    Open()->Set("k", "v");
+    { std::ofstream(Folder / ProtectedStorage::MarkerName) << "kyring"; }
+    EXPECT_THROW(Open(), SecretsUnavailable);
+    Keyring.Reachable = false;
+    {
+        std::ofstream(Folder / ProtectedStorage::MarkerName) << "file\n";
+        std::ofstream(Folder / ProtectedStorage::FileName) << "{ broken";
+    }
+    EXPECT_THROW(Open()->Get("k"), SecretsUnavailable);
 }
