@@ -1,5 +1,6 @@
 // The rich-text tags we parse, and everything else printing as it stands.
 #include <gtest/gtest.h>
+#include <random>
 
 #include "engine/text/rich_text.h"
 
@@ -59,4 +60,22 @@ TEST(RichText, ShowsOutsideTextLiterally) {
     EXPECT_FALSE(spans[0].Style.Bold);
     // Without parsing, tags stay as typed.
     EXPECT_EQ(Plain(ParseRich("<b>x</b>", false)), "<b>x</b>");
+}
+
+TEST(RichText, LiteralTextSurvivesAnyTagSoup) {
+    // Random strings made of tag characters: wrapped in tags, each prints exactly as given.
+    const std::string alphabet = "<>/=#biucolraph0123456789fF ";
+    std::mt19937 rng(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string s;
+        const int length = static_cast<int>(rng() % 24);
+        for (int i = 0; i < length; ++i) {
+            s += alphabet[rng() % alphabet.size()];
+        }
+        const auto spans = ParseRich("<color=#102030><b>" + Literal(s) + "</b></color>");
+        ASSERT_EQ(Plain(spans), s);
+        for (const Span& span : spans) {
+            ASSERT_TRUE(span.Style.Bold);
+        }
+    }
 }

@@ -66,6 +66,19 @@ TEST_F(InputTest, TopmostTargetTakesThePressWhichClimbsToItsHandler) {
     EXPECT_EQ(Log, "back.down back.up back.click ");
 }
 
+TEST_F(InputTest, TwoFingersPressTwoButtonsAtOnce) {
+    Node& left = Box("left", Ui.Root(), {-300, 0}, {200, 200});
+    Record(left);
+    Node& right = Box("right", Ui.Root(), {300, 0}, {200, 200});
+    Record(right);
+    Send(InputKind::PointerDown, {240, 960}, 1);
+    Send(InputKind::PointerDown, {840, 960}, 2);
+    Send(InputKind::PointerUp, {840, 960}, 2);
+    Send(InputKind::PointerMove, {240, 1000}, 1); // the first finger drags: cancelled
+    Send(InputKind::PointerUp, {240, 1000}, 1);
+    EXPECT_EQ(Log, "left.down right.down right.up right.click left.exit left.up ");
+}
+
 TEST_F(InputTest, ClipsAndGroupsCutHitsButParentBoundsDoNot) {
     Node& parent = Box("parent", Ui.Root(), {0, 0}, {100, 100});
     Node& outside = Box("outside", parent, {300, 0}, {100, 100}); // beyond its parent's rectangle
