@@ -111,9 +111,10 @@ public:
     }
 
     void Write(std::shared_ptr<std::vector<uint8_t>> bytes) {
+        if (_failed || _closing)
+            return;
         _writes.push_back(std::move(bytes));
-        if (_writes.size() == 1)
-            WriteNext();
+        WriteNext();
     }
 
 private:
@@ -174,11 +175,10 @@ private:
             if (ec)
                 return self->Fail(ec);
             self->_timer.cancel();
-            if (self->_shared->State.load() != ConnectionState::Connecting) {
-                return self->Close(); // closed from this side while connecting
-            }
+            auto connecting = ConnectionState::Connecting;
             self->_open = true;
-            self->_shared->State.store(ConnectionState::Open);
+            if (!self->_shared->State.compare_exchange_strong(connecting, ConnectionState::Open))
+                return self->Close(); // closed from this side while connecting
             self->Read();
             if (!self->_writes.empty())
                 self->WriteNext();
@@ -218,12 +218,16 @@ private:
         }
     }
 
+    // One message at a time, in order; the handler keeps its bytes alive until it is done.
     void WriteNext() {
-        if (!_open || _closing || _writes.empty())
+        if (!_open || _closing || _failed || _writing || _writes.empty())
             return;
+        auto bytes = std::move(_writes.front());
+        _writes.pop_front();
+        _writing = true;
         auto self = this->shared_from_this();
-        _ws.async_write(asio::buffer(*_writes.front()), [self](beast::error_code ec, size_t) {
-            self->_writes.pop_front();
+        _ws.async_write(asio::buffer(*bytes), [self, bytes](beast::error_code ec, size_t) {
+            self->_writing = false;
             if (ec) {
                 if (!self->_shared->Cancelled.load())
                     self->_shared->SetError(Friendly(ec, false), true);
@@ -257,7 +261,7 @@ private:
         beast::error_code ignored;
         beast::get_lowest_layer(_ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(_ws).socket().close(ignored);
-        _writes.clear();
+        _writes.clear(); // those not yet handed to the socket
     }
 
     std::shared_ptr<Shared> _shared;
@@ -270,6 +274,7 @@ private:
     std::vector<uint8_t> _message;
     std::deque<std::shared_ptr<std::vector<uint8_t>>> _writes;
     bool _open = false;
+    bool _writing = false;
     bool _closing = false;
     bool _failed = false;
     bool _timedOut = false;
