@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rules/combat/campaign.h"
+#include "core/rules/combat/reference_hero.h"
 #include "core/rules/game/alchemy.h"
 
 using namespace Taluma::Core;
@@ -140,4 +141,13 @@ TEST(Alchemy, AdviseOnlyForCampaignStagesOfAnOpenAlchemist) {
     Combat::StageDef rift = Combat::Campaign::Stage(30);
     rift.RiftDay = 3;
     EXPECT_FALSE(Alchemy::Advise(Brewer(60), rift, hero, 0.2).has_value());
+    // No forecast gains a tenth over a certain win; against a sure loss, any answering elixir
+    // is named, the first of the table on a tie.
+    const Combat::HeroSetup strong = Combat::HeroBuilder::Reference(30, Items::WeaponPath::Firearm);
+    EXPECT_FALSE(Alchemy::Advise(Brewer(60), Combat::Campaign::Stage(25), strong, 1.0, 2).has_value());
+    const auto advice = Alchemy::Advise(Brewer(60), Combat::Campaign::Stage(25), strong, -1.0, 2);
+    ASSERT_TRUE(advice.has_value());
+    EXPECT_GE(advice->With, 0);
+    EXPECT_EQ(advice->Without, -1.0);
+    EXPECT_TRUE(Alchemy::Answers(advice->Elixir, Combat::Campaign::Stage(25)));
 }
