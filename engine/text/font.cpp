@@ -25,22 +25,26 @@ FT_Library Library() {
     return library;
 }
 
-// One R8 page, packed in shelves. The first cells hold a solid block for underlines.
-struct SharedAtlas {
+// R8 pages packed in shelves; a page is added when the last is full. The first cells of the
+// first page hold a solid block for underlines.
+struct AtlasPage {
     static constexpr int Side = 2048;
-    static constexpr int Solid = 4;
     std::unique_ptr<Render::Texture> Texture;
-    int X = Solid + 2, Y = 0, Row = Solid + 2;
+    int X = 0, Y = 0, Row = 0;
 
-    SharedAtlas() {
-        std::vector<std::uint8_t> zeros(static_cast<std::size_t>(Side) * Side, 0);
-        for (int y = 0; y < Solid; ++y) {
-            for (int x = 0; x < Solid; ++x) {
-                zeros[static_cast<std::size_t>(y) * Side + static_cast<std::size_t>(x)] = 255;
+    explicit AtlasPage(bool solid) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Side) * Side, 0);
+        if (solid) {
+            constexpr int Solid = 4;
+            for (int y = 0; y < Solid; ++y) {
+                for (int x = 0; x < Solid; ++x) {
+                    pixels[static_cast<std::size_t>(y) * Side + static_cast<std::size_t>(x)] = 255;
+                }
             }
+            X = Row = Solid + 2;
         }
         Texture = std::make_unique<Render::Texture>(Side, Side, Render::TextureFormat::R8,
-                                                    Render::TextureOptions{.Linear = true}, zeros.data());
+                                                    Render::TextureOptions{.Linear = true}, pixels.data());
     }
 
     // Places a w × h cell with a pixel of gap; false when the page is full.
@@ -61,7 +65,31 @@ struct SharedAtlas {
     }
 };
 
-SharedAtlas& Page() {
+struct SharedAtlas {
+    static constexpr std::size_t MostPages = 8;
+    std::vector<std::unique_ptr<AtlasPage>> Pages;
+
+    AtlasPage& First() {
+        if (Pages.empty()) {
+            Pages.push_back(std::make_unique<AtlasPage>(true));
+        }
+        return *Pages.front();
+    }
+
+    AtlasPage* Place(int w, int h, int& x, int& y) {
+        First();
+        if (Pages.back()->Place(w, h, x, y)) {
+            return Pages.back().get();
+        }
+        if (Pages.size() >= MostPages) {
+            return nullptr;
+        }
+        Pages.push_back(std::make_unique<AtlasPage>(false));
+        return Pages.back()->Place(w, h, x, y) ? Pages.back().get() : nullptr;
+    }
+};
+
+SharedAtlas& Atlas() {
     static SharedAtlas atlas;
     return atlas;
 }
@@ -231,20 +259,24 @@ const GlyphImage& Font::Image(std::uint32_t glyph) const {
     FT_Face face = _impl->Face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING) == 0 &&
         face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && face->glyph->outline.n_points > 0 &&
+        // The field is made from a coverage bitmap: several times faster than from the outline,
+        // and as sharp at the sizes we draw.
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0) {
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         const int w = static_cast<int>(bitmap.width);
         const int h = static_cast<int>(bitmap.rows);
         int x = 0, y = 0;
-        SharedAtlas& atlas = Page();
-        if (w > 0 && h > 0 && atlas.Place(w, h, x, y)) {
+        AtlasPage* page = w > 0 && h > 0 ? Atlas().Place(w, h, x, y) : nullptr;
+        if (page != nullptr) {
             std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
             for (int r = 0; r < h; ++r) {
                 const unsigned char* src = bitmap.buffer + static_cast<std::ptrdiff_t>(r) * bitmap.pitch;
                 std::copy_n(src, w, rows.begin() + static_cast<std::ptrdiff_t>(r) * w);
             }
-            atlas.Texture->Update(x, y, w, h, rows.data());
-            const float side = SharedAtlas::Side;
+            page->Texture->Update(x, y, w, h, rows.data());
+            image.Page = page->Texture.get();
+            const float side = AtlasPage::Side;
             image.Uv = {static_cast<float>(x) / side, static_cast<float>(y) / side,
                         static_cast<float>(x + w) / side, static_cast<float>(y + h) / side};
             image.Offset = {static_cast<float>(face->glyph->bitmap_left) / BasePixels,
@@ -258,12 +290,16 @@ const GlyphImage& Font::Image(std::uint32_t glyph) const {
     return _impl->Glyphs.emplace(glyph, image).first->second;
 }
 
-const Render::Texture& Font::Atlas() {
-    return *Page().Texture;
+const Render::Texture& Font::SolidPage() {
+    return *Atlas().First().Texture;
+}
+
+int Font::AtlasPages() {
+    return static_cast<int>(Atlas().Pages.size());
 }
 
 glm::vec4 Font::SolidUv() {
-    constexpr float side = SharedAtlas::Side;
+    constexpr float side = AtlasPage::Side;
     return {1.0f / side, 1.0f / side, 3.0f / side, 3.0f / side};
 }
 

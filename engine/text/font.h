@@ -28,10 +28,11 @@ struct FontOptions {
 };
 
 struct GlyphImage {
-    glm::vec4 Uv{0, 0, 0, 0}; // u0 v0 (top left) u1 v1 in the atlas
-    glm::vec2 Offset{0, 0};   // top-left corner of the field from the pen, in ems, y up
-    glm::vec2 Size{0, 0};     // size of the field in ems (outline plus the spread around it)
-    bool Empty = true;        // spaces
+    const Render::Texture* Page = nullptr; // the atlas page holding the field
+    glm::vec4 Uv{0, 0, 0, 0};              // u0 v0 (top left) u1 v1 in the page
+    glm::vec2 Offset{0, 0};                // top-left corner of the field from the pen, in ems, y up
+    glm::vec2 Size{0, 0};                  // size of the field in ems (outline plus the spread around it)
+    bool Empty = true;                     // spaces
 };
 
 struct ShapedGlyph {
@@ -75,9 +76,10 @@ public:
     std::vector<ShapedGlyph> Shape(std::string_view utf8) const;
     const GlyphImage& Image(std::uint32_t glyph) const;
 
-    // The atlas all fonts draw from, and a region of it that is solid (for underlines).
-    static const Render::Texture& Atlas();
+    // The atlas pages are shared by all fonts; the first holds a solid region (for underlines).
+    static const Render::Texture& SolidPage();
     static glm::vec4 SolidUv();
+    static int AtlasPages();
 
 private:
     Font() = default;

@@ -18,7 +18,6 @@ glm::vec4 GlyphColor(const PlacedGlyph& g, glm::vec4 label) {
 
 void Pass(Render::Batch2D& batch, const TextLayout& layout, const glm::mat3& m, glm::vec2 offset, float grow,
           float soft, const glm::vec4* fixed, glm::vec4 label, float opacity) {
-    const Render::Texture& atlas = Font::Atlas();
     for (const PlacedGlyph& g : layout.Glyphs) {
         const GlyphImage& im = *g.Image;
         const glm::vec2 tl = g.Pen + offset + im.Offset * g.Size;
@@ -31,7 +30,7 @@ void Pass(Render::Batch2D& batch, const TextLayout& layout, const glm::mat3& m, 
         }
         glm::vec4 c = fixed != nullptr ? *fixed : GlyphColor(g, label);
         c.a *= opacity * (fixed != nullptr ? GlyphColor(g, label).a : 1.0f);
-        batch.Quad(&atlas, Render::Shade::DistanceField, corners, im.Uv, c,
+        batch.Quad(im.Page, Render::Shade::DistanceField, corners, im.Uv, c,
                    {0.5f - g.Dilate - grow * 0.5f, soft});
     }
     const glm::vec4 solid = Font::SolidUv();
@@ -51,7 +50,7 @@ void Pass(Render::Batch2D& batch, const TextLayout& layout, const glm::mat3& m, 
         probe.Color = bar.Color;
         glm::vec4 c = fixed != nullptr ? *fixed : GlyphColor(probe, label);
         c.a *= opacity;
-        batch.Quad(&atlas, Render::Shade::DistanceField, corners, solid, c);
+        batch.Quad(&Font::SolidPage(), Render::Shade::DistanceField, corners, solid, c);
     }
 }
 

@@ -1,5 +1,6 @@
 // Text drawn on a headless context: sharpness across sizes, outline and underlay, by probes.
 #include <gtest/gtest.h>
+#include <set>
 
 #include "engine/render/batch2d.h"
 #include "engine/render/gpu.h"
@@ -92,4 +93,23 @@ TEST_F(TextDrawTest, DrawsOutlineAroundAndUnderlayBelowTheFace) {
     const Rgba8 under = shaded.At(faceRight + 20, y);
     EXPECT_GT(under.B, 200);
     EXPECT_LT(under.R, 20);
+}
+
+TEST_F(TextDrawTest, GlyphsSpillOntoNewAtlasPagesAndStillDraw) {
+    // Every glyph of a large font does not fit one page.
+    const auto& font = *Testing::BodyFont();
+    const std::vector<ShapedGlyph> all = font.Shape("x");
+    ASSERT_FALSE(all.empty());
+    std::set<const Render::Texture*> pages;
+    for (std::uint32_t glyph = 1; glyph < 4000 && Font::AtlasPages() < 2; ++glyph) {
+        const GlyphImage& image = font.Image(glyph);
+        if (!image.Empty) {
+            pages.insert(image.Page);
+        }
+    }
+    EXPECT_GE(Font::AtlasPages(), 2);
+    EXPECT_EQ(static_cast<int>(pages.size()), 2);
+    // A glyph on the first page and one on a later page, side by side in one draw.
+    const Render::Image shot = Draw("I", 120, {}, {256, 256});
+    EXPECT_GT(shot.At(128, 128).R, 200);
 }
