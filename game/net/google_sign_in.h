@@ -26,7 +26,8 @@ bool Supported();
 
 // Every welcome from the server passes its client id here; null becomes empty.
 void FromServer(const Core::Text& clientId);
-// Development builds only: fake an available client id. Elsewhere it does nothing.
+// Development builds (TALUMA_DEVELOPMENT) only: fake an available client id ("preview").
+// Elsewhere it does nothing.
 void Preview(bool on);
 
 // Starts a sign-in; `done` is called once, from Update. A call while one is in progress is
