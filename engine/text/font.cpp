@@ -4,6 +4,7 @@
 #include <ft2build.h>
 
 #include "engine/platform/log.h"
+#include "engine/text/utf8.h"
 #include FT_FREETYPE_H
 #include <cstdlib>
 #include <hb-ft.h>
@@ -92,27 +93,6 @@ struct SharedAtlas {
 SharedAtlas& Atlas() {
     static SharedAtlas atlas;
     return atlas;
-}
-
-char32_t DecodeAt(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) -> char32_t {
-        return i + k < s.size() ? static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3f) : 0;
-    };
-    if (b < 0x80) {
-        return b;
-    }
-    if ((b >> 5) == 6) {
-        return (static_cast<char32_t>(b & 0x1f) << 6) | cont(1);
-    }
-    if ((b >> 4) == 14) {
-        return (static_cast<char32_t>(b & 0x0f) << 12) | (cont(1) << 6) | cont(2);
-    }
-    return (static_cast<char32_t>(b & 0x07) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
-}
-
-std::size_t CharLength(unsigned char b) {
-    return b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
 }
 
 } // namespace
@@ -228,8 +208,8 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
         g.Advance = static_cast<float>(pos[i].x_advance) * ToEm;
         g.Offset = {static_cast<float>(pos[i].x_offset) * ToEm, static_cast<float>(pos[i].y_offset) * ToEm};
         if (g.Glyph == 0 && Fallback && g.Cluster < utf8.size()) {
-            const std::size_t length = CharLength(static_cast<unsigned char>(utf8[g.Cluster]));
-            const char32_t c = DecodeAt(utf8, g.Cluster);
+            std::size_t length = 1;
+            const char32_t c = DecodeAt(utf8, g.Cluster, &length);
             for (const Font* f = Fallback.get(); f != nullptr; f = f->Fallback.get()) {
                 if (f->HasCharacter(c)) {
                     auto sub = f->Shape(utf8.substr(g.Cluster, length));

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/text/utf8.h"
+
 namespace Taluma::Engine::Text {
 namespace {
 
@@ -22,23 +24,6 @@ struct Item {
     float Dilate = 0;
     bool Space() const { return Char == U' '; }
 };
-
-char32_t Decode(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) -> char32_t {
-        return i + k < s.size() ? static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3f) : 0;
-    };
-    if (b < 0x80) {
-        return b;
-    }
-    if ((b >> 5) == 6) {
-        return (static_cast<char32_t>(b & 0x1f) << 6) | cont(1);
-    }
-    if ((b >> 4) == 14) {
-        return (static_cast<char32_t>(b & 0x0f) << 12) | (cont(1) << 6) | cont(2);
-    }
-    return (static_cast<char32_t>(b & 0x07) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
-}
 
 // The face for a span, with what has to be synthesised when the family lacks it.
 const Font* FaceFor(const Font& base, bool bold, bool italic, float& slant, float& dilate) {
@@ -82,7 +67,7 @@ void ShapeInto(std::vector<Item>& items, std::string_view text, const Font& font
     for (const ShapedGlyph& g : font.Shape(text)) {
         Item item;
         item.Glyph = g;
-        item.Char = g.Cluster < text.size() ? Decode(text, g.Cluster) : 0;
+        item.Char = g.Cluster < text.size() ? DecodeAt(text, g.Cluster) : 0;
         item.Style = style;
         item.Slant = slant;
         item.Dilate = dilate;

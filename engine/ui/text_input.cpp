@@ -5,13 +5,17 @@
 #include <cmath>
 
 #include "engine/platform/system.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/node.h"
 #include "engine/ui/ui_tree.h"
-#include "engine/ui/utf8.h"
 
 namespace Taluma::Engine::Ui {
+
+using Text::DecodeUtf8;
+using Text::EncodeUtf8;
+
 namespace {
 
 constexpr double BlinkPeriod = 1.0;
