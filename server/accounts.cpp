@@ -1,0 +1,266 @@
+// Accounts and characters: signing in, creating, entering, leaving and deleting.
+#include "core/rules/combat/loadout.h"
+#include "core/rules/game/alchemy.h"
+#include "core/rules/game/chronicle.h"
+#include "core/rules/game/idle_chest.h"
+#include "core/rules/game/mastery.h"
+#include "core/rules/game/passive_db.h"
+#include "core/rules/game/transmutation.h"
+#include "core/rules/items/inventory.h"
+#include "core/rules/items/item_db.h"
+#include "server/connection.h"
+#include "server/names.h"
+#include "server/secrets.h"
+
+namespace Taluma::Server {
+
+using namespace Core::Net;
+using Core::Game::CharacterState;
+using Core::Game::CharacterSummary;
+
+CharactersMsg GameServer::CharacterList(int64_t accountId) {
+    CharactersMsg list;
+    for (const auto& ch : _store->CharactersOf(accountId))
+        list.Characters.push_back(CharacterSummary::Of(ch));
+    return list;
+}
+
+ErrorCode GameServer::SignedIn(Conn& c, const Account& a, int32_t requestId) {
+    const std::string token = Secrets::NewToken();
+    Storage::Transaction tx(*_store);
+    _store->AddToken(Secrets::TokenDigest(token), a.Id, Now());
+    tx.Commit();
+    // Signing in again leaves the character in play.
+    if (c.AccountId != a.Id) {
+        if (c.Fight)
+            Settle(c, true, 0);
+        c.Character.reset();
+    }
+    c.AccountId = a.Id;
+    AuthOkMsg ok;
+    ok.RequestId = requestId;
+    ok.Characters = CharacterList(a.Id).Characters;
+    ok.Google = !a.GoogleSubject.empty();
+    ok.Token = token;
+    ok.User = a.User;
+    Send(c, ok);
+    return ErrorCode::None;
+}
+
+ErrorCode GameServer::Register(Conn& c, const RegisterMsg& m) {
+    if (!Names::ValidUser(m.User))
+        return ErrorCode::UserInvalid;
+    if (!Names::ValidPassword(m.Password))
+        return ErrorCode::PasswordInvalid;
+    Account a;
+    a.User = m.User.str();
+    a.PasswordHash = Secrets::HashPassword(m.Password.str(), _options.FastHashing);
+    a.Diamonds = _options.StartDiamonds;
+    a.Premium = _options.Premium;
+    Storage::Transaction tx(*_store);
+    a.Id = _store->AddAccount(a);
+    if (a.Id == 0)
+        return ErrorCode::UserTaken;
+    tx.Commit();
+    return SignedIn(c, a, m.RequestId);
+}
+
+ErrorCode GameServer::Login(Conn& c, const LoginMsg& m) {
+    // Too many misses on one name in a minute are answered without looking: a guess is not
+    // told from a right password, and the client keeps its account.
+    auto& fails = _loginFails[Names::Key(m.User)];
+    const int64_t now = Now();
+    std::erase_if(fails, [&](int64_t t) { return now - t > LoginWindowMs; });
+    if (static_cast<int>(fails.size()) >= LoginTries)
+        return ErrorCode::TooManyAttempts;
+    const auto a = Names::ValidUser(m.User) ? _store->AccountByUser(m.User.str()) : std::nullopt;
+    if (!a || !Secrets::CheckPassword(a->PasswordHash, m.Password.str())) {
+        fails.push_back(now);
+        return ErrorCode::WrongCredentials;
+    }
+    fails.clear();
+    return SignedIn(c, *a, m.RequestId);
+}
+
+ErrorCode GameServer::Resume(Conn& c, const ResumeMsg& m) {
+    const auto id = _store->AccountOfToken(Secrets::TokenDigest(m.Token.str()));
+    const auto a = id ? _store->AccountById(*id) : std::nullopt;
+    if (!a)
+        return ErrorCode::SessionExpired;
+    return SignedIn(c, *a, m.RequestId);
+}
+
+ErrorCode GameServer::Google(Conn& c, const GoogleSignInMsg& m) {
+    const auto subject = GoogleVerifier ? GoogleVerifier(m.IdToken.str()) : std::nullopt;
+    if (!subject || subject->empty())
+        return ErrorCode::GoogleFailed;
+    const auto owner = _store->AccountByGoogle(*subject);
+    auto current = AccountOf(c);
+    if (owner && current && owner->Id != current->Id) {
+        if (!m.Switch)
+            return ErrorCode::GoogleOtherAccount;
+        return SignedIn(c, *owner, m.RequestId);
+    }
+    if (owner)
+        return SignedIn(c, *owner, m.RequestId);
+    if (!current)
+        return ErrorCode::NotLoggedIn;
+    if (!current->GoogleSubject.empty())
+        return ErrorCode::GoogleLinkedElsewhere;
+    current->GoogleSubject = *subject;
+    Storage::Transaction tx(*_store);
+    _store->SaveAccount(*current);
+    tx.Commit();
+    return SignedIn(c, *current, m.RequestId);
+}
+
+ErrorCode GameServer::DeleteAccount(Conn& c, const DeleteAccountMsg& m) {
+    const auto a = AccountOf(c);
+    if (!a)
+        return ErrorCode::NotLoggedIn;
+    if (m.User.str() != a->User)
+        return ErrorCode::BadRequest;
+    if (c.Fight)
+        return ErrorCode::InCombat;
+    const auto characters = _store->CharactersOf(a->Id);
+    for (const auto& ch : characters)
+        if (Conn* other = InPlay(ch.Id, c.Id))
+            Kick(*other, KickReason::AccountDeleted);
+    Storage::Transaction tx(*_store);
+    for (const auto& ch : characters) {
+        // Offers still open leave the market with their seller.
+        for (auto l : _store->ListingsOf(ch.Id)) {
+            l.State = Core::Game::ListingState::Done;
+            _store->SaveListing(l);
+        }
+        _store->DeleteCharacter(ch.Id);
+    }
+    _store->DeleteAccount(a->Id);
+    tx.Commit();
+    for (auto& [id, other] : _conns)
+        if (other.get() != &c && other->AccountId == a->Id)
+            Kick(*other, KickReason::AccountDeleted);
+    c.AccountId = 0;
+    c.Character.reset();
+    AccountDeletedMsg done;
+    done.RequestId = m.RequestId;
+    Send(c, done);
+    return ErrorCode::None;
+}
+
+ErrorCode GameServer::Create(Conn& c, const CreateCharacterMsg& m) {
+    if (!Names::ValidCharacter(m.Name))
+        return ErrorCode::NameInvalid;
+    bool playable = false;
+    for (const auto p : Core::Items::ItemDB::PlayablePaths)
+        playable = playable || p == m.Weapon;
+    if (!playable)
+        return ErrorCode::BadRequest;
+    const std::string key = Names::Key(m.Name);
+    if (_store->NameTaken(key))
+        return ErrorCode::NameTaken;
+    if (static_cast<int>(_store->CharactersOf(c.AccountId).size()) >= MaxCharacters)
+        return ErrorCode::TooManyCharacters;
+    CharacterState ch;
+    ch.Name = m.Name;
+    ch.Female = m.Female;
+    Core::Items::Inventory::GiveStarterKit(ch, m.Weapon);
+    Core::Game::IdleChest::Start(ch, Now());
+    Storage::Transaction tx(*_store);
+    ch.Id = _store->AddCharacter(c.AccountId, key, ch);
+    if (ch.Id == 0)
+        return ErrorCode::NameTaken;
+    tx.Commit();
+    CharacterCreatedMsg made;
+    made.RequestId = m.RequestId;
+    made.Character = CharacterSummary::Of(ch);
+    Send(c, made);
+    return ErrorCode::None;
+}
+
+int32_t GameServer::StoreCharacter(int64_t accountId, CharacterState c) {
+    Storage::Transaction tx(*_store);
+    const std::string key = Names::Key(c.Name.str()) + "#" + std::to_string(_store->NextNumber("prepared"));
+    const int32_t id = _store->AddCharacter(accountId, key, std::move(c));
+    tx.Commit();
+    return id;
+}
+
+GameServer::Conn* GameServer::InPlay(int32_t characterId, ConnId except) {
+    for (auto& [id, c] : _conns)
+        if (id != except && !c->Closed && c->Character && c->Character->Id == characterId)
+            return c.get();
+    return nullptr;
+}
+
+void GameServer::SendWardrobe(Conn& c, const Account& a, int32_t requestId) {
+    WardrobeMsg w;
+    w.RequestId = requestId;
+    w.Diamonds = a.Diamonds;
+    for (const auto& o : a.Outfits)
+        w.Outfits.push_back(Core::Text(o));
+    Send(c, w);
+}
+
+ErrorCode GameServer::Enter(Conn& c, const EnterWorldMsg& m) {
+    if (c.Fight)
+        return ErrorCode::InCombat;
+    if (_store->OwnerOf(m.CharacterId) != c.AccountId)
+        return ErrorCode::NoCharacter;
+    auto ch = _store->LoadCharacter(m.CharacterId);
+    if (!ch)
+        return ErrorCode::NoCharacter;
+    // Old or damaged records are put right before anything reads them.
+    Core::Game::Chronicle::Of(*ch);
+    Core::Game::Alchemy::Clean(*ch);
+    Core::Game::PassiveDB::Clean(*ch);
+    Core::Combat::AutoRules::Clean(*ch);
+    for (auto& item : ch->Inventory)
+        Core::Game::Transmutation::Clean(item);
+    Core::Game::Mastery::Backfill(*ch);
+    Storage::Transaction tx(*_store);
+    _store->SaveCharacter(*ch);
+    tx.Commit();
+    if (Conn* other = InPlay(ch->Id, c.Id))
+        Kick(*other, KickReason::LoggedInElsewhere);
+    c.Character = std::move(*ch);
+    ReplyCharacter(c, m.RequestId);
+    if (const auto a = AccountOf(c))
+        SendWardrobe(c, *a, 0);
+    return ErrorCode::None;
+}
+
+ErrorCode GameServer::LeaveWorld(Conn& c, const LeaveWorldMsg& m) {
+    if (c.Fight)
+        return ErrorCode::InCombat;
+    c.Character.reset();
+    auto list = CharacterList(c.AccountId);
+    list.RequestId = m.RequestId;
+    Send(c, list);
+    return ErrorCode::None;
+}
+
+ErrorCode GameServer::DeleteCharacter(Conn& c, const DeleteCharacterMsg& m) {
+    if (_store->OwnerOf(m.CharacterId) != c.AccountId)
+        return ErrorCode::NoCharacter;
+    const auto ch = _store->LoadCharacter(m.CharacterId);
+    if (!ch)
+        return ErrorCode::NoCharacter;
+    if (m.Name.str() != ch->Name.str())
+        return ErrorCode::NameMismatch;
+    if (InPlay(ch->Id, 0))
+        return ErrorCode::CharacterInUse;
+    Storage::Transaction tx(*_store);
+    for (auto l : _store->ListingsOf(ch->Id)) {
+        l.State = Core::Game::ListingState::Done;
+        _store->SaveListing(l);
+    }
+    _store->DeleteCharacter(ch->Id);
+    tx.Commit();
+    auto list = CharacterList(c.AccountId);
+    list.RequestId = m.RequestId;
+    Send(c, list);
+    return ErrorCode::None;
+}
+
+} // namespace Taluma::Server

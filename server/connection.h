@@ -1,0 +1,33 @@
+// One connection's state and its fight, shared by the server's request handlers.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/rules/combat/combat_sim.h"
+#include "server/game_server.h"
+
+namespace Taluma::Server {
+
+struct GameServer::RunningFight {
+    int32_t Id = 0;
+    std::unique_ptr<Core::Combat::CombatSim> Sim;
+    int32_t Stage = 0;
+    bool CanSpeedUp = false;
+    int Speed = 1;
+    // Absolute deadline of the next step, so late steps never stretch the fight.
+    int64_t NextMs = 0;
+};
+
+struct GameServer::Conn {
+    ConnId Id = 0;
+    bool Hello = false;
+    bool Closed = false;
+    int64_t AccountId = 0; // 0 while signed out
+    std::optional<Core::Game::CharacterState> Character;
+    std::unique_ptr<RunningFight> Fight;
+    // Listings sold while this seller was in a fight, paid when it ends.
+    bool SalesWaiting = false;
+};
+
+} // namespace Taluma::Server

@@ -1,0 +1,197 @@
+// Fights run by the server: the start, one step per tick on absolute deadlines, and the pay.
+#include "core/rules/combat/campaign.h"
+#include "core/rules/combat/hero_builder.h"
+#include "core/rules/game/alchemy.h"
+#include "core/rules/game/chronicle.h"
+#include "core/rules/game/idle_chest.h"
+#include "core/rules/game/mastery.h"
+#include "core/rules/game/progression.h"
+#include "core/rules/items/loot.h"
+#include "server/connection.h"
+
+namespace Taluma::Server {
+
+using namespace Core::Net;
+using Core::Combat::CombatSim;
+using Core::Game::CharacterState;
+namespace Campaign = Core::Combat::Campaign;
+namespace Game = Core::Game;
+
+uint64_t GameServer::DrawSeed() {
+    const uint64_t high = _rng.NextUInt();
+    const uint64_t low = _rng.NextUInt();
+    return (high << 32) | low;
+}
+
+ErrorCode GameServer::StartStage(Conn& c, const StartStageMsg& m) {
+    CharacterState next = *c.Character;
+    if (m.Stage < 1 || m.Stage > Campaign::Stages || !Campaign::IsOpen(next, m.Stage))
+        return ErrorCode::StageLocked;
+    const std::string elixir = m.Elixir.str();
+    if (const auto code = Game::Alchemy::CanDrink(next, elixir); code != ErrorCode::None)
+        return code;
+    auto fight = std::make_unique<RunningFight>();
+    fight->Stage = m.Stage;
+    fight->CanSpeedUp = Campaign::IsCleared(next, m.Stage);
+    Core::Combat::CombatSetup setup;
+    setup.Hero = Game::Alchemy::Apply(Core::Combat::HeroBuilder::From(next), elixir);
+    setup.Stage = Campaign::Stage(m.Stage);
+    const bool lesson = Campaign::DodgeLesson(next, m.Stage);
+    if (!elixir.empty())
+        Game::Alchemy::Drink(next, elixir);
+    {
+        Storage::Transaction tx(*_store);
+        fight->Id = static_cast<int32_t>(_store->NextNumber("fight"));
+        _store->SaveCharacter(next);
+        tx.Commit();
+    }
+    c.Character = std::move(next);
+    fight->Sim = std::make_unique<CombatSim>(setup, DrawSeed());
+    fight->Sim->DodgeLesson = lesson;
+    fight->NextMs = Now() + StepMs;
+    CombatStartMsg start;
+    start.RequestId = m.RequestId;
+    start.CanSpeedUp = fight->CanSpeedUp;
+    start.FightId = fight->Id;
+    start.Setup = std::move(setup);
+    c.Fight = std::move(fight);
+    Send(c, start);
+    return ErrorCode::None;
+}
+
+void GameServer::Handle(Conn& c, const CombatCommandMsg& m) {
+    if (!c.Fight || m.FightId != c.Fight->Id)
+        return;
+    const auto kind = static_cast<int32_t>(m.Command.Kind);
+    if (kind < 0 || kind > static_cast<int32_t>(Core::Combat::CombatCommandKind::Speed))
+        return;
+    if (m.Command.Kind == Core::Combat::CombatCommandKind::Speed) {
+        // Only the timer changes; the fight itself never hears of speed.
+        c.Fight->Speed = m.Command.Arg == 2 && c.Fight->CanSpeedUp ? 2 : 1;
+        return;
+    }
+    c.Fight->Sim->Command(m.Command);
+}
+
+std::optional<int64_t> GameServer::NextDeadlineMs() const {
+    std::optional<int64_t> first;
+    for (const auto& [id, c] : _conns)
+        if (c->Fight && !c->Closed && (!first || c->Fight->NextMs < *first))
+            first = c->Fight->NextMs;
+    return first;
+}
+
+void GameServer::Tick() {
+    const int64_t now = Now();
+    for (auto& [id, c] : _conns)
+        while (!c->Closed && c->Fight && now >= c->Fight->NextMs)
+            StepFight(*c);
+}
+
+void GameServer::StepFight(Conn& c) {
+    RunningFight& f = *c.Fight;
+    f.Sim->Step();
+    CombatEventsMsg batch;
+    batch.FightId = f.Id;
+    batch.Events = f.Sim->TakeEvents();
+    batch.Hero = f.Sim->TakeFrame();
+    batch.Tick = f.Sim->Tick;
+    Send(c, batch);
+    f.NextMs += StepMs / f.Speed;
+    if (f.Sim->Outcome != Core::Combat::CombatOutcome::Running)
+        Settle(c, false, 0);
+}
+
+ErrorCode GameServer::LeaveCombat(Conn& c, const LeaveCombatMsg& m) {
+    if (!c.Fight)
+        return ErrorCode::NotInCombat;
+    Settle(c, true, m.RequestId);
+    return ErrorCode::None;
+}
+
+// A win pays as the offline game does, plus mastery, drops and the chronicle; a loss or an
+// abandoned fight pays nothing and is only chronicled.
+void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
+    std::unique_ptr<RunningFight> f = std::move(c.Fight);
+    const CombatSim& sim = *f->Sim;
+    const bool won = !abandoned && sim.Outcome == Core::Combat::CombatOutcome::Won;
+    CombatEndMsg end;
+    end.RequestId = requestId;
+    end.FightId = f->Id;
+    end.Won = won;
+    end.Ticks = sim.Tick;
+    end.MasteryPath = Game::Mastery::Held(*c.Character);
+    auto account = AccountOf(c);
+    CharacterState next = *c.Character;
+    const bool premium = account && account->Premium;
+    int64_t xp = 0;
+    int64_t gold = 0;
+    int64_t salvaged = 0;
+    std::vector<Core::Items::ItemState> kept;
+    std::vector<std::string> outfits;
+    if (won) {
+        for (const auto& kill : sim.Kills) {
+            if (!kill.Def)
+                continue;
+            xp += Campaign::KillXp(*kill.Def, kill.Level);
+            gold += Campaign::KillGold(*kill.Def, kill.Level);
+        }
+        const bool firstClear = f->Stage == next.HighestStage + 1;
+        xp = Campaign::StageXp(xp, firstClear);
+        end.LevelsGained = Game::Progression::AddXp(next, xp, LevelCap);
+        next.Gold += gold;
+        if (firstClear)
+            Game::IdleChest::Bank(next, Now(), premium);
+        end.NewStage = Campaign::RecordWin(next, f->Stage, sim.Stars, sim.StarMarks);
+        const int masteryBefore = Game::Mastery::Of(next, end.MasteryPath);
+        Game::Mastery::Add(next, end.MasteryPath, xp);
+        end.MasteryGained = Game::Mastery::Of(next, end.MasteryPath) - masteryBefore;
+        const int32_t luck = Luck(next);
+        auto drops = Core::Items::Loot::StageDrops(_rng, sim.Stage(), firstClear, luck, HeldPath(next),
+                                                   next.Level, &next);
+        kept = Drop(next, std::move(drops), premium, salvaged);
+        Game::Chronicle::Fight(next, sim, true, false);
+        Game::Chronicle::Earned(next, xp, gold, salvaged);
+        if (account)
+            outfits = EarnOutfits(*account, next);
+    } else {
+        Game::Chronicle::Fight(next, sim, false, false);
+    }
+    bool stored = false;
+    if (account) {
+        try {
+            Storage::Transaction tx(*_store);
+            _store->SaveCharacter(next);
+            if (!outfits.empty())
+                _store->SaveAccount(*account);
+            tx.Commit();
+            stored = true;
+        } catch (const StorageError&) {
+        }
+    }
+    if (stored) {
+        c.Character = std::move(next);
+        end.Stars = won ? sim.Stars : 0;
+        end.Xp = xp;
+        end.Gold = gold;
+        end.Items = kept;
+        end.Salvaged = salvaged;
+        for (const auto& o : outfits)
+            end.NewOutfits.push_back(Core::Text(o));
+    } else {
+        end.Unsaved = true;
+        end.LevelsGained = 0;
+        end.MasteryGained = 0;
+        end.NewStage = false;
+    }
+    end.Character = c.Character;
+    Send(c, end);
+    if (stored && !outfits.empty())
+        SendWardrobe(c, *account, 0);
+    if (c.SalesWaiting) {
+        c.SalesWaiting = false;
+        PaySeller(c.Character->Id);
+    }
+}
+
+} // namespace Taluma::Server

@@ -1,0 +1,163 @@
+// The game server's logic without sockets: connections in, encoded messages out, with the
+// clock and the seed given by the caller. One thread drives it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "core/net/messages.h"
+#include "core/rules/rng.h"
+#include "server/clock.h"
+#include "server/storage.h"
+
+namespace Taluma::Core::Combat {
+class CombatSim;
+}
+
+namespace Taluma::Server {
+
+using Core::Game::ErrorCode;
+using ConnId = int64_t;
+
+struct Options {
+    bool Shop = false;         // the outfit shop sells
+    int64_t StartDiamonds = 0; // every new account's diamonds
+    bool Premium = false;      // every new account has the premium right
+    bool FastHashing = false;  // weak password hashing, for tests
+    uint64_t Seed = 1;         // of every draw the server makes
+    std::string WorldName = "Taluma";
+};
+
+// What the transport must do for one connection: send these bytes, then close when asked.
+struct Outgoing {
+    ConnId Conn = 0;
+    std::vector<uint8_t> Bytes;
+    bool Close = false;
+};
+
+class GameServer {
+public:
+    static constexpr size_t MaxMessage = 64 * 1024;
+    static constexpr int LevelCap = 60;
+    static constexpr int MaxCharacters = 3;
+    static constexpr int StepMs = 100;
+    static constexpr int LoginTries = 5;
+    static constexpr int64_t LoginWindowMs = 60000;
+
+    GameServer(std::unique_ptr<Storage> storage, Clock clock, Options options);
+    ~GameServer();
+
+    ConnId Connect();
+    // One received message of a connection.
+    void Receive(ConnId id, std::span<const uint8_t> bytes);
+    // The socket is gone: a running fight is settled as a loss.
+    void Disconnect(ConnId id);
+    // Runs every fight step that is due by now.
+    void Tick();
+    // The earliest step still to run, if any fight is on.
+    std::optional<int64_t> NextDeadlineMs() const;
+    // Settles every fight and kicks everybody.
+    void Shutdown();
+    std::vector<Outgoing> TakeOutgoing();
+
+    // Google sign-in: the verified subject of an ID token, or nothing. Without it every
+    // Google sign-in is refused.
+    std::function<std::optional<std::string>(const std::string& idToken)> GoogleVerifier;
+
+    // Test hooks: refuse the next request of a type with a code; hold replies back until
+    // released; store a prepared character on an account.
+    template <class M>
+    void RefuseNext(ErrorCode code) {
+        _refusals[std::type_index(typeid(M))] = code;
+    }
+    void HoldReplies(bool hold);
+    int32_t StoreCharacter(int64_t accountId, Core::Game::CharacterState c);
+    Storage& Store() { return *_store; }
+
+private:
+    struct RunningFight;
+    struct Conn;
+    struct Settled;
+
+    int64_t Now() const { return _clock(); }
+    Conn* Find(ConnId id);
+    void Send(Conn& c, const Core::Net::NetMessage& m);
+    void Kick(Conn& c, Core::Net::KickReason why);
+    void Refuse(Conn& c, int32_t requestId, ErrorCode code);
+    void Dispatch(Conn& c, const Core::Net::NetMessage& m);
+    template <class M>
+    bool Try(Conn& c, const Core::Net::NetMessage& m);
+    void Handle(Conn& c, const Core::Net::HelloMsg& m);
+    void Handle(Conn& c, const Core::Net::PingMsg& m);
+    void Handle(Conn& c, const Core::Net::CombatCommandMsg& m);
+    void Answer(Conn& c, const Core::Net::Request& m);
+
+    // Accounts and characters.
+    ErrorCode Register(Conn& c, const Core::Net::RegisterMsg& m);
+    ErrorCode Login(Conn& c, const Core::Net::LoginMsg& m);
+    ErrorCode Resume(Conn& c, const Core::Net::ResumeMsg& m);
+    ErrorCode Google(Conn& c, const Core::Net::GoogleSignInMsg& m);
+    ErrorCode SignedIn(Conn& c, const Account& a, int32_t requestId);
+    ErrorCode DeleteAccount(Conn& c, const Core::Net::DeleteAccountMsg& m);
+    ErrorCode Create(Conn& c, const Core::Net::CreateCharacterMsg& m);
+    ErrorCode Enter(Conn& c, const Core::Net::EnterWorldMsg& m);
+    ErrorCode LeaveWorld(Conn& c, const Core::Net::LeaveWorldMsg& m);
+    ErrorCode DeleteCharacter(Conn& c, const Core::Net::DeleteCharacterMsg& m);
+    Core::Net::CharactersMsg CharacterList(int64_t accountId);
+    Conn* InPlay(int32_t characterId, ConnId except);
+    void SendWardrobe(Conn& c, const Account& a, int32_t requestId);
+
+    // Edits and rewards.
+    ErrorCode Edit(Conn& c, const Core::Net::Request& m);
+    ErrorCode Commit(Conn& c, Core::Game::CharacterState next);
+    void ReplyCharacter(Conn& c, int32_t requestId);
+    ErrorCode Chest(Conn& c, int32_t requestId, bool fast);
+    ErrorCode BuyOutfit(Conn& c, const Core::Net::BuyOutfitMsg& m);
+    std::vector<Core::Items::ItemState> Drop(Core::Game::CharacterState& c,
+                                             std::vector<Core::Items::ItemState> drops, bool premium,
+                                             int64_t& salvaged);
+    // Outfits the character has earned that the account lacks, now added to the account.
+    std::vector<std::string> EarnOutfits(Account& a, const Core::Game::CharacterState& ch);
+    static int32_t Luck(const Core::Game::CharacterState& c);
+    static int32_t HeldPath(const Core::Game::CharacterState& c);
+
+    // Fights.
+    ErrorCode StartStage(Conn& c, const Core::Net::StartStageMsg& m);
+    ErrorCode LeaveCombat(Conn& c, const Core::Net::LeaveCombatMsg& m);
+    void StepFight(Conn& c);
+    void Settle(Conn& c, bool abandoned, int32_t requestId);
+    uint64_t DrawSeed();
+
+    // Market.
+    ErrorCode MarketStatus(Conn& c, int32_t requestId, const Core::Net::Request* change);
+    ErrorCode Search(Conn& c, const Core::Net::MarketSearchMsg& m);
+    ErrorCode Buy(Conn& c, const Core::Net::BuyListingMsg& m);
+    ErrorCode PriceCheck(Conn& c, const Core::Net::MarketPriceCheckMsg& m);
+    // Pays a seller's sold listings and takes back returned items; false when nothing changed.
+    void Collect(Core::Game::CharacterState& ch, bool premium, bool takeBack, int64_t& gold,
+                 int32_t& returned, std::vector<MarketListing>& sold);
+    void PaySeller(int32_t sellerId);
+
+    std::optional<Account> AccountOf(const Conn& c);
+
+    std::unique_ptr<Storage> _store;
+    Clock _clock;
+    Options _options;
+    Core::Rng _rng;
+    ConnId _nextConn = 0;
+    std::map<ConnId, std::unique_ptr<Conn>> _conns;
+    std::vector<Outgoing> _out;
+    std::map<std::type_index, ErrorCode> _refusals;
+    bool _hold = false;
+    std::vector<Outgoing> _held;
+    std::map<std::string, std::vector<int64_t>> _loginFails;
+};
+
+} // namespace Taluma::Server

@@ -1,0 +1,486 @@
+// SQLite storage: the schema, the folder lock and the records kept as the wire encodes them.
+#include "server/storage.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/net/messages.h"
+#include "core/net/wire.h"
+
+namespace Taluma::Server {
+
+namespace {
+
+using Core::Net::Wire::Decode;
+using Core::Net::Wire::Encode;
+
+const char* const Schema = R"(
+CREATE TABLE IF NOT EXISTS accounts (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  user TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  password TEXT NOT NULL,
+  google TEXT UNIQUE,
+  diamonds INTEGER NOT NULL DEFAULT 0,
+  premium INTEGER NOT NULL DEFAULT 0,
+  outfits TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS tokens (
+  digest TEXT PRIMARY KEY,
+  account INTEGER NOT NULL,
+  made_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS characters (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account INTEGER NOT NULL,
+  name_key TEXT NOT NULL UNIQUE,
+  fingerprint INTEGER NOT NULL,
+  state BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS characters_account ON characters(account);
+CREATE TABLE IF NOT EXISTS listings (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  seller INTEGER NOT NULL,
+  state INTEGER NOT NULL,
+  sold_ms INTEGER NOT NULL,
+  listed_ms INTEGER NOT NULL,
+  fingerprint INTEGER NOT NULL,
+  record BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS listings_seller ON listings(seller);
+CREATE INDEX IF NOT EXISTS listings_state ON listings(state, listed_ms);
+CREATE TABLE IF NOT EXISTS counters (
+  name TEXT PRIMARY KEY,
+  value INTEGER NOT NULL);
+)";
+
+// One prepared statement with its parameters bound in order.
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) : _db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &_s, nullptr) != SQLITE_OK)
+            throw StorageError(std::string("database: ") + sqlite3_errmsg(db));
+    }
+    ~Stmt() { sqlite3_finalize(_s); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    Stmt& Bind(int64_t v) {
+        Check(sqlite3_bind_int64(_s, ++_n, v));
+        return *this;
+    }
+    Stmt& Bind(const std::string& v) {
+        Check(sqlite3_bind_text(_s, ++_n, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Stmt& BindNull() {
+        Check(sqlite3_bind_null(_s, ++_n));
+        return *this;
+    }
+    Stmt& Bind(const std::vector<uint8_t>& v) {
+        Check(sqlite3_bind_blob(_s, ++_n, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int rc = sqlite3_step(_s);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    // Runs a change; false when a unique key refused it.
+    bool Run() {
+        const int rc = sqlite3_step(_s);
+        if (rc == SQLITE_DONE)
+            return true;
+        if (rc == SQLITE_CONSTRAINT)
+            return false;
+        throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    int64_t Int(int col) { return sqlite3_column_int64(_s, col); }
+    std::string Str(int col) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(_s, col));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(_s, col))) : std::string();
+    }
+    std::vector<uint8_t> Blob(int col) {
+        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(_s, col));
+        return p ? std::vector<uint8_t>(p, p + sqlite3_column_bytes(_s, col)) : std::vector<uint8_t>();
+    }
+
+private:
+    void Check(int rc) {
+        if (rc != SQLITE_OK)
+            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    sqlite3* _db;
+    sqlite3_stmt* _s = nullptr;
+    int _n = 0;
+};
+
+std::vector<uint8_t> EncodeCharacter(const CharacterState& c) {
+    Core::Net::CharacterMsg m;
+    m.Character = c;
+    return Encode(m);
+}
+
+CharacterState DecodeCharacter(const std::vector<uint8_t>& bytes) {
+    try {
+        auto m = Decode(bytes);
+        auto* cm = dynamic_cast<Core::Net::CharacterMsg*>(m.get());
+        if (cm && cm->Character)
+            return std::move(*cm->Character);
+    } catch (const Core::Net::WireDataError&) {
+    }
+    throw StorageError("database: a stored character cannot be read");
+}
+
+// A listing travels inside a market page, which the wire knows.
+std::vector<uint8_t> EncodeListing(const MarketListing& l) {
+    Core::Net::MarketPageMsg m;
+    m.Listings.push_back(l);
+    return Encode(m);
+}
+
+MarketListing DecodeListing(const std::vector<uint8_t>& bytes) {
+    try {
+        auto m = Decode(bytes);
+        auto* pm = dynamic_cast<Core::Net::MarketPageMsg*>(m.get());
+        if (pm && pm->Listings.size() == 1)
+            return std::move(pm->Listings[0]);
+    } catch (const Core::Net::WireDataError&) {
+    }
+    throw StorageError("database: a stored listing cannot be read");
+}
+
+std::vector<std::string> SplitLines(const std::string& s) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from < s.size()) {
+        const size_t end = s.find('\n', from);
+        out.push_back(s.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    return out;
+}
+
+std::string JoinLines(const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& s : v) {
+        if (!out.empty())
+            out += '\n';
+        out += s;
+    }
+    return out;
+}
+
+Account ReadAccount(Stmt& s) {
+    Account a;
+    a.Id = s.Int(0);
+    a.User = s.Str(1);
+    a.PasswordHash = s.Str(2);
+    a.GoogleSubject = s.Str(3);
+    a.Diamonds = s.Int(4);
+    a.Premium = s.Int(5) != 0;
+    a.Outfits = SplitLines(s.Str(6));
+    return a;
+}
+
+const char* const AccountColumns =
+    "SELECT id, user, password, COALESCE(google, ''), diamonds, premium, outfits "
+    "FROM accounts WHERE ";
+
+} // namespace
+
+Storage::Storage(sqlite3* db, int lockFd) : _db(db), _lockFd(lockFd) {}
+
+Storage::~Storage() {
+    sqlite3_close(_db);
+    if (_lockFd >= 0)
+        close(_lockFd); // releases the folder lock
+}
+
+std::unique_ptr<Storage> Storage::Open(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        throw StorageError("data folder " + folder + " cannot be made: " + ec.message());
+    const std::string lockPath = folder + "/server.lock";
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw StorageError("data folder " + folder + " cannot be locked");
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        throw StorageError("data folder " + folder + " is in use by another server");
+    }
+    sqlite3* db = nullptr;
+    const std::string dbPath = folder + "/taluma.db";
+    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        close(fd);
+        throw StorageError("database " + dbPath + " cannot be opened");
+    }
+    std::unique_ptr<Storage> s(new Storage(db, fd));
+    s->Prepare();
+    return s;
+}
+
+std::unique_ptr<Storage> Storage::InMemory() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw StorageError("database in memory cannot be opened");
+    }
+    std::unique_ptr<Storage> s(new Storage(db, -1));
+    s->Prepare();
+    return s;
+}
+
+void Storage::Exec(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string text = err ? err : "unknown error";
+        sqlite3_free(err);
+        throw StorageError("database: " + text);
+    }
+}
+
+void Storage::Prepare() {
+    sqlite3_busy_timeout(_db, 2000);
+    Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    {
+        Stmt check(_db, "PRAGMA quick_check");
+        if (!check.Step() || check.Str(0) != "ok")
+            throw StorageError("database is damaged");
+    }
+    Exec(Schema);
+    const int64_t print = Core::Net::Wire::Fingerprint();
+    for (const char* sql : {"SELECT COUNT(*) FROM characters WHERE fingerprint <> ?",
+                            "SELECT COUNT(*) FROM listings WHERE fingerprint <> ?"}) {
+        Stmt s(_db, sql);
+        s.Bind(print);
+        if (s.Step() && s.Int(0) > 0)
+            throw StorageError("database holds records of another game version; it is left untouched");
+    }
+}
+
+Storage::Transaction::Transaction(Storage& s) : _s(s) {
+    _s.Exec("BEGIN IMMEDIATE");
+}
+
+Storage::Transaction::~Transaction() {
+    if (!_done)
+        sqlite3_exec(_s._db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Storage::Transaction::Commit() {
+    _s.Exec("COMMIT");
+    _done = true;
+}
+
+std::optional<Account> Storage::AccountById(int64_t id) {
+    Stmt s(_db, (std::string(AccountColumns) + "id = ?").c_str());
+    s.Bind(id);
+    if (!s.Step())
+        return std::nullopt;
+    return ReadAccount(s);
+}
+
+std::optional<Account> Storage::AccountByUser(const std::string& user) {
+    Stmt s(_db, (std::string(AccountColumns) + "user = ?").c_str());
+    s.Bind(user);
+    if (!s.Step())
+        return std::nullopt;
+    return ReadAccount(s);
+}
+
+std::optional<Account> Storage::AccountByGoogle(const std::string& subject) {
+    Stmt s(_db, (std::string(AccountColumns) + "google = ?").c_str());
+    s.Bind(subject);
+    if (!s.Step())
+        return std::nullopt;
+    return ReadAccount(s);
+}
+
+int64_t Storage::AddAccount(const Account& a) {
+    Stmt s(_db, "INSERT INTO accounts (user, password, google, diamonds, premium, outfits) VALUES (?, ?, ?, "
+                "?, ?, ?)");
+    s.Bind(a.User).Bind(a.PasswordHash);
+    if (a.GoogleSubject.empty())
+        s.BindNull();
+    else
+        s.Bind(a.GoogleSubject);
+    s.Bind(a.Diamonds).Bind(int64_t{a.Premium}).Bind(JoinLines(a.Outfits));
+    if (!s.Run())
+        return 0;
+    return sqlite3_last_insert_rowid(_db);
+}
+
+void Storage::SaveAccount(const Account& a) {
+    Stmt s(
+        _db,
+        "UPDATE accounts SET password = ?, google = ?, diamonds = ?, premium = ?, outfits = ? WHERE id = ?");
+    s.Bind(a.PasswordHash);
+    if (a.GoogleSubject.empty())
+        s.BindNull();
+    else
+        s.Bind(a.GoogleSubject);
+    s.Bind(a.Diamonds).Bind(int64_t{a.Premium}).Bind(JoinLines(a.Outfits)).Bind(a.Id);
+    if (!s.Run())
+        throw StorageError("database: account change refused");
+}
+
+void Storage::DeleteAccount(int64_t id) {
+    Stmt(_db, "DELETE FROM tokens WHERE account = ?").Bind(id).Run();
+    Stmt(_db, "DELETE FROM accounts WHERE id = ?").Bind(id).Run();
+}
+
+void Storage::AddToken(const std::string& digest, int64_t accountId, int64_t nowMs) {
+    Stmt(_db, "INSERT OR REPLACE INTO tokens (digest, account, made_ms) VALUES (?, ?, ?)")
+        .Bind(digest)
+        .Bind(accountId)
+        .Bind(nowMs)
+        .Run();
+}
+
+std::optional<int64_t> Storage::AccountOfToken(const std::string& digest) {
+    Stmt s(_db, "SELECT account FROM tokens WHERE digest = ?");
+    s.Bind(digest);
+    if (!s.Step())
+        return std::nullopt;
+    return s.Int(0);
+}
+
+bool Storage::NameTaken(const std::string& key) {
+    Stmt s(_db, "SELECT 1 FROM characters WHERE name_key = ?");
+    s.Bind(key);
+    return s.Step();
+}
+
+int32_t Storage::AddCharacter(int64_t accountId, const std::string& key, CharacterState c) {
+    Stmt s(_db, "INSERT INTO characters (account, name_key, fingerprint, state) VALUES (?, ?, ?, ?)");
+    s.Bind(accountId).Bind(key).Bind(int64_t{Core::Net::Wire::Fingerprint()}).Bind(std::vector<uint8_t>());
+    if (!s.Run())
+        return 0;
+    c.Id = static_cast<int32_t>(sqlite3_last_insert_rowid(_db));
+    SaveCharacter(c);
+    return c.Id;
+}
+
+void Storage::SaveCharacter(const CharacterState& c) {
+    Stmt s(_db, "UPDATE characters SET state = ?, fingerprint = ? WHERE id = ?");
+    s.Bind(EncodeCharacter(c)).Bind(int64_t{Core::Net::Wire::Fingerprint()}).Bind(int64_t{c.Id});
+    s.Run();
+}
+
+std::optional<CharacterState> Storage::LoadCharacter(int32_t id) {
+    Stmt s(_db, "SELECT state FROM characters WHERE id = ?");
+    s.Bind(int64_t{id});
+    if (!s.Step())
+        return std::nullopt;
+    CharacterState c = DecodeCharacter(s.Blob(0));
+    c.Id = id;
+    return c;
+}
+
+int64_t Storage::OwnerOf(int32_t id) {
+    Stmt s(_db, "SELECT account FROM characters WHERE id = ?");
+    s.Bind(int64_t{id});
+    return s.Step() ? s.Int(0) : -1;
+}
+
+std::vector<CharacterState> Storage::CharactersOf(int64_t accountId) {
+    Stmt s(_db, "SELECT id, state FROM characters WHERE account = ? ORDER BY id");
+    s.Bind(accountId);
+    std::vector<CharacterState> out;
+    while (s.Step()) {
+        CharacterState c = DecodeCharacter(s.Blob(1));
+        c.Id = static_cast<int32_t>(s.Int(0));
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+void Storage::DeleteCharacter(int32_t id) {
+    Stmt(_db, "DELETE FROM characters WHERE id = ?").Bind(int64_t{id}).Run();
+}
+
+int64_t Storage::SaveListing(const MarketListing& l) {
+    MarketListing copy = l;
+    if (copy.Id == 0) {
+        Stmt s(_db, "INSERT INTO listings (seller, state, sold_ms, listed_ms, fingerprint, record) "
+                    "VALUES (?, ?, ?, ?, ?, ?)");
+        s.Bind(int64_t{l.SellerId})
+            .Bind(int64_t(l.State))
+            .Bind(l.SoldMs)
+            .Bind(l.ListedMs)
+            .Bind(int64_t{Core::Net::Wire::Fingerprint()})
+            .Bind(std::vector<uint8_t>());
+        s.Run();
+        copy.Id = sqlite3_last_insert_rowid(_db);
+    }
+    Stmt s(_db, "UPDATE listings SET state = ?, sold_ms = ?, record = ? WHERE id = ?");
+    s.Bind(int64_t(copy.State)).Bind(copy.SoldMs).Bind(EncodeListing(copy)).Bind(copy.Id);
+    s.Run();
+    return copy.Id;
+}
+
+std::optional<MarketListing> Storage::Listing(int64_t id) {
+    Stmt s(_db, "SELECT record FROM listings WHERE id = ?");
+    s.Bind(id);
+    if (!s.Step())
+        return std::nullopt;
+    return DecodeListing(s.Blob(0));
+}
+
+std::vector<MarketListing> Storage::ListingsOf(int32_t sellerId) {
+    Stmt s(_db, "SELECT record FROM listings WHERE seller = ? AND state <> 3 ORDER BY id");
+    s.Bind(int64_t{sellerId});
+    std::vector<MarketListing> out;
+    while (s.Step())
+        out.push_back(DecodeListing(s.Blob(0)));
+    return out;
+}
+
+std::vector<MarketListing> Storage::SalesOf(int32_t sellerId, int64_t sinceMs) {
+    Stmt s(_db, "SELECT record FROM listings WHERE seller = ? AND sold_ms > 0 AND sold_ms >= ? "
+                "ORDER BY sold_ms DESC, id DESC");
+    s.Bind(int64_t{sellerId}).Bind(sinceMs);
+    std::vector<MarketListing> out;
+    while (s.Step())
+        out.push_back(DecodeListing(s.Blob(0)));
+    return out;
+}
+
+std::vector<MarketListing> Storage::OpenListings() {
+    Stmt s(_db, "SELECT record FROM listings WHERE state = 0 ORDER BY listed_ms DESC, id DESC");
+    std::vector<MarketListing> out;
+    while (s.Step())
+        out.push_back(DecodeListing(s.Blob(0)));
+    return out;
+}
+
+std::vector<MarketListing> Storage::PriceGround(int64_t sinceMs) {
+    Stmt s(_db, "SELECT record FROM listings WHERE state = 0 OR sold_ms >= ? ORDER BY id");
+    s.Bind(sinceMs);
+    std::vector<MarketListing> out;
+    while (s.Step())
+        out.push_back(DecodeListing(s.Blob(0)));
+    return out;
+}
+
+int64_t Storage::NextNumber(const std::string& name) {
+    Stmt(_db,
+         "INSERT INTO counters (name, value) VALUES (?, 0) ON CONFLICT(name) DO UPDATE SET value = value + 1")
+        .Bind(name)
+        .Run();
+    Stmt s(_db, "SELECT value FROM counters WHERE name = ?");
+    s.Bind(name);
+    s.Step();
+    return s.Int(0) + 1;
+}
+
+} // namespace Taluma::Server

@@ -1,0 +1,107 @@
+// The server's database: accounts, session tokens, characters, market listings and counters,
+// all through bound parameters, each request in one transaction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/rules/game/character_state.h"
+
+struct sqlite3;
+
+namespace Taluma::Server {
+
+using Core::Game::CharacterState;
+using Core::Game::MarketListing;
+
+// A database that cannot be opened, is damaged, or holds records of another schema.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Account {
+    int64_t Id = 0;
+    std::string User;
+    std::string PasswordHash;
+    std::string GoogleSubject; // empty when not linked
+    int64_t Diamonds = 0;
+    bool Premium = false;
+    std::vector<std::string> Outfits;
+};
+
+class Storage {
+public:
+    // An open database in the folder (created when missing), locked against a second server.
+    // Throws StorageError.
+    static std::unique_ptr<Storage> Open(const std::string& folder);
+    // A private database in memory, for tests.
+    static std::unique_ptr<Storage> InMemory();
+    ~Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+    // One request's changes: begun on construction, rolled back unless committed.
+    class Transaction {
+    public:
+        explicit Transaction(Storage& s);
+        ~Transaction();
+        void Commit();
+
+    private:
+        Storage& _s;
+        bool _done = false;
+    };
+
+    // Accounts.
+    std::optional<Account> AccountById(int64_t id);
+    std::optional<Account> AccountByUser(const std::string& user);
+    std::optional<Account> AccountByGoogle(const std::string& subject);
+    // 0 when the user name is taken.
+    int64_t AddAccount(const Account& a);
+    void SaveAccount(const Account& a);
+    void DeleteAccount(int64_t id);
+
+    // Tokens, by their digest.
+    void AddToken(const std::string& digest, int64_t accountId, int64_t nowMs);
+    std::optional<int64_t> AccountOfToken(const std::string& digest);
+
+    // Characters. Names are unique by their key.
+    bool NameTaken(const std::string& key);
+    // The new character's id; its state is stored with that id.
+    int32_t AddCharacter(int64_t accountId, const std::string& key, CharacterState c);
+    void SaveCharacter(const CharacterState& c);
+    std::optional<CharacterState> LoadCharacter(int32_t id);
+    // -1 when there is no such character.
+    int64_t OwnerOf(int32_t id);
+    std::vector<CharacterState> CharactersOf(int64_t accountId);
+    void DeleteCharacter(int32_t id);
+
+    // Listings. Id 0 adds a new one and returns its id.
+    int64_t SaveListing(const MarketListing& l);
+    std::optional<MarketListing> Listing(int64_t id);
+    std::vector<MarketListing> ListingsOf(int32_t sellerId);
+    // The seller's sales since sinceMs, the newest first, collected or not.
+    std::vector<MarketListing> SalesOf(int32_t sellerId, int64_t sinceMs);
+    // Open offers listed from the newest back.
+    std::vector<MarketListing> OpenListings();
+    // Everything sold since sinceMs plus every open offer: the ground of a price check.
+    std::vector<MarketListing> PriceGround(int64_t sinceMs);
+
+    // A counter that never gives the same number twice, across restarts too.
+    int64_t NextNumber(const std::string& name);
+
+private:
+    explicit Storage(sqlite3* db, int lockFd);
+    void Exec(const char* sql);
+    void Prepare();
+
+    sqlite3* _db = nullptr;
+    int _lockFd = -1;
+};
+
+} // namespace Taluma::Server

@@ -1,0 +1,226 @@
+// Boost.Beast WebSocket transport for the game server: one thread, one strand of work.
+#include "server/ws_listener.h"
+
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
+
+namespace Taluma::Server {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ws = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+class Hub;
+
+// One client socket: the upgrade, a read loop and a queue of writes.
+class Peer : public std::enable_shared_from_this<Peer> {
+public:
+    Peer(tcp::socket socket, Hub& hub) : _ws(std::move(socket)), _hub(hub) {}
+    void Start();
+    void Queue(std::vector<uint8_t> bytes);
+    void CloseAfterWrites();
+    ConnId Id = 0;
+
+private:
+    void Read();
+    void Write();
+    void Gone();
+
+    ws::stream<beast::tcp_stream> _ws;
+    Hub& _hub;
+    beast::flat_buffer _buffer;
+    http::request<http::string_body> _upgrade;
+    std::deque<std::vector<uint8_t>> _writes;
+    bool _writing = false;
+    bool _closing = false;
+    bool _gone = false;
+};
+
+// Ties peers to the game server and carries its output to them.
+class Hub {
+public:
+    Hub(GameServer& server, asio::io_context& io) : Server(server), Io(io) {}
+
+    void Add(const std::shared_ptr<Peer>& p) {
+        p->Id = Server.Connect();
+        Peers[p->Id] = p;
+    }
+    void Remove(ConnId id) {
+        if (Peers.erase(id) > 0)
+            Server.Disconnect(id);
+        Flush();
+    }
+    void Flush() {
+        for (auto& o : Server.TakeOutgoing()) {
+            const auto it = Peers.find(o.Conn);
+            if (it == Peers.end())
+                continue;
+            if (o.Close)
+                it->second->CloseAfterWrites();
+            else
+                it->second->Queue(std::move(o.Bytes));
+        }
+    }
+
+    GameServer& Server;
+    asio::io_context& Io;
+    std::map<ConnId, std::shared_ptr<Peer>> Peers;
+};
+
+void Peer::Start() {
+    auto self = shared_from_this();
+    http::async_read(_ws.next_layer(), _buffer, _upgrade, [self](beast::error_code ec, size_t) {
+        if (ec)
+            return;
+        if (!ws::is_upgrade(self->_upgrade) || self->_upgrade.target() != "/ws") {
+            beast::error_code ignored;
+            self->_ws.next_layer().socket().shutdown(tcp::socket::shutdown_both, ignored);
+            return;
+        }
+        self->_ws.read_message_max(1 << 20);
+        self->_ws.set_option(ws::stream_base::timeout::suggested(beast::role_type::server));
+        self->_ws.binary(true);
+        self->_ws.async_accept(self->_upgrade, [self](beast::error_code ec2) {
+            if (ec2)
+                return;
+            self->_hub.Add(self);
+            self->Read();
+        });
+    });
+}
+
+void Peer::Read() {
+    auto self = shared_from_this();
+    _ws.async_read(_buffer, [self](beast::error_code ec, size_t) {
+        if (ec) {
+            self->Gone();
+            return;
+        }
+        const auto data = self->_buffer.cdata();
+        const std::vector<uint8_t> bytes(static_cast<const uint8_t*>(data.data()),
+                                         static_cast<const uint8_t*>(data.data()) + data.size());
+        self->_buffer.consume(self->_buffer.size());
+        self->_hub.Server.Receive(self->Id, bytes);
+        self->_hub.Flush();
+        if (!self->_gone)
+            self->Read();
+    });
+}
+
+void Peer::Queue(std::vector<uint8_t> bytes) {
+    if (_gone || _closing)
+        return;
+    _writes.push_back(std::move(bytes));
+    if (!_writing)
+        Write();
+}
+
+void Peer::CloseAfterWrites() {
+    _closing = true;
+    if (!_writing)
+        Write();
+}
+
+void Peer::Write() {
+    auto self = shared_from_this();
+    if (_writes.empty()) {
+        _writing = false;
+        if (_closing && !_gone) {
+            _writing = true;
+            _ws.async_close(ws::close_code::normal, [self](beast::error_code) { self->Gone(); });
+        }
+        return;
+    }
+    _writing = true;
+    _ws.async_write(asio::buffer(_writes.front()), [self](beast::error_code ec, size_t) {
+        if (ec) {
+            self->Gone();
+            return;
+        }
+        self->_writes.pop_front();
+        self->Write();
+    });
+}
+
+void Peer::Gone() {
+    if (_gone)
+        return;
+    _gone = true;
+    _hub.Remove(Id);
+}
+
+void Accept(tcp::acceptor& acceptor, Hub& hub) {
+    acceptor.async_accept([&acceptor, &hub](beast::error_code ec, tcp::socket socket) {
+        if (ec)
+            return;
+        std::make_shared<Peer>(std::move(socket), hub)->Start();
+        Accept(acceptor, hub);
+    });
+}
+
+// Steps fights at their deadlines; between fights it looks in now and then.
+void Pace(asio::steady_timer& timer, GameServer& server, Hub& hub) {
+    server.Tick();
+    hub.Flush();
+    int64_t waitMs = 50;
+    if (const auto next = server.NextDeadlineMs())
+        waitMs = std::clamp<int64_t>(*next - SystemNowMs(), 0, 50);
+    timer.expires_after(std::chrono::milliseconds(waitMs));
+    timer.async_wait([&timer, &server, &hub](beast::error_code ec) {
+        if (!ec)
+            Pace(timer, server, hub);
+    });
+}
+
+} // namespace
+
+void Serve(GameServer& server, const std::string& host, uint16_t port,
+           const std::function<void(const std::string&, uint16_t)>& ready) {
+    asio::io_context io(1);
+    Hub hub(server, io);
+    tcp::acceptor acceptor(io);
+    beast::error_code ec;
+    const auto address = asio::ip::make_address(host, ec);
+    if (ec)
+        throw std::runtime_error("not an address: " + host);
+    const tcp::endpoint at(address, port);
+    acceptor.open(at.protocol(), ec);
+    if (!ec)
+        acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec)
+        acceptor.bind(at, ec);
+    if (!ec)
+        acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec)
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " +
+                                 ec.message());
+    Accept(acceptor, hub);
+    asio::steady_timer pace(io);
+    Pace(pace, server, hub);
+    asio::signal_set signals(io, SIGINT, SIGTERM);
+    asio::steady_timer last(io);
+    signals.async_wait([&](beast::error_code, int sig) {
+        spdlog::info("signal {}: settling fights and closing", sig);
+        acceptor.close();
+        server.Shutdown();
+        hub.Flush();
+        pace.cancel();
+        // Give the kicks a moment to leave, then stop.
+        last.expires_after(std::chrono::milliseconds(300));
+        last.async_wait([&](beast::error_code) { io.stop(); });
+    });
+    ready(acceptor.local_endpoint().address().to_string(), acceptor.local_endpoint().port());
+    io.run();
+}
+
+} // namespace Taluma::Server
