@@ -66,8 +66,11 @@ void GameServer::Handle(Conn& c, const CombatCommandMsg& m) {
     if (kind < 0 || kind > static_cast<int32_t>(Core::Combat::CombatCommandKind::Speed))
         return;
     if (m.Command.Kind == Core::Combat::CombatCommandKind::Speed) {
-        // Only the timer changes; the fight itself never hears of speed.
-        c.Fight->Speed = m.Command.Arg == 2 && c.Fight->CanSpeedUp ? 2 : 1;
+        // Only the timer changes; the fight itself never hears of speed. The next step moves to
+        // the new pace counted from the last one.
+        const int speed = m.Command.Arg == 2 && c.Fight->CanSpeedUp ? 2 : 1;
+        c.Fight->NextMs += StepMs / speed - StepMs / c.Fight->Speed;
+        c.Fight->Speed = speed;
         return;
     }
     c.Fight->Sim->Command(m.Command);

@@ -77,6 +77,10 @@ public:
         return *this;
     }
     Stmt& Bind(const std::vector<uint8_t>& v) {
+        if (v.empty()) { // an empty vector has no data pointer, which would bind NULL
+            Check(sqlite3_bind_zeroblob(_s, ++_n, 0));
+            return *this;
+        }
         Check(sqlite3_bind_blob(_s, ++_n, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
         return *this;
     }

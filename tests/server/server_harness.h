@@ -15,6 +15,7 @@ namespace Taluma::Server::Testing {
 using namespace Core::Net;
 using Core::Game::CharacterState;
 using Core::Game::ErrorCode;
+using Core::Game::MarketListing;
 
 struct World {
     int64_t NowMs = 1'800'000'000'000;
