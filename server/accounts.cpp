@@ -5,6 +5,7 @@
 #include "core/rules/game/idle_chest.h"
 #include "core/rules/game/mastery.h"
 #include "core/rules/game/passive_db.h"
+#include "core/rules/game/quests.h"
 #include "core/rules/game/transmutation.h"
 #include "core/rules/items/inventory.h"
 #include "core/rules/items/item_db.h"
@@ -218,6 +219,7 @@ ErrorCode GameServer::Enter(Conn& c, const EnterWorldMsg& m) {
     for (auto& item : ch->Inventory)
         Core::Game::Transmutation::Clean(item);
     Core::Game::Mastery::Backfill(*ch);
+    Core::Game::Quests::Ensure(*ch, Today());
     Storage::Transaction tx(*_store);
     _store->SaveCharacter(*ch);
     tx.Commit();

@@ -7,6 +7,7 @@
 #include "core/rules/game/mastery.h"
 #include "core/rules/game/outfit_db.h"
 #include "core/rules/game/passive_db.h"
+#include "core/rules/game/quests.h"
 #include "core/rules/game/transmutation.h"
 #include "core/rules/items/forge.h"
 #include "core/rules/items/inventory.h"
@@ -69,6 +70,9 @@ ErrorCode GameServer::Edit(Conn& c, const Request& m) {
     const auto account = AccountOf(c);
     if (!account)
         return ErrorCode::NotLoggedIn;
+    // The day's draw reads the state, so it comes before the change.
+    const int32_t day = Today();
+    Game::Quests::Ensure(next, day);
     ErrorCode code = ErrorCode::BadRequest;
     if (auto* x = dynamic_cast<const EquipMsg*>(&m)) {
         code = Inv::Equip(next, x->Uid, x->Slot);
@@ -101,12 +105,15 @@ ErrorCode GameServer::Edit(Conn& c, const Request& m) {
         code = Game::Transmutation::Pick(next, x->Uid, x->Choice);
     } else if (auto* x = dynamic_cast<const SetOutfitMsg*>(&m)) {
         code = Game::OutfitDB::Wear(next, x->Outfit.str(), x->Colors, account->Outfits);
+    } else if (auto* x = dynamic_cast<const QuestRerollMsg*>(&m)) {
+        code = Game::Quests::Reroll(next, day, x->Id.str());
     } else if (auto* x = dynamic_cast<const UpgradeItemMsg*>(&m)) {
         bool success = false;
         code = Core::Items::Forge::Upgrade(next, x->Uid, _rng, success);
         if (code != ErrorCode::None)
             return code;
         Game::Chronicle::Upgrade(next, success);
+        Game::Quests::RecordUpgrade(next, day);
         Commit(c, std::move(next));
         UpgradeResultMsg r;
         r.RequestId = m.RequestId;
@@ -119,8 +126,7 @@ ErrorCode GameServer::Edit(Conn& c, const Request& m) {
         Send(c, r);
         return ErrorCode::None;
     }
-    // Not built yet, so refused: equipping the best gear and swapping a daily quest wait for
-    // their rules in the core (as does the quest claim).
+    // Not built yet, so refused: equipping the best gear waits for its rule in the core.
     if (code != ErrorCode::None)
         return code;
     Commit(c, std::move(next));
@@ -138,6 +144,7 @@ ErrorCode GameServer::Chest(Conn& c, int32_t requestId, bool fast) {
     const bool premium = account->Premium;
     const int64_t now = Now();
     const int levelBefore = next.Level;
+    Game::Quests::Ensure(next, Game::IdleChest::DayOf(now));
     const auto path = Game::Mastery::Held(next);
     const int masteryBefore = Game::Mastery::Of(next, path);
     const auto got = fast ? Game::IdleChest::FastLoot(next, now, premium, LevelCap)
@@ -167,6 +174,48 @@ ErrorCode GameServer::Chest(Conn& c, int32_t requestId, bool fast) {
     status.FastLootLeft = Game::IdleChest::FastLootLeft(*c.Character, now, premium);
     status.ServerTimeMs = now;
     r.Status = status;
+    Send(c, r);
+    return ErrorCode::None;
+}
+
+ErrorCode GameServer::ClaimQuest(Conn& c, const QuestClaimMsg& m) {
+    const auto account = AccountOf(c);
+    if (!account)
+        return ErrorCode::NotLoggedIn;
+    CharacterState next = *c.Character;
+    const int32_t day = Today();
+    Game::Quests::Ensure(next, day);
+    const bool premium = account->Premium;
+    const int levelBefore = next.Level;
+    const auto path = Game::Mastery::Held(next);
+    const int masteryBefore = Game::Mastery::Of(next, path);
+    std::optional<Game::QuestReward> reward;
+    if (const auto code = Game::Quests::Claim(next, day, m.Id.str(), LevelCap, reward);
+        code != ErrorCode::None)
+        return code;
+    if (!reward)
+        return ErrorCode::NothingToClaim;
+    Game::Chronicle::Quest(next, reward->Casket);
+    std::vector<Core::Items::ItemState> drops;
+    if (reward->Casket) {
+        const int32_t luck = Luck(next);
+        drops.push_back(Game::Quests::CasketItem(_rng, next, luck));
+    }
+    int64_t salvaged = 0;
+    auto kept = Drop(next, std::move(drops), premium, salvaged);
+    Game::Chronicle::Earned(next, reward->Contents.Xp, reward->Contents.Gold, salvaged);
+    Commit(c, std::move(next));
+    QuestRewardMsg r;
+    r.RequestId = m.RequestId;
+    r.Casket = reward->Casket;
+    r.Character = c.Character;
+    r.Id = m.Id;
+    r.Items = kept;
+    r.LevelsGained = c.Character->Level - levelBefore;
+    r.MasteryPath = path;
+    r.MasteryGained = Game::Mastery::Of(*c.Character, path) - masteryBefore;
+    r.Reward = reward->Contents;
+    r.Salvaged = salvaged;
     Send(c, r);
     return ErrorCode::None;
 }

@@ -6,6 +6,7 @@
 #include "core/rules/game/idle_chest.h"
 #include "core/rules/game/mastery.h"
 #include "core/rules/game/progression.h"
+#include "core/rules/game/quests.h"
 #include "core/rules/items/loot.h"
 #include "server/connection.h"
 
@@ -25,6 +26,7 @@ uint64_t GameServer::DrawSeed() {
 
 ErrorCode GameServer::StartStage(Conn& c, const StartStageMsg& m) {
     CharacterState next = *c.Character;
+    Game::Quests::Ensure(next, Today());
     if (m.Stage < 1 || m.Stage > Campaign::Stages || !Campaign::IsOpen(next, m.Stage))
         return ErrorCode::StageLocked;
     const std::string elixir = m.Elixir.str();
@@ -126,12 +128,15 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
     end.MasteryPath = Game::Mastery::Held(*c.Character);
     auto account = AccountOf(c);
     CharacterState next = *c.Character;
+    const int32_t day = Today();
+    Game::Quests::Ensure(next, day);
     const bool premium = account && account->Premium;
     int64_t xp = 0;
     int64_t gold = 0;
     int64_t salvaged = 0;
     std::vector<Core::Items::ItemState> kept;
     std::vector<std::string> outfits;
+    std::vector<std::string> quests;
     if (won) {
         for (const auto& kill : sim.Kills) {
             if (!kill.Def)
@@ -154,11 +159,16 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
                                                    next.Level, &next);
         kept = Drop(next, std::move(drops), premium, salvaged);
         Game::Chronicle::Fight(next, sim, true, false);
+        quests = Game::Quests::Record(next, day, Game::Quests::Tally(sim));
         Game::Chronicle::Earned(next, xp, gold, salvaged);
         if (account)
             outfits = EarnOutfits(*account, next);
     } else {
         Game::Chronicle::Fight(next, sim, false, false);
+        // An abandoned fight is a loss whatever its state when it was left.
+        auto tally = Game::Quests::Tally(sim);
+        tally.Won = false;
+        quests = Game::Quests::Record(next, day, tally);
     }
     bool stored = false;
     if (account) {
@@ -181,6 +191,8 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
         end.Salvaged = salvaged;
         for (const auto& o : outfits)
             end.NewOutfits.push_back(Core::Text(o));
+        for (const auto& q : quests)
+            end.QuestsDone.push_back(Core::Text(q));
     } else {
         end.Unsaved = true;
         end.LevelsGained = 0;

@@ -2,6 +2,7 @@
 #include "server/game_server.h"
 
 #include "core/net/wire.h"
+#include "core/rules/game/idle_chest.h"
 #include "server/connection.h"
 #include "server/secrets.h"
 
@@ -213,6 +214,8 @@ void GameServer::Answer(Conn& c, const Request& m) {
             code = MarketStatus(c, m.RequestId, &m);
         else if (auto* x = dynamic_cast<const BuyListingMsg*>(&m))
             code = Buy(c, *x);
+        else if (auto* x = dynamic_cast<const QuestClaimMsg*>(&m))
+            code = ClaimQuest(c, *x);
         else if (dynamic_cast<const ChestClaimMsg*>(&m))
             code = Chest(c, m.RequestId, false);
         else if (dynamic_cast<const ChestFastLootMsg*>(&m))
@@ -225,6 +228,10 @@ void GameServer::Answer(Conn& c, const Request& m) {
     }
     if (code != ErrorCode::None)
         Refuse(c, m.RequestId, code);
+}
+
+int32_t GameServer::Today() const {
+    return Core::Game::IdleChest::DayOf(Now());
 }
 
 std::optional<Account> GameServer::AccountOf(const Conn& c) {

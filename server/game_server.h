@@ -87,6 +87,7 @@ private:
     struct Settled;
 
     int64_t Now() const { return _clock(); }
+    int32_t Today() const;
     Conn* Find(ConnId id);
     void Send(Conn& c, const Core::Net::NetMessage& m);
     void Kick(Conn& c, Core::Net::KickReason why);
@@ -119,6 +120,7 @@ private:
     ErrorCode Commit(Conn& c, Core::Game::CharacterState next);
     void ReplyCharacter(Conn& c, int32_t requestId);
     ErrorCode Chest(Conn& c, int32_t requestId, bool fast);
+    ErrorCode ClaimQuest(Conn& c, const Core::Net::QuestClaimMsg& m);
     ErrorCode BuyOutfit(Conn& c, const Core::Net::BuyOutfitMsg& m);
     std::vector<Core::Items::ItemState> Drop(Core::Game::CharacterState& c,
                                              std::vector<Core::Items::ItemState> drops, bool premium,

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/rules/game/market.h"
+#include "core/rules/game/quests.h"
 #include "core/rules/items/inventory.h"
 #include "server/connection.h"
 
@@ -47,6 +48,7 @@ ErrorCode GameServer::MarketStatus(Conn& c, int32_t requestId, const Request* ch
     const int32_t self = next.Id;
     if (!Market::Unlocked(next))
         return ErrorCode::MarketLocked;
+    Core::Game::Quests::Ensure(next, Today());
     const int64_t now = Now();
     std::optional<MarketListing> changed;
     if (auto* x = dynamic_cast<const ListItemMsg*>(change)) {
@@ -139,6 +141,7 @@ ErrorCode GameServer::Buy(Conn& c, const BuyListingMsg& m) {
     CharacterState next = *c.Character;
     if (!Market::Unlocked(next))
         return ErrorCode::MarketLocked;
+    Core::Game::Quests::Ensure(next, Today());
     const int64_t now = Now();
     auto l = _store->Listing(m.Id);
     if (!l || !l->Item || !Market::Live(*l, now))
@@ -184,6 +187,7 @@ void GameServer::PaySeller(int32_t sellerId) {
     }
     const auto account = AccountOf(*s);
     CharacterState next = *s->Character;
+    Core::Game::Quests::Ensure(next, Today());
     MarketSoldMsg msg;
     std::vector<MarketListing> sold;
     int32_t returned = 0;
