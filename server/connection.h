@@ -5,12 +5,18 @@
 #include <optional>
 
 #include "core/rules/combat/combat_sim.h"
+#include "core/rules/combat/rift.h"
 #include "server/game_server.h"
 
 namespace Taluma::Server {
 
 struct GameServer::RunningFight {
     int32_t Id = 0;
+    // A rift run keeps its day, its rules and the level it was fought at.
+    std::optional<Core::Combat::RiftDef> Rift;
+    int32_t RiftDay = 0;
+    int32_t RiftLevel = 0;
+    int32_t ParTicks = 0;
     std::unique_ptr<Core::Combat::CombatSim> Sim;
     int32_t Stage = 0;
     bool CanSpeedUp = false;

@@ -1,6 +1,7 @@
 // Fights run by the server: the start, one step per tick on absolute deadlines, and the pay.
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/hero_builder.h"
+#include "core/rules/combat/rift.h"
 #include "core/rules/game/alchemy.h"
 #include "core/rules/game/chronicle.h"
 #include "core/rules/game/idle_chest.h"
@@ -137,7 +138,15 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
     std::vector<Core::Items::ItemState> kept;
     std::vector<std::string> outfits;
     std::vector<std::string> quests;
-    if (won) {
+    int64_t materials = 0;
+    if (f->Rift) {
+        quests = PayRift(*f, next, won, premium, end, materials, kept, salvaged);
+        xp = end.Xp;
+        gold = end.Gold;
+        Game::Chronicle::Earned(next, xp, gold, materials + salvaged);
+        if (won && account)
+            outfits = EarnOutfits(*account, next);
+    } else if (won) {
         for (const auto& kill : sim.Kills) {
             if (!kill.Def)
                 continue;
@@ -177,6 +186,13 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
             _store->SaveCharacter(next);
             if (!outfits.empty())
                 _store->SaveAccount(*account);
+            if (f->Rift && end.Rift->Best) {
+                _store->RecordRift(f->RiftDay, Core::Combat::Rift::TierOn(next, f->RiftDay),
+                                   {next.Id, next.Name.str(), f->RiftLevel,
+                                    static_cast<int32_t>(end.MasteryPath),
+                                    Core::Combat::Rift::Best(next, f->RiftDay)});
+                _store->ForgetRiftsBefore(f->RiftDay - Core::Combat::Rift::TableDays);
+            }
             tx.Commit();
             stored = true;
         } catch (const StorageError&) {
@@ -184,7 +200,7 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
     }
     if (stored) {
         c.Character = std::move(next);
-        end.Stars = won ? sim.Stars : 0;
+        end.Stars = won && !f->Rift ? sim.Stars : 0;
         end.Xp = xp;
         end.Gold = gold;
         end.Items = kept;
@@ -195,10 +211,19 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
             end.QuestsDone.push_back(Core::Text(q));
     } else {
         end.Unsaved = true;
+        end.Xp = 0;
+        end.Gold = 0;
         end.LevelsGained = 0;
         end.MasteryGained = 0;
         end.NewStage = false;
+        if (end.Rift) {
+            end.Rift->Materials = 0;
+            end.Rift->Best = false;
+        }
     }
+    // A rift's answer always carries the rift's status after the run.
+    if (end.Rift)
+        end.Rift->Status = RiftStatus(*c.Character);
     end.Character = c.Character;
     Send(c, end);
     if (stored && !outfits.empty())

@@ -2,6 +2,7 @@
 #include "server/game_server.h"
 
 #include "core/net/wire.h"
+#include "core/rules/combat/rift.h"
 #include "core/rules/game/idle_chest.h"
 #include "server/connection.h"
 #include "server/secrets.h"
@@ -199,14 +200,20 @@ void GameServer::Answer(Conn& c, const Request& m) {
             code = Search(c, *x);
         else if (auto* x = dynamic_cast<const MarketPriceCheckMsg*>(&m))
             code = PriceCheck(c, *x);
-        else if (auto* x = dynamic_cast<const RiftPeekMsg*>(&m); x != nullptr)
-            code = ErrorCode::RiftLocked; // the daily rift's rules are not in the core yet
-        else if (c.Fight)
+        else if (auto* x = dynamic_cast<const RiftPeekMsg*>(&m)) {
+            if (!Core::Combat::Rift::Unlocked(*c.Character)) {
+                code = ErrorCode::RiftLocked;
+            } else {
+                auto status = RiftStatus(*c.Character);
+                status.RequestId = x->RequestId;
+                Send(c, status);
+            }
+        } else if (c.Fight)
             code = ErrorCode::InCombat;
         else if (auto* x = dynamic_cast<const StartStageMsg*>(&m))
             code = StartStage(c, *x);
-        else if (dynamic_cast<const StartRiftMsg*>(&m) != nullptr)
-            code = ErrorCode::RiftLocked; // the daily rift's rules are not in the core yet
+        else if (auto* x = dynamic_cast<const StartRiftMsg*>(&m))
+            code = StartRift(c, *x);
         else if (auto* x = dynamic_cast<const BuyOutfitMsg*>(&m))
             code = BuyOutfit(c, *x);
         else if (dynamic_cast<const MarketOpenMsg*>(&m) || dynamic_cast<const ListItemMsg*>(&m) ||

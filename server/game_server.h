@@ -50,6 +50,7 @@ public:
     static constexpr int StepMs = 100;
     static constexpr int LoginTries = 5;
     static constexpr int64_t LoginWindowMs = 60000;
+    static constexpr int RiftTop = 20;
 
     GameServer(std::unique_ptr<Storage> storage, Clock clock, Options options);
     ~GameServer();
@@ -132,6 +133,12 @@ private:
 
     // Fights.
     ErrorCode StartStage(Conn& c, const Core::Net::StartStageMsg& m);
+    ErrorCode StartRift(Conn& c, const Core::Net::StartRiftMsg& m);
+    Core::Net::RiftStatusMsg RiftStatus(const Core::Game::CharacterState& ch);
+    // Pays a rift run (always its kills); fills the result and returns the quests it finished.
+    std::vector<std::string> PayRift(RunningFight& f, Core::Game::CharacterState& next, bool won,
+                                     bool premium, Core::Net::CombatEndMsg& end, int64_t& materials,
+                                     std::vector<Core::Items::ItemState>& kept, int64_t& salvaged);
     ErrorCode LeaveCombat(Conn& c, const Core::Net::LeaveCombatMsg& m);
     void StepFight(Conn& c);
     void Settle(Conn& c, bool abandoned, int32_t requestId);

@@ -48,6 +48,16 @@ CREATE TABLE IF NOT EXISTS listings (
   record BLOB NOT NULL);
 CREATE INDEX IF NOT EXISTS listings_seller ON listings(seller);
 CREATE INDEX IF NOT EXISTS listings_state ON listings(state, listed_ms);
+CREATE TABLE IF NOT EXISTS rift_scores (
+  day INTEGER NOT NULL,
+  tier INTEGER NOT NULL,
+  character INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  level INTEGER NOT NULL,
+  path INTEGER NOT NULL,
+  ticks INTEGER NOT NULL,
+  seq INTEGER NOT NULL,
+  PRIMARY KEY (day, tier, character));
 CREATE TABLE IF NOT EXISTS counters (
   name TEXT PRIMARY KEY,
   value INTEGER NOT NULL);
@@ -474,6 +484,58 @@ std::vector<MarketListing> Storage::PriceGround(int64_t sinceMs) {
     while (s.Step())
         out.push_back(DecodeListing(s.Blob(0)));
     return out;
+}
+
+void Storage::RecordRift(int32_t day, int32_t tier, const RiftEntry& e) {
+    const int64_t seq = NextNumber("rift");
+    Stmt(_db, "INSERT INTO rift_scores (day, tier, character, name, level, path, ticks, seq) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(day, tier, character) DO UPDATE SET "
+              "name = excluded.name, level = excluded.level, path = excluded.path, ticks = excluded.ticks, "
+              "seq = excluded.seq WHERE excluded.ticks < ticks")
+        .Bind(int64_t{day})
+        .Bind(int64_t{tier})
+        .Bind(int64_t{e.CharacterId})
+        .Bind(e.Name)
+        .Bind(int64_t{e.Level})
+        .Bind(int64_t{e.Path})
+        .Bind(int64_t{e.Ticks})
+        .Bind(seq)
+        .Run();
+}
+
+std::vector<RiftEntry> Storage::RiftBoard(int32_t day, int32_t tier, int limit) {
+    Stmt s(_db, "SELECT character, name, level, path, ticks FROM rift_scores WHERE day = ? AND tier = ? "
+                "ORDER BY ticks, seq LIMIT ?");
+    s.Bind(int64_t{day}).Bind(int64_t{tier}).Bind(int64_t{limit});
+    std::vector<RiftEntry> out;
+    while (s.Step()) {
+        RiftEntry e;
+        e.CharacterId = static_cast<int32_t>(s.Int(0));
+        e.Name = s.Str(1);
+        e.Level = static_cast<int32_t>(s.Int(2));
+        e.Path = static_cast<int32_t>(s.Int(3));
+        e.Ticks = static_cast<int32_t>(s.Int(4));
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+int32_t Storage::RiftRank(int32_t day, int32_t tier, int32_t characterId) {
+    Stmt s(_db, "SELECT 1 + (SELECT COUNT(*) FROM rift_scores o WHERE o.day = m.day AND o.tier = m.tier AND "
+                "(o.ticks < m.ticks OR (o.ticks = m.ticks AND o.seq < m.seq))) FROM rift_scores m "
+                "WHERE m.day = ? AND m.tier = ? AND m.character = ?");
+    s.Bind(int64_t{day}).Bind(int64_t{tier}).Bind(int64_t{characterId});
+    return s.Step() ? static_cast<int32_t>(s.Int(0)) : 0;
+}
+
+int32_t Storage::RiftEntries(int32_t day, int32_t tier) {
+    Stmt s(_db, "SELECT COUNT(*) FROM rift_scores WHERE day = ? AND tier = ?");
+    s.Bind(int64_t{day}).Bind(int64_t{tier});
+    return s.Step() ? static_cast<int32_t>(s.Int(0)) : 0;
+}
+
+void Storage::ForgetRiftsBefore(int32_t day) {
+    Stmt(_db, "DELETE FROM rift_scores WHERE day < ?").Bind(int64_t{day}).Run();
 }
 
 int64_t Storage::NextNumber(const std::string& name) {

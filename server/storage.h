@@ -34,6 +34,15 @@ struct Account {
     std::vector<std::string> Outfits;
 };
 
+// One row of a day's rift board.
+struct RiftEntry {
+    int32_t CharacterId = 0;
+    std::string Name;
+    int32_t Level = 0;
+    int32_t Path = 0;
+    int32_t Ticks = 0;
+};
+
 class Storage {
 public:
     // An open database in the folder (created when missing), locked against a second server.
@@ -91,6 +100,15 @@ public:
     std::vector<MarketListing> OpenListings();
     // Everything sold since sinceMs plus every open offer: the ground of a price check.
     std::vector<MarketListing> PriceGround(int64_t sinceMs);
+
+    // The rift board of a day and tier: a character's best time stays, the rest is dropped.
+    void RecordRift(int32_t day, int32_t tier, const RiftEntry& e);
+    // Best ticks first, ties by the earlier entry; at most limit rows.
+    std::vector<RiftEntry> RiftBoard(int32_t day, int32_t tier, int limit);
+    // A character's place on the board (1 = best), 0 when absent; and the board's size.
+    int32_t RiftRank(int32_t day, int32_t tier, int32_t characterId);
+    int32_t RiftEntries(int32_t day, int32_t tier);
+    void ForgetRiftsBefore(int32_t day);
 
     // A counter that never gives the same number twice, across restarts too.
     int64_t NextNumber(const std::string& name);
