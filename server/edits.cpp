@@ -10,6 +10,7 @@
 #include "core/rules/game/quests.h"
 #include "core/rules/game/transmutation.h"
 #include "core/rules/items/forge.h"
+#include "core/rules/items/gear_choice.h"
 #include "core/rules/items/inventory.h"
 #include "core/rules/items/item_db.h"
 #include "core/rules/items/loot.h"
@@ -105,6 +106,8 @@ ErrorCode GameServer::Edit(Conn& c, const Request& m) {
         code = Game::Transmutation::Pick(next, x->Uid, x->Choice);
     } else if (auto* x = dynamic_cast<const SetOutfitMsg*>(&m)) {
         code = Game::OutfitDB::Wear(next, x->Outfit.str(), x->Colors, account->Outfits);
+    } else if (dynamic_cast<const EquipBestMsg*>(&m)) {
+        code = Core::Items::Gear::EquipBest(next).empty() ? ErrorCode::NothingBetter : ErrorCode::None;
     } else if (auto* x = dynamic_cast<const QuestRerollMsg*>(&m)) {
         code = Game::Quests::Reroll(next, day, x->Id.str());
     } else if (auto* x = dynamic_cast<const UpgradeItemMsg*>(&m)) {
@@ -126,7 +129,6 @@ ErrorCode GameServer::Edit(Conn& c, const Request& m) {
         Send(c, r);
         return ErrorCode::None;
     }
-    // Not built yet, so refused: equipping the best gear waits for its rule in the core.
     if (code != ErrorCode::None)
         return code;
     Commit(c, std::move(next));

@@ -105,24 +105,43 @@ ErrorCode GameServer::MarketStatus(Conn& c, int32_t requestId, const Request* ch
 ErrorCode GameServer::Search(Conn& c, const MarketSearchMsg& m) {
     if (!Market::Unlocked(*c.Character))
         return ErrorCode::MarketLocked;
-    // Judging gains needs the market's gain rule, which the core does not have yet.
-    if (m.Better || m.Sort == Core::Game::MarketSort::Gain)
-        return ErrorCode::BadRequest;
-    if (m.Page < 0 ||
-        (m.Sort != Core::Game::MarketSort::Cheapest && m.Sort != Core::Game::MarketSort::Newest))
+    if (m.Page < 0 || (m.Sort != Core::Game::MarketSort::Cheapest &&
+                       m.Sort != Core::Game::MarketSort::Newest && m.Sort != Core::Game::MarketSort::Gain))
         return ErrorCode::BadRequest;
     const int64_t now = Now();
     std::vector<MarketListing> found;
     for (auto& l : _store->OpenListings())
         if (Market::Matches(m, l, c.Character->Id, now))
             found.push_back(std::move(l));
+    const auto byId = [](const MarketListing& a, const MarketListing& b) { return a.Id < b.Id; };
+    std::vector<double> gains;
+    if (m.Better || m.Sort == Core::Game::MarketSort::Gain) {
+        // Judging an item costs a hero build, so only the newest offers are judged.
+        if (found.size() > static_cast<size_t>(Market::BetterScan))
+            found.resize(Market::BetterScan);
+        std::vector<Core::Items::ItemState> items;
+        for (const auto& l : found)
+            items.push_back(*l.Item);
+        gains = Market::Gains(*c.Character, items);
+        std::vector<std::pair<MarketListing, double>> judged;
+        for (size_t i = 0; i < found.size(); ++i)
+            if (!m.Better || (i < gains.size() && gains[i] > 0))
+                judged.emplace_back(std::move(found[i]), i < gains.size() ? gains[i] : 0.0);
+        if (m.Sort == Core::Game::MarketSort::Gain)
+            std::stable_sort(judged.begin(), judged.end(), [&](const auto& a, const auto& b) {
+                return a.second != b.second ? a.second > b.second : byId(a.first, b.first);
+            });
+        found.clear();
+        for (auto& [l, g] : judged)
+            found.push_back(std::move(l));
+    }
     if (m.Sort == Core::Game::MarketSort::Cheapest)
-        std::sort(found.begin(), found.end(), [](const MarketListing& a, const MarketListing& b) {
-            return a.Price != b.Price ? a.Price < b.Price : a.Id < b.Id;
+        std::sort(found.begin(), found.end(), [&](const MarketListing& a, const MarketListing& b) {
+            return a.Price != b.Price ? a.Price < b.Price : byId(a, b);
         });
-    else
-        std::sort(found.begin(), found.end(), [](const MarketListing& a, const MarketListing& b) {
-            return a.ListedMs != b.ListedMs ? a.ListedMs > b.ListedMs : a.Id < b.Id;
+    else if (m.Sort == Core::Game::MarketSort::Newest)
+        std::sort(found.begin(), found.end(), [&](const MarketListing& a, const MarketListing& b) {
+            return a.ListedMs != b.ListedMs ? a.ListedMs > b.ListedMs : byId(a, b);
         });
     const auto from = static_cast<int64_t>(m.Page) * Market::PageSize;
     MarketPageMsg page;

@@ -152,3 +152,57 @@ TEST(Characters, DeletingNeedsTheNameAndAccountsCanGo) {
 
 } // namespace
 } // namespace Taluma::Server::Testing
+
+namespace Taluma::Server::Testing {
+namespace {
+
+TEST(Edits, ARuleRefusalChangesNothingAndASuccessIsStored) {
+    World w;
+    Client c(w);
+    c.Join("gear_fan", "Gerwazy");
+    const auto fresh = c.Latest();
+    EXPECT_EQ(c.Refusal(EquipBestMsg()), ErrorCode::NothingBetter);
+    AllocateStatsMsg tooMany;
+    tooMany.Points = Core::Array<int32_t>{100, 0, 0, 0, 0, 0};
+    EXPECT_EQ(c.Refusal(tooMany), ErrorCode::NotEnoughPoints);
+    CharacterMsg a, b;
+    a.Character = fresh;
+    b.Character = w.Server->Store().LoadCharacter(fresh.Id);
+    EXPECT_EQ(Wire::Encode(a), Wire::Encode(b)) << "a refusal changes nothing";
+
+    LockItemMsg lock;
+    lock.Uid = Core::Items::Inventory::WornUid(fresh, Core::Items::EquipSlot::Weapon);
+    lock.Locked = true;
+    auto locked = c.Ask<CharacterMsg>(lock);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(Core::Items::Inventory::Find(*locked->Character, lock.Uid)->Locked);
+    EXPECT_TRUE(Core::Items::Inventory::Find(*w.Server->Store().LoadCharacter(fresh.Id), lock.Uid)->Locked);
+}
+
+TEST(Edits, TheDaysQuestsAreDrawnBeforeAChange) {
+    World w;
+    Client c(w);
+    CharacterState hero;
+    hero.Name = "Zlecenia";
+    hero.HighestStage = 10;
+    Core::Items::Inventory::GiveStarterKit(hero, Core::Items::WeaponPath::Sabre);
+    c.Play("quest_taker", hero);
+    SetAutoSalvageMsg m;
+    m.UpTo = 0;
+    auto changed = c.Ask<CharacterMsg>(m);
+    ASSERT_NE(changed, nullptr) << int(c.Error);
+    EXPECT_EQ(changed->Character->Quests.Day, static_cast<int32_t>(w.NowMs / 86400000));
+    EXPECT_FALSE(changed->Character->Quests.Quests.empty());
+    QuestClaimMsg claim;
+    claim.Id = changed->Character->Quests.Quests[0].Id;
+    EXPECT_EQ(c.Refusal(claim), ErrorCode::NothingToClaim) << "not done yet";
+    QuestRerollMsg swap;
+    swap.Id = claim.Id;
+    auto swapped = c.Ask<CharacterMsg>(swap);
+    ASSERT_NE(swapped, nullptr) << int(c.Error);
+    swap.Id = swapped->Character->Quests.Quests.back().Id;
+    EXPECT_EQ(c.Refusal(swap), ErrorCode::DailyLimitReached) << "one swap a day";
+}
+
+} // namespace
+} // namespace Taluma::Server::Testing

@@ -208,3 +208,46 @@ TEST(Market, SearchPagesByTwentyWithTiesById) {
 
 } // namespace
 } // namespace Taluma::Server::Testing
+
+namespace Taluma::Server::Testing {
+namespace {
+
+TEST(Market, BetterAndGainJudgeTheOffersForTheHero) {
+    World w;
+    Client seller(w);
+    auto stock = Trader("Jubiler", 0, 6, 21);
+    for (size_t i = 0; i < stock.Inventory.size(); ++i)
+        stock.Inventory[i].Level = 2 + static_cast<int32_t>(i) * 3;
+    seller.Play("ring_seller", stock);
+    for (const auto& item : stock.Inventory)
+        ASSERT_NE(List(seller, item.Uid, 100), nullptr);
+
+    Client buyer(w);
+    auto hero = Trader("Wybredna", 1000, 0);
+    Core::Items::Inventory::GiveStarterKit(hero, Core::Items::WeaponPath::Firearm);
+    buyer.Play("choosy_buyer", hero);
+
+    MarketSearchMsg gain;
+    gain.Sort = Core::Game::MarketSort::Gain;
+    auto byGain = buyer.Ask<MarketPageMsg>(gain);
+    ASSERT_NE(byGain, nullptr) << int(buyer.Error);
+    ASSERT_EQ(byGain->Listings.size(), stock.Inventory.size());
+    std::vector<Core::Items::ItemState> items;
+    for (const auto& l : byGain->Listings)
+        items.push_back(*l.Item);
+    const auto gains = Core::Game::Market::Gains(buyer.Me, items);
+    for (size_t i = 1; i < gains.size(); ++i)
+        EXPECT_GE(gains[i - 1], gains[i]) << "the largest gain first";
+
+    MarketSearchMsg better;
+    better.Better = true;
+    auto only = buyer.Ask<MarketPageMsg>(better);
+    ASSERT_NE(only, nullptr);
+    size_t improving = 0;
+    for (const double g : gains)
+        improving += g > 0;
+    EXPECT_EQ(only->Listings.size(), improving);
+}
+
+} // namespace
+} // namespace Taluma::Server::Testing
