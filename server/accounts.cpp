@@ -69,8 +69,12 @@ ErrorCode GameServer::Register(Conn& c, const RegisterMsg& m) {
 ErrorCode GameServer::Login(Conn& c, const LoginMsg& m) {
     // Too many misses on one name in a minute are answered without looking: a guess is not
     // told from a right password, and the client keeps its account.
-    auto& fails = _loginFails[Names::Key(m.User)];
     const int64_t now = Now();
+    if (_loginFails.size() > 10000) // names nobody retries are forgotten
+        std::erase_if(_loginFails, [&](const auto& entry) {
+            return entry.second.empty() || now - entry.second.back() > LoginWindowMs;
+        });
+    auto& fails = _loginFails[Names::Key(m.User)];
     std::erase_if(fails, [&](int64_t t) { return now - t > LoginWindowMs; });
     if (static_cast<int>(fails.size()) >= LoginTries)
         return ErrorCode::TooManyAttempts;
@@ -208,6 +212,9 @@ ErrorCode GameServer::Enter(Conn& c, const EnterWorldMsg& m) {
         return ErrorCode::InCombat;
     if (_store->OwnerOf(m.CharacterId) != c.AccountId)
         return ErrorCode::NoCharacter;
+    // The older connection's fight is settled first, so its result is in what is loaded.
+    if (Conn* other = InPlay(m.CharacterId, c.Id))
+        Kick(*other, KickReason::LoggedInElsewhere);
     auto ch = _store->LoadCharacter(m.CharacterId);
     if (!ch)
         return ErrorCode::NoCharacter;
@@ -223,8 +230,6 @@ ErrorCode GameServer::Enter(Conn& c, const EnterWorldMsg& m) {
     Storage::Transaction tx(*_store);
     _store->SaveCharacter(*ch);
     tx.Commit();
-    if (Conn* other = InPlay(ch->Id, c.Id))
-        Kick(*other, KickReason::LoggedInElsewhere);
     c.Character = std::move(*ch);
     ReplyCharacter(c, m.RequestId);
     if (const auto a = AccountOf(c))

@@ -127,7 +127,12 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
     end.Won = won;
     end.Ticks = sim.Tick;
     end.MasteryPath = Game::Mastery::Held(*c.Character);
-    auto account = AccountOf(c);
+    std::optional<Account> account;
+    try {
+        account = AccountOf(c);
+    } catch (const StorageError&) {
+        // Without the account nothing can be stored: the fight ends unsaved.
+    }
     CharacterState next = *c.Character;
     const int32_t day = Today();
     Game::Quests::Ensure(next, day);
@@ -222,15 +227,24 @@ void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
         }
     }
     // A rift's answer always carries the rift's status after the run.
-    if (end.Rift)
-        end.Rift->Status = RiftStatus(*c.Character);
+    if (end.Rift) {
+        try {
+            end.Rift->Status = RiftStatus(*c.Character);
+        } catch (const StorageError&) {
+            end.Rift->Status = RiftStatusMsg(); // the board is out of reach for now
+        }
+    }
     end.Character = c.Character;
     Send(c, end);
     if (stored && !outfits.empty())
         SendWardrobe(c, *account, 0);
     if (c.SalesWaiting) {
         c.SalesWaiting = false;
-        PaySeller(c.Character->Id);
+        try {
+            PaySeller(c.Character->Id);
+        } catch (const StorageError&) {
+            // Collected when the market is next opened.
+        }
     }
 }
 

@@ -62,7 +62,7 @@ void GameServer::Kick(Conn& c, KickReason why) {
     KickedMsg k;
     k.Reason = why;
     Send(c, k);
-    _out.push_back({c.Id, {}, true});
+    (_hold ? _held : _out).push_back({c.Id, {}, true});
     c.Closed = true;
     c.Character.reset();
     c.AccountId = 0;

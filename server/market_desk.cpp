@@ -192,7 +192,11 @@ ErrorCode GameServer::Buy(Conn& c, const BuyListingMsg& m) {
     if (const auto* mine = Core::Items::Inventory::Find(*c.Character, uid))
         bought.Item = *mine;
     Send(c, bought);
-    PaySeller(l->SellerId);
+    try {
+        PaySeller(l->SellerId);
+    } catch (const StorageError&) {
+        // Collected when the seller next opens the market.
+    }
     return ErrorCode::None;
 }
 

@@ -260,6 +260,7 @@ TEST(Hostile, RandomRequestsAreAnsweredAndTouchNobodyElse) {
         auto rich = Trader("Napastnik" + std::string(1, static_cast<char>('a' + seed)), 2000000, 8, seed);
         rich.HighestStage = 40;
         attacker.Play("attacker_" + std::to_string(seed), rich);
+        int32_t fight = 0;
         for (int i = 0; i < 400 && !attacker.Closed(); ++i) {
             auto request = RandomRequest(h);
             request->RequestId = 100000 + i;
@@ -271,6 +272,15 @@ TEST(Hostile, RandomRequestsAreAnsweredAndTouchNobodyElse) {
                     r && r->RequestId == request->RequestId)
                     ++replies;
             ASSERT_EQ(replies, 1) << "seed " << seed << " request " << i;
+            if (auto start = attacker.Take<CombatStartMsg>())
+                fight = start->FightId;
+            if (h.Pick(4) == 0) {
+                CombatCommandMsg command;
+                command.FightId = h.Pick(3) == 0 ? h.Int() : fight;
+                command.Command.Kind = h.Enum<Core::Combat::CombatCommandKind>();
+                command.Command.Arg = h.Int();
+                attacker.Tell(command);
+            }
             if (h.Pick(10) == 0)
                 w.Advance(static_cast<int64_t>(h.Pick(3000)));
         }
