@@ -136,6 +136,28 @@ ErrorCode GameServer::Edit(Conn& c, const Request& m) {
     return ErrorCode::None;
 }
 
+ChestStatusMsg GameServer::ChestStatus(const CharacterState& ch, bool premium) {
+    const int64_t now = Now();
+    ChestStatusMsg status;
+    status.CapMinutes = Game::IdleChest::Cap(premium);
+    status.Contents = Game::IdleChest::Peek(ch, now, premium);
+    status.FastLootLeft = Game::IdleChest::FastLootLeft(ch, now, premium);
+    status.ServerTimeMs = now;
+    return status;
+}
+
+ErrorCode GameServer::PeekChest(Conn& c, int32_t requestId) {
+    const auto account = AccountOf(c);
+    if (!account)
+        return ErrorCode::NotLoggedIn;
+    if (!Game::IdleChest::Unlocked(*c.Character))
+        return ErrorCode::ChestLocked;
+    auto status = ChestStatus(*c.Character, account->Premium);
+    status.RequestId = requestId;
+    Send(c, status);
+    return ErrorCode::None;
+}
+
 ErrorCode GameServer::Chest(Conn& c, int32_t requestId, bool fast) {
     const auto account = AccountOf(c);
     if (!account)
@@ -170,12 +192,7 @@ ErrorCode GameServer::Chest(Conn& c, int32_t requestId, bool fast) {
     r.MasteryGained = Game::Mastery::Of(*c.Character, path) - masteryBefore;
     r.Reward = *got;
     r.Salvaged = salvaged;
-    ChestStatusMsg status;
-    status.CapMinutes = Game::IdleChest::Cap(premium);
-    status.Contents = Game::IdleChest::Peek(*c.Character, now, premium);
-    status.FastLootLeft = Game::IdleChest::FastLootLeft(*c.Character, now, premium);
-    status.ServerTimeMs = now;
-    r.Status = status;
+    r.Status = ChestStatus(*c.Character, premium);
     Send(c, r);
     return ErrorCode::None;
 }

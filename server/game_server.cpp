@@ -208,7 +208,9 @@ void GameServer::Answer(Conn& c, const Request& m) {
                 status.RequestId = x->RequestId;
                 Send(c, status);
             }
-        } else if (c.Fight)
+        } else if (auto* x = dynamic_cast<const ChestPeekMsg*>(&m))
+            code = PeekChest(c, x->RequestId);
+        else if (c.Fight)
             code = ErrorCode::InCombat;
         else if (auto* x = dynamic_cast<const StartStageMsg*>(&m))
             code = StartStage(c, *x);

@@ -121,6 +121,8 @@ private:
     ErrorCode Commit(Conn& c, Core::Game::CharacterState next);
     void ReplyCharacter(Conn& c, int32_t requestId);
     ErrorCode Chest(Conn& c, int32_t requestId, bool fast);
+    ErrorCode PeekChest(Conn& c, int32_t requestId);
+    Core::Net::ChestStatusMsg ChestStatus(const Core::Game::CharacterState& ch, bool premium);
     ErrorCode ClaimQuest(Conn& c, const Core::Net::QuestClaimMsg& m);
     ErrorCode BuyOutfit(Conn& c, const Core::Net::BuyOutfitMsg& m);
     std::vector<Core::Items::ItemState> Drop(Core::Game::CharacterState& c,
