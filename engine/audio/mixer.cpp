@@ -12,7 +12,7 @@ namespace Taluma::Engine::Audio {
 
 void Mixer::Filter::Set(float cutoff) {
     Cutoff = cutoff;
-    Off = cutoff >= OpenCutoff;
+    Off = !(cutoff < OpenCutoff); // NaN leaves the filter off
     if (Off) {
         return;
     }
@@ -201,15 +201,32 @@ std::shared_ptr<const AudioClip> Mixer::Clip(VoiceId v) const {
     return Current(v) ? _held[static_cast<std::size_t>(v.Index)] : nullptr;
 }
 
+namespace {
+
+// Values that end up in sample positions are kept finite and in range: a NaN or an infinite
+// pitch would make the read position unusable as an index.
+float SafeVolume(double v) {
+    return std::isfinite(v) ? static_cast<float>(std::clamp(v, 0.0, 16.0)) : 0.0f;
+}
+float SafePitch(double v) {
+    return std::isfinite(v) ? static_cast<float>(std::clamp(v, 0.0, 16.0)) : 1.0f;
+}
+double SafeFrame(double seconds, const AudioClip& clip) {
+    return std::isfinite(seconds) ? std::clamp(seconds * clip.Rate, 0.0, static_cast<double>(clip.Frames()))
+                                  : 0.0;
+}
+
+} // namespace
+
 void Mixer::Apply(const Command& c) {
     Voice& v = _voices[static_cast<std::size_t>(c.Voice)];
     if (c.What == Op::Play) {
         v.Clip = c.Clip;
         v.Generation = c.Generation;
-        v.Volume = c.Options.Volume;
-        v.Pitch = c.Options.Pitch;
+        v.Volume = SafeVolume(c.Options.Volume);
+        v.Pitch = SafePitch(c.Options.Pitch);
         v.Loop = c.Options.Loop;
-        v.Frame = std::clamp(c.Options.Start * c.Clip->Rate, 0.0, static_cast<double>(c.Clip->Frames()));
+        v.Frame = SafeFrame(c.Options.Start, *c.Clip);
         v.Playing = true;
         v.LowPass = Filter{};
         v.LowPass.Set(c.Options.LowPass);
@@ -223,10 +240,10 @@ void Mixer::Apply(const Command& c) {
         v.Playing = false;
         break;
     case Op::Volume:
-        v.Volume = static_cast<float>(c.Value);
+        v.Volume = SafeVolume(c.Value);
         break;
     case Op::Pitch:
-        v.Pitch = static_cast<float>(c.Value);
+        v.Pitch = SafePitch(c.Value);
         break;
     case Op::Loop:
         v.Loop = c.Value != 0;
@@ -236,7 +253,7 @@ void Mixer::Apply(const Command& c) {
         break;
     case Op::Seek:
         if (v.Clip != nullptr) {
-            v.Frame = std::clamp(c.Value * v.Clip->Rate, 0.0, static_cast<double>(v.Clip->Frames()));
+            v.Frame = SafeFrame(c.Value, *v.Clip);
         }
         break;
     case Op::Play:
@@ -259,7 +276,7 @@ void Mixer::Render(std::span<float> out) {
 
     std::fill(out.begin(), out.end(), 0.0f);
     const std::size_t frames = out.size() / 2;
-    const float master = MasterVolume.load(std::memory_order_relaxed);
+    const float master = SafeVolume(MasterVolume.load(std::memory_order_relaxed));
     for (std::size_t i = 0; i < _voices.size(); ++i) {
         Voice& v = _voices[i];
         if (!v.Playing || v.Clip == nullptr) {
@@ -310,7 +327,7 @@ void Mixer::Render(std::span<float> out) {
         }
     }
     for (float& s : out) {
-        s = std::clamp(s, -1.0f, 1.0f);
+        s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
     }
 }
 

@@ -3,9 +3,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/file.h>
@@ -163,12 +166,28 @@ bool Settings::Has(const std::string& key) const {
 
 int Settings::GetInt(const std::string& key, int fallback) const {
     auto it = _impl->Values.find(key);
-    return it != _impl->Values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == _impl->Values.end() || !it->is_number_integer()) {
+        return fallback;
+    }
+    // A number outside int reads as the default too; the file may have been edited by hand.
+    if (it->is_number_unsigned()) {
+        const auto u = it->get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
+                                                                                : fallback;
+    }
+    const auto v = it->get<std::int64_t>();
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? static_cast<int>(v)
+                                                                                        : fallback;
 }
 
 float Settings::GetFloat(const std::string& key, float fallback) const {
     auto it = _impl->Values.find(key);
-    return it != _impl->Values.end() && it->is_number_float() ? it->get<float>() : fallback;
+    if (it == _impl->Values.end() || !it->is_number_float()) {
+        return fallback;
+    }
+    const double v = it->get<double>();
+    return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v)
+                                                                                : fallback;
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {

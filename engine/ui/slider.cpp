@@ -26,6 +26,9 @@ Slider& Slider::Attach(Node& node) {
 }
 
 void Slider::SetValue(float value, bool notify) {
+    if (!std::isfinite(value)) {
+        return;
+    }
     float v = std::clamp(value, std::min(Min, Max), std::max(Min, Max));
     if (WholeNumbers) {
         v = std::round(v);

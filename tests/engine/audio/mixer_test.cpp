@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <new>
 #include <numbers>
 #include <thread>
@@ -99,6 +100,24 @@ TEST(Mixer, PitchSpeedsUpAndSeekMoves) {
     Mix(mixer, 4800);
     EXPECT_NEAR(mixer.Position(v), 1.0, 1e-6);
     EXPECT_FALSE(mixer.Playing(v));
+}
+
+TEST(Mixer, UnusableValuesNeverReachTheSamples) {
+    Mixer mixer;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const VoiceId v =
+        mixer.Play(0, Constant(0.5f, 0.1), {.Volume = nan, .Pitch = inf, .Loop = true, .Start = 1e300});
+    mixer.SetLowPass(v, nan);
+    for (float& s : Mix(mixer, 256)) {
+        EXPECT_TRUE(std::isfinite(s));
+    }
+    mixer.SetPitch(v, nan);
+    mixer.SetVolume(v, 1);
+    mixer.Seek(v, -inf);
+    const auto out = Mix(mixer, 256);
+    EXPECT_NEAR(out[0], 0.5f, 1e-6f);
+    EXPECT_NEAR(mixer.Position(v), 256 / 48000.0, 1e-6); // pitch fell back to 1
 }
 
 TEST(Mixer, LowPassCutsHighSoundsAndItsCutoffMoves) {

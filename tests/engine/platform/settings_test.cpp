@@ -74,6 +74,18 @@ TEST_F(SettingsTest, SetsAsideAnUnreadableFile) {
     EXPECT_EQ(again->GetInt("fresh"), 1);
 }
 
+TEST_F(SettingsTest, NumbersOutOfRangeReadAsTheDefault) {
+    fs::create_directories(Folder);
+    std::ofstream(Folder / Settings::FileName) << R"({"big": 99999999999, "huge": 18446744073709551615,
+        "low": -99999999999, "far": 1.0e300, "ok": -5})";
+    auto s = Settings::Open(Folder);
+    EXPECT_EQ(s->GetInt("big", 7), 7);
+    EXPECT_EQ(s->GetInt("huge", 7), 7);
+    EXPECT_EQ(s->GetInt("low", 7), 7);
+    EXPECT_EQ(s->GetFloat("far", 0.5f), 0.5f);
+    EXPECT_EQ(s->GetInt("ok"), -5);
+}
+
 TEST_F(SettingsTest, OneProcessAtATime) {
     auto first = Settings::Open(Folder);
     EXPECT_THROW(Settings::Open(Folder), SettingsError);
