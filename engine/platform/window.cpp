@@ -22,7 +22,9 @@ struct Window::Impl {
         if (Handle != nullptr) {
             SDL_DestroyWindow(Handle);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up for the life of the process: quitting it unloads the
+        // GL driver, which costs a reload for the next window and strands the driver's own
+        // caches, which the leak checker then reports as ours.
     }
 };
 
@@ -95,6 +97,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error(message);
         throw PlatformError(message);
     }
+    // One extra hold on the GL library for the life of the process: SDL unloads it with the
+    // last GL window otherwise (see ~Impl).
+    static const bool glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glHeld;
     std::unique_ptr<Window> window(new Window());
     window->_impl = std::make_unique<Impl>();
     window->_headless = options.Headless;
