@@ -8,6 +8,7 @@
 #include "core/net/messages.h"
 #include "core/net/wire.h"
 #include "engine/platform/log.h"
+#include "game/net/net_client.h"
 #include "game/net/remote_connection.h"
 #include "tests/game/net/ws_peer.h"
 
@@ -223,4 +224,36 @@ TEST_F(SecureConnection, AnUntrustedCertificateOrAnotherHostDoesNot) {
         ASSERT_TRUE(WaitFor([&] { return c.Status() == ConnectionState::Closed; }));
         EXPECT_EQ(c.Error(), "Nie można połączyć z serwerem.");
     }
+}
+
+TEST(RemoteConnection, ASessionWithAServerWrittenApart) {
+    // The peer builds its welcome and pongs by hand, so both ends agree on the bytes.
+    WsPeer peer({"session"});
+    NetClient client(Url(peer));
+    int opened = 0;
+    auto onOpened = client.Opened.Subscribe([&] { ++opened; });
+    client.Connect();
+    ASSERT_TRUE(WaitFor([&] {
+        client.Update();
+        return client.State() != NetClient::Phase::Connecting;
+    }));
+    EXPECT_EQ(client.State(), NetClient::Phase::Ready);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(client.WorldName(), "Portowa");
+    EXPECT_TRUE(client.ShopOpen());
+
+    std::optional<int64_t> serverMs;
+    PingMsg ping;
+    ping.ClientTimeMs = 77;
+    client.Ask<PongMsg>(ping, [&](PongMsg& pong) {
+        EXPECT_EQ(pong.ClientTimeMs, 77);
+        serverMs = pong.ServerTimeMs;
+    });
+    ASSERT_TRUE(WaitFor([&] {
+        client.Update();
+        return serverMs.has_value();
+    }));
+    EXPECT_GT(*serverMs, 0);
+    client.Close();
+    EXPECT_EQ(peer.Line(), "CLOSE 1000 bye");
 }

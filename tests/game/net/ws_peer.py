@@ -5,19 +5,41 @@ Prints "PORT <n>" once listening, then one line per event the test checks:
 "CLOSE <code> <reason>" when a client's close arrives, "PONG" when a ping was answered.
 Modes: echo (send every message back, fragmented in 65,536-byte pieces), garbage (send an
 undecodable frame first, then echo), close (close with 1000 "done" after the first message),
-ping (ping the client first, then echo), silent (accept TCP and never answer).
+ping (ping the client first, then echo), session (answer the hello with a welcome and every
+ping with a pong, written here byte by byte), silent (accept TCP and never answer).
 """
 import argparse
 import asyncio
 import socket
 import ssl
+import struct
 import sys
+import time
 
 import websockets
 
 
 def say(line):
     print(line, flush=True)
+
+
+def text(value):
+    data = value.encode("utf-8")
+    assert len(data) < 128
+    return b"\x01" + bytes([len(data)]) + data
+
+
+def answer(message):
+    """The session's reply to one client message, or None."""
+    type_id = struct.unpack_from("<H", message)[0]
+    if type_id == 1:  # hello: welcome with no Google client id, the shop open, world 3
+        now = int(time.time() * 1000)
+        return struct.pack("<H", 68) + b"\x00" + struct.pack("<q?i", now, True, 3) + text("Portowa")
+    if type_id == 44:  # ping: client time, request id
+        client_ms, request_id = struct.unpack_from("<qi", message, 2)
+        now = int(time.time() * 1000)
+        return struct.pack("<Hqiq", 45, client_ms, request_id, now)
+    return None
 
 
 async def serve(args):
@@ -35,6 +57,11 @@ async def serve(args):
                 await asyncio.wait_for(waiter, 5)
                 say("PONG")
             async for message in ws:
+                if args.mode == "session":
+                    reply = answer(message)
+                    if reply is not None:
+                        await ws.send(reply)
+                    continue
                 if args.mode == "close":
                     await ws.close(1000, "done")
                     break
@@ -62,7 +89,7 @@ def silent():
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["echo", "garbage", "close", "ping", "silent"])
+    parser.add_argument("mode", choices=["echo", "garbage", "close", "ping", "session", "silent"])
     parser.add_argument("--cert")
     parser.add_argument("--key")
     args = parser.parse_args()
