@@ -1,0 +1,159 @@
+// The executable over real sockets: the ready line, one server a folder and a port, the
+// handshake on "/ws", and a stop signal that kicks everybody.
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <regex>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/server/server_harness.h"
+
+namespace Taluma::Server::Testing {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace ws = beast::websocket;
+using tcp = asio::ip::tcp;
+
+// A started server process with its standard output and error.
+struct Process {
+    pid_t Pid = -1;
+    int Out = -1;
+    int Err = -1;
+
+    Process(const std::vector<std::string>& args) {
+        int out[2];
+        int err[2];
+        if (pipe(out) != 0 || pipe(err) != 0)
+            return;
+        Pid = fork();
+        if (Pid == 0) {
+            dup2(out[1], 1);
+            dup2(err[1], 2);
+            std::vector<char*> argv;
+            std::string bin = TALUMA_SERVER_BIN;
+            argv.push_back(bin.data());
+            std::vector<std::string> copy = args;
+            for (auto& a : copy)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(bin.c_str(), argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        Out = out[0];
+        Err = err[0];
+    }
+    ~Process() {
+        if (Pid > 0 && !Reaped) {
+            kill(Pid, SIGKILL);
+            waitpid(Pid, nullptr, 0);
+        }
+        close(Out);
+        close(Err);
+    }
+    // What the stream says within the time, up to a newline.
+    static std::string Line(int fd, int ms) {
+        std::string line;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0)
+                continue;
+            char ch;
+            if (read(fd, &ch, 1) != 1)
+                break;
+            if (ch == '\n')
+                break;
+            line += ch;
+        }
+        return line;
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(Pid, &status, 0);
+        Reaped = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool Reaped = false;
+};
+
+struct TempFolder {
+    std::filesystem::path Path;
+    explicit TempFolder(const std::string& name)
+        : Path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(Path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(Path); }
+};
+
+int PortOf(const std::string& ready) {
+    std::smatch m;
+    static const std::regex shape(R"(^listening on ws://127\.0\.0\.1:(\d+)/ws$)");
+    return std::regex_match(ready, m, shape) ? std::stoi(m[1]) : -1;
+}
+
+std::unique_ptr<NetMessage> ReadOne(ws::stream<tcp::socket>& s) {
+    beast::flat_buffer b;
+    s.read(b);
+    const auto d = b.cdata();
+    return Wire::Decode(std::span(static_cast<const uint8_t*>(d.data()), d.size()));
+}
+
+TEST(Listener, ServesTheGameOnLoopbackAndStopsOnASignal) {
+    TempFolder folder("taluma-listener");
+    Process server({"--listen", "127.0.0.1:0", "--data-dir", folder.Path.string()});
+    const std::string ready = Process::Line(server.Out, 10000);
+    const int port = PortOf(ready);
+    ASSERT_GT(port, 0) << ready;
+
+    // The same folder is in use; the same port is taken.
+    {
+        Process second({"--listen", "127.0.0.1:0", "--data-dir", folder.Path.string()});
+        EXPECT_NE(Process::Line(second.Err, 10000).find("in use"), std::string::npos);
+        EXPECT_EQ(second.Wait(), 1);
+        TempFolder other("taluma-listener-2");
+        Process third({"--listen", "127.0.0.1:" + std::to_string(port), "--data-dir", other.Path.string()});
+        EXPECT_NE(Process::Line(third.Err, 10000).find("cannot listen"), std::string::npos);
+        EXPECT_EQ(third.Wait(), 1);
+    }
+
+    asio::io_context io;
+    ws::stream<tcp::socket> s(io);
+    s.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)));
+    s.handshake("127.0.0.1", "/ws");
+    s.binary(true);
+    HelloMsg hello;
+    hello.Fingerprint = Wire::Fingerprint();
+    const auto bytes = Wire::Encode(hello);
+    s.write(asio::buffer(bytes));
+    auto welcome = ReadOne(s);
+    ASSERT_NE(dynamic_cast<WelcomeMsg*>(welcome.get()), nullptr);
+    PingMsg ping;
+    ping.RequestId = 7;
+    ping.ClientTimeMs = 123;
+    const auto pingBytes = Wire::Encode(ping);
+    s.write(asio::buffer(pingBytes));
+    auto pong = ReadOne(s);
+    auto* p = dynamic_cast<PongMsg*>(pong.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->RequestId, 7);
+    EXPECT_EQ(p->ClientTimeMs, 123);
+
+    kill(server.Pid, SIGTERM);
+    auto kick = ReadOne(s);
+    auto* k = dynamic_cast<KickedMsg*>(kick.get());
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Reason, KickReason::ServerShutdown);
+    EXPECT_EQ(server.Wait(), 0);
+}
+
+} // namespace
+} // namespace Taluma::Server::Testing
