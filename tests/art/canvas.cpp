@@ -25,6 +25,15 @@ void Canvas::Draw(const Image& img, int x0, int y0, int w, int h, Tint tint) {
     DrawPart(img, 0, 0, img.Width, img.Height, x0, y0, w, h, tint);
 }
 
+void Canvas::DrawMirrored(const Image& img, int x0, int y0, int w, int h) {
+    Image flipped = img;
+    for (int y = 0; y < img.Height; ++y)
+        for (int x = 0; x < img.Width; ++x)
+            std::copy(img.At(img.Width - 1 - x, y), img.At(img.Width - 1 - x, y) + 4,
+                      &flipped.Rgba[(static_cast<size_t>(y) * img.Width + x) * 4]);
+    Draw(flipped, x0, y0, w, h);
+}
+
 void Canvas::DrawPart(const Image& img, int sx, int sy, int sw, int sh, int x0, int y0, int w, int h,
                       Tint tint) {
     if (img.Width == 0 || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)

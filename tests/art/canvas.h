@@ -22,6 +22,8 @@ public:
     void Fill(int x0, int y0, int w, int h, unsigned char r, unsigned char g, unsigned char b);
     // The picture scaled to w by h at (x0, y0), blended over what is there.
     void Draw(const Image& img, int x0, int y0, int w, int h, Tint tint = {});
+    // The same, mirrored left to right, as the interface draws an image of negative x scale.
+    void DrawMirrored(const Image& img, int x0, int y0, int w, int h);
     // Part of a picture: the source rectangle (sx, sy, sw, sh) scaled into (x0, y0, w, h).
     void DrawPart(const Image& img, int sx, int sy, int sw, int sh, int x0, int y0, int w, int h,
                   Tint tint = {});

@@ -23,6 +23,10 @@ public:
         if (const SpriteRect* s = _m.Find(key))
             _c.Draw(_pixels.Sprite(*s), x - w / 2, y - h / 2, w, h, t);
     }
+    void Mirrored(const std::string& key, int x, int y, int w, int h) {
+        if (const SpriteRect* s = _m.Find(key))
+            _c.DrawMirrored(_pixels.Sprite(*s), x - w / 2, y - h / 2, w, h);
+    }
     void Sliced(const std::string& key, double multiplier, int x, int y, int w, int h, Tint t = {}) {
         if (const SpriteRect* s = _m.Find(key))
             _c.DrawSliced(_pixels.Sprite(*s), s->Border, multiplier, x - w / 2, y - h / 2, w, h, t);
@@ -130,6 +134,38 @@ TEST(InUse, WritesTheFramesAsTheScreensUseThem) {
     u.Sliced("label_tab", 2, 880, 1470, 330, 66);
 
     EXPECT_TRUE(c.Save(std::filesystem::path(TALUMA_CAPTURE_DIR) / "in_use.png"));
+}
+
+// The town picture with its four shop signs hung at their hooks, as the City tab builds them: a
+// board 340 by 351 whose swinging part sits 42 above the hook, mirrored when it hangs from the
+// right, the emblem and the wax seal on it.
+TEST(InUse, HangsTheShopSignsOnTheTownPicture) {
+    auto m = SpriteManifest::Load(std::filesystem::path(TALUMA_ART_DIR) / "manifest.json");
+    ASSERT_TRUE(m);
+    Canvas c(1072, 1920, 0x14, 0x11, 0x10);
+    InUse u(*m, c);
+    u.Image("city", 536, 960, 1072, 1920);
+    struct Shop {
+        const char* Emblem;
+        int X, Y;
+        bool FromRight;
+    };
+    const Shop shops[] = {{"emblem_smith", 300, 1080, false},
+                          {"emblem_guild", 780, 700, true},
+                          {"emblem_market", 330, 690, false},
+                          {"emblem_alchemist", 790, 1100, true}};
+    for (const Shop& s : shops) {
+        const int side = s.FromRight ? -1 : 1, x0 = -25 * side;
+        const int cx = s.X, cy = s.Y - 42;
+        if (s.FromRight)
+            u.Mirrored("sign_board", cx, cy, 340, 351);
+        else
+            u.Image("sign_board", cx, cy, 340, 351);
+        u.Image(s.Emblem, cx + x0, cy + 48, 96, 96, {1, 1, 1, 0.92});
+        u.Image("wax_stamp", cx + x0 + 108 * side, cy + 150, 64, 64);
+    }
+    u.Image("ribbon_light", 536, 272, 640, 166);
+    EXPECT_TRUE(c.Save(std::filesystem::path(TALUMA_CAPTURE_DIR) / "city_signs.png"));
 }
 
 } // namespace
