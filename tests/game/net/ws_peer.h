@@ -1,4 +1,5 @@
-// Runs the outside WebSocket peer for one test and reads the lines it reports.
+// Runs a child process for one test (the outside WebSocket peer, or our own server) and
+// reads the lines it prints.
 #pragma once
 
 #include <chrono>
@@ -15,14 +16,12 @@ extern char** environ;
 
 namespace NetTest {
 
-class WsPeer {
+class ChildProcess {
 public:
-    explicit WsPeer(std::vector<std::string> args) {
+    explicit ChildProcess(std::vector<std::string> all) {
         int out[2];
         if (pipe(out) != 0)
             return;
-        std::vector<std::string> all{TALUMA_PYTHON, TALUMA_WS_PEER};
-        all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all)
             argv.push_back(a.data());
@@ -36,11 +35,10 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         _out = out[0];
-        const std::string first = Line(10);
-        if (first.starts_with("PORT "))
-            Port = std::stoi(first.substr(5));
     }
-    ~WsPeer() {
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess() {
         if (_pid > 0) {
             kill(_pid, SIGTERM);
             waitpid(_pid, nullptr, 0);
@@ -74,12 +72,29 @@ public:
         }
     }
 
-    int Port = 0;
-
 private:
     pid_t _pid = -1;
     int _out = -1;
     std::string _buffer;
+};
+
+// The outside WebSocket peer; it prints "PORT <n>" once listening.
+class WsPeer : public ChildProcess {
+public:
+    explicit WsPeer(std::vector<std::string> args) : ChildProcess(With(std::move(args))) {
+        const std::string first = Line(10);
+        if (first.starts_with("PORT "))
+            Port = std::stoi(first.substr(5));
+    }
+
+    int Port = 0;
+
+private:
+    static std::vector<std::string> With(std::vector<std::string> args) {
+        std::vector<std::string> all{TALUMA_PYTHON, TALUMA_WS_PEER};
+        all.insert(all.end(), args.begin(), args.end());
+        return all;
+    }
 };
 
 } // namespace NetTest
