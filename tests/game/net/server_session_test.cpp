@@ -79,7 +79,7 @@ TEST(ServerSession, SignsUpCreatesAndEnters) {
         ASSERT_TRUE(entered && entered->Character) << (failed ? static_cast<int>(*failed) : -1);
         EXPECT_EQ(entered->Character->Name, "Józefina");
         EXPECT_EQ(entered->Character->Id, created->Character.Id);
-        EXPECT_NE(client.ClockOffsetMs(), 0);
+        EXPECT_GT(entered->ServerTimeMs, 0);
         client.Close();
     }
     std::filesystem::remove_all(dir);
