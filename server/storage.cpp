@@ -112,6 +112,11 @@ public:
             return false;
         throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
     }
+    // Runs a change that must go through.
+    void Must() {
+        if (!Run())
+            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
     int64_t Int(int col) { return sqlite3_column_int64(_s, col); }
     std::string Str(int col) {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(_s, col));
@@ -348,8 +353,8 @@ void Storage::SaveAccount(const Account& a) {
 }
 
 void Storage::DeleteAccount(int64_t id) {
-    Stmt(_db, "DELETE FROM tokens WHERE account = ?").Bind(id).Run();
-    Stmt(_db, "DELETE FROM accounts WHERE id = ?").Bind(id).Run();
+    Stmt(_db, "DELETE FROM tokens WHERE account = ?").Bind(id).Must();
+    Stmt(_db, "DELETE FROM accounts WHERE id = ?").Bind(id).Must();
 }
 
 void Storage::AddToken(const std::string& digest, int64_t accountId, int64_t nowMs) {
@@ -357,7 +362,7 @@ void Storage::AddToken(const std::string& digest, int64_t accountId, int64_t now
         .Bind(digest)
         .Bind(accountId)
         .Bind(nowMs)
-        .Run();
+        .Must();
 }
 
 std::optional<int64_t> Storage::AccountOfToken(const std::string& digest) {
@@ -387,7 +392,7 @@ int32_t Storage::AddCharacter(int64_t accountId, const std::string& key, Charact
 void Storage::SaveCharacter(const CharacterState& c) {
     Stmt s(_db, "UPDATE characters SET state = ?, fingerprint = ? WHERE id = ?");
     s.Bind(EncodeCharacter(c)).Bind(int64_t{Core::Net::Wire::Fingerprint()}).Bind(int64_t{c.Id});
-    s.Run();
+    s.Must();
 }
 
 std::optional<CharacterState> Storage::LoadCharacter(int32_t id) {
@@ -419,7 +424,7 @@ std::vector<CharacterState> Storage::CharactersOf(int64_t accountId) {
 }
 
 void Storage::DeleteCharacter(int32_t id) {
-    Stmt(_db, "DELETE FROM characters WHERE id = ?").Bind(int64_t{id}).Run();
+    Stmt(_db, "DELETE FROM characters WHERE id = ?").Bind(int64_t{id}).Must();
 }
 
 int64_t Storage::SaveListing(const MarketListing& l) {
@@ -433,12 +438,12 @@ int64_t Storage::SaveListing(const MarketListing& l) {
             .Bind(l.ListedMs)
             .Bind(int64_t{Core::Net::Wire::Fingerprint()})
             .Bind(std::vector<uint8_t>());
-        s.Run();
+        s.Must();
         copy.Id = sqlite3_last_insert_rowid(_db);
     }
     Stmt s(_db, "UPDATE listings SET state = ?, sold_ms = ?, record = ? WHERE id = ?");
     s.Bind(int64_t(copy.State)).Bind(copy.SoldMs).Bind(EncodeListing(copy)).Bind(copy.Id);
-    s.Run();
+    s.Must();
     return copy.Id;
 }
 
@@ -500,7 +505,7 @@ void Storage::RecordRift(int32_t day, int32_t tier, const RiftEntry& e) {
         .Bind(int64_t{e.Path})
         .Bind(int64_t{e.Ticks})
         .Bind(seq)
-        .Run();
+        .Must();
 }
 
 std::vector<RiftEntry> Storage::RiftBoard(int32_t day, int32_t tier, int limit) {
@@ -535,14 +540,14 @@ int32_t Storage::RiftEntries(int32_t day, int32_t tier) {
 }
 
 void Storage::ForgetRiftsBefore(int32_t day) {
-    Stmt(_db, "DELETE FROM rift_scores WHERE day < ?").Bind(int64_t{day}).Run();
+    Stmt(_db, "DELETE FROM rift_scores WHERE day < ?").Bind(int64_t{day}).Must();
 }
 
 int64_t Storage::NextNumber(const std::string& name) {
     Stmt(_db,
          "INSERT INTO counters (name, value) VALUES (?, 0) ON CONFLICT(name) DO UPDATE SET value = value + 1")
         .Bind(name)
-        .Run();
+        .Must();
     Stmt s(_db, "SELECT value FROM counters WHERE name = ?");
     s.Bind(name);
     s.Step();

@@ -59,6 +59,41 @@ TEST(Storage, ADamagedDatabaseStopsTheStart) {
     EXPECT_THROW(Storage::Open(f.Str()), StorageError);
 }
 
+TEST(Storage, WhatCannotBeStoredIsNeitherPaidNorKept) {
+    Folder f("taluma-unsaved");
+    World w(Storage::Open(f.Str()));
+    Client c(w);
+    c.Join("unlucky_disk", "Pechowiec");
+    const auto before = c.Latest();
+    StartStageMsg s;
+    s.Stage = 1;
+    ASSERT_NE(c.Ask<CombatStartMsg>(s), nullptr);
+    w.Advance(3000);
+    Sql(f,
+        "CREATE TRIGGER full_disk BEFORE UPDATE ON characters BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    w.Advance(30 * 60 * 1000);
+    auto end = c.Take<CombatEndMsg>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->Unsaved);
+    EXPECT_EQ(end->Xp, 0);
+    EXPECT_EQ(end->Gold, 0);
+    EXPECT_TRUE(end->Items.empty());
+    ASSERT_TRUE(end->Character);
+    EXPECT_EQ(end->Character->Xp, before.Xp);
+    EXPECT_EQ(end->Character->HighestStage, before.HighestStage);
+
+    // A passing trouble is ServerBusy, and changes nothing.
+    SetAutoSalvageMsg m;
+    m.UpTo = 0;
+    EXPECT_EQ(c.Refusal(m), ErrorCode::ServerBusy);
+    Sql(f, "DROP TRIGGER full_disk");
+    m.UpTo = -1;
+    auto same = c.Ask<CharacterMsg>(m);
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->Character->AutoSalvage, -1);
+    EXPECT_EQ(same->Character->Chronicle.Wins + same->Character->Chronicle.Losses, 0);
+}
+
 TEST(Storage, SecretsAreNotKeptInTheClear) {
     World w;
     Client c(w);
