@@ -51,13 +51,16 @@ class Hub {
 public:
     Hub(GameServer& server, asio::io_context& io) : Server(server), Io(io) {}
 
-    void Add(const std::shared_ptr<Peer>& p) {
+    void Add(const std::shared_ptr<Peer>& p, const std::string& from) {
         p->Id = Server.Connect();
         Peers[p->Id] = p;
+        spdlog::info("connection {} opened from {}", p->Id, from);
     }
     void Remove(ConnId id) {
-        if (Peers.erase(id) > 0)
+        if (Peers.erase(id) > 0) {
             Server.Disconnect(id);
+            spdlog::info("connection {} closed", id);
+        }
         Flush();
     }
     void Flush() {
@@ -93,7 +96,9 @@ void Peer::Start() {
         self->_ws.async_accept(self->_upgrade, [self](beast::error_code ec2) {
             if (ec2)
                 return;
-            self->_hub.Add(self);
+            beast::error_code ignored;
+            const auto remote = self->_ws.next_layer().socket().remote_endpoint(ignored);
+            self->_hub.Add(self, remote.address().to_string() + ":" + std::to_string(remote.port()));
             self->Read();
         });
     });
