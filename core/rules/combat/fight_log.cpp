@@ -61,7 +61,9 @@ void FightLog::Add(const CombatEvent& e) {
         _enemy[e.Target] = e.Text.str();
         break;
     case CombatEventKind::Intent:
-        if (e.A == static_cast<int>(IntentKind::Heavy) || e.A == static_cast<int>(IntentKind::Cast))
+        // A heavy blow or cast without a name counts as the enemy's plain blows.
+        if ((e.A == static_cast<int>(IntentKind::Heavy) || e.A == static_cast<int>(IntentKind::Cast)) &&
+            !e.Text.IsNull())
             _intent[e.Source] = e.Text.str();
         else
             _intent.erase(e.Source);

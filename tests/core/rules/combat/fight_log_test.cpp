@@ -70,6 +70,20 @@ TEST(FightLog, TakenLinesSplitPlainBlowsFromEachNamedMoveAndDescribeThem) {
     EXPECT_EQ(top[1].Amount, 20);
 }
 
+TEST(FightLog, AMoveAnnouncedWithoutANameCountsAsPlainBlows) {
+    Loc::SetLanguage(Texts::Language::Polish);
+    FightLog log;
+    log.Add({
+        Event(CombatEventKind::Spawn, 10, 0, 1, 0, 0, "bloater"),
+        Event(CombatEventKind::Intent, 10, 1, 0, static_cast<int>(IntentKind::Heavy)),
+        Event(CombatEventKind::Hit, 30, 1, 0, 12),
+    });
+    ASSERT_EQ(log.Taken.size(), 1u);
+    EXPECT_EQ(log.Taken[0].Key, "bloater|");
+    EXPECT_EQ(log.Taken[0].Name, "Wzdęty Topielec: ciosy");
+    EXPECT_EQ(log.Taken[0].Kind, IntentKind::Attack);
+}
+
 TEST(FightLog, DealtLinesFollowTheSkillAndCountHitsAndCrits) {
     Loc::SetLanguage(Texts::Language::Polish);
     FightLog log;
