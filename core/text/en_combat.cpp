@@ -97,7 +97,7 @@ constexpr Row Rows[] = {
     {"Wróg", "Enemy"},
     {"ciosy", "blows"},
     {"Zwykłe ciosy", "Plain blows"},
-    {"Krwawienie i ogień", "Bleeding and fire"},
+    {"Krwawienie i ogień", "Bleed and fire"},
     {"Kontry Gardy", "Guard counters"},
     {"zamiast Rzutu Nożem", "instead of Knife Throw"},
     {"Krab nie czaruje, a krok przeczeka Miażdżenie.", "The Crab casts nothing, and the step waits out its Crush."},

@@ -117,6 +117,8 @@ TEST(FightLog, DealtLinesFollowTheSkillAndCountHitsAndCrits) {
     EXPECT_EQ(log.Dealt[4].Name, "no_such_skill");
     Loc::SetLanguage(Texts::Language::English);
     EXPECT_EQ(FightLog::SkillName(""), "Plain blows");
+    EXPECT_EQ(FightLog::SkillName("dot"), "Bleed and fire");
+    EXPECT_EQ(FightLog::SkillName("garda"), "Guard counters");
     Loc::SetLanguage(Texts::Language::Polish);
 }
 
