@@ -1,6 +1,7 @@
 // The daily rift: tries spent at the start, every run paid for its kills and answered with
 // the rift's status, and the day's board.
 #include "core/rules/combat/rift.h"
+#include "core/rules/items/gear_choice.h"
 #include "core/rules/items/inventory.h"
 #include "tests/server/market_fixture.h"
 
@@ -61,6 +62,70 @@ TEST(Rift, TriesAreSpentAtTheStartAndEveryRunIsAnswered) {
         EXPECT_EQ(end->Character->Chronicle.XpEarned >= end->Xp, true);
     }
     EXPECT_EQ(c.Refusal(StartRiftMsg()), ErrorCode::DailyLimitReached);
+}
+
+// A hero far above the rift: legendary gear of its level in every slot, worn.
+CharacterState Champion(const std::string& name) {
+    auto c = RiftRunner();
+    c.Name = name;
+    c.Level = 30;
+    Core::Rng rng(99, 3);
+    const Core::Items::ItemKind kinds[] = {Core::Items::ItemKind::Offhand, Core::Items::ItemKind::Head,
+                                           Core::Items::ItemKind::Body,    Core::Items::ItemKind::Hands,
+                                           Core::Items::ItemKind::Feet,    Core::Items::ItemKind::Amulet,
+                                           Core::Items::ItemKind::Ring,    Core::Items::ItemKind::Ring};
+    auto weapon =
+        Core::Items::Loot::Create(rng, 30, Core::Items::Rarity::Legendary, Core::Items::ItemKind::Weapon,
+                                  static_cast<int32_t>(Core::Items::WeaponPath::Firearm), true);
+    std::vector<Core::Items::ItemState> gear{weapon};
+    for (const auto k : kinds)
+        gear.push_back(Core::Items::Loot::Create(rng, 30, Core::Items::Rarity::Legendary, k,
+                                                 static_cast<int32_t>(Core::Items::WeaponPath::Firearm),
+                                                 true));
+    for (auto& item : gear) {
+        item.Uid = c.NextItemUid++;
+        c.Inventory.push_back(item);
+    }
+    Core::Items::Gear::EquipBest(c);
+    return c;
+}
+
+TEST(Rift, AWonRunPaysItsMedalAndEntersTheBoard) {
+    World w;
+    Client c(w);
+    c.Play("rift_champion", Champion("Mistrzyni"));
+    auto start = c.Ask<CombatStartMsg>(StartRiftMsg());
+    ASSERT_NE(start, nullptr) << int(c.Error);
+    w.Advance(10 * 60 * 1000);
+    auto end = c.Take<CombatEndMsg>();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(end->Won) << "a champion wins the rift";
+    ASSERT_TRUE(end->Rift);
+    EXPECT_NE(end->Rift->Medal, Core::Combat::RiftMedal::None);
+    EXPECT_TRUE(end->Rift->Best);
+    EXPECT_GT(end->Rift->Materials, 0);
+    EXPECT_GT(end->Xp, 0);
+    ASSERT_TRUE(end->Rift->Status);
+    const auto& status = *end->Rift->Status;
+    EXPECT_EQ(status.BestTicks, end->Ticks);
+    EXPECT_EQ(status.Rank, 1);
+    EXPECT_EQ(status.Entries, 1);
+    ASSERT_EQ(status.Top.size(), 1u);
+    EXPECT_TRUE(status.Top[0].You);
+    EXPECT_EQ(status.Top[0].Name, "Mistrzyni");
+    EXPECT_EQ(status.Top[0].Ticks, end->Ticks);
+    EXPECT_EQ(end->Character->Chronicle.MaterialsEarned, end->Rift->Materials + end->Salvaged);
+
+    // Another player sees the board without their own row.
+    Client other(w);
+    other.Play("rift_watcher", RiftRunner());
+    auto seen = other.Ask<RiftStatusMsg>(RiftPeekMsg());
+    ASSERT_NE(seen, nullptr);
+    if (seen->Tier == status.Tier) {
+        ASSERT_EQ(seen->Top.size(), 1u);
+        EXPECT_FALSE(seen->Top[0].You);
+        EXPECT_EQ(seen->Rank, 0);
+    }
 }
 
 TEST(Rift, TheBoardKeepsEachBestTimeInOrder) {
