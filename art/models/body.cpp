@@ -1,0 +1,286 @@
+// The humanoid body, modelled over the skeleton's rest pose: a bevelled trunk, tapering limbs,
+// mitten hands with thumbs, boots with soles and a head with a face.
+#include "art/models/body.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace Taluma::Art::Models {
+
+namespace {
+
+using B = HumanBone;
+using glm::vec3;
+
+glm::vec3 Lerp(const vec3& a, const vec3& b, float t) {
+    return a + (b - a) * t;
+}
+
+// Repaints the vertices a test picks and pushes them out from a centre (hair over a skull).
+void Repaint(Mesh& m, const Paint& paint, const vec3& centre, float push, auto&& pick) {
+    for (size_t i = 0; i < m.Positions.size(); ++i) {
+        if (pick(m.Positions[i])) {
+            m.Colors[i] = paint.Color;
+            m.DyeZones[i] = glm::vec4(0);
+            if (paint.Dye != Zone::None) {
+                m.DyeZones[i][int(paint.Dye)] = 1;
+            }
+            m.Positions[i] = centre + (m.Positions[i] - centre) * push;
+        }
+    }
+}
+
+void AddTrunk(Sculpt& s, const Dress& d) {
+    float k = s.K;
+    std::vector<Section> trunk = TrunkSections(s);
+    Mesh torso = Loft(trunk, d.Torso, {.Sides = 16, .CapStart = true});
+    // The trousers come up to the waist.
+    float waist = s.J(B::Hips).y + 0.035f * k;
+    Repaint(torso, d.Legs, glm::vec3(0), 1.0f, [&](const glm::vec3& p) { return p.y < waist; });
+    s.Add(torso, {B::Hips, B::Spine, B::Chest, B::Neck}, 4);
+    unsigned skin = s.S.Build.Skin;
+    s.Add(Loft({{{0, 1.45f * k, -0.006f * k}, 0.052f * k, 0.05f * k},
+                {{0, 1.52f * k, 0}, 0.047f * k, 0.046f * k},
+                {{0, 1.575f * k, 0.005f * k}, 0.048f * k, 0.048f * k}},
+               P(d.Face ? skin : Shade(skin, 0.8f)), {.Sides = 12}),
+          {B::Chest, B::Neck, B::Head}, 4);
+}
+
+void AddHead(Sculpt& s, const Dress& d) {
+    float h = s.K * s.S.Build.HeadSize;
+    bool f = s.S.Build.Female;
+    vec3 hp = s.J(B::Head);
+    unsigned skin = s.S.Build.Skin;
+    float jaw = f ? 0.88f : 1.0f;
+    struct Ring {
+        float Y, Rx, Rz, Z;
+    };
+    const Ring rings[] = {{-0.045f, 0.03f * jaw, 0.026f, 0.074f}, {-0.03f, 0.05f * jaw, 0.055f, 0.042f},
+                          {-0.005f, 0.068f * jaw, 0.08f, 0.02f},  {0.035f, 0.077f, 0.094f, 0.01f},
+                          {0.08f, 0.082f, 0.1f, 0.004f},          {0.12f, 0.08f, 0.097f, 0},
+                          {0.16f, 0.066f, 0.082f, -0.005f},       {0.19f, 0.042f, 0.052f, -0.006f},
+                          {0.207f, 0.005f, 0.005f, -0.006f}};
+    std::vector<Section> sections;
+    for (const Ring& r : rings) {
+        sections.push_back({hp + vec3(0, r.Y, r.Z) * h, r.Rx * h, r.Rz * h, 2.2f});
+    }
+    Mesh head = Loft(sections, P(skin), {.Sides = 16});
+    vec3 centre = hp + vec3(0, 0.08f, 0) * h;
+    Paint hair = P(d.Hair);
+    // Hair over the skull: the line runs from the brow's top at the front to the nape behind.
+    if (d.Style != Hair::Bald) {
+        float nape = d.Style == Hair::Long || d.Style == Hair::Bun || d.Style == Hair::Braid ? -0.03f : 0.02f;
+        Repaint(head, hair, centre, 1.05f, [&](const vec3& p) {
+            vec3 l = (p - hp) / h;
+            float front = glm::clamp(l.z / 0.1f, -1.0f, 1.0f);
+            float line = 0.135f * (front * 0.5f + 0.5f) + nape * (0.5f - front * 0.5f);
+            return l.y > line || (l.z < -0.03f && l.y > nape);
+        });
+    }
+    if (d.Beard) {
+        Repaint(head, hair, hp + vec3(0, 0.05f, 0) * h, 1.07f, [&](const vec3& p) {
+            vec3 l = (p - hp) / h;
+            return l.y < 0.03f && l.z > 0.0f;
+        });
+    }
+    s.Add(head, {B::Head}, 8);
+    Paint dark = P(0x1a1410);
+    // Eyes under a brow ridge, a nose, a mouth and ears.
+    s.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.093f) * h, vec3(0.012f, 0.01f, 0.008f) * h, dark)),
+          {B::Head});
+    s.Add(Symmetric(Ball(hp + vec3(0.034f, 0.0745f, 0.096f) * h, vec3(0.004f, 0.004f, 0.004f) * h,
+                         P(0xbfb196), 3, 4)),
+          {B::Head});
+    s.Add(Moved(Block(vec3(0.13f, 0.02f, 0.03f) * h, 0.006f * h, P(Shade(skin, 0.88f))),
+                At(hp + vec3(0, 0.092f, 0.088f) * h)),
+          {B::Head});
+    s.Add(Symmetric(Ball(hp + vec3(0.034f, 0.101f, 0.097f) * h, vec3(0.02f, 0.0045f, 0.008f) * h,
+                         P(Shade(d.Hair, 0.9f)), 3, 6)),
+          {B::Head});
+    s.Add(Loft({{hp + vec3(0, 0.088f, 0.094f) * h, 0.009f * h, 0.008f * h},
+                {hp + vec3(0, 0.055f, 0.114f) * h, 0.013f * h, 0.011f * h},
+                {hp + vec3(0, 0.036f, 0.12f) * h, 0.016f * h, 0.011f * h},
+                {hp + vec3(0, 0.026f, 0.108f) * h, 0.012f * h, 0.006f * h},
+                {hp + vec3(0, 0.024f, 0.098f) * h, 0.002f * h, 0.002f * h}},
+               P(Shade(skin, 1.02f)), {.Sides = 8, .Through = {0, 0, 1}}),
+          {B::Head});
+    s.Add(
+        Ball(hp + vec3(0, 0.006f, 0.098f) * h, vec3(0.02f, 0.004f, 0.006f) * h, P(Shade(skin, 0.62f)), 3, 6),
+        {B::Head});
+    if (d.Moustache) {
+        s.Add(Symmetric(
+                  Ball(hp + vec3(0.016f, 0.018f, 0.106f) * h, vec3(0.02f, 0.006f, 0.009f) * h, hair, 3, 6)),
+              {B::Head});
+    }
+    s.Add(Symmetric(Ball(hp + vec3(0.08f, 0.062f, 0.0f) * h, vec3(0.012f, 0.03f, 0.02f) * h,
+                         P(Shade(skin, 0.92f)))),
+          {B::Head});
+    // Hair below the skull: a bun, a fall to the shoulders or a braid.
+    if (d.Style == Hair::Bun) {
+        s.Add(Ball(hp + vec3(0, 0.13f, -0.095f) * h, vec3(0.045f, 0.04f, 0.04f) * h, hair), {B::Head});
+    } else if (d.Style == Hair::Long) {
+        s.Add(Loft({{hp + vec3(0, 0.14f, -0.03f) * h, 0.085f * h, 0.07f * h},
+                    {hp + vec3(0, 0.04f, -0.06f) * h, 0.088f * h, 0.05f * h},
+                    {hp + vec3(0, -0.06f, -0.07f) * h, 0.08f * h, 0.03f * h},
+                    {hp + vec3(0, -0.12f, -0.075f) * h, 0.07f * h, 0.018f * h},
+                    {hp + vec3(0, -0.13f, -0.075f) * h, 0.01f * h, 0.005f * h}},
+                   hair, {.Sides = 12}),
+              {B::Head, B::Neck}, 6);
+    } else if (d.Style == Hair::Braid) {
+        for (int i = 0; i < 5; ++i) {
+            float t = float(i);
+            s.Add(Ball(hp + vec3(0, 0.0f - 0.045f * t, -0.1f - 0.006f * t) * h, vec3(0.022f - 0.002f * t) * h,
+                       hair),
+                  {B::Head, B::Neck, B::Chest}, 6);
+        }
+    } else if (d.Style == Hair::Swept) {
+        s.Add(Ball(hp + vec3(0, 0.175f, 0.03f) * h, vec3(0.07f, 0.03f, 0.075f) * h, hair), {B::Head});
+    }
+}
+
+void AddArm(Sculpt& s, const Dress& d) {
+    float k = s.K, g = 0.9f + 0.3f * s.S.Build.Bulk;
+    vec3 sh = s.J(B::RightUpperArm), el = s.J(B::RightLowerArm), wr = s.J(B::RightHand);
+    std::vector<Section> arm{
+        {sh + vec3(-0.045f, 0.02f, 0) * k, 0.05f * g * k, 0.058f * g * k},
+        {sh + vec3(0.006f, -0.005f, 0) * k, 0.062f * g * k, 0.064f * g * k},
+        {Lerp(sh, el, 0.45f), 0.05f * g * k, 0.054f * g * k},
+        {el + vec3(0, 0.02f, 0) * k, 0.041f * g * k, 0.044f * g * k},
+        {el + vec3(0, -0.045f, 0) * k, 0.044f * g * k, 0.048f * g * k},
+        {Lerp(el, wr, 0.6f), 0.036f * g * k, 0.039f * g * k},
+        {wr + vec3(0, 0.015f, 0) * k, 0.029f * g * k, 0.033f * g * k},
+        {wr + vec3(0, -0.008f, 0) * k, 0.027f * g * k, 0.031f * g * k},
+    };
+    s.AddPair(Loft(arm, d.Sleeves, {.Sides = 12, .CapEnd = true}),
+              {B::Chest, B::RightUpperArm, B::RightLowerArm, B::RightHand}, 6);
+    // A turned-back cuff at the wrist.
+    s.AddPair(Loft({{wr + vec3(0, 0.04f, 0) * k, 0.034f * g * k, 0.038f * g * k},
+                    {wr + vec3(0, 0.0f, 0) * k, 0.04f * g * k, 0.044f * g * k},
+                    {wr + vec3(0, -0.01f, 0) * k, 0.036f * g * k, 0.04f * g * k}},
+                   Darker(d.Sleeves, 0.8f), {.Sides = 12}),
+              {B::RightLowerArm, B::RightHand}, 6);
+}
+
+void AddHand(Sculpt& s, const Dress& d) {
+    float k = s.K;
+    vec3 w = s.J(B::RightHand);
+    Paint paint = P(d.Gloves ? d.Gloves : s.S.Build.Skin);
+    auto at = [&](float x, float y, float z) { return w + vec3(x, y, z) * k; };
+    // Palm and curled fingers as one mitten closing towards the palm side (inwards, -x).
+    s.AddPair(Loft({{at(0, 0.005f, 0), 0.02f * k, 0.03f * k},
+                    {at(0.002f, -0.04f, 0), 0.024f * k, 0.045f * k, 3},
+                    {at(0, -0.082f, 0.003f), 0.021f * k, 0.046f * k, 3},
+                    {at(-0.012f, -0.112f, 0.004f), 0.018f * k, 0.043f * k, 3},
+                    {at(-0.032f, -0.128f, 0.004f), 0.016f * k, 0.04f * k, 3},
+                    {at(-0.046f, -0.118f, 0.004f), 0.012f * k, 0.035f * k, 3},
+                    {at(-0.05f, -0.104f, 0.004f), 0.003f * k, 0.018f * k}},
+                   paint, {.Sides = 12, .Through = {0, 0, 1}}),
+              {B::RightHand}, 6);
+    // Knuckle ridge and thumb.
+    s.AddPair(Ball(at(0.012f, -0.1f, 0.004f), vec3(0.012f, 0.016f, 0.044f) * k, paint), {B::RightHand});
+    s.AddPair(Loft({{at(-0.012f, -0.025f, 0.028f), 0.013f * k, 0.013f * k},
+                    {at(-0.022f, -0.06f, 0.048f), 0.012f * k, 0.011f * k},
+                    {at(-0.032f, -0.085f, 0.046f), 0.009f * k, 0.009f * k},
+                    {at(-0.036f, -0.094f, 0.042f), 0.002f * k, 0.002f * k}},
+                   paint, {.Sides = 8}),
+              {B::RightHand});
+}
+
+void AddLeg(Sculpt& s, const Dress& d) {
+    float k = s.K, g = 0.9f + 0.3f * s.S.Build.Bulk;
+    float wide = 1 + d.Breeches;
+    vec3 hp = s.J(B::RightUpperLeg), kn = s.J(B::RightLowerLeg), an = s.J(B::RightFoot);
+    std::vector<Section> leg{
+        {hp + vec3(-0.012f, 0.06f, 0) * k, 0.09f * g * k, 0.1f * g * k},
+        {hp + vec3(0.004f, -0.04f, 0) * k, 0.089f * g * wide * k, 0.096f * g * k},
+        {Lerp(hp, kn, 0.45f), 0.074f * g * wide * k, 0.08f * g * k},
+        {kn + vec3(0, 0.045f, 0) * k, 0.056f * g * k, 0.06f * g * k},
+        {kn + vec3(0, -0.02f, 0.005f) * k, 0.052f * g * k, 0.057f * g * k},
+        {Lerp(kn, an, 0.33f), 0.054f * g * k, 0.058f * g * k, 2, 0.85f},
+        {Lerp(kn, an, 0.75f), 0.039f * g * k, 0.042f * g * k},
+        {an + vec3(0, 0.02f, 0) * k, 0.036f * g * k, 0.038f * g * k},
+        {an + vec3(0, -0.01f, 0) * k, 0.034f * g * k, 0.036f * g * k},
+    };
+    s.AddPair(Loft(leg, d.Legs, {.Sides = 12, .CapEnd = true}),
+              {B::Hips, B::RightUpperLeg, B::RightLowerLeg, B::RightFoot}, 6);
+}
+
+void AddBoot(Sculpt& s, const Dress& d) {
+    float k = s.K;
+    vec3 an = s.J(B::RightFoot), kn = s.J(B::RightLowerLeg);
+    float x = an.x;
+    auto at = [&](float y, float z) { return vec3(x, y * k, an.z + z * k); };
+    std::vector<Section> foot{
+        {at(0.066f, -0.078f), 0.036f * k, 0.05f * k, 3},     {at(0.068f, -0.055f), 0.045f * k, 0.064f * k, 3},
+        {at(0.06f, 0.02f), 0.047f * k, 0.056f * k, 3},       {at(0.048f, 0.09f), 0.048f * k, 0.044f * k, 3},
+        {at(0.04f, 0.14f), 0.041f * k, 0.036f * k, 3, 0.9f}, {at(0.037f, 0.165f), 0.027f * k, 0.027f * k},
+        {at(0.036f, 0.176f), 0.004f * k, 0.004f * k}};
+    s.AddPair(Loft(foot, d.Boots, {.Sides = 12, .CapStart = true, .Through = {0, 1, 0}}), {B::RightFoot}, 6);
+    s.AddPair(Moved(Block(vec3(0.098f, 0.024f, 0.262f) * k, 0.008f * k, P(0x17110d)),
+                    At(vec3(x, 0.012f * k, an.z + 0.045f * k))),
+              {B::RightFoot});
+    float top = d.TallBoots ? kn.y - 0.02f * k : an.y + 0.1f * k;
+    float r = d.TallBoots ? 0.06f : 0.05f;
+    s.AddPair(Loft({{vec3(x, an.y - 0.03f * k, an.z), 0.048f * k, 0.058f * k},
+                    {vec3(x, an.y + 0.03f * k, an.z - 0.004f * k), 0.046f * k, 0.05f * k},
+                    {vec3(x, (an.y + top) * 0.5f, an.z), r * 0.92f * k, r * k, 2, 0.9f},
+                    {vec3(x, top, an.z), r * 1.06f * k, r * 1.1f * k}},
+                   d.Boots, {.Sides = 12}),
+              {B::RightLowerLeg, B::RightFoot}, 6);
+}
+
+} // namespace
+
+std::vector<Section> TrunkSections(const Sculpt& s) {
+    float k = s.K, g = 0.9f + 0.25f * s.S.Build.Bulk;
+    bool f = s.S.Build.Female;
+    float shoulder = s.J(B::RightUpperArm).x;
+    float hips = s.J(B::Hips).y;
+    float belly = 1 + s.S.Build.Bulk * 0.25f;
+    return {
+        {{0, hips - 0.1f * k, 0}, (f ? 0.15f : 0.14f) * g * k, 0.095f * g * k, 2.4f},
+        {{0, hips, 0}, (f ? 0.178f : 0.16f) * g * k, 0.107f * g * k, 2.4f},
+        {{0, hips + 0.1f * k, 0}, (f ? 0.122f : 0.145f) * g * k, 0.088f * g * k, 2.4f, belly},
+        {{0, 1.16f * k, 0}, (f ? 0.13f : 0.155f) * g * k, 0.094f * g * k, 2.4f, belly + 0.05f},
+        {{0, 1.26f * k, 0.005f * k}, (f ? 0.145f : 0.172f) * g * k, 0.103f * g * k, 2.5f, f ? 1.32f : 1.12f},
+        {{0, 1.35f * k, 0}, shoulder * 0.98f, 0.1f * g * k, 2.6f, f ? 1.12f : 1.08f},
+        {{0, 1.415f * k, -0.01f * k}, shoulder * 0.86f, 0.08f * g * k, 2.6f},
+        {{0, 1.46f * k, -0.01f * k}, 0.1f * k, 0.066f * k, 2.2f},
+        {{0, 1.48f * k, -0.008f * k}, 0.062f * k, 0.056f * k},
+    };
+}
+
+glm::vec3 OnTrunk(const Sculpt& s, float height, float degrees, float out) {
+    std::vector<Section> t = TrunkSections(s);
+    size_t i = 0;
+    while (i + 2 < t.size() && t[i + 1].Center.y < height) {
+        ++i;
+    }
+    const Section& a = t[i];
+    const Section& b = t[i + 1];
+    float u = glm::clamp((height - a.Center.y) / (b.Center.y - a.Center.y), 0.0f, 1.0f);
+    float angle = glm::radians(degrees);
+    auto point = [&](const Section& sec) {
+        float e = 2.0f / sec.Power;
+        float sx = std::copysign(std::pow(std::abs(std::sin(angle)), e), std::sin(angle));
+        float cz = std::copysign(std::pow(std::abs(std::cos(angle)), e), std::cos(angle));
+        return sec.Center + glm::vec3(sec.Rx * sx, 0, sec.Rz * cz * (cz > 0 ? sec.Front : 1.0f));
+    };
+    glm::vec3 p = glm::mix(point(a), point(b), u);
+    p.y = height;
+    glm::vec3 c = glm::mix(a.Center, b.Center, u);
+    glm::vec3 radial = p - glm::vec3(c.x, height, c.z);
+    float len = glm::length(radial);
+    return p + (len > 1e-6f ? radial / len : glm::vec3(0, 0, 1)) * out;
+}
+
+void AddBody(Sculpt& s, const Dress& dress) {
+    AddTrunk(s, dress);
+    AddHead(s, dress);
+    AddArm(s, dress);
+    AddHand(s, dress);
+    AddLeg(s, dress);
+    AddBoot(s, dress);
+}
+
+} // namespace Taluma::Art::Models

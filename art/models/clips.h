@@ -1,0 +1,35 @@
+// The humanoid clips as key poses, and the animator controller every person in the game runs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/models/skeleton.h"
+#include "engine/scene/animation_clip.h"
+#include "engine/scene/animator_controller.h"
+
+namespace Taluma::Art::Models {
+
+// What a clip is for and when its blow lands (seconds at speed 1; 0 for clips without one).
+struct ClipInfo {
+    std::string Name;
+    float Length = 1;
+    bool Loop = false;
+    float Impact = 0;
+};
+
+// Every humanoid clip by state name, in the controller's order.
+const std::vector<ClipInfo>& HumanClips();
+
+// The clips posed for one skeleton, set on the ground at every frame; headRoom is how far round
+// the head a hat reaches (for lying down).
+std::vector<std::shared_ptr<const Engine::Scene::AnimationClip>> MakeHumanClips(const Skeleton& skeleton,
+                                                                                float headRoom = 0.1f);
+
+// States for every clip, a "Locomotion" blend from "Idle" to "Run" by "Speed" (0 to 4), a "Dead"
+// bool into and out of "Death". One-shots fade back to locomotion; aim and guard loop.
+std::shared_ptr<const Engine::Scene::AnimatorController> MakeHumanController(const Skeleton& skeleton,
+                                                                             float headRoom = 0.1f);
+
+} // namespace Taluma::Art::Models

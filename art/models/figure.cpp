@@ -1,0 +1,76 @@
+// Scene nodes of a humanoid figure.
+#include "art/models/figure.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "art/models/clips.h"
+#include "engine/scene/mesh_renderer.h"
+
+namespace Taluma::Art::Models {
+
+using namespace Engine::Scene;
+
+std::shared_ptr<const Material> FigureMaterial() {
+    static const auto material = [] {
+        auto m = std::make_shared<Material>();
+        m->Name = "Figure";
+        m->Smoothness = 0.34f;
+        return m;
+    }();
+    return material;
+}
+
+std::shared_ptr<const AnimatorController> HumanController(const Skeleton& skeleton, float headRoom) {
+    static std::mutex lock;
+    static std::map<std::tuple<int, bool, int>, std::shared_ptr<const AnimatorController>> made;
+    std::scoped_lock guard(lock);
+    auto key = std::make_tuple(int(skeleton.Build.Height * 100 + 0.5f), skeleton.Build.Female,
+                               int(headRoom * 100 + 0.5f));
+    auto& slot = made[key];
+    if (!slot) {
+        slot = MakeHumanController(skeleton, headRoom);
+    }
+    return slot;
+}
+
+Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* parent) {
+    Node& root = world.Create(std::move(name), parent);
+    const auto& names = BoneNames();
+    std::array<Node*, BoneCount> bones{};
+    for (int i = 0; i < BoneCount; ++i) {
+        int p = ParentOf(HumanBone(i));
+        Node& bone = world.Create(names[size_t(i)], p < 0 ? &root : bones[size_t(p)]);
+        bone.SetLocalPosition(figure.Rig.Local[size_t(i)]);
+        bones[size_t(i)] = &bone;
+    }
+    float k = figure.Rig.Build.Height / 1.8f;
+    Node& right = world.Create(RightHandSocket, bones[size_t(HumanBone::RightHand)]);
+    right.SetLocalPosition(glm::vec3(-0.02f, -0.1f, 0.004f) * k);
+    Node& left = world.Create(LeftHandSocket, bones[size_t(HumanBone::LeftHand)]);
+    left.SetLocalPosition(glm::vec3(0.02f, -0.1f, 0.004f) * k);
+
+    Node& body = world.Create(BodyNode, &root);
+    auto& renderer = body.Add<MeshRenderer>();
+    renderer.Mesh = figure.Body;
+    renderer.Material = FigureMaterial();
+    renderer.OutlineWidth = OutlineWidth;
+    renderer.OutlineColor = {0.02f, 0.015f, 0.012f};
+    for (Node* b : bones) {
+        renderer.Bones.push_back(b->Handle());
+    }
+
+    auto avatar = std::make_shared<Avatar>();
+    avatar->Humanoid = true;
+    for (int i = 0; i < BoneCount; ++i) {
+        avatar->Bones[size_t(i)] = names[size_t(i)];
+    }
+    avatar->CaptureRest(root);
+    auto& animator = root.Add<Animator>();
+    animator.Avatar = avatar;
+    animator.Controller = figure.Controller ? figure.Controller : HumanController(figure.Rig);
+    return root;
+}
+
+} // namespace Taluma::Art::Models

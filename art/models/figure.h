@@ -1,0 +1,41 @@
+// A humanoid figure as scene nodes: the bone tree, the skinned body, the animator and the hand
+// sockets that held things hang on.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "art/models/skeleton.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/material.h"
+#include "engine/scene/world.h"
+
+namespace Taluma::Art::Models {
+
+struct HumanFigure {
+    Skeleton Rig;
+    std::shared_ptr<const Mesh> Body;
+    std::shared_ptr<const Engine::Scene::AnimatorController> Controller;
+};
+
+// Names of the nodes the game looks for.
+inline constexpr const char* RightHandSocket = "RightHandSocket";
+inline constexpr const char* LeftHandSocket = "LeftHandSocket";
+inline constexpr const char* BodyNode = "Body";
+
+// The one material every figure shares: white, so the painted colours and dyes show as they are.
+std::shared_ptr<const Engine::Scene::Material> FigureMaterial();
+// The dark rim drawn round every figure.
+inline constexpr float OutlineWidth = 0.012f;
+
+// The controller for a skeleton's proportions and the reach of its hat, made once for each.
+std::shared_ptr<const Engine::Scene::AnimatorController> HumanController(const Skeleton& skeleton,
+                                                                         float headRoom = 0.1f);
+
+// Builds the figure's nodes under the parent: a root carrying the animator, the bones named as the
+// clips name them, the "Body" renderer skinned to them and a socket in each hand whose axes are
+// the root's while the arm hangs.
+Engine::Scene::Node& Spawn(Engine::Scene::World& world, const HumanFigure& figure, std::string name,
+                           Engine::Scene::Node* parent = nullptr);
+
+} // namespace Taluma::Art::Models

@@ -1,0 +1,18 @@
+// The hero's thirteen outfits, each for both sexes, as descriptions over the body and wardrobe.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/models/figure.h"
+
+namespace Taluma::Art::Models {
+
+// The outfit ids in the wardrobe's order.
+const std::vector<std::string>& OutfitIds();
+// The figure of an outfit, built on first use and shared; null for an unknown id.
+std::shared_ptr<const HumanFigure> OutfitFigure(std::string_view id, bool female);
+
+} // namespace Taluma::Art::Models
