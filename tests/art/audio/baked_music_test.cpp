@@ -1,0 +1,82 @@
+// Every music piece is baked, loads, stays below full scale; calm pieces last a minute, stings
+// about three seconds, and the fight loops join themselves without a step.
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "art/audio/sound_catalogue.h"
+#include "engine/audio/audio_clip.h"
+#include "tests/art/audio/wave_checks.h"
+
+namespace {
+
+namespace Checks = Taluma::Tests::Audio;
+using Taluma::Engine::Audio::AudioClip;
+
+enum class Form { Calm, Loop, Sting };
+
+struct Piece {
+    const char* Key;
+    Form Shape;
+};
+
+const Piece Pieces[] = {{"theme", Form::Calm}, {"map", Form::Calm},       {"city", Form::Calm},
+                        {"fight", Form::Loop}, {"boss", Form::Loop},      {"rift", Form::Loop},
+                        {"win", Form::Sting},  {"win_boss", Form::Sting}, {"lose", Form::Sting}};
+
+std::shared_ptr<AudioClip> Load(const std::string& key) {
+    return AudioClip::LoadWav(Taluma::Art::Audio::MusicFile(TALUMA_AUDIO_DIR, key));
+}
+
+TEST(BakedMusic, EveryPieceLoadsIsHeardAndUnclipped) {
+    for (const auto& piece : Pieces) {
+        const auto clip = Load(piece.Key);
+        EXPECT_EQ(clip->Rate, 48000) << piece.Key;
+        EXPECT_EQ(clip->Channels, 2) << piece.Key;
+        EXPECT_LT(Checks::Peak(clip->Samples), 0.95f) << piece.Key;
+        EXPECT_GT(Checks::LoudestDb(clip->Samples, clip->Channels, clip->Rate), -30.0) << piece.Key;
+        switch (piece.Shape) {
+        case Form::Calm:
+            EXPECT_GE(clip->Length(), 60.0) << piece.Key;
+            EXPECT_LT(std::abs(clip->Samples.back()), 1e-3f) << piece.Key << " ends on a cut";
+            break;
+        case Form::Sting:
+            EXPECT_GE(clip->Length(), 2.5) << piece.Key;
+            EXPECT_LE(clip->Length(), 4.0) << piece.Key;
+            EXPECT_LT(std::abs(clip->Samples.back()), 1e-3f) << piece.Key << " ends on a cut";
+            break;
+        case Form::Loop:
+            EXPECT_GE(clip->Length(), 10.0) << piece.Key;
+            break;
+        }
+    }
+}
+
+TEST(BakedMusic, LoopsJoinWithoutAClickOrAStep) {
+    for (const auto& piece : Pieces) {
+        if (piece.Shape != Form::Loop)
+            continue;
+        const auto clip = Load(piece.Key);
+        EXPECT_LE(Checks::SeamRatio(clip->Samples, clip->Channels), 1.0) << piece.Key;
+        EXPECT_LT(std::abs(Checks::EndsDifferenceDb(clip->Samples, clip->Channels, clip->Rate)), 6.0)
+            << piece.Key;
+    }
+}
+
+// The seam measure itself: a tone cut mid-cycle is a click; one cut on whole cycles is not.
+TEST(BakedMusic, SeamMeasureCatchesACutTone) {
+    const auto tone = [](double cycles) {
+        std::vector<float> s(4800);
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            s[i] = static_cast<float>(
+                0.5 * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / 4800.0));
+        }
+        return s;
+    };
+    EXPECT_LE(Checks::SeamRatio(tone(20), 1), 1.0);
+    EXPECT_GT(Checks::SeamRatio(tone(20.25), 1), 5.0);
+}
+
+} // namespace
