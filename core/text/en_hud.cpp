@@ -12,6 +12,7 @@ constexpr Row Rows[] = {
     {"Zapał", "Zeal"},
     {"Garda", "Guard"},
     {"Unik", "Dodge"},
+    {"Tarcza", "Shield"},
     {"Boss", "Boss"},
     {"Elita", "Elite"},
     {"Wrogowie", "Enemies"},

@@ -1,0 +1,189 @@
+// taluma-dev: the development tools. The live ones open a window; captures and reports need
+// no display.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/dev/dev_skin.h"
+#include "core/text/loc.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/platform/window.h"
+#include "engine/render/batch2d.h"
+#include "engine/render/gpu.h"
+#include "engine/ui/ui_tree.h"
+#include "game/dev/hud_capture.h"
+#include "game/dev/hud_demo_driver.h"
+#include "game/dev/hud_scenes.h"
+#include "game/dev/ui_audit.h"
+#include "game/hud/combat_hud.h"
+
+namespace {
+
+using namespace Taluma;
+namespace fs = std::filesystem;
+namespace Loc = Core::Texts::Loc;
+
+struct Tools {
+    std::unique_ptr<Engine::Window> Window;
+    std::shared_ptr<Art::SpriteAtlas> Atlas;
+    std::shared_ptr<Game::Kit::UiSkin> Skin;
+    std::unique_ptr<Engine::Render::Batch2D> Batch;
+
+    Tools(const fs::path& manifest, bool headless) {
+        Window = Engine::Window::Open({.Title = "Taluma dev",
+                                       .Headless = headless,
+                                       .Width = headless ? 64 : 0,
+                                       .Height = headless ? 64 : 0});
+        Skin = App::LoadSkin(manifest, Atlas);
+        Batch = std::make_unique<Engine::Render::Batch2D>();
+    }
+};
+
+int HudDemo(Tools& tools, int frames) {
+    Engine::Ui::UiTree ui;
+    Game::Hud::CombatHud hud(ui);
+    hud.Skin = tools.Skin;
+    Game::Dev::HudDemoDriver driver(hud);
+    Engine::SystemClock clock;
+    Engine::FrameLoop loop(clock);
+    Engine::Window& window = *tools.Window;
+    bool quit = false;
+    auto input = loop.OnInput.Subscribe([&](const Engine::InputQueue& q, const Engine::FrameTime& t) {
+        ui.SetScreen(window.Viewport());
+        ui.HandleInput(q, t.RealDelta);
+        for (const auto& e : q) {
+            if (e.Kind == Engine::InputKind::Back) {
+                hud.TogglePause();
+            }
+            if (e.Kind == Engine::InputKind::Quit) {
+                quit = true;
+            }
+        }
+    });
+    bool showcase = true;
+    auto update = loop.OnUpdate.Subscribe([&](const Engine::FrameTime& t) {
+        if (showcase && hud.Built()) {
+            showcase = false;
+            driver.Showcase();
+        }
+        driver.Step(static_cast<float>(t.Delta));
+        ui.Update(t.RealDelta);
+    });
+    auto late = loop.OnLateUpdate.Subscribe([&](const Engine::FrameTime& t) {
+        hud.SafeArea = window.SafeArea();
+        hud.LateUpdate(t.RealDelta);
+    });
+    auto draw = loop.OnDraw.Subscribe([&](const Engine::FrameTime&) {
+        Engine::Render::Gpu::BindScreen(window.PixelSize(), window.Viewport());
+        Engine::Render::Gpu::Clear({0.08f, 0.067f, 0.063f, 1});
+        ui.Draw(*tools.Batch);
+        window.Present();
+    });
+    auto end = loop.OnEndOfFrame.Subscribe([&](const Engine::FrameTime&) { ui.EndFrame(); });
+    for (int frame = 0; !quit && (frames <= 0 || frame < frames); ++frame) {
+        Engine::InputQueue q;
+        window.Pump(q);
+        loop.Step(q);
+        loop.Draw();
+    }
+    return 0;
+}
+
+int CaptureHud(Tools& tools, const fs::path& out) {
+    int failures = 0;
+    for (const auto language : {Core::Texts::Language::Polish, Core::Texts::Language::English}) {
+        Loc::SetLanguage(language);
+        for (const auto& scene : Game::Dev::HudScenes()) {
+            for (const auto size : scene.Sizes) {
+                Engine::Ui::UiTree ui;
+                Game::Hud::CombatHud hud(ui);
+                hud.Skin = tools.Skin;
+                Game::Dev::HudDemoDriver driver(hud);
+                ui.SetScreen({0, 0, size.x, size.y});
+                hud.Redraw(0);
+                scene.Prepare(hud, driver);
+                const std::string name = scene.Name + "_" + std::string(Loc::Code()) + "_" +
+                                         std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+                Game::Dev::HudCapture::Capture(hud, *tools.Batch, out / name, size.x, size.y);
+                std::cout << (out / name).string() << "\n";
+                const std::string report = Game::Dev::UiAudit::Texts(ui.Root(), scene.Name);
+                if (!report.empty()) {
+                    std::cout << report;
+                    ++failures;
+                }
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int Audit(Tools& tools) {
+    std::string all;
+    for (const auto language : {Core::Texts::Language::Polish, Core::Texts::Language::English}) {
+        Loc::SetLanguage(language);
+        for (const auto& scene : Game::Dev::HudScenes()) {
+            Engine::Ui::UiTree ui;
+            Game::Hud::CombatHud hud(ui);
+            hud.Skin = tools.Skin;
+            Game::Dev::HudDemoDriver driver(hud);
+            ui.SetScreen({0, 0, 1080, 1920});
+            hud.Redraw(0);
+            scene.Prepare(hud, driver);
+            hud.Redraw(0.016);
+            ui.ApplyLayout();
+            all += Game::Dev::UiAudit::Texts(ui.Root(), scene.Name + "/" + std::string(Loc::Code()));
+        }
+    }
+    if (tools.Skin->Missing().size() > 0) {
+        for (const auto& name : tools.Skin->Missing()) {
+            all += "sprite missing: " + name + "\n";
+        }
+    }
+    std::cout << (all.empty() ? std::string("Every text fits.\n") : all);
+    return all.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Taluma development tools"};
+    app.require_subcommand(1);
+    std::string manifest = TALUMA_ART_DIR "/manifest.json";
+    app.add_option("--art", manifest, "the baked sprite manifest");
+
+    auto* demo = app.add_subcommand("hud-demo", "the fight interface over a fake fight, in a window");
+    int frames = 0;
+    demo->add_option("--frames", frames, "stop after this many frames (0: run until closed)");
+
+    auto* capture =
+        app.add_subcommand("capture-hud", "write pictures of the fight interface in both languages");
+    std::string out = TALUMA_CAPTURE_DIR "/hud";
+    capture->add_option("--out", out, "the folder for the pictures");
+
+    app.add_subcommand("audit", "report interface texts that do not fit, in both languages");
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (demo->parsed()) {
+            Tools tools(manifest, false);
+            return HudDemo(tools, frames);
+        }
+        Tools tools(manifest, true);
+        if (capture->parsed()) {
+            std::error_code ec;
+            fs::create_directories(out, ec);
+            if (ec) {
+                std::cerr << "cannot make the folder " << out << ": " << ec.message() << "\n";
+                return 2;
+            }
+            return CaptureHud(tools, out);
+        }
+        return Audit(tools);
+    } catch (const std::exception& e) {
+        std::cerr << "taluma-dev: " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,34 @@
+// Pictures of the fight's interface for the authors: the HUD laid over the scene at any
+// resolution, and any interface tree alone, written as PNG files.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/render/batch2d.h"
+#include "engine/render/image.h"
+#include "engine/ui/ui_tree.h"
+#include "game/hud/combat_hud.h"
+
+namespace Taluma::Game::Dev::HudCapture {
+
+// Draws the scene into the bound target of the given pixel size; none gives the backdrop.
+using SceneDraw = std::function<void(glm::ivec2 pixels)>;
+
+// The HUD pixel laid over the scene pixel: for each of red, green and blue
+// min(255, hud + scene × (255 − hud alpha) / 255); alpha 255.
+Engine::Render::Image Compose(const Engine::Render::Image& hud, const Engine::Render::Image& scene);
+
+// A fight frame with the HUD: the HUD is stepped once before the scene is drawn (after
+// `before`) and once more before it is drawn itself. Returns the path. Throws when the file
+// cannot be written; the tree's screen is restored in every case.
+std::filesystem::path Capture(Hud::CombatHud& hud, Engine::Render::Batch2D& batch,
+                              const std::filesystem::path& path, int width, int height,
+                              const std::function<void()>& before = {}, const SceneDraw& scene = {});
+
+// One interface tree alone over the dark backdrop.
+std::filesystem::path CaptureCanvas(Engine::Ui::UiTree& tree, Engine::Render::Batch2D& batch,
+                                    const std::filesystem::path& path, int width, int height,
+                                    const std::function<void()>& before = {});
+
+} // namespace Taluma::Game::Dev::HudCapture

@@ -1,0 +1,172 @@
+// The in-fight interface: built once in code on the 1080-wide canvas, then redrawn from the
+// view record HudState after each frame's updates. Presses become events for the presenter
+// and the flow; the HUD never changes game state itself.
+#pragma once
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/platform/event.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_tree.h"
+#include "game/hud/hud_records.h"
+#include "game/kit/ui_skin.h"
+#include "game/kit/widgets.h"
+
+namespace Taluma::Game::Hud {
+
+using Engine::Ui::Node;
+using Kit::Color;
+using Kit::UiSkin;
+
+class TopBar;
+class HeroPanel;
+class FloatingTexts;
+
+// A framed horizontal bar whose trail lags behind falls of its value.
+class BarView {
+public:
+    Node* Root = nullptr;
+    Node* Channel = nullptr;
+    void Bind(Node& root, Engine::Ui::Image& trail, Engine::Ui::Image& fill);
+    void Set(float value, float dt);
+    void Snap(float value);
+    float Value() const;
+    float Trail() const { return _ghostValue; }
+
+private:
+    Engine::Ui::Image* _fill = nullptr;
+    Engine::Ui::Image* _ghost = nullptr;
+    float _ghostValue = 1;
+    float _hold = 0;
+};
+
+struct FramedBarParts {
+    Node* Box = nullptr;
+    Engine::Ui::Image* Trail = nullptr;
+    Engine::Ui::Image* Fill = nullptr;
+};
+
+class CombatHud {
+public:
+    static constexpr float W = 1080;
+    static constexpr float PlateGap = 10;
+    static constexpr const char* GuardSprite = "crossed_sabres";
+    static const Color WoundRed;
+    static const Color HotRound;
+
+    explicit CombatHud(Engine::Ui::UiTree& tree);
+    ~CombatHud();
+    CombatHud(const CombatHud&) = delete;
+    CombatHud& operator=(const CombatHud&) = delete;
+
+    // Nothing is built until a skin is set.
+    std::shared_ptr<const UiSkin> Skin;
+    // The record to draw; null draws nothing but the floating texts age.
+    std::shared_ptr<HudState> State;
+    // The screen's safe area, from the window each frame.
+    Engine::SafeInsets SafeArea;
+
+    Engine::Event<int> SkillPressed;
+    Engine::Event<int> PotionPressed;
+    Engine::Event<int> EnemyPressed;
+    Engine::Event<> UltimatePressed;
+    Engine::Event<> DodgePressed;
+    Engine::Event<> AutoToggled;
+    Engine::Event<> PausePressed;
+    Engine::Event<> SpeedPressed;
+    Engine::Event<> NextPressed;
+    Engine::Event<> RetryPressed;
+    Engine::Event<> LeavePressed;
+    Engine::Event<> StartPressed;
+    Engine::Event<int> LootPressed;
+    Engine::Event<std::string> BoostPressed;
+    Engine::Event<std::string> OutfitPressed;
+
+    void Next() { NextPressed.Raise(); }
+    void Retry() { RetryPressed.Raise(); }
+    void Leave() { LeavePressed.Raise(); }
+    void StartFight() { StartPressed.Raise(); }
+    void Loot(int uid) { LootPressed.Raise(uid); }
+    void Boost(const std::string& id) { BoostPressed.Raise(id); }
+    void TryOn(const std::string& id) { OutfitPressed.Raise(id); }
+    void TapEnemy(int id) { EnemyPressed.Raise(id); }
+
+    // After each frame's updates, with the real frame time.
+    void LateUpdate(double dt);
+    // One manual step: build if possible, render State, tick the floating texts.
+    void Redraw(double dt);
+    void TogglePause();
+    bool Paused() const { return _paused; }
+    bool ReportOpen() const { return false; }
+    void CloseReport() {}
+    static float CanvasHeight(float aspect);
+
+    // Floating texts at a viewport point (0..1 from the bottom left); dropped before the build.
+    void Float(float x, float y, const std::string& text, FloatKind kind);
+    void ClearFloats();
+    void ScaleFloats(float byX, float byY);
+    const FloatingTexts* Floating() const { return _floating.get(); }
+
+    bool Built() const { return _built; }
+    Engine::Ui::UiTree& Tree() { return _tree; }
+    const HudState* Drawn() const { return _drawn; }
+    float Clock() const { return _clock; }
+    float Covered() const { return _covered; }
+
+    // Builder helpers for the panels.
+    glm::vec2 AnchorFor(const Node& parent) const;
+    Node& Box(std::string name, Node& parent, glm::vec2 pos, glm::vec2 size);
+    Node& Img(std::string name, Node& parent, std::string_view sprite, glm::vec2 pos, glm::vec2 size,
+              Engine::Ui::ImageType type = Engine::Ui::ImageType::Simple);
+    Engine::Ui::Label& Text(std::string name, Node& parent, const std::shared_ptr<Engine::Text::Font>& font,
+                            float size, Color color, glm::vec2 pos, glm::vec2 box);
+    Engine::Ui::Image& FillImage(Node& parent, std::string_view sprite, Color color);
+    FramedBarParts FramedBar(std::string name, Node& parent, std::string_view frame, std::string_view fill,
+                             glm::vec2 pos, glm::vec2 size, glm::vec4 inset, Color trailColor);
+    Engine::Ui::Label& Badge(std::string name, Node& parent, glm::vec2 pos, float size, Color textColor);
+    Node& WordButton(std::string name, Node& parent, const std::string& word, glm::vec2 pos, glm::vec2 size,
+                     Color color, std::function<void()> onClick);
+    Node& LacquerButton(std::string name, Node& parent, const std::string& word, glm::vec2 pos,
+                        glm::vec2 size, std::function<void()> onClick);
+    void AddTip(Node& target, Kit::HoldTip::Say say);
+    void ShowTip(Node& from, const std::string& title, const std::string& text);
+    void HideTip(Node& from);
+    // The tooltip last asked for, while it shows.
+    const std::string& TipTitle() const { return _tipTitle; }
+
+    const UiSkin& Sk() const { return *Skin; }
+    Node* Safe() const { return _safe.Get(); }
+    Node* Top() const { return _top.Get(); }
+    Node* Bottom() const { return _bottom.Get(); }
+    Node* Plates() const { return _plates.Get(); }
+    Node* Floats() const { return _floats.Get(); }
+
+private:
+    void TryBuild();
+    void ApplySafeArea();
+    void Render(HudState& state, float dt);
+
+    Engine::Ui::UiTree& _tree;
+    Engine::Ui::NodeHandle _vignette, _plates, _floats, _safe, _top, _bottom;
+    std::unique_ptr<TopBar> _topBar;
+    std::unique_ptr<HeroPanel> _heroPanel;
+    std::unique_ptr<FloatingTexts> _floating;
+    HudState* _drawn = nullptr;
+    Engine::SafeInsets _lastSafe{-1, -1, -1, -1};
+    Engine::PixelRect _lastScreen{-1, -1, -1, -1};
+    bool _built = false;
+    bool _paused = false;
+    float _clock = 0;
+    float _covered = 0;
+    std::string _tipTitle;
+    Engine::Ui::NodeHandle _tipFrom;
+};
+
+} // namespace Taluma::Game::Hud
