@@ -189,8 +189,10 @@ void HeroPanel::AttachTips() {
 
 int HeroPanel::RoundsShown(const HudState& s) {
     if (s.Reload > 0) {
-        const float left = Clamp01(s.Reload / std::max(s.ReloadMax, 0.01f));
-        return static_cast<int>(std::floor((1 - left) * static_cast<float>(s.AmmoMax)));
+        // In doubles: in floats a third of the way through a six-round reload reads 1.9999998.
+        const double left = std::clamp(
+            static_cast<double>(s.Reload) / std::max(static_cast<double>(s.ReloadMax), 0.01), 0.0, 1.0);
+        return static_cast<int>(std::floor((1 - left) * s.AmmoMax));
     }
     return s.Ammo;
 }

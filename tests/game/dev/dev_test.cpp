@@ -1,0 +1,215 @@
+// The development tools: the text audit, the capture's blend and sizes, and the fake fight.
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "engine/render/image.h"
+#include "engine/ui/label.h"
+#include "game/dev/hud_capture.h"
+#include "game/dev/hud_demo_driver.h"
+#include "game/dev/ui_audit.h"
+#include "game/hud/floating_texts.h"
+#include "tests/game/hud/hud_fixture.h"
+
+using namespace Taluma;
+using namespace Taluma::Game;
+using Engine::Ui::Node;
+
+namespace {
+
+class AuditTest : public Engine::Testing::GpuTest {
+protected:
+    Engine::Ui::UiTree Ui;
+    Engine::Ui::Label& Add(Node& parent, const char* name, std::string text, glm::vec2 box, float size = 30) {
+        Node& n = Ui.Create(name, parent);
+        n.Size = box;
+        auto& l = n.AddLabel();
+        l.Text = std::move(text);
+        l.Style.Font = Testing::FontSkin()->Body;
+        l.Style.Size = size;
+        return l;
+    }
+};
+
+TEST_F(AuditTest, ReportsWhatDoesNotFitAndIsSilentOnTheRest) {
+    Node& panel = Ui.Create("Panel");
+    Add(panel, "Fits", "Zapał", {200, 50});
+    Add(Ui.Root(), "Wide", "Bardzo długi tekst, który nie zmieści się w pudełku", {120, 50});
+    Add(panel, "Small", "ok", {200, 50}, 20);
+    Add(panel, "TallPlain", "Zapał", {200, 10});
+    auto& wrap = Add(panel, "TallWrapped", "Jeden dwa trzy cztery pięć sześć", {120, 30});
+    wrap.Style.Wrap = true;
+    auto& fit = Add(panel, "Auto", "Przypływ przypływ przypływ", {150, 40});
+    fit.Style.AutoSize = true;
+    fit.Style.MinSize = 26;
+    fit.Style.MaxSize = 28;
+    Add(panel, "Empty", "", {10, 10});
+    Add(panel, "Off", "Bardzo długi tekst poza ekranem", {10, 10}).Text += "";
+    panel.Child("Off")->Active = false;
+    Node& hidden = Ui.Create("Hidden", panel);
+    hidden.Active = false;
+    Add(hidden, "Under", "Bardzo długi tekst poza ekranem", {10, 10});
+
+    const std::string report = Dev::UiAudit::Texts(Ui.Root(), "test");
+    EXPECT_NE(report.find("test Wide: \"Bardzo"), std::string::npos) << report;
+    EXPECT_NE(report.find("wider than its box ("), std::string::npos);
+    EXPECT_NE(report.find("test Panel/Small: \"ok\" small letters (20)\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Panel/TallWrapped"), std::string::npos);
+    EXPECT_NE(report.find("taller than its box"), std::string::npos);
+    EXPECT_NE(report.find("Panel/Auto: \"Przypływ przypływ przypływ\" wider than its box"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("auto-sized down to its minimum (26)"), std::string::npos);
+    for (const char* quiet : {"Fits", "TallPlain", "Empty", "Off", "Under"}) {
+        EXPECT_EQ(report.find(quiet), std::string::npos) << quiet;
+    }
+
+    Engine::Ui::UiTree clean;
+    Node& n = clean.Create("Label");
+    n.Size = {300, 60};
+    auto& l = n.AddLabel();
+    l.Text = "Zapał";
+    l.Style.Font = Testing::FontSkin()->Body;
+    l.Style.Size = 30;
+    EXPECT_EQ(Dev::UiAudit::Texts(clean.Root(), "clean"), "");
+    EXPECT_EQ(Dev::UiAudit::Path(n, clean.Root()), "Label");
+}
+
+TEST(Capture, ComposeLaysTheHudOverTheScene) {
+    Engine::Render::Image hud(3, 1), scene(3, 1, {100, 150, 200, 255});
+    hud.Set(0, 0, {0, 0, 0, 0});       // transparent: the scene shows
+    hud.Set(1, 0, {10, 20, 30, 255});  // opaque: the HUD replaces it
+    hud.Set(2, 0, {128, 0, 200, 128}); // half: added over the scene's remaining share
+    const auto out = Dev::HudCapture::Compose(hud, scene);
+    EXPECT_EQ(out.At(0, 0), (Engine::Render::Rgba8{100, 150, 200, 255}));
+    EXPECT_EQ(out.At(1, 0), (Engine::Render::Rgba8{10, 20, 30, 255}));
+    EXPECT_EQ(out.At(2, 0), (Engine::Render::Rgba8{177, 74, 255, 255}));
+}
+
+class DriverTest : public Testing::HudTest {
+protected:
+    std::unique_ptr<Dev::HudDemoDriver> D;
+    void SetUp() override {
+        Testing::HudTest::SetUp();
+        D = std::make_unique<Dev::HudDemoDriver>(Hud, 7);
+    }
+    std::vector<std::string> Floats() {
+        std::vector<std::string> out;
+        for (const auto& f : Hud.Floating()->Live()) {
+            out.push_back(f->Shown());
+        }
+        return out;
+    }
+};
+
+TEST_F(DriverTest, SixShotsEmptyTheDrumAndItRefills) {
+    auto& s = D->State();
+    s.Ammo = 6;
+    int steps = 0;
+    while (s.Ammo > 0 && steps < 1000) {
+        D->Step(0.05f);
+        ++steps;
+    }
+    EXPECT_EQ(s.Ammo, 0);
+    EXPECT_NEAR(steps * 0.05f, 0.05f + 5 * 0.6f, 0.06f);
+    for (int i = 0; i < 29; ++i) {
+        D->Step(0.05f);
+    }
+    EXPECT_EQ(s.Ammo, 0);
+    D->Step(0.06f);
+    EXPECT_EQ(s.Ammo, 6);
+}
+
+TEST_F(DriverTest, TheElitesShieldAbsorbsFirst) {
+    auto& elite = D->State().Enemies[1];
+    D->Hit(elite, 120, false);
+    EXPECT_FLOAT_EQ(elite.Shield, 230);
+    EXPECT_FLOAT_EQ(elite.Hp, 1400);
+    D->Hit(elite, 300, false);
+    EXPECT_FLOAT_EQ(elite.Shield, 0);
+    EXPECT_FLOAT_EQ(elite.Hp, 1330);
+    EXPECT_EQ(Floats(), (std::vector<std::string>{"Tarcza", "70"}));
+}
+
+TEST_F(DriverTest, TheSmokeGrenadeNeeds70ZealAndStopsEveryCast) {
+    auto& s = D->State();
+    for (auto& e : s.Enemies) {
+        e.Cast = 0.5f;
+    }
+    s.Zeal = 69;
+    D->UseSkill(3);
+    EXPECT_FLOAT_EQ(s.Enemies[0].Cast, 0.5f);
+    s.Zeal = 70;
+    D->UseSkill(3);
+    for (auto& e : s.Enemies) {
+        EXPECT_FLOAT_EQ(e.Cast, 0);
+    }
+    EXPECT_FLOAT_EQ(s.Skills[3].Cooldown, 14);
+    EXPECT_FLOAT_EQ(s.Zeal, 0);
+}
+
+TEST_F(DriverTest, ADodgeInTheWindowCancelsTheHeavyBlow) {
+    auto& s = D->State();
+    s.Enemies[1].Intent = Hud::IntentKind::Heavy;
+    s.Enemies[1].Cast = 0.8f;
+    s.DodgeWindow = true;
+    s.Zeal = 50;
+    D->Dodge();
+    EXPECT_EQ(s.Enemies[1].Intent, Hud::IntentKind::Attack);
+    EXPECT_FLOAT_EQ(s.Zeal, 65);
+    EXPECT_FLOAT_EQ(s.DodgeCooldown, 3);
+    s.DodgeCooldown = 0;
+    s.DodgeWindow = false;
+    D->Dodge();
+    EXPECT_FLOAT_EQ(s.Zeal, 65);
+    EXPECT_FLOAT_EQ(s.DodgeCooldown, 3);
+    EXPECT_EQ(Floats(), (std::vector<std::string>{"Unik!", "Unik"}));
+}
+
+TEST_F(DriverTest, PotionsWaitForTheirCooldownAndRunOut) {
+    auto& s = D->State();
+    s.Zeal = 10;
+    D->Drink(1);
+    EXPECT_FLOAT_EQ(s.Zeal, 100);
+    EXPECT_EQ(s.PotionCounts[1], 0);
+    s.Zeal = 10;
+    D->Drink(1);
+    EXPECT_FLOAT_EQ(s.Zeal, 10);
+    s.PotionCooldown = 0;
+    D->Drink(1);
+    EXPECT_FLOAT_EQ(s.Zeal, 10); // none left
+    D->Drink(0);
+    EXPECT_FLOAT_EQ(s.Hp, 1000); // 846 + 250, capped
+}
+
+TEST_F(DriverTest, AutoPlayLowersItsGlowAndTheHudPressesReachTheDriver) {
+    auto& s = D->State();
+    s.Auto = true;
+    s.Zeal = 100;
+    D->Step(0.016f);
+    EXPECT_GT(s.Skills[0].Cooldown, 0);
+    EXPECT_GT(s.Skills[0].Used, 0);
+    for (int i = 0; i < 30; ++i) {
+        D->Step(0.016f);
+    }
+    EXPECT_FLOAT_EQ(s.Skills[0].Used, 0);
+    Hud.AutoToggled.Raise();
+    EXPECT_FALSE(s.Auto);
+}
+
+TEST_F(DriverTest, CapturesKeepTheLayoutAtDoubleSize) {
+    D->Showcase();
+    const auto dir = std::filesystem::temp_directory_path() / ("hud_capture_" + std::to_string(::getpid()));
+    const auto small =
+        Dev::HudCapture::Capture(Hud, *std::make_unique<Engine::Render::Batch2D>(), dir / "a.png", 540, 960);
+    const Engine::Render::Image a = Engine::Render::Image::LoadPng(small);
+    EXPECT_EQ(a.Width(), 540);
+    EXPECT_EQ(a.Height(), 960);
+    EXPECT_EQ(Ui.Screen(), (Engine::PixelRect{0, 0, 1080, 1920})); // restored
+    EXPECT_FLOAT_EQ(Ui.CanvasSize().x, 1080);
+    EXPECT_THROW(Dev::HudCapture::Capture(Hud, *std::make_unique<Engine::Render::Batch2D>(),
+                                          "/proc/no/such/folder/x.png", 64, 64),
+                 std::exception);
+    EXPECT_EQ(Ui.Screen(), (Engine::PixelRect{0, 0, 1080, 1920}));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
