@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/rules/numbers.h"
+#include "game/hud/action_views.h"
 #include "game/hud/floating_texts.h"
 #include "game/hud/hero_panel.h"
 #include "game/hud/top_bar.h"
@@ -90,7 +91,11 @@ void CombatHud::TryBuild() {
     _topBar->Build(*_top.Get());
     _heroPanel = std::make_unique<HeroPanel>(*this);
     _heroPanel->Build(*_bottom.Get());
+    _actions = std::make_unique<ActionRow>(*this);
+    _actions->BuildPotions(*_bottom.Get());
+    _actions->BuildSealAndCards(*_bottom.Get());
     _heroPanel->AttachTips();
+    _actions->AttachTips();
     _floating = std::make_unique<FloatingTexts>(*this);
     ApplySafeArea();
 }
@@ -128,6 +133,8 @@ void CombatHud::Render(HudState& state, float dt) {
     }
     _topBar->Render(state);
     _heroPanel->Render(state, dt);
+    _actions->RenderCards(state, dt);
+    _actions->RenderPotions(state);
     if (Node* v = _vignette.Get()) {
         v->Image->Color = {0.72f, 0.06f, 0.05f, _heroPanel->VignetteAlpha(state)};
     }

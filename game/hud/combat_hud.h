@@ -28,6 +28,7 @@ using Kit::UiSkin;
 class TopBar;
 class HeroPanel;
 class FloatingTexts;
+class ActionRow;
 
 // A framed horizontal bar whose trail lags behind falls of its value.
 class BarView {
@@ -113,6 +114,7 @@ public:
     void ClearFloats();
     void ScaleFloats(float byX, float byY);
     const FloatingTexts* Floating() const { return _floating.get(); }
+    ActionRow* Actions() const { return _actions.get(); }
 
     bool Built() const { return _built; }
     Engine::Ui::UiTree& Tree() { return _tree; }
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<TopBar> _topBar;
     std::unique_ptr<HeroPanel> _heroPanel;
     std::unique_ptr<FloatingTexts> _floating;
+    std::unique_ptr<ActionRow> _actions;
     HudState* _drawn = nullptr;
     Engine::SafeInsets _lastSafe{-1, -1, -1, -1};
     Engine::PixelRect _lastScreen{-1, -1, -1, -1};
