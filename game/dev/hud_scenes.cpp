@@ -21,7 +21,13 @@ void Run(Hud::CombatHud& hud, HudDemoDriver& driver, float seconds) {
 
 const std::vector<HudScene>& HudScenes() {
     static const std::vector<HudScene> scenes = {
-        {"showcase", {Phone, {2160, 3840}}, [](Hud::CombatHud&, HudDemoDriver& d) { d.Showcase(); }},
+        {"showcase",
+         {Phone, {2160, 3840}},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             // Plates fade in over 0.2 s: let them arrive before the frame is set.
+             h.Redraw(0.3);
+             d.Showcase();
+         }},
         {"fight", {Phone}, [](Hud::CombatHud& h, HudDemoDriver& d) { Run(h, d, 3.2f); }},
         {"rift",
          {Phone},

@@ -6,6 +6,7 @@
 
 #include "core/rules/numbers.h"
 #include "game/hud/action_views.h"
+#include "game/hud/enemy_plates.h"
 #include "game/hud/floating_texts.h"
 #include "game/hud/hero_panel.h"
 #include "game/hud/top_bar.h"
@@ -97,6 +98,7 @@ void CombatHud::TryBuild() {
     _heroPanel->AttachTips();
     _actions->AttachTips();
     _floating = std::make_unique<FloatingTexts>(*this);
+    _plateViews = std::make_unique<EnemyPlates>(*this);
     ApplySafeArea();
 }
 
@@ -138,6 +140,8 @@ void CombatHud::Render(HudState& state, float dt) {
     if (Node* v = _vignette.Get()) {
         v->Image->Color = {0.72f, 0.06f, 0.05f, _heroPanel->VignetteAlpha(state)};
     }
+    // The boss bar, which sets the plates' floor, is not part of this frame yet.
+    _plateViews->Render(state, dt, std::nullopt);
 }
 
 glm::vec2 CombatHud::AnchorFor(const Node& parent) const {

@@ -29,6 +29,7 @@ class TopBar;
 class HeroPanel;
 class FloatingTexts;
 class ActionRow;
+class EnemyPlates;
 
 // A framed horizontal bar whose trail lags behind falls of its value.
 class BarView {
@@ -115,6 +116,7 @@ public:
     void ScaleFloats(float byX, float byY);
     const FloatingTexts* Floating() const { return _floating.get(); }
     ActionRow* Actions() const { return _actions.get(); }
+    EnemyPlates* PlateViews() const { return _plateViews.get(); }
 
     bool Built() const { return _built; }
     Engine::Ui::UiTree& Tree() { return _tree; }
@@ -161,6 +163,7 @@ private:
     std::unique_ptr<HeroPanel> _heroPanel;
     std::unique_ptr<FloatingTexts> _floating;
     std::unique_ptr<ActionRow> _actions;
+    std::unique_ptr<EnemyPlates> _plateViews;
     HudState* _drawn = nullptr;
     Engine::SafeInsets _lastSafe{-1, -1, -1, -1};
     Engine::PixelRect _lastScreen{-1, -1, -1, -1};
