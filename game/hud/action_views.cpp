@@ -35,17 +35,6 @@ void Radial(Engine::Ui::Image& im, bool clockwise) {
     im.FillAmount = 0;
 }
 
-std::string Hex6(Color c) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (float v : {c.r, c.g, c.b}) {
-        const int b = static_cast<int>(std::lround(v * 255));
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
 // Whole seconds rounded up.
 std::string Ceil(float seconds) {
     return Loc::Number(std::ceil(seconds), "0");
@@ -297,7 +286,7 @@ std::pair<std::string, std::string> SkillTip(const HudSkill& k) {
     }
     std::string text = k.Tip.str();
     if (!k.IntoGuard.IsNull()) {
-        text = "<color=#" + Hex6(UiSkin::Steel) + ">" + k.IntoGuard.str() + "</color>\n" + text;
+        text = "<color=#" + Kit::HexOf(UiSkin::Steel) + ">" + k.IntoGuard.str() + "</color>\n" + text;
     }
     return {k.Name.str(), text};
 }

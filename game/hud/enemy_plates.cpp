@@ -7,6 +7,7 @@
 #include "core/rules/combat/glossary.h"
 #include "core/text/loc.h"
 #include "engine/ui/row.h"
+#include "game/hud/trail.h"
 
 namespace Taluma::Game::Hud {
 
@@ -26,18 +27,8 @@ Color WithAlpha(Color c, float a) {
 }
 const Color Trail{0.918f, 0.875f, 0.784f, 0.55f};
 
-std::string Hex6(Color c) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (float v : {c.r, c.g, c.b}) {
-        const int b = static_cast<int>(std::lround(v * 255));
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
 std::string Colored(Color c, const std::string& word) {
-    return "<color=#" + Hex6(c) + ">" + word + "</color>";
+    return "<color=#" + Kit::HexOf(c) + ">" + word + "</color>";
 }
 } // namespace
 
@@ -141,15 +132,7 @@ void PlateView::Render(const HudEnemy& e, float dt, float clock, float w, float 
     _hpFill->FillAmount = frac;
     const float p = Clamp01(e.HitPulse);
     _hpFill->Color = {1 + 1.2f * p, 1 + p, 1 + 0.8f * p, 1};
-    if (frac >= _ghost) {
-        _ghost = frac;
-        _hold = 0;
-    } else {
-        _hold += dt;
-        if (_hold > 0.35f) {
-            _ghost = std::max(frac, _ghost - 0.9f * dt);
-        }
-    }
+    StepTrail(frac, dt, 0.9f, _ghost, _hold);
     _hpGhost->FillAmount = _ghost;
     _shield->FillAmount = e.MaxHp <= 0 ? 0 : Clamp01(e.Shield / e.MaxHp);
 

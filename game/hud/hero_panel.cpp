@@ -8,6 +8,7 @@
 #include "core/rules/game/alchemy.h"
 #include "core/text/loc.h"
 #include "engine/ui/row.h"
+#include "game/hud/trail.h"
 #include "game/kit/polish_text.h"
 
 namespace Taluma::Game::Hud {
@@ -45,15 +46,7 @@ void BarView::Bind(Node& root, Engine::Ui::Image& trail, Engine::Ui::Image& fill
 void BarView::Set(float value, float dt) {
     value = Clamp01(value);
     _fill->FillAmount = value;
-    if (value >= _ghostValue) {
-        _ghostValue = value;
-        _hold = 0;
-    } else {
-        _hold += dt;
-        if (_hold > 0.35f) {
-            _ghostValue = std::max(value, _ghostValue - 0.8f * dt);
-        }
-    }
+    StepTrail(value, dt, 0.8f, _ghostValue, _hold);
     _ghost->FillAmount = _ghostValue;
 }
 

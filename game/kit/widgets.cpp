@@ -302,6 +302,17 @@ std::string IntentSprite(int intent) {
     }
 }
 
+std::string HexOf(Color c) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (float v : {c.r, c.g, c.b}) {
+        const int b = static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
 std::string Grouped(int64_t v) {
     return Loc::Grouped(v);
 }

@@ -95,6 +95,8 @@ std::string ElixirSprite(std::string_view id);
 Color ElixirTint(std::string_view id);
 Color RuleTint(bool boon);
 std::string MedalSprite(int medal);
+// Six lower-case hex digits of a colour, for rich-text colour tags.
+std::string HexOf(Color c);
 // By the value of a status (Burn 0 .. Curse 6) or an intent (None 0 .. Heal 5); anything else
 // reads as a curse, or as a plain attack.
 std::string StatusSprite(int status);
