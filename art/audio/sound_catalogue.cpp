@@ -51,4 +51,32 @@ std::vector<std::string> SoundCatalogue::Keys() const {
     return keys;
 }
 
+std::vector<std::shared_ptr<const Engine::Audio::AudioClip>> LoadTakes(const SoundEntry& entry) {
+    std::vector<std::shared_ptr<const Engine::Audio::AudioClip>> takes;
+    for (const auto& path : entry.Takes) {
+        try {
+            takes.push_back(Engine::Audio::AudioClip::LoadWav(path));
+        } catch (const std::exception&) {
+            // A missing take leaves the others; a key with none plays nothing.
+        }
+    }
+    return takes;
+}
+
+std::shared_ptr<const Engine::Audio::AudioClip> LoadMusic(const std::filesystem::path& audio,
+                                                          const std::string& key) {
+    // Keys name files: only plain names are looked up.
+    if (key.empty() || key.find_first_of("/\\.") != std::string::npos)
+        return nullptr;
+    const auto path = MusicFile(audio, key);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return nullptr;
+    try {
+        return Engine::Audio::AudioClip::LoadWav(path);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 } // namespace Taluma::Art::Audio

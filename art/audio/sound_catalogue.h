@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/audio_clip.h"
 
 namespace Taluma::Art::Audio {
 
@@ -41,5 +44,11 @@ inline std::filesystem::path SoundFolder(const std::filesystem::path& audio) {
 inline std::filesystem::path MusicFile(const std::filesystem::path& audio, const std::string& key) {
     return audio / "music" / (key + ".wav");
 }
+
+// The takes of an entry, loaded; a take that cannot be read is left out.
+std::vector<std::shared_ptr<const Engine::Audio::AudioClip>> LoadTakes(const SoundEntry& entry);
+// A music piece by key, loaded when asked; null when the key has no piece or it cannot be read.
+std::shared_ptr<const Engine::Audio::AudioClip> LoadMusic(const std::filesystem::path& audio,
+                                                          const std::string& key);
 
 } // namespace Taluma::Art::Audio

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,17 @@ const Piece Pieces[] = {{"theme", Form::Calm}, {"map", Form::Calm},       {"city
                         {"fight", Form::Loop}, {"boss", Form::Loop},      {"rift", Form::Loop},
                         {"win", Form::Sting},  {"win_boss", Form::Sting}, {"lose", Form::Sting}};
 
-std::shared_ptr<AudioClip> Load(const std::string& key) {
-    return AudioClip::LoadWav(Taluma::Art::Audio::MusicFile(TALUMA_AUDIO_DIR, key));
+std::shared_ptr<const AudioClip> Load(const std::string& key) {
+    auto clip = Taluma::Art::Audio::LoadMusic(TALUMA_AUDIO_DIR, key);
+    if (!clip)
+        throw std::runtime_error("no music for " + key);
+    return clip;
+}
+
+TEST(BakedMusic, OnlyPlainKeysWithAPieceResolve) {
+    for (const char* key : {"", "no_such_piece", "../music/theme", "theme.wav"}) {
+        EXPECT_EQ(Taluma::Art::Audio::LoadMusic(TALUMA_AUDIO_DIR, key), nullptr) << key;
+    }
 }
 
 TEST(BakedMusic, EveryPieceLoadsIsHeardAndUnclipped) {

@@ -47,6 +47,7 @@ TEST(BakedSounds, EveryKeyResolvesWithItsTakes) {
         EXPECT_TRUE(Longest.contains(entry->Kind)) << key << " has the class " << entry->Kind;
         EXPECT_GE(entry->Takes.size(), Frequent.contains(key) ? 2u : 1u) << key;
         EXPECT_LE(entry->Takes.size(), 3u) << key;
+        EXPECT_EQ(Taluma::Art::Audio::LoadTakes(*entry).size(), entry->Takes.size()) << key;
     }
     for (const auto& key : catalogue.Keys())
         EXPECT_TRUE(Wanted.contains(key)) << key << " is baked but never asked for";
