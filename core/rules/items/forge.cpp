@@ -75,7 +75,11 @@ ErrorCode Upgrade(CharacterState& c, int32_t uid, Rng& rng, bool& success) {
 Cost TransferCost(const ItemState& from, const ItemState& to) {
     int64_t materials = 0;
     int64_t gold = 0;
-    for (int32_t s = to.Upgrade + 1; s <= from.Upgrade; ++s) {
+    // Levels that travel may hold any number; only the steps 1..MaxUpgrade exist, and an
+    // unbounded range would run for billions of steps or overflow the counter.
+    const int32_t first = std::max(1, std::min(to.Upgrade, MaxUpgrade) + 1);
+    const int32_t last = std::min(from.Upgrade, MaxUpgrade);
+    for (int32_t s = first; s <= last; ++s) {
         materials += Materials(s, to.Level);
         gold += Gold(s, to.Level);
     }

@@ -1,5 +1,6 @@
 // The smith: step costs, chances with pity, the attempt with its draw, and transfers.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "core/rules/items/forge.h"
 #include "core/rules/items/inventory.h"
@@ -55,6 +56,28 @@ TEST(Forge, CostsAndChances) {
     EXPECT_EQ(cost.Materials, 5);
     EXPECT_EQ(cost.Gold, 84);
     const Forge::Cost none = Forge::TransferCost(target, plus3);
+    EXPECT_EQ(none.Materials, 1);
+    EXPECT_EQ(none.Gold, 0);
+}
+
+TEST(Forge, TransferCostOfReceivedLevelsStaysWithinTheSteps) {
+    // A received item may carry any level; the price counts only the steps that exist.
+    ItemState top;
+    top.Level = 10;
+    top.Upgrade = Forge::MaxUpgrade;
+    ItemState target;
+    target.Level = 10;
+    const Forge::Cost real = Forge::TransferCost(top, target);
+    ItemState huge = top;
+    huge.Upgrade = std::numeric_limits<int32_t>::max();
+    ItemState below = target;
+    below.Upgrade = std::numeric_limits<int32_t>::min();
+    for (const ItemState& to : {target, below}) {
+        const Forge::Cost cost = Forge::TransferCost(huge, to);
+        EXPECT_EQ(cost.Materials, real.Materials);
+        EXPECT_EQ(cost.Gold, real.Gold);
+    }
+    const Forge::Cost none = Forge::TransferCost(target, huge);
     EXPECT_EQ(none.Materials, 1);
     EXPECT_EQ(none.Gold, 0);
 }
