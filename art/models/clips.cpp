@@ -127,7 +127,7 @@ float Lowest(const Skeleton& s, const std::array<glm::quat, BoneCount>& rot, con
     return low;
 }
 
-// Keys are resampled at 30 a second so that every sample can be set on the ground. Between two
+// Keys are resampled at 60 a second so that every sample can be set on the ground. Between two
 // key poses the motion eases in and out, except into a blow (it speeds up to the impact), out of
 // it (it slows down after) and through a run (even pace).
 std::shared_ptr<const AnimationClip> Bake(const Skeleton& s, const Authored& a, float headRoom) {
@@ -146,7 +146,7 @@ std::shared_ptr<const AnimationClip> Bake(const Skeleton& s, const Authored& a, 
         const Keyed& from = a.Keys[k];
         const Keyed& to = a.Keys[k + 1];
         float span = to.Time - from.Time;
-        int steps = std::max(1, int(std::ceil(span * 30.0f - 1e-3f)));
+        int steps = std::max(1, int(std::ceil(span * 60.0f - 1e-3f)));
         bool last = k + 2 == a.Keys.size();
         for (int step = 0; step <= steps; ++step) {
             if (step == steps && !last) {

@@ -35,6 +35,19 @@ std::shared_ptr<const AnimatorController> HumanController(const Skeleton& skelet
     return slot;
 }
 
+Node& SpawnProp(World& world, const HeldProp& prop, Node* parent) {
+    Node& node = world.Create(prop.Name, parent);
+    auto& r = node.Add<MeshRenderer>();
+    r.Mesh = prop.Shape;
+    r.Material = FigureMaterial();
+    r.OutlineWidth = OutlineWidth * 0.6f;
+    r.OutlineColor = {0.02f, 0.015f, 0.012f};
+    for (const auto& [name, at] : prop.Markers) {
+        world.Create(name, &node).SetLocalPosition(at);
+    }
+    return node;
+}
+
 Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* parent) {
     Node& root = world.Create(std::move(name), parent);
     const auto& names = BoneNames();
@@ -59,6 +72,10 @@ Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* par
     renderer.OutlineColor = {0.02f, 0.015f, 0.012f};
     for (Node* b : bones) {
         renderer.Bones.push_back(b->Handle());
+    }
+
+    for (const HeldProp& prop : figure.Props) {
+        SpawnProp(world, prop, prop.Socket == LeftHandSocket ? &left : &right);
     }
 
     auto avatar = std::make_shared<Avatar>();

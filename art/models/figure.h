@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/models/skeleton.h"
 #include "engine/scene/animator.h"
@@ -12,11 +14,25 @@
 
 namespace Taluma::Art::Models {
 
+// Something a figure carries from the start: a node of the given name under a hand socket, with
+// marker children (a gun's "Muzzle") at points in its own space.
+struct HeldProp {
+    std::string Socket;
+    std::string Name;
+    std::shared_ptr<const Mesh> Shape;
+    std::vector<std::pair<std::string, glm::vec3>> Markers;
+};
+
 struct HumanFigure {
     Skeleton Rig;
     std::shared_ptr<const Mesh> Body;
     std::shared_ptr<const Engine::Scene::AnimatorController> Controller;
+    std::vector<HeldProp> Props;
 };
+
+// A prop's node with its renderer and markers, under the parent.
+Engine::Scene::Node& SpawnProp(Engine::Scene::World& world, const HeldProp& prop,
+                               Engine::Scene::Node* parent);
 
 // Names of the nodes the game looks for.
 inline constexpr const char* RightHandSocket = "RightHandSocket";

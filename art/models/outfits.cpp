@@ -220,14 +220,21 @@ Look Describe(std::string_view id, bool f) {
 
 std::shared_ptr<const HumanFigure> Make(std::string_view id, bool female) {
     Look look = Describe(id, female);
+    return MakeHuman(std::string(id) + (female ? "_f" : "_m"), look.Body, look.Wear, look.Over);
+}
+
+} // namespace
+
+std::shared_ptr<HumanFigure> MakeHuman(std::string name, const Build& build, const Dress& dress,
+                                       const std::function<void(Sculpt&)>& over) {
     auto figure = std::make_shared<HumanFigure>();
-    figure->Rig = MakeSkeleton(look.Body);
+    figure->Rig = MakeSkeleton(build);
     Sculpt s(figure->Rig);
-    AddBody(s, look.Wear);
-    if (look.Over) {
-        look.Over(s);
+    AddBody(s, dress);
+    if (over) {
+        over(s);
     }
-    s.M.Name = std::string(id) + (female ? "_f" : "_m");
+    s.M.Name = std::move(name);
     s.M.Uvs.clear();
     for (int i = 0; i < BoneCount; ++i) {
         s.M.BindPoses.push_back(glm::translate(glm::mat4(1), -figure->Rig.Rest[size_t(i)]));
@@ -250,8 +257,6 @@ std::shared_ptr<const HumanFigure> Make(std::string_view id, bool female) {
     figure->Controller = HumanController(figure->Rig, room);
     return figure;
 }
-
-} // namespace
 
 const std::vector<std::string>& OutfitIds() {
     static const std::vector<std::string> ids{

@@ -55,7 +55,7 @@ void Lineup::Capture(SceneRenderer& renderer, int w, int h, const std::string& n
     // Far enough back that the row fits both across and up.
     float half = std::tan(glm::radians(Cam->FieldOfView * 0.5f));
     float aspect = float(w) / float(h);
-    float distance = std::max(Height * 0.58f / half, (Width * 0.5f + 0.55f) / (half * aspect)) + 0.6f;
+    float distance = std::max(Height * 0.58f / half, (Width * 0.5f + 1.2f) / (half * aspect)) + 0.6f;
     float side = Behind ? -1.0f : 1.0f;
     Cam->Owner()->SetPositionAndRotation({Width * 0.5f, Height * 0.5f + distance * 0.06f, distance * side},
                                          Euler(4, Behind ? 0.0f : 180.0f, 0));

@@ -1,0 +1,215 @@
+// Free skeletons for beasts, their clips baked on the ground, and their scene nodes.
+#include "art/models/creature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "art/models/figure.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/space.h"
+
+namespace Taluma::Art::Models {
+
+using namespace Engine::Scene;
+
+int Rig::Add(std::string name, int parent, glm::vec3 local) {
+    Names.push_back(std::move(name));
+    Parent.push_back(parent);
+    Local.push_back(local);
+    return int(Names.size()) - 1;
+}
+
+int Rig::Find(std::string_view name) const {
+    for (size_t i = 0; i < Names.size(); ++i) {
+        if (Names[i] == name) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+void Rig::Finish() {
+    Rest.assign(Names.size(), glm::vec3(0));
+    for (size_t i = 0; i < Names.size(); ++i) {
+        Rest[i] = (Parent[i] < 0 ? glm::vec3(0) : Rest[size_t(Parent[i])]) + Local[i];
+    }
+    if (Tip.size() != Names.size()) {
+        Tip.assign(Names.size(), glm::vec3(std::nanf("")));
+    }
+    for (size_t i = 0; i < Names.size(); ++i) {
+        if (!std::isnan(Tip[i].x)) {
+            continue;
+        }
+        Tip[i] = Rest[i];
+        for (size_t c = 0; c < Names.size(); ++c) {
+            if (Parent[c] == int(i)) {
+                Tip[i] = Rest[c];
+                break;
+            }
+        }
+    }
+}
+
+std::vector<BoneSegment> Rig::Segments(std::initializer_list<int> bones) const {
+    std::vector<BoneSegment> out;
+    for (int b : bones) {
+        out.push_back(Segment(b));
+    }
+    return out;
+}
+
+BeastPose& BeastPose::Turn(int bone, glm::vec3 degrees) {
+    for (auto& [b, e] : Turns) {
+        if (b == bone) {
+            e = degrees;
+            return *this;
+        }
+    }
+    Turns.push_back({bone, degrees});
+    return *this;
+}
+
+namespace {
+
+std::vector<glm::quat> Rotations(const Rig& rig, const BeastPose& p) {
+    std::vector<glm::quat> r(rig.Names.size(), glm::quat(1, 0, 0, 0));
+    for (const auto& [b, e] : p.Turns) {
+        r[size_t(b)] = Euler(e.x, e.y, e.z);
+    }
+    return r;
+}
+
+float Lowest(const Rig& rig, const std::vector<glm::quat>& rot, const glm::vec3& shift, bool lying,
+             const BonePoints& feet, const BonePoints& body) {
+    size_t n = rig.Names.size();
+    std::vector<glm::vec3> pos(n);
+    std::vector<glm::quat> world(n);
+    for (size_t i = 0; i < n; ++i) {
+        int p = rig.Parent[i];
+        if (p < 0) {
+            pos[i] = rig.Local[i] + shift;
+            world[i] = rot[i];
+        } else {
+            pos[i] = pos[size_t(p)] + world[size_t(p)] * rig.Local[i];
+            world[i] = world[size_t(p)] * rot[i];
+        }
+    }
+    float low = 1e9f;
+    for (const auto& [b, at] : lying ? body : feet) {
+        low = std::min(low, (pos[size_t(b)] + world[size_t(b)] * at).y);
+    }
+    return low;
+}
+
+std::shared_ptr<const AnimationClip> Bake(const Rig& rig, const BeastClip& c, const BonePoints& feet,
+                                          const BonePoints& body) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->Name = c.Name;
+    clip->Length = c.Length;
+    clip->Loop = c.Loop;
+    clip->Smooth = false;
+    std::vector<BoneTrack> tracks(rig.Names.size());
+    for (size_t i = 0; i < rig.Names.size(); ++i) {
+        tracks[i].Bone = rig.Names[i];
+    }
+    bool even = c.Name == "Run";
+    for (size_t k = 0; k + 1 < c.Keys.size(); ++k) {
+        const auto& [t0, from] = c.Keys[k];
+        const auto& [t1, to] = c.Keys[k + 1];
+        std::vector<glm::quat> a = Rotations(rig, from), b = Rotations(rig, to);
+        int steps = std::max(1, int(std::ceil((t1 - t0) * 60.0f - 1e-3f)));
+        bool last = k + 2 == c.Keys.size();
+        for (int step = 0; step <= steps; ++step) {
+            if (step == steps && !last) {
+                break;
+            }
+            float u = float(step) / float(steps);
+            float e = even                             ? u
+                      : c.Impact > 0 && t1 == c.Impact ? u * u
+                      : c.Impact > 0 && t0 == c.Impact ? 1 - (1 - u) * (1 - u)
+                                                       : u * u * (3 - 2 * u);
+            std::vector<glm::quat> rot(a.size());
+            for (size_t i = 0; i < a.size(); ++i) {
+                rot[i] = glm::slerp(a[i], b[i], e);
+            }
+            glm::vec3 shift = glm::mix(from.Shift, to.Shift, e);
+            shift.y = 0;
+            shift.y = -Lowest(rig, rot, shift, from.Lying || to.Lying, feet, body);
+            float t = t0 + (t1 - t0) * u;
+            for (size_t i = 0; i < rot.size(); ++i) {
+                tracks[i].Rotation.push_back({t, rot[i]});
+            }
+            tracks[0].Position.push_back({t, rig.Local[0] + shift});
+        }
+    }
+    clip->Tracks = std::move(tracks);
+    return clip;
+}
+
+} // namespace
+
+std::shared_ptr<const AnimatorController> BakeBeast(const Rig& rig, const std::vector<BeastClip>& clips,
+                                                    const BonePoints& feet, const BonePoints& body) {
+    auto c = std::make_shared<AnimatorController>();
+    std::vector<std::shared_ptr<const AnimationClip>> baked;
+    for (const BeastClip& clip : clips) {
+        baked.push_back(Bake(rig, clip, feet, body));
+    }
+    auto byName = [&](std::string_view name) {
+        for (auto& clip : baked) {
+            if (clip->Name == name) {
+                return clip;
+            }
+        }
+        return std::shared_ptr<const AnimationClip>();
+    };
+    AnimatorState locomotion;
+    locomotion.Name = "Locomotion";
+    locomotion.BlendParameter = "Speed";
+    locomotion.Blend = {{0, byName("Idle")}, {4, byName("Run")}};
+    c->States.push_back(locomotion);
+    for (auto& clip : baked) {
+        AnimatorState s;
+        s.Name = clip->Name;
+        s.Clip = clip;
+        if (!clip->Loop && clip->Name != "Death") {
+            s.Then = "Locomotion";
+            s.ThenFade = 0.15f;
+        }
+        c->States.push_back(s);
+    }
+    c->Parameters = {{"Speed", ParameterType::Float, 0}, {"Dead", ParameterType::Bool, 0}};
+    c->Transitions = {{"", "Death", "Dead", true, 0.08f}, {"Death", "Locomotion", "Dead", false, 0.3f}};
+    c->DefaultState = "Locomotion";
+    return c;
+}
+
+Node& SpawnBeast(World& world, const BeastFigure& figure, std::string name, Node* parent) {
+    Node& root = world.Create(std::move(name), parent);
+    std::vector<Node*> bones;
+    for (size_t i = 0; i < figure.Bones.Names.size(); ++i) {
+        int p = figure.Bones.Parent[i];
+        Node& bone = world.Create(figure.Bones.Names[i], p < 0 ? &root : bones[size_t(p)]);
+        bone.SetLocalPosition(figure.Bones.Local[i]);
+        bones.push_back(&bone);
+    }
+    Node& body = world.Create(BodyNode, &root);
+    auto& r = body.Add<MeshRenderer>();
+    r.Mesh = figure.Body;
+    r.Material = FigureMaterial();
+    r.OutlineWidth = OutlineWidth;
+    r.OutlineColor = {0.02f, 0.015f, 0.012f};
+    for (Node* b : bones) {
+        r.Bones.push_back(b->Handle());
+    }
+    auto avatar = std::make_shared<Avatar>();
+    avatar->CaptureRest(root);
+    auto& animator = root.Add<Animator>();
+    animator.Avatar = avatar;
+    animator.Controller = figure.Controller;
+    return root;
+}
+
+} // namespace Taluma::Art::Models

@@ -1,0 +1,19 @@
+// The enemies by model key: people on the humanoid skeleton, beasts on the four-legged one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/world.h"
+
+namespace Taluma::Art::Models {
+
+// The model keys that are modelled, in the enemy table's order.
+const std::vector<std::string>& EnemyKeys();
+// Builds the enemy's nodes under the parent (its mesh made on first use and shared); null for a
+// key that has no model.
+Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
+                                Engine::Scene::Node* parent = nullptr);
+
+} // namespace Taluma::Art::Models

@@ -1,0 +1,107 @@
+// Enemy figures: each model key builds its own sound model within its budget, carries what the
+// views look for, has a clip for every cue, keeps its feet on the ground, and the line-up is drawn.
+#include <gtest/gtest.h>
+#include <set>
+
+#include "art/models/enemies.h"
+#include "art/models/enemies_parts.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/mesh_renderer.h"
+#include "tests/art/models/lineup.h"
+#include "tests/engine/render/headless_fixture.h"
+
+using namespace Taluma::Art::Models;
+using namespace Taluma::Engine::Scene;
+
+TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
+    std::set<const Mesh*> meshes;
+    for (const std::string& key : EnemyKeys()) {
+        World world;
+        Node* root = SpawnEnemy(world, key);
+        ASSERT_TRUE(root) << key;
+        auto* r = root->Find(BodyNode)->Get<MeshRenderer>();
+        const Mesh& m = *r->Mesh;
+        EXPECT_EQ(m.Validate(), "") << key;
+        EXPECT_TRUE(r->Skinned()) << key;
+        EXPECT_TRUE(meshes.insert(&m).second) << key << " shares another key's model";
+        bool boss = key == "rat_king";
+        EXPECT_LE(m.TriangleCount(), boss ? 6500u : 6000u) << key;
+        EXPECT_GE(m.TriangleCount(), boss ? 1500u : 900u) << key;
+        auto* anim = root->Get<Animator>();
+        ASSERT_TRUE(anim && anim->Usable()) << key;
+        std::vector<const char*> cues = {"Locomotion", "Attack", "Taunt", "Hit", "Death"};
+        if (anim->IsHuman()) {
+            cues.insert(cues.end(), {"Punch", "Swipe", "Throw", "Spell", "Flourish"});
+        } else {
+            cues.push_back("Attack02");
+        }
+        for (const char* cue : cues) {
+            EXPECT_TRUE(anim->HasState(cue)) << key << " " << cue;
+        }
+        EXPECT_TRUE(anim->HasParameter("Speed", ParameterType::Float));
+        EXPECT_TRUE(anim->HasParameter("Dead", ParameterType::Bool));
+    }
+    World world;
+    EXPECT_EQ(SpawnEnemy(world, "nobody"), nullptr);
+    // The armed carry their weapon where the views look for it.
+    for (const char* key : {"thug", "thug_boss", "cultist", "cultist_adept"}) {
+        World w;
+        EXPECT_TRUE(SpawnEnemy(w, key)->FindDeep("Weapon")) << key;
+    }
+}
+
+TEST(Enemies, BeastsKeepTheirFeetOnTheGround) {
+    for (const char* key : {"rat", "rat_big", "rat_king", "dog"}) {
+        auto beast = BeastEnemy(key);
+        ASSERT_TRUE(beast);
+        for (const BeastClip& clip : beast->Clips) {
+            float low = 1e9f, high = -1e9f;
+            for (float t = 0; t <= clip.Length + 1e-4f; t += 1 / 30.0f) {
+                World world;
+                Node& root = SpawnBeast(world, *beast, key);
+                root.Get<Animator>()->Play(clip.Name, t);
+                world.Step(0);
+                float y = root.Find(BodyNode)->Get<MeshRenderer>()->WorldBounds().Min.y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+            EXPECT_GT(low, -0.03f) << key << " " << clip.Name;
+            if (clip.Name != "Death") {
+                EXPECT_LT(high, 0.03f) << key << " " << clip.Name;
+            }
+        }
+    }
+}
+
+class EnemyLook : public Taluma::Engine::Testing::GpuTest {};
+
+TEST_F(EnemyLook, RegionLineup) {
+    SceneRenderer renderer;
+    const auto& keys = EnemyKeys();
+    float gap = 1.5f;
+    Taluma::Testing::Lineup stage(float(keys.size() - 1) * gap, 2.2f);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        Node* n = SpawnEnemy(stage.World, keys[i]);
+        n->SetLocalPosition({float(i) * gap, 0, 0});
+        n->SetLocalRotation(Euler(0, 25, 0));
+    }
+    stage.World.Step(0.4f);
+    stage.Capture(renderer, 2400, 560, "region1");
+    for (const char* key : {"rat", "dog", "rat_king"}) {
+        auto beast = BeastEnemy(key);
+        for (const BeastClip& clip : beast->Clips) {
+            const int frames = 6;
+            float step = key == std::string("rat_king") ? 2.2f : 1.2f;
+            Taluma::Testing::Lineup strip(float(frames - 1) * step,
+                                          key == std::string("rat_king") ? 1.6f : 0.9f);
+            for (int i = 0; i < frames; ++i) {
+                Node& n = SpawnBeast(strip.World, *beast, key);
+                n.SetLocalPosition({float(i) * step, 0, 0});
+                n.SetLocalRotation(Euler(0, 60, 0));
+                n.Get<Animator>()->Play(clip.Name, clip.Length * float(i) / float(frames - 1));
+            }
+            strip.World.Step(0);
+            strip.Capture(renderer, 1200, 300, std::string("clip_") + key + "_" + clip.Name);
+        }
+    }
+}
