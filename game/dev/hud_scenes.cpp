@@ -7,6 +7,7 @@
 namespace Taluma::Game::Dev {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Ui::Node;
 
 namespace {
 constexpr glm::ivec2 Phone{1080, 1920};
@@ -84,6 +85,67 @@ const std::vector<HudScene>& HudScenes() {
              s.WoundsMax = 5;
              s.Wounds = 3;
              h.Redraw(0.016);
+         }},
+        {"boss",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             Hud::HudState& s = d.State();
+             auto boss = std::make_shared<Hud::HudBoss>();
+             boss->Id = 2;
+             boss->Name = "Matka Szczurów";
+             boss->MaxHp = 1400;
+             boss->Hp = 800;
+             boss->Shield = 120;
+             boss->Marks = {0.66f, 0.33f};
+             boss->MarkNames = {"Szał", "Rój"};
+             boss->HitPulse = 0.8f;
+             s.Boss = boss;
+             s.Enemies[1].Boss = true;
+             s.Enemies[1].Anchor.y = 0.86f; // pushed under the bar
+             for (int i = 0; i < 20; ++i) {
+                 h.Redraw(0.02);
+             }
+         }},
+        {"lesson",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             Hud::HudState& s = d.State();
+             s.Lesson = std::make_shared<Hud::HudLesson>(Hud::HudLesson{.Held = true});
+             s.DodgeWindow = true;
+             s.Danger = 1;
+             s.Enemies[1].Intent = Hud::IntentKind::Heavy;
+             s.Enemies[1].Cast = 0.9f;
+             s.Enemies[1].CastName = "Rozszarpanie";
+             s.Enemies[1].LandsIn = 0.3f;
+             for (int i = 0; i < 15; ++i) {
+                 h.Redraw(0.02);
+             }
+         }},
+        {"praise",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             Hud::HudState& s = d.State();
+             s.Lesson = std::make_shared<Hud::HudLesson>(Hud::HudLesson{.Held = false, .Praise = 4.5f});
+             for (int i = 0; i < 15; ++i) {
+                 h.Redraw(0.02);
+             }
+         }},
+        {"tip",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             Hud::HudState& s = d.State();
+             s.Skills[0].Name = std::string(Loc::T("Przeklęty Strzał"));
+             s.Skills[0].Tip = "Strzał, który przeklina cel: 180% obrażeń i klątwa na 4 s.";
+             s.Skills[0].IntoGuard = "Cel stoi w gardzie.";
+             h.Redraw(0.02);
+             Node* card = h.Tree().Root().Find("Skill0");
+             const auto [title, text] = std::pair<std::string, std::string>{
+                 s.Skills[0].Name.str(),
+                 "<color=#c8d6e4>" + s.Skills[0].IntoGuard.str() + "</color>\n" + s.Skills[0].Tip.str()};
+             h.ShowTip(*card, title, text);
+             for (int i = 0; i < 10; ++i) {
+                 h.Redraw(0.02);
+             }
          }},
     };
     return scenes;

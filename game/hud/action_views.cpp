@@ -264,9 +264,12 @@ void ActionRow::BuildPotions(Node& bottom) {
     }
 }
 
-void ActionRow::BuildSealAndCards(Node& bottom) {
+void ActionRow::BuildSeal(Node& bottom) {
     _dodge = std::make_unique<SealView>(_hud, bottom);
     Kit::Press(*_dodge->Frame, [this] { _hud.DodgePressed.Raise(); });
+}
+
+void ActionRow::BuildCards(Node& bottom) {
     for (int k = 0; k < 4; ++k) {
         auto card =
             std::make_unique<CardView>(_hud, bottom, "Skill" + std::to_string(k), "card",

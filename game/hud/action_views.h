@@ -75,7 +75,8 @@ class ActionRow {
 public:
     explicit ActionRow(CombatHud& hud) : _hud(hud) {}
     void BuildPotions(Node& bottom);
-    void BuildSealAndCards(Node& bottom);
+    void BuildSeal(Node& bottom);
+    void BuildCards(Node& bottom);
     void AttachTips();
     void RenderCards(const HudState& s, float dt);
     void RenderPotions(const HudState& s);

@@ -6,9 +6,12 @@
 
 #include "core/rules/numbers.h"
 #include "game/hud/action_views.h"
+#include "game/hud/boss_bar.h"
 #include "game/hud/enemy_plates.h"
 #include "game/hud/floating_texts.h"
 #include "game/hud/hero_panel.h"
+#include "game/hud/lesson_view.h"
+#include "game/hud/tip_view.h"
 #include "game/hud/top_bar.h"
 #include "game/kit/polish_text.h"
 
@@ -94,7 +97,11 @@ void CombatHud::TryBuild() {
     _heroPanel->Build(*_bottom.Get());
     _actions = std::make_unique<ActionRow>(*this);
     _actions->BuildPotions(*_bottom.Get());
-    _actions->BuildSealAndCards(*_bottom.Get());
+    _actions->BuildSeal(*_bottom.Get());
+    _lesson = std::make_unique<LessonView>(*this, *_bottom.Get(), _actions->Seal(), glm::vec2{390, 168}, 244);
+    _actions->BuildCards(*_bottom.Get());
+    _bossBar = std::make_unique<BossBarView>(*this, *_top.Get());
+    _tip = std::make_unique<TipView>(*this, safe);
     _heroPanel->AttachTips();
     _actions->AttachTips();
     _floating = std::make_unique<FloatingTexts>(*this);
@@ -136,12 +143,14 @@ void CombatHud::Render(HudState& state, float dt) {
     _topBar->Render(state);
     _heroPanel->Render(state, dt);
     _actions->RenderCards(state, dt);
+    _lesson->Render(state.Lesson.get(), dt, _clock);
     _actions->RenderPotions(state);
     if (Node* v = _vignette.Get()) {
         v->Image->Color = {0.72f, 0.06f, 0.05f, _heroPanel->VignetteAlpha(state)};
     }
-    // The boss bar, which sets the plates' floor, is not part of this frame yet.
-    _plateViews->Render(state, dt, std::nullopt);
+    _plateViews->Render(state, dt, _bossBar->Floor(*_plates.Get()));
+    _bossBar->Render(state, dt);
+    _tip->Tick(dt);
 }
 
 glm::vec2 CombatHud::AnchorFor(const Node& parent) const {
@@ -250,16 +259,21 @@ void CombatHud::AddTip(Node& target, Kit::HoldTip::Say say) {
         [this](Node& from) { HideTip(from); });
 }
 
-void CombatHud::ShowTip(Node& from, const std::string& title, const std::string&) {
-    _tipTitle = title;
-    _tipFrom = from.Handle();
+void CombatHud::ShowTip(Node& from, const std::string& title, const std::string& text) {
+    if (_tip) {
+        _tip->Show(from, title, text);
+    }
 }
 
 void CombatHud::HideTip(Node& from) {
-    if (_tipFrom == from.Handle()) {
-        _tipTitle.clear();
-        _tipFrom = {};
+    if (_tip) {
+        _tip->Hide(from);
     }
+}
+
+const std::string& CombatHud::TipTitle() const {
+    static const std::string none;
+    return _tip && _tip->Visible() && _tip->Alpha() >= 0 && _tip->Holding() ? _tip->Title() : none;
 }
 
 } // namespace Taluma::Game::Hud

@@ -30,6 +30,9 @@ class HeroPanel;
 class FloatingTexts;
 class ActionRow;
 class EnemyPlates;
+class BossBarView;
+class TipView;
+class LessonView;
 
 // A framed horizontal bar whose trail lags behind falls of its value.
 class BarView {
@@ -117,6 +120,9 @@ public:
     const FloatingTexts* Floating() const { return _floating.get(); }
     ActionRow* Actions() const { return _actions.get(); }
     EnemyPlates* PlateViews() const { return _plateViews.get(); }
+    BossBarView* BossBar() const { return _bossBar.get(); }
+    TipView* Tip() const { return _tip.get(); }
+    LessonView* Lesson() const { return _lesson.get(); }
 
     bool Built() const { return _built; }
     Engine::Ui::UiTree& Tree() { return _tree; }
@@ -142,8 +148,8 @@ public:
     void AddTip(Node& target, Kit::HoldTip::Say say);
     void ShowTip(Node& from, const std::string& title, const std::string& text);
     void HideTip(Node& from);
-    // The tooltip last asked for, while it shows.
-    const std::string& TipTitle() const { return _tipTitle; }
+    // The tooltip's title while one is up.
+    const std::string& TipTitle() const;
 
     const UiSkin& Sk() const { return *Skin; }
     Node* Safe() const { return _safe.Get(); }
@@ -164,6 +170,9 @@ private:
     std::unique_ptr<FloatingTexts> _floating;
     std::unique_ptr<ActionRow> _actions;
     std::unique_ptr<EnemyPlates> _plateViews;
+    std::unique_ptr<BossBarView> _bossBar;
+    std::unique_ptr<LessonView> _lesson;
+    std::unique_ptr<TipView> _tip;
     HudState* _drawn = nullptr;
     Engine::SafeInsets _lastSafe{-1, -1, -1, -1};
     Engine::PixelRect _lastScreen{-1, -1, -1, -1};
@@ -171,8 +180,6 @@ private:
     bool _paused = false;
     float _clock = 0;
     float _covered = 0;
-    std::string _tipTitle;
-    Engine::Ui::NodeHandle _tipFrom;
 };
 
 } // namespace Taluma::Game::Hud
