@@ -9,7 +9,7 @@ namespace Taluma::Core::Game {
 namespace {
 
 // Lower case of one code point, for the scripts a hero's name can be written in: Latin with
-// its accented letters (Polish among them), Greek and Cyrillic.
+// its accented letters (Polish and Vietnamese among them), Greek, Cyrillic and Armenian.
 char32_t Lower(char32_t c) {
     if (c >= U'A' && c <= U'Z')
         return c + 32;
@@ -30,10 +30,34 @@ char32_t Lower(char32_t c) {
     }
     if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
         return c + 32;
+    // Greek capitals with an accent.
+    if (c == 0x386)
+        return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A)
+        return c + 37;
+    if (c == 0x38C)
+        return 0x3CC;
+    if (c == 0x38E || c == 0x38F)
+        return c + 63;
     if (c >= 0x410 && c <= 0x42F)
         return c + 32;
     if (c >= 0x400 && c <= 0x40F)
         return c + 80;
+    // Cyrillic letters beyond the Russian alphabet pair upper and lower case side by side.
+    if (((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F)) &&
+        c % 2 == 0)
+        return c + 1;
+    if (c == 0x4C0)
+        return 0x4CF;
+    if (c >= 0x4C1 && c <= 0x4CE && c % 2 == 1)
+        return c + 1;
+    if (c >= 0x531 && c <= 0x556)
+        return c + 48;
+    // Latin letters with several marks (Vietnamese among them), paired the same way.
+    if (((c >= 0x1E00 && c <= 0x1E95) || (c >= 0x1EA0 && c <= 0x1EFF)) && c % 2 == 0)
+        return c + 1;
+    if (c == 0x1E9E)
+        return 0xDF;
     return c;
 }
 
