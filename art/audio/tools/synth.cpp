@@ -266,6 +266,16 @@ std::vector<float> RenderTake(const nlohmann::json& recipe, int take, std::uint3
     if (recipe.contains("room"))
         AddRoom(mix, recipe["room"].at(0).get<double>(), recipe["room"].at(1).get<double>());
 
+    // The silence after the tail has died away (60 dB under the peak) is cut, so a take is
+    // only as long as it is heard.
+    double loudest = 0;
+    for (double s : mix)
+        loudest = std::max(loudest, std::abs(s));
+    std::size_t heard = mix.size();
+    while (heard > 0 && std::abs(mix[heard - 1]) < loudest * 0.001)
+        --heard;
+    mix.resize(std::min(mix.size(), heard + SynthRate / 100));
+
     // Some layers (band-passed noise, say) start a hair off zero; a 2 ms fade in and a 20 ms
     // fade out keep both ends click-free.
     const std::size_t in = SynthRate / 500, outFade = SynthRate / 50;

@@ -17,7 +17,9 @@ const auto Recipe = nlohmann::json::parse(R"({
 
 TEST(Synth, RendersTheSameTakeTheSameWayAndTakesApart) {
     const auto a = RenderTake(Recipe, 0, 7);
-    EXPECT_EQ(a.size(), 14400u);
+    // Cut once the longest layer (0.2 s to -60 dB) has died away, not at the recipe's 0.3 s.
+    EXPECT_GT(a.size(), 0.18 * 48000);
+    EXPECT_LT(a.size(), 0.22 * 48000);
     EXPECT_EQ(a, RenderTake(Recipe, 0, 7));
     EXPECT_NE(a, RenderTake(Recipe, 1, 7));
     float peak = 0;
