@@ -83,6 +83,24 @@ TEST(Sfx, TakesNeverRepeatAndOneTakeAlwaysPlays) {
     }
 }
 
+TEST(Sfx, SkipStartsIntoTheClipOnlyWhenShorterThanIt) {
+    struct Case {
+        float Skip;
+        bool Skipped;
+    } cases[] = {{0.5f, true}, {0, false}, {1.5f, false}};
+    for (const auto& c : cases) {
+        SfxRig rig;
+        // Silent for its first half, then a step: heard at once only when the half is skipped.
+        auto clip = std::make_shared<Taluma::Engine::Audio::AudioClip>(*Flat(0, 1.0));
+        for (std::size_t i = 24000; i < clip->Samples.size(); ++i)
+            clip->Samples[i] = 0.1f;
+        const std::vector<Clip> takes = {clip};
+        rig.Effects.PlayAny(takes, 0.7f, 0, SfxKind::Reward, c.Skip);
+        rig.Idle(0.1);
+        EXPECT_EQ(rig.Rms(0, 0.1) > 0.01, c.Skipped) << c.Skip;
+    }
+}
+
 TEST(Sfx, TheSeventeenthSoundTakesTheOldestVoice) {
     SfxRig rig;
     std::vector<Clip> clips;
