@@ -147,6 +147,29 @@ const std::vector<HudScene>& HudScenes() {
                  h.Redraw(0.02);
              }
          }},
+        {"pause",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver&) {
+             h.TogglePause();
+             h.Redraw(0.02);
+         }},
+        {"pause_rift",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             auto rift = std::make_shared<Hud::HudRift>();
+             auto rule = [](const char* id) {
+                 const Core::Combat::RiftModifier* m = Core::Combat::RiftDB::Get(id);
+                 return std::make_shared<Hud::HudRule>(
+                     Hud::HudRule{.Id = m->Id, .Name = m->Name(), .Text = m->Text(), .Boon = m->Boon});
+             };
+             rift->Curse = rule("curse_fever");
+             rift->Boon = rule("boon_wounds");
+             rift->GoldSeconds = 45;
+             rift->SilverSeconds = 60;
+             d.State().Rift = rift;
+             h.TogglePause();
+             h.Redraw(0.02);
+         }},
     };
     return scenes;
 }

@@ -11,6 +11,7 @@
 #include "game/hud/floating_texts.h"
 #include "game/hud/hero_panel.h"
 #include "game/hud/lesson_view.h"
+#include "game/hud/pause_view.h"
 #include "game/hud/tip_view.h"
 #include "game/hud/top_bar.h"
 #include "game/kit/polish_text.h"
@@ -68,9 +69,13 @@ void CombatHud::Redraw(double dt) {
 }
 
 void CombatHud::TogglePause() {
-    if (_built) {
-        _paused = !_paused;
+    if (_pause) {
+        _pause->Toggle();
     }
+}
+
+bool CombatHud::Paused() const {
+    return _pause && _pause->Open();
 }
 
 void CombatHud::TryBuild() {
@@ -101,6 +106,7 @@ void CombatHud::TryBuild() {
     _lesson = std::make_unique<LessonView>(*this, *_bottom.Get(), _actions->Seal(), glm::vec2{390, 168}, 244);
     _actions->BuildCards(*_bottom.Get());
     _bossBar = std::make_unique<BossBarView>(*this, *_top.Get());
+    _pause = std::make_unique<PauseView>(*this, safe);
     _tip = std::make_unique<TipView>(*this, safe);
     _heroPanel->AttachTips();
     _actions->AttachTips();
@@ -151,6 +157,7 @@ void CombatHud::Render(HudState& state, float dt) {
     _plateViews->Render(state, dt, _bossBar->Floor(*_plates.Get()));
     _bossBar->Render(state, dt);
     _tip->Tick(dt);
+    _pause->Render(state);
 }
 
 glm::vec2 CombatHud::AnchorFor(const Node& parent) const {

@@ -33,6 +33,7 @@ class EnemyPlates;
 class BossBarView;
 class TipView;
 class LessonView;
+class PauseView;
 
 // A framed horizontal bar whose trail lags behind falls of its value.
 class BarView {
@@ -108,7 +109,7 @@ public:
     // One manual step: build if possible, render State, tick the floating texts.
     void Redraw(double dt);
     void TogglePause();
-    bool Paused() const { return _paused; }
+    bool Paused() const;
     bool ReportOpen() const { return false; }
     void CloseReport() {}
     static float CanvasHeight(float aspect);
@@ -123,6 +124,7 @@ public:
     BossBarView* BossBar() const { return _bossBar.get(); }
     TipView* Tip() const { return _tip.get(); }
     LessonView* Lesson() const { return _lesson.get(); }
+    PauseView* Pause() const { return _pause.get(); }
 
     bool Built() const { return _built; }
     Engine::Ui::UiTree& Tree() { return _tree; }
@@ -172,12 +174,12 @@ private:
     std::unique_ptr<EnemyPlates> _plateViews;
     std::unique_ptr<BossBarView> _bossBar;
     std::unique_ptr<LessonView> _lesson;
+    std::unique_ptr<PauseView> _pause;
     std::unique_ptr<TipView> _tip;
     HudState* _drawn = nullptr;
     Engine::SafeInsets _lastSafe{-1, -1, -1, -1};
     Engine::PixelRect _lastScreen{-1, -1, -1, -1};
     bool _built = false;
-    bool _paused = false;
     float _clock = 0;
     float _covered = 0;
 };

@@ -209,6 +209,9 @@ TEST_F(FrameTest, PauseAndSpeedButtonsRaiseTheirEvents) {
     press(Find("Pause"));
     EXPECT_EQ(pauses, 1);
     EXPECT_TRUE(Hud.Paused());
+    press(Find("Speed")); // the open menu's backdrop takes it
+    EXPECT_EQ(speeds, 0);
+    Hud.TogglePause();
     press(Find("Speed"));
     EXPECT_EQ(speeds, 1);
 }
