@@ -12,6 +12,13 @@ using Engine::Ui::Node;
 namespace {
 constexpr glm::ivec2 Phone{1080, 1920};
 
+// A rule of the rift table as the HUD shows it.
+std::shared_ptr<Hud::HudRule> RiftRule(const char* id) {
+    const Core::Combat::RiftModifier* m = Core::Combat::RiftDB::Get(id);
+    return std::make_shared<Hud::HudRule>(
+        Hud::HudRule{.Id = m->Id, .Name = m->Name(), .Text = m->Text(), .Boon = m->Boon});
+}
+
 void Run(Hud::CombatHud& hud, HudDemoDriver& driver, float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 30) {
         driver.Step(1.0f / 30);
@@ -34,13 +41,8 @@ const std::vector<HudScene>& HudScenes() {
          {Phone},
          [](Hud::CombatHud& h, HudDemoDriver& d) {
              auto rift = std::make_shared<Hud::HudRift>();
-             auto rule = [](const char* id) {
-                 const Core::Combat::RiftModifier* m = Core::Combat::RiftDB::Get(id);
-                 return std::make_shared<Hud::HudRule>(
-                     Hud::HudRule{.Id = m->Id, .Name = m->Name(), .Text = m->Text(), .Boon = m->Boon});
-             };
-             rift->Curse = rule("curse_acid");
-             rift->Boon = rule("boon_zeal");
+             rift->Curse = RiftRule("curse_acid");
+             rift->Boon = RiftRule("boon_zeal");
              rift->GoldSeconds = 45;
              rift->SilverSeconds = 60;
              Hud::HudState& s = d.State();
@@ -157,13 +159,8 @@ const std::vector<HudScene>& HudScenes() {
          {Phone},
          [](Hud::CombatHud& h, HudDemoDriver& d) {
              auto rift = std::make_shared<Hud::HudRift>();
-             auto rule = [](const char* id) {
-                 const Core::Combat::RiftModifier* m = Core::Combat::RiftDB::Get(id);
-                 return std::make_shared<Hud::HudRule>(
-                     Hud::HudRule{.Id = m->Id, .Name = m->Name(), .Text = m->Text(), .Boon = m->Boon});
-             };
-             rift->Curse = rule("curse_fever");
-             rift->Boon = rule("boon_wounds");
+             rift->Curse = RiftRule("curse_fever");
+             rift->Boon = RiftRule("boon_wounds");
              rift->GoldSeconds = 45;
              rift->SilverSeconds = 60;
              d.State().Rift = rift;
