@@ -1,0 +1,29 @@
+// Ground pictures painted in code: cobbles, flagstones, bricks, water ripples and the soft disc
+// of a light pool. Each tiles without a seam.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace Taluma::Art::Arena::GroundMaps {
+
+struct Palette {
+    unsigned Stone;
+    unsigned Joint;
+    // How much stones differ from one another, 0..1.
+    float Spread;
+};
+
+// Rounded setts in running bond: rows by columns per picture.
+std::shared_ptr<const Engine::Render::Image> Cobbles(Palette p, int rows, int columns, unsigned seed);
+// Large flags with thin joints and a few cracks.
+std::shared_ptr<const Engine::Render::Image> Flags(Palette p, int rows, int columns, unsigned seed);
+// Narrow bricks laid in courses.
+std::shared_ptr<const Engine::Render::Image> Bricks(Palette p, int courses, int perCourse, unsigned seed);
+// Slow ripples for still water.
+std::shared_ptr<const Engine::Render::Image> Ripples(unsigned deep, unsigned crest, unsigned seed);
+// A white disc fading to nothing at its rim.
+std::shared_ptr<const Engine::Render::Image> PoolDisc();
+
+} // namespace Taluma::Art::Arena::GroundMaps

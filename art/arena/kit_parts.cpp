@@ -1,0 +1,117 @@
+// Piece templates, paints and grades for the kits.
+#include "art/arena/kit_parts.h"
+
+#include "art/arena/ground_maps.h"
+#include "engine/scene/world.h"
+
+namespace Taluma::Art::Arena {
+
+using namespace Engine::Scene;
+
+std::shared_ptr<Material> Paint(const char* name, float smoothness, float metallic) {
+    auto m = std::make_shared<Material>();
+    m->Name = name;
+    m->Smoothness = smoothness;
+    m->Metallic = metallic;
+    m->TwoSided = true;
+    return m;
+}
+
+std::shared_ptr<Material> Glass(const char* name, glm::vec3 glow) {
+    auto m = std::make_shared<Material>();
+    m->Name = name;
+    m->BaseColor = {1, 0.85f, 0.6f, 1};
+    m->Smoothness = 0.8f;
+    m->Emission = true;
+    m->EmissionColor = glow * 2.2f;
+    m->TwoSided = true;
+    return m;
+}
+
+std::shared_ptr<Material> Ground(const char* name, std::shared_ptr<const Engine::Render::Image> map,
+                                 float smoothness, glm::vec4 colour) {
+    auto m = std::make_shared<Material>();
+    m->Name = name;
+    m->BaseMap = std::move(map);
+    m->BaseColor = colour;
+    m->Smoothness = smoothness;
+    return m;
+}
+
+Node& MakePiece(ArenaKit& kit, const std::string& name, std::shared_ptr<const Mesh> mesh,
+                std::shared_ptr<const Material> material, const PieceSpec& spec) {
+    if (!kit.Library) {
+        kit.Library = std::make_shared<World>();
+    }
+    Node& n = kit.Library->Create(name);
+    auto& r = n.Add<MeshRenderer>();
+    r.Mesh = std::move(mesh);
+    r.Material = std::move(material);
+    auto& p = n.Add<ArenaPiece>();
+    p.Kind = spec.Kind;
+    p.Width = spec.Width;
+    p.Depth = spec.Depth;
+    p.Height = spec.Height;
+    p.Overhang = spec.Overhang;
+    p.FarMesh = spec.FarMesh;
+    return n;
+}
+
+void AddLamp(Node& piece, std::shared_ptr<const Mesh> glass, std::shared_ptr<const Material> material,
+             glm::vec3 lightAt, float intensity, float range) {
+    Node& g = piece.Owner().Create("Glass", &piece);
+    auto& r = g.Add<MeshRenderer>();
+    r.Mesh = std::move(glass);
+    r.Material = std::move(material);
+    r.CastShadows = false;
+    auto* p = piece.Get<ArenaPiece>();
+    p->EmitsLight = true;
+    p->LightLocal = lightAt;
+    p->LightIntensity = intensity;
+    p->LightRange = range;
+}
+
+std::shared_ptr<const PostProfile> Grade(float exposure, float contrast, float saturation, glm::vec3 filter,
+                                         glm::vec3 lift, float bloom, float vignette) {
+    auto p = std::make_shared<PostProfile>();
+    p->Exposure = exposure;
+    p->Contrast = contrast;
+    p->Saturation = saturation;
+    p->ColorFilter = filter;
+    p->Lift = lift;
+    p->BloomIntensity = bloom;
+    p->BloomThreshold = 0.9f;
+    p->BloomScatter = 0.7f;
+    p->VignetteIntensity = vignette;
+    return p;
+}
+
+std::shared_ptr<const Material> PoolMaterial() {
+    static const std::shared_ptr<const Material> pool = [] {
+        auto m = std::make_shared<Material>();
+        m->Name = "Light_Pool";
+        m->BaseMap = GroundMaps::PoolDisc();
+        m->Blend = BlendMode::Additive;
+        m->Unlit = true;
+        return std::shared_ptr<const Material>(m);
+    }();
+    return pool;
+}
+
+ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd) {
+    ArenaMood rift;
+    rift.Name = "rift";
+    rift.Fog = fog;
+    rift.FogStart = fogStart;
+    rift.FogEnd = fogEnd;
+    rift.Sky = {0.34f, 0.2f, 0.4f, 1};
+    rift.Equator = {0.22f, 0.12f, 0.2f, 1};
+    rift.Moon = {0.85f, 0.35f, 0.95f, 1};
+    rift.MoonIntensity = 0.8f;
+    rift.Lamp = {1.0f, 0.4f, 0.5f, 1};
+    rift.Key = {1.0f, 0.8f, 0.9f, 1};
+    rift.Post = Grade(0.3f, 1.15f, 1.2f, {1.04f, 0.92f, 1.06f}, {0.02f, 0.0f, 0.025f}, 1.2f, 0.45f);
+    return rift;
+}
+
+} // namespace Taluma::Art::Arena

@@ -1,0 +1,58 @@
+// Helpers shared by the kits: piece templates in a kit's library, the kit's paints, and moods.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "art/arena/model_kit.h"
+#include "engine/scene/material.h"
+#include "engine/scene/mesh_renderer.h"
+#include "game/arena/arena_kit.h"
+
+namespace Taluma::Art::Arena {
+
+using Game::Arena::ArenaKit;
+using Game::Arena::ArenaMood;
+using Game::Arena::ArenaPiece;
+using Game::Arena::Piece;
+using Game::Arena::PieceKind;
+
+// A painted surface: white base so the vertex colours show, rough unless said otherwise.
+std::shared_ptr<Engine::Scene::Material> Paint(const char* name, float smoothness, float metallic = 0);
+// The glass of a lamp: glows in the lamp's colour.
+std::shared_ptr<Engine::Scene::Material> Glass(const char* name, glm::vec3 glow);
+// A ground material over a picture.
+std::shared_ptr<Engine::Scene::Material> Ground(const char* name,
+                                                std::shared_ptr<const Engine::Render::Image> map,
+                                                float smoothness, glm::vec4 colour = glm::vec4(1));
+
+struct PieceSpec {
+    PieceKind Kind = PieceKind::Side;
+    float Width = 0;
+    float Depth = 0;
+    float Height = 0;
+    bool Overhang = false;
+    std::shared_ptr<const Engine::Scene::Mesh> FarMesh;
+};
+
+// A template in the kit's library: one renderer for the body.
+Engine::Scene::Node& MakePiece(ArenaKit& kit, const std::string& name,
+                               std::shared_ptr<const Engine::Scene::Mesh> mesh,
+                               std::shared_ptr<const Engine::Scene::Material> material,
+                               const PieceSpec& spec);
+// Gives a piece its lamp: the glowing glass as a second renderer and the light's place.
+void AddLamp(Engine::Scene::Node& piece, std::shared_ptr<const Engine::Scene::Mesh> glass,
+             std::shared_ptr<const Engine::Scene::Material> material, glm::vec3 lightAt, float intensity,
+             float range);
+
+// A grade for a mood: exposure, contrast, saturation, filter, lift, bloom and vignette.
+std::shared_ptr<const Engine::Scene::PostProfile> Grade(float exposure, float contrast, float saturation,
+                                                        glm::vec3 filter, glm::vec3 lift, float bloom,
+                                                        float vignette);
+
+// The soft additive disc laid under lamps left dark.
+std::shared_ptr<const Engine::Scene::Material> PoolMaterial();
+// The rift: the same violet otherworld in every region, over the region's own fog.
+ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd);
+
+} // namespace Taluma::Art::Arena

@@ -1,0 +1,310 @@
+// The sewers: brick vaults over a wet walkway and a green channel, arched ribs, grates and
+// outfalls, debris, caged lamps, a cistern's pool centre and the mother's nest.
+#include <cmath>
+
+#include "art/arena/arena_kits.h"
+#include "art/arena/ground_maps.h"
+#include "art/arena/kit_parts.h"
+#include "engine/scene/world.h"
+
+namespace Taluma::Art::Arena {
+
+using namespace Engine::Scene;
+
+namespace {
+
+const glm::vec4 Brick = Hex(0x5a3a2c);
+const glm::vec4 OldBrick = Hex(0x4a3a30);
+const glm::vec4 Mortar = Hex(0x6e6252);
+const glm::vec4 Slime = Hex(0x3e4a26);
+const glm::vec4 Iron = Hex(0x26282a);
+const glm::vec4 Rust = Hex(0x5a3020);
+const glm::vec4 Void = Hex(0x07090a);
+
+// A vault wall: the face is the plane z = 0, the wall rises and curves in at the top.
+void WallBody(ModelKit& k, float w, float h, glm::vec4 brick) {
+    k.Box({0, h / 2, -0.5f}, {w, h, 1.0f}, brick);
+    // A footing darkened by the water line, courses of lighter brick and a springing band.
+    k.Box({0, 0.3f, 0.05f}, {w, 0.6f, 0.1f}, Slime);
+    k.Box({0, 2.2f, 0.04f}, {w, 0.14f, 0.1f}, Mortar);
+    k.Box({0, 4.2f, 0.4f}, {w, 0.4f, 0.9f}, Shade(brick, 0.85f));
+    k.Box({0, 4.9f, 0.9f}, {w, 0.5f, 1.0f}, Shade(brick, 0.75f));
+    // Pilasters at both ends carry the ribs of the vault.
+    for (float s : {-1.0f, 1.0f}) {
+        k.Box({s * (w / 2 - 0.25f), 2.2f, 0.12f}, {0.5f, 4.4f, 0.25f}, Shade(brick, 1.1f));
+    }
+}
+
+void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
+    const float w = 4.0f;
+    const float h = 5.4f;
+    {
+        ModelKit k;
+        WallBody(k, w, h, Brick);
+        // A blind arch recess.
+        k.Box({0, 1.3f, 0.02f}, {1.8f, 2.0f, 0.04f}, Shade(Brick, 0.6f));
+        k.Arch({0, 2.3f, 0.06f}, 0.9f, 0.22f, 0.12f, Mortar, 7);
+        kit.Sides.push_back(&MakePiece(kit, "Vault_Wall", k.Done("Vault_Wall"), wet,
+                                       {.Kind = PieceKind::Side, .Width = w, .Depth = 1.2f, .Height = h}));
+    }
+    {
+        ModelKit k;
+        WallBody(k, w, h, OldBrick);
+        // An outfall pipe spilling a dark stain down the wall.
+        k.Box({0.4f, 0.9f, 0.02f}, {0.7f, 1.5f, 0.03f}, Shade(Slime, 0.8f));
+        k.Cylinder({0.4f, 1.5f, 0.0f}, 0.32f, 0.02f, Iron, 10);
+        k.Box({0.4f, 1.75f, 0.2f}, {0.7f, 0.7f, 0.4f}, Rust);
+        k.Box({0.4f, 1.75f, 0.41f}, {0.5f, 0.5f, 0.02f}, Void);
+        k.Pipe({-0.6f, 3.4f, 0.16f}, 0.12f, 2.4f, Rust, 8);
+        kit.Sides.push_back(&MakePiece(kit, "Vault_Outfall", k.Done("Vault_Outfall"), wet,
+                                       {.Kind = PieceKind::Side, .Width = w, .Depth = 1.2f, .Height = h}));
+    }
+    {
+        ModelKit k;
+        WallBody(k, w, h, Brick);
+        // A side passage behind an iron grate.
+        k.Box({0, 1.1f, 0.02f}, {1.6f, 2.2f, 0.04f}, Void);
+        k.Arch({0, 2.2f, 0.06f}, 0.8f, 0.2f, 0.12f, Mortar, 7);
+        for (int i = 0; i < 6; ++i) {
+            k.Box({-0.65f + 0.26f * float(i), 1.2f, 0.1f}, {0.05f, 2.3f, 0.05f}, Iron);
+        }
+        k.Box({0, 0.6f, 0.1f}, {1.6f, 0.06f, 0.06f}, Iron);
+        k.Box({0, 1.8f, 0.1f}, {1.6f, 0.06f, 0.06f}, Iron);
+        kit.Sides.push_back(&MakePiece(kit, "Vault_Grate", k.Done("Vault_Grate"), wet,
+                                       {.Kind = PieceKind::Side, .Width = w, .Depth = 1.2f, .Height = h}));
+    }
+    {
+        // The tunnel's end: a bricked arch with a portcullis of iron over black water.
+        ModelKit k;
+        k.Box({0, 3, -0.6f}, {14, 6, 1.2f}, OldBrick);
+        k.Box({0, 1.6f, 0.02f}, {4.4f, 3.4f, 0.04f}, Void);
+        k.Arch({0, 3.2f, 0.1f}, 2.2f, 0.4f, 0.3f, Mortar, 9);
+        for (int i = 0; i < 9; ++i) {
+            k.Box({-2 + 0.5f * float(i), 1.7f, 0.16f}, {0.07f, 3.4f, 0.07f}, Iron);
+        }
+        for (float y : {0.8f, 2.2f}) {
+            k.Box({0, y, 0.16f}, {4.2f, 0.08f, 0.08f}, Iron);
+        }
+        k.Box({0, 0.3f, 0.06f}, {14, 0.6f, 0.12f}, Slime);
+        kit.EndCaps.push_back(
+            &MakePiece(kit, "Tunnel_End", k.Done("Tunnel_End"), wet,
+                       {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.2f, .Height = 6}));
+    }
+}
+
+void Ribs(ArenaKit& kit, const std::shared_ptr<const Material>& wet,
+          const std::shared_ptr<const Material>& iron) {
+    {
+        // A brick rib, 4 wide; the builder stretches it across the tunnel.
+        ModelKit k;
+        for (float s : {-1.0f, 1.0f}) {
+            k.Box({s * 1.85f, 1.6f, 0}, {0.3f, 3.2f, 0.6f}, Shade(Brick, 1.1f));
+        }
+        k.Arch({0, 3.2f, 0}, 1.7f, 0.3f, 0.6f, Shade(Brick, 1.05f), 10);
+        kit.Ribs.push_back(
+            &MakePiece(kit, "Rib_Brick", k.Done("Rib_Brick"), wet,
+                       {.Kind = PieceKind::Landmark, .Width = 4, .Depth = 0.6f, .Height = 5.2f}));
+    }
+    {
+        ModelKit k;
+        for (float s : {-1.0f, 1.0f}) {
+            k.Box({s * 1.9f, 1.7f, 0}, {0.16f, 3.4f, 0.3f}, Iron);
+            k.Box({s * 1.9f, 0.1f, 0}, {0.4f, 0.2f, 0.4f}, Iron);
+        }
+        k.Box({0, 3.5f, 0}, {4, 0.22f, 0.3f}, Iron);
+        k.Pipe({0, 3.2f, -0.1f}, 0.1f, 4, Rust, 8);
+        kit.Ribs.push_back(
+            &MakePiece(kit, "Rib_Girder", k.Done("Rib_Girder"), iron,
+                       {.Kind = PieceKind::Landmark, .Width = 4, .Depth = 0.4f, .Height = 3.6f}));
+    }
+}
+
+void Debris(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    {
+        ModelKit k;
+        for (int i = 0; i < 6; ++i) {
+            float x = -0.25f + 0.1f * float(i);
+            k.Box({x, 0.08f + 0.03f * float(i % 3), 0.05f * float(i % 2) - 0.05f}, {0.24f, 0.14f, 0.12f},
+                  Shade(Brick, 0.85f + 0.06f * float(i % 3)), float(i * 37 % 90));
+        }
+        k.Box({0, 0.03f, 0}, {0.6f, 0.06f, 0.45f}, Shade(Slime, 0.8f));
+        kit.Props.push_back(
+            &MakePiece(kit, "Rubble", k.Done("Rubble"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.62f, .Depth = 0.45f, .Height = 0.25f}));
+    }
+    {
+        ModelKit k;
+        k.Cylinder({0, 0, 0}, 0.26f, 0.8f, Rust, 10);
+        k.Cylinder({0, 0.2f, 0}, 0.275f, 0.06f, Iron, 10);
+        k.Cylinder({0, 0.6f, 0}, 0.275f, 0.06f, Iron, 10);
+        k.Box({0, 0.81f, 0}, {0.3f, 0.02f, 0.3f}, Hex(0x6a8a2a));
+        kit.Props.push_back(
+            &MakePiece(kit, "Drum_Leaking", k.Done("Drum_Leaking"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.56f, .Depth = 0.56f, .Height = 0.82f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.2f, 0}, {0.55f, 0.4f, 0.5f}, Hex(0x4a3a26), 8);
+        k.Box({0.05f, 0.42f, 0.02f}, {0.5f, 0.05f, 0.3f}, Hex(0x3a2a1a), -14);
+        k.Box({-0.2f, 0.05f, 0.3f}, {0.5f, 0.04f, 0.08f}, Hex(0x3a2a1a), 40);
+        kit.Props.push_back(
+            &MakePiece(kit, "Crate_Broken", k.Done("Crate_Broken"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 0.45f}));
+    }
+    {
+        ModelKit k;
+        k.Pipe({0, 0.2f, 0}, 0.2f, 1.0f, Rust, 10);
+        k.Cylinder({0.5f, 0, 0}, 0.24f, 0.4f, Iron, 10);
+        k.Cylinder({0.5f, 0.42f, 0}, 0.14f, 0.06f, Hex(0x7e1f1d), 6);
+        kit.Props.push_back(
+            &MakePiece(kit, "Pipe_Valve", k.Done("Pipe_Valve"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 1.2f, .Depth = 0.5f, .Height = 0.5f}));
+    }
+}
+
+void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
+           const std::shared_ptr<const Material>& glass) {
+    ModelKit k;
+    k.Box({0, 0, -0.26f}, {0.3f, 0.4f, 0.06f}, Iron);
+    k.Box({0, 0.12f, -0.04f}, {0.05f, 0.05f, 0.44f}, Iron);
+    k.Box({0, -0.05f, 0.18f}, {0.3f, 0.05f, 0.3f}, Iron);
+    k.Box({0, -0.5f, 0.18f}, {0.3f, 0.05f, 0.3f}, Iron);
+    for (float x : {-0.13f, 0.13f}) {
+        for (float z : {0.05f, 0.31f}) {
+            k.Box({x, -0.27f, z}, {0.03f, 0.45f, 0.03f}, Iron);
+        }
+    }
+    ModelKit g;
+    g.Box({0, -0.27f, 0.18f}, {0.2f, 0.4f, 0.2f}, glm::vec4(1));
+    Node& n = MakePiece(kit, "Cage_Lamp", k.Done("Cage_Lamp"), paint,
+                        {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.6f, .Height = 0.7f});
+    AddLamp(n, g.Done("Cage_Lamp_glass"), glass, {0, -0.3f, 0.3f}, 10, 7.5f);
+    kit.WallLights.push_back(&n);
+}
+
+void PoolCentre(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
+    // A cistern's drain: a round stone kerb, four pillars and an iron wheel over the sump.
+    ModelKit k;
+    k.Cylinder({0, 0, 0}, 1.2f, 0.5f, Shade(Mortar, 0.8f), 12);
+    k.Cylinder({0, 0.5f, 0}, 0.95f, 0.04f, Void, 12);
+    for (int i = 0; i < 4; ++i) {
+        float a = 0.785f + 1.5708f * float(i);
+        k.Bevelled({1.0f * std::cos(a), 1.5f, 1.0f * std::sin(a)}, {0.4f, 3.0f, 0.4f}, 0.06f,
+                   Shade(Mortar, 0.9f));
+    }
+    k.Cylinder({0, 0.7f, 0}, 0.08f, 0.8f, Iron, 6);
+    k.Cylinder({0, 1.5f, 0}, 0.5f, 0.06f, Rust, 12);
+    auto& n = MakePiece(kit, "Pool_Centre", k.Done("Pool_Centre"), wet,
+                        {.Kind = PieceKind::Landmark, .Width = 2.4f, .Depth = 2.4f, .Height = 3});
+    kit.Landmarks.push_back(&n);
+}
+
+void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
+    // Low, slick mounds in front; the nest's ribbed hollow and egg sacs behind.
+    ModelKit k;
+    const float d = 3.4f;
+    glm::vec4 flesh = Hex(0x4a3a30);
+    glm::vec4 sac = Hex(0x8a9a4a);
+    for (int i = 0; i < 5; ++i) {
+        float x = -1.8f + 0.9f * float(i);
+        k.Cylinder({x, 0, -d / 2 + 0.45f}, 0.4f, 0.18f, Shade(flesh, 0.8f), 8);
+    }
+    for (float s : {-1.0f, 1.0f}) {
+        k.Cone({s * 1.8f, 0, 0.1f}, 0.9f, 1.4f, flesh, 7);
+        k.Cone({s * 1.4f, 0, 1.1f}, 0.8f, 2.2f, Shade(flesh, 1.1f), 7);
+        for (int i = 0; i < 3; ++i) {
+            k.Cylinder({s * (1.2f + 0.3f * float(i)), 0.2f + 0.4f * float(i), 0.3f + 0.3f * float(i)}, 0.22f,
+                       0.34f, Shade(sac, 1 - 0.1f * float(i)), 8);
+        }
+    }
+    // Ribs of the hollow arching over the boss, far behind its head.
+    for (float z : {1.0f, 1.5f}) {
+        k.Arch({0, 0.2f, z}, 1.6f, 0.18f, 0.16f, Hex(0x6e6250), 9);
+    }
+    k.Box({0, 0.05f, 0.6f}, {2.0f, 0.1f, 1.6f}, Hex(0x2c3a1c));
+    auto& n = MakePiece(kit, "Prop_mother_nest", k.Done("Prop_mother_nest"), wet,
+                        {.Kind = PieceKind::Landmark, .Width = 4.4f, .Depth = d, .Height = 2.4f});
+    kit.BossLandmarks.push_back(&n);
+}
+
+ArenaMood Mood(const char* name) {
+    ArenaMood m;
+    m.Name = name;
+    m.MoonAngles = {70, -20};
+    return m;
+}
+
+void Moods(ArenaKit& kit) {
+    ArenaMood dark = Mood("dark");
+    dark.Fog = {0.05f, 0.07f, 0.065f, 1};
+    dark.FogStart = 9;
+    dark.FogEnd = 30;
+    dark.Sky = {0.16f, 0.2f, 0.2f, 1};
+    dark.Equator = {0.13f, 0.14f, 0.13f, 1};
+    dark.Ground = {0.08f, 0.08f, 0.06f, 1};
+    dark.Moon = {0.55f, 0.7f, 0.75f, 1};
+    dark.MoonIntensity = 0.35f;
+    dark.Post = Grade(0.45f, 1.1f, 0.95f, {0.95f, 1.02f, 1.0f}, {0.01f, 0.015f, 0.012f}, 0.9f, 0.4f);
+    kit.Moods.push_back(dark);
+
+    ArenaMood lanterns = Mood("lanterns");
+    lanterns.Fog = {0.1f, 0.08f, 0.06f, 1};
+    lanterns.Sky = {0.24f, 0.2f, 0.16f, 1};
+    lanterns.Equator = {0.18f, 0.14f, 0.1f, 1};
+    lanterns.Ground = {0.1f, 0.08f, 0.06f, 1};
+    lanterns.Moon = {0.7f, 0.7f, 0.7f, 1};
+    lanterns.MoonIntensity = 0.25f;
+    lanterns.Lamp = {1.0f, 0.62f, 0.3f, 1};
+    lanterns.LampScale = 1.45f;
+    lanterns.Post = Grade(0.35f, 1.05f, 1.05f, {1.05f, 0.98f, 0.9f}, {0.015f, 0.01f, 0.005f}, 1.0f, 0.35f);
+    kit.Moods.push_back(lanterns);
+
+    ArenaMood toxic = Mood("toxic");
+    toxic.Fog = {0.1f, 0.16f, 0.06f, 1};
+    toxic.FogStart = 8;
+    toxic.FogEnd = 28;
+    toxic.Sky = {0.22f, 0.3f, 0.14f, 1};
+    toxic.Equator = {0.16f, 0.2f, 0.1f, 1};
+    toxic.Ground = {0.1f, 0.12f, 0.05f, 1};
+    toxic.Moon = {0.6f, 0.9f, 0.4f, 1};
+    toxic.MoonIntensity = 0.4f;
+    toxic.Lamp = {0.8f, 1.0f, 0.4f, 1};
+    toxic.Key = {0.95f, 0.9f, 0.6f, 1};
+    toxic.Post = Grade(0.35f, 1.1f, 1.15f, {0.95f, 1.06f, 0.88f}, {0.01f, 0.02f, 0.0f}, 1.1f, 0.4f);
+    kit.Moods.push_back(toxic);
+
+    ArenaMood rift = RiftMood({0.12f, 0.05f, 0.12f, 1}, 11, 34);
+    rift.MoonAngles = {70, -20};
+    kit.Moods.push_back(rift);
+}
+
+} // namespace
+
+std::shared_ptr<const ArenaKit> SewerKit() {
+    static const std::shared_ptr<const ArenaKit> kit = [] {
+        auto k = std::make_shared<ArenaKit>();
+        k->Id = "sewer";
+        k->Layouts = {"tunnel"};
+        k->Road = Ground("Sewer_Bricks", GroundMaps::Bricks({0x5e4a3c, 0x1a1410, 0.2f}, 16, 6, 21), 0.82f);
+        k->Walk = Ground("Sewer_Slabs", GroundMaps::Flags({0x5a5548, 0x161410, 0.15f}, 3, 2, 22), 0.55f);
+        k->Backlot = Ground("Sewer_Silt", GroundMaps::Flags({0x2e2a22, 0x100e0a, 0.3f}, 2, 2, 23), 0.4f);
+        k->Water = Ground("Sewer_Water", GroundMaps::Ripples(0x0e1a12, 0x34502c, 24), 0.96f);
+        k->LightPool = PoolMaterial();
+        k->MaxLights = 8;
+        auto wet = Paint("Sewer_Wet", 0.55f);
+        auto paint = Paint("Sewer_Paint", 0.3f);
+        auto iron = Paint("Sewer_Iron", 0.5f, 0.4f);
+        auto glass = Glass("Sewer_Lamp_Glass", {1, 0.66f, 0.36f});
+        Walls(*k, wet);
+        Ribs(*k, wet, iron);
+        Debris(*k, paint);
+        Lamps(*k, paint, glass);
+        PoolCentre(*k, wet);
+        MotherNest(*k, wet);
+        Moods(*k);
+        return std::shared_ptr<const ArenaKit>(std::move(k));
+    }();
+    return kit;
+}
+
+} // namespace Taluma::Art::Arena

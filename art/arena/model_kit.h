@@ -1,0 +1,43 @@
+// A small modelling kit for arena pieces: boxes, cylinders, wedges and arches painted in colours
+// and merged into one mesh.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+
+#include "engine/scene/mesh.h"
+
+namespace Taluma::Art::Arena {
+
+// An authored colour from a hex value such as 0x2a211b.
+glm::vec4 Hex(unsigned rgb);
+// The colour darkened (below 1) or lightened (above 1).
+glm::vec4 Shade(const glm::vec4& c, float k);
+
+class ModelKit {
+public:
+    // A box centred at the point, turned by yaw degrees about y.
+    ModelKit& Box(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float yaw = 0);
+    // A box whose top edges are cut by the bevel, for slabs and lids that catch the light.
+    ModelKit& Bevelled(glm::vec3 centre, glm::vec3 size, float bevel, glm::vec4 colour);
+    // An upright cylinder standing on the point.
+    ModelKit& Cylinder(glm::vec3 foot, float radius, float height, glm::vec4 colour, int sides = 8);
+    // A cylinder lying along x, centred on the point.
+    ModelKit& Pipe(glm::vec3 centre, float radius, float length, glm::vec4 colour, int sides = 8);
+    // A pitched roof over a box of the size whose foot centre is the point; the ridge runs along x.
+    ModelKit& Roof(glm::vec3 foot, glm::vec3 size, float rise, glm::vec4 colour);
+    // A half-round arch in the xy plane: inner radius, thickness, depth along z, centred at the point.
+    ModelKit& Arch(glm::vec3 centre, float radius, float thickness, float depth, glm::vec4 colour,
+                   int segments = 8);
+    // A cone standing on the point.
+    ModelKit& Cone(glm::vec3 foot, float radius, float height, glm::vec4 colour, int sides = 8);
+
+    std::shared_ptr<const Engine::Scene::Mesh> Done(const char* name);
+
+private:
+    void Add(Engine::Scene::Mesh part, const glm::mat4& m, glm::vec4 colour);
+    Engine::Scene::Mesh _mesh;
+};
+
+} // namespace Taluma::Art::Arena

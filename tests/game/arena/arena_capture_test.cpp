@@ -1,0 +1,115 @@
+// Pictures of the arenas from the fight camera, with stand-ins on the hero's spot and the enemy
+// slots, so the look can be judged and the lane is known to be lit.
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "art/arena/arena_kits.h"
+#include "engine/render/image.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/primitives.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/static_batch.h"
+#include "engine/scene/world.h"
+#include "game/arena/arena_builder.h"
+#include "game/arena/arena_layout.h"
+#include "tests/engine/render/headless_fixture.h"
+
+using namespace Taluma;
+using namespace Taluma::Engine::Scene;
+using namespace Taluma::Game::Arena;
+
+namespace {
+
+constexpr int Width = 540;
+constexpr int Height = 960;
+
+// A plain figure: a body and a head, in the cream of the hero's coat or the oxblood of a foe.
+void Figure(World& world, Node& parent, glm::vec3 at, float height, glm::vec4 colour) {
+    auto mat = std::make_shared<Material>();
+    mat->BaseColor = colour;
+    mat->Smoothness = 0.3f;
+    Node& body = world.Create("Figure", &parent);
+    body.SetLocal(at + glm::vec3(0, height * 0.4f, 0), glm::quat(1, 0, 0, 0),
+                  {height * 0.32f, height * 0.4f, height * 0.22f});
+    auto& r = body.Add<MeshRenderer>();
+    r.Mesh = Primitives::Cylinder();
+    r.Material = mat;
+    Node& head = world.Create("Head", &parent);
+    head.SetLocal(at + glm::vec3(0, height * 0.9f, 0), glm::quat(1, 0, 0, 0), glm::vec3(height * 0.2f));
+    auto& h = head.Add<MeshRenderer>();
+    h.Mesh = Primitives::Sphere();
+    h.Material = mat;
+}
+
+// Mean brightness (0..255) of a square of pixels around a viewport point.
+float Brightness(const Engine::Render::Image& img, glm::vec3 viewport) {
+    int cx = int(viewport.x * float(img.Width()));
+    int cy = int((1 - viewport.y) * float(img.Height()));
+    float sum = 0;
+    int n = 0;
+    for (int y = cy - 6; y <= cy + 6; ++y) {
+        for (int x = cx - 6; x <= cx + 6; ++x) {
+            if (x >= 0 && y >= 0 && x < img.Width() && y < img.Height()) {
+                auto p = img.At(x, y);
+                sum += (float(p.R) + float(p.G) + float(p.B)) / 3;
+                ++n;
+            }
+        }
+    }
+    return n ? sum / float(n) : 0;
+}
+
+struct Shot {
+    const char* File;
+    std::shared_ptr<const ArenaKit> Kit;
+    ArenaDef Def;
+};
+
+class ArenaCapture : public Engine::Testing::GpuTest {};
+
+TEST_F(ArenaCapture, FightCameraPictures) {
+    auto city = Art::Arena::CityNightKit();
+    auto sewer = Art::Arena::SewerKit();
+    std::vector<Shot> shots;
+    for (const char* mood : {"night", "fog", "dusk", "occult", "rift"}) {
+        shots.push_back({mood, city, ArenaDef::ForStage("1-7", "street", mood)});
+    }
+    for (const char* mood : {"dark", "lanterns", "toxic", "rift"}) {
+        shots.push_back({mood, sewer, ArenaDef::ForStage("2-7", "tunnel", mood)});
+    }
+    std::filesystem::path dir = TALUMA_CAPTURE_DIR;
+    std::filesystem::create_directories(dir);
+    SceneRenderer renderer;
+    for (const Shot& s : shots) {
+        World world;
+        Node& stage = world.Create("Stage");
+        ArenaInstance& arena = ArenaBuilder::Build(s.Kit, s.Def, stage);
+        Figure(world, *arena.Owner(), ArenaLayout::Hero, 1.8f, {0.92f, 0.87f, 0.78f, 1});
+        for (size_t i = 0; i < 3; ++i) {
+            Figure(world, *arena.Owner(), ArenaLayout::EnemySlots[i], 1.6f, {0.72f, 0.12f, 0.11f, 1});
+        }
+        CombineStatic(world, *arena.Owner());
+        Node& camNode = world.Create("Main Camera");
+        auto& cam = camNode.Add<Camera>();
+        ArenaLayout::Frame(cam);
+        cam.Far = 80;
+        cam.Background = glm::vec4(world.Environment.Fog.Color, 1);
+        cam.Target = std::make_shared<RenderTexture>(Width, Height);
+        renderer.Render(world, cam);
+        Engine::Render::Image img = cam.Target->ReadPixels();
+        std::string name = s.Kit->Id + "_" + arena.Layout + "_" + s.File + ".png";
+        img.SavePng(dir / name);
+        // The ground in front of the hero and the foes' bodies must not sink into the dark.
+        float aspect = float(Width) / float(Height);
+        float ground = Brightness(img, cam.WorldToViewport({1.1f, 0, 2.6f}, aspect));
+        float foe =
+            Brightness(img, cam.WorldToViewport(ArenaLayout::EnemySlots[0] + glm::vec3(0, 0.7f, 0), aspect));
+        EXPECT_GT(ground, 18) << name;
+        EXPECT_GT(foe, 30) << name;
+        std::printf("%s: ground %.0f, foe %.0f\n", name.c_str(), double(ground), double(foe));
+    }
+}
+
+} // namespace
