@@ -12,11 +12,6 @@ namespace Taluma::Art::Arena {
 using Engine::Scene::Mesh;
 namespace Primitives = Engine::Scene::Primitives;
 
-glm::vec4 Hex(unsigned rgb) {
-    return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f,
-            1};
-}
-
 glm::vec4 Shade(const glm::vec4& c, float k) {
     return {glm::min(glm::vec3(c) * k, glm::vec3(1)), c.a};
 }
@@ -34,22 +29,7 @@ ModelKit& ModelKit::Box(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, floa
 }
 
 ModelKit& ModelKit::Bevelled(glm::vec3 centre, glm::vec3 size, float bevel, glm::vec4 colour) {
-    Box(centre - glm::vec3(0, bevel / 2, 0), size - glm::vec3(0, bevel, 0), colour);
-    Box(centre + glm::vec3(0, size.y / 2 - bevel / 2, 0),
-        glm::vec3(size.x - 2 * bevel, bevel, size.z - 2 * bevel), Shade(colour, 1.15f));
-    // The cut faces: four thin slanted strips.
-    for (int i = 0; i < 4; ++i) {
-        bool alongX = i < 2;
-        float s = i % 2 ? 1.0f : -1.0f;
-        glm::vec3 at = centre + glm::vec3(alongX ? 0 : s * (size.x / 2 - bevel / 2), size.y / 2 - bevel / 2,
-                                          alongX ? s * (size.z / 2 - bevel / 2) : 0);
-        glm::mat4 m = glm::translate(glm::mat4(1), at);
-        m = glm::rotate(m, glm::radians(45.0f * s), alongX ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, -1));
-        float len = alongX ? size.x - 2 * bevel : size.z - 2 * bevel;
-        glm::vec3 strip =
-            alongX ? glm::vec3(len, bevel * 1.41f, 0.01f) : glm::vec3(0.01f, bevel * 1.41f, len);
-        Add(Primitives::MakeBox(strip), m, Shade(colour, 1.05f));
-    }
+    Add(Models::Block(size, bevel, Models::Paint{colour}), glm::translate(glm::mat4(1), centre), colour);
     return *this;
 }
 

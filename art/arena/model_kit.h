@@ -1,17 +1,18 @@
-// A small modelling kit for arena pieces: boxes, cylinders, wedges and arches painted in colours
-// and merged into one mesh.
+// The arena pieces' side of the modelling kit: boxes, cylinders, roofs and arches painted in
+// colours and merged into one mesh, over the shared shapes of the figures' kit.
 #pragma once
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 
+#include "art/models/kit.h"
 #include "engine/scene/mesh.h"
 
 namespace Taluma::Art::Arena {
 
-// An authored colour from a hex value such as 0x2a211b.
-glm::vec4 Hex(unsigned rgb);
+// Colours from hex values such as 0x2a211b, as the figures are painted.
+using Models::Hex;
 // The colour darkened (below 1) or lightened (above 1).
 glm::vec4 Shade(const glm::vec4& c, float k);
 
@@ -19,7 +20,7 @@ class ModelKit {
 public:
     // A box centred at the point, turned by yaw degrees about y.
     ModelKit& Box(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float yaw = 0);
-    // A box whose top edges are cut by the bevel, for slabs and lids that catch the light.
+    // A box with bevelled edges, for slabs, plinths and lids that catch the light.
     ModelKit& Bevelled(glm::vec3 centre, glm::vec3 size, float bevel, glm::vec4 colour);
     // An upright cylinder standing on the point.
     ModelKit& Cylinder(glm::vec3 foot, float radius, float height, glm::vec4 colour, int sides = 8);
