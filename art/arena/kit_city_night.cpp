@@ -257,35 +257,38 @@ void Monument(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
 }
 
 void TrashThrone(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
-    // The front 1.2 stays under knee height and the middle open, where the boss stands.
+    // Faces +z. The front 1.2 stays under knee height and the middle open: two foes stand there.
     ModelKit k;
     const float d = 3.2f;
     auto junk = [&](glm::vec3 at, glm::vec3 size, unsigned c, float yaw) { k.Box(at, size, Hex(c), yaw); };
     for (int i = 0; i < 7; ++i) {
-        float x = -1.9f + 0.63f * float(i);
-        junk({x, 0.12f, -d / 2 + 0.5f}, {0.5f, 0.24f, 0.6f}, i % 2 ? 0x3a3226 : 0x4a3a28,
+        float x = -2.1f + 0.7f * float(i);
+        if (std::abs(x) < 1.3f) {
+            continue;
+        }
+        junk({x, 0.12f, d / 2 - 0.5f}, {0.5f, 0.24f, 0.6f}, i % 2 ? 0x3a3226 : 0x4a3a28,
              float(i * 23 % 40) - 20);
     }
     // Heaps either side and behind.
     for (float s : {-1.0f, 1.0f}) {
-        junk({s * 1.9f, 0.5f, 0.2f}, {1.1f, 1.0f, 1.6f}, 0x3b3024, s * 12);
-        junk({s * 1.7f, 1.2f, 0.5f}, {0.7f, 0.6f, 0.8f}, 0x5a4630, s * -18);
-        k.Cylinder({s * 2.2f, 0, -0.3f}, 0.28f, 0.9f, Hex(0x4c3a22), 8);
-        k.Box({s * 1.45f, 2.3f, 1.1f}, {0.08f, 2.2f, 0.08f}, Wood);
+        junk({s * 1.95f, 0.5f, -0.5f}, {1.1f, 1.0f, 1.4f}, 0x3b3024, s * 12);
+        junk({s * 1.75f, 1.2f, -0.7f}, {0.7f, 0.6f, 0.8f}, 0x5a4630, s * -18);
+        k.Cylinder({s * 2.2f, 0, 0.2f}, 0.28f, 0.9f, Hex(0x4c3a22), 8);
+        k.Box({s * 1.45f, 2.3f, -1.1f}, {0.08f, 2.2f, 0.08f}, Wood);
         // Tattered cult banners with the circled eye in pale paint.
-        k.Box({s * 1.45f, 2.6f, 1.05f}, {0.6f, 1.4f, 0.03f}, Hex(0x5e1c1a));
-        k.Box({s * 1.45f, 2.75f, 1.02f}, {0.26f, 0.26f, 0.02f}, Hex(0xbfb196));
-        k.Box({s * 1.45f, 2.75f, 1.0f}, {0.1f, 0.1f, 0.02f}, Hex(0x141110));
+        k.Box({s * 1.45f, 2.6f, -1.05f}, {0.6f, 1.4f, 0.03f}, Hex(0x5e1c1a));
+        k.Box({s * 1.45f, 2.75f, -1.02f}, {0.26f, 0.26f, 0.02f}, Hex(0xbfb196));
+        k.Box({s * 1.45f, 2.75f, -1.0f}, {0.1f, 0.1f, 0.02f}, Hex(0x141110));
     }
-    // The throne: a seat of crates and a tall back of planks and a cart wheel.
-    junk({0, 0.45f, 1.0f}, {1.3f, 0.9f, 0.9f}, 0x5a4428, 0);
-    junk({0, 2.0f, 1.45f}, {1.5f, 2.4f, 0.2f}, 0x4a3622, 0);
+    // The throne: a seat of crates and a tall back of planks crowned by a gilt hoop.
+    junk({0, 0.45f, -1.0f}, {1.3f, 0.9f, 0.9f}, 0x5a4428, 0);
+    junk({0, 2.0f, -1.45f}, {1.5f, 2.4f, 0.2f}, 0x4a3622, 0);
     for (float x : {-0.5f, 0.0f, 0.5f}) {
-        k.Box({x, 2.2f, 1.33f}, {0.12f, 2.6f, 0.06f}, Shade(Wood, 1.2f));
+        k.Box({x, 2.2f, -1.33f}, {0.12f, 2.6f, 0.06f}, Shade(Wood, 1.2f));
     }
-    k.Arch({0, 3.0f, 1.3f}, 0.55f, 0.12f, 0.08f, Hex(0xc9a25a), 8);
-    k.Cylinder({-0.9f, 0, 0.9f}, 0.05f, 1.3f, Iron, 6);
-    k.Cylinder({0.9f, 0, 0.9f}, 0.05f, 1.3f, Iron, 6);
+    k.Arch({0, 3.0f, -1.3f}, 0.55f, 0.12f, 0.08f, Hex(0xc9a25a), 8);
+    k.Cylinder({-0.9f, 0, -0.9f}, 0.05f, 1.3f, Iron, 6);
+    k.Cylinder({0.9f, 0, -0.9f}, 0.05f, 1.3f, Iron, 6);
     auto& n = MakePiece(kit, "Prop_trash_throne", k.Done("Prop_trash_throne"), paint,
                         {.Kind = PieceKind::Landmark, .Width = 4.6f, .Depth = d, .Height = 3.8f});
     kit.BossLandmarks.push_back(&n);
@@ -380,7 +383,7 @@ std::shared_ptr<const ArenaKit> CityNightKit() {
         k->Id = "city_night";
         k->Layouts = {"street"};
         using GroundMaps::Palette;
-        k->Road = Ground("Cobbles", GroundMaps::Cobbles({0x5a5650, 0x17140f, 0.22f}, 8, 10, 11), 0.86f);
+        k->Road = Ground("Cobbles", GroundMaps::Cobbles({0x5e5952, 0x17140f, 0.24f}, 9, 11, 11), 0.86f);
         k->Walk = Ground("Flags", GroundMaps::Flags({0x6e675c, 0x1e1a15, 0.12f}, 4, 3, 12), 0.6f);
         k->Backlot = Ground("Yard", GroundMaps::Cobbles({0x3a342c, 0x120f0c, 0.3f}, 6, 7, 13), 0.35f);
         k->Water = Ground("Gutter_Water", GroundMaps::Ripples(0x10161c, 0x2a3844, 14), 0.95f);

@@ -13,8 +13,8 @@ using namespace Engine::Scene;
 
 namespace {
 
-const glm::vec4 Brick = Hex(0x5a3a2c);
-const glm::vec4 OldBrick = Hex(0x4a3a30);
+const glm::vec4 Brick = Hex(0x6e4634);
+const glm::vec4 OldBrick = Hex(0x5e4a3c);
 const glm::vec4 Mortar = Hex(0x6e6252);
 const glm::vec4 Slime = Hex(0x3e4a26);
 const glm::vec4 Iron = Hex(0x26282a);
@@ -200,28 +200,28 @@ void PoolCentre(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
 }
 
 void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
-    // Low, slick mounds in front; the nest's ribbed hollow and egg sacs behind.
+    // Faces +z: low slick mounds at the front either side of an open middle where two foes
+    // stand, the nest's ribbed hollow and its egg sacs behind.
     ModelKit k;
     const float d = 3.4f;
     glm::vec4 flesh = Hex(0x4a3a30);
     glm::vec4 sac = Hex(0x8a9a4a);
-    for (int i = 0; i < 5; ++i) {
-        float x = -1.8f + 0.9f * float(i);
-        k.Cylinder({x, 0, -d / 2 + 0.45f}, 0.4f, 0.18f, Shade(flesh, 0.8f), 8);
+    for (float x : {-2.0f, -1.45f, 1.45f, 2.0f}) {
+        k.Cylinder({x, 0, d / 2 - 0.45f}, 0.4f, 0.18f, Shade(flesh, 0.8f), 8);
     }
     for (float s : {-1.0f, 1.0f}) {
-        k.Cone({s * 1.8f, 0, 0.1f}, 0.9f, 1.4f, flesh, 7);
-        k.Cone({s * 1.4f, 0, 1.1f}, 0.8f, 2.2f, Shade(flesh, 1.1f), 7);
+        k.Cone({s * 1.9f, 0, -0.5f}, 0.9f, 1.4f, flesh, 7);
+        k.Cone({s * 1.4f, 0, -1.2f}, 0.8f, 2.2f, Shade(flesh, 1.1f), 7);
         for (int i = 0; i < 3; ++i) {
-            k.Cylinder({s * (1.2f + 0.3f * float(i)), 0.2f + 0.4f * float(i), 0.3f + 0.3f * float(i)}, 0.22f,
+            k.Cylinder({s * (1.2f + 0.3f * float(i)), 0.2f + 0.4f * float(i), -0.5f - 0.3f * float(i)}, 0.22f,
                        0.34f, Shade(sac, 1 - 0.1f * float(i)), 8);
         }
     }
-    // Ribs of the hollow arching over the boss, far behind its head.
-    for (float z : {1.0f, 1.5f}) {
+    // Ribs of the hollow arching behind the foes.
+    for (float z : {-1.0f, -1.5f}) {
         k.Arch({0, 0.2f, z}, 1.6f, 0.18f, 0.16f, Hex(0x6e6250), 9);
     }
-    k.Box({0, 0.05f, 0.6f}, {2.0f, 0.1f, 1.6f}, Hex(0x2c3a1c));
+    k.Box({0, 0.03f, -0.6f}, {2.0f, 0.06f, 1.6f}, Hex(0x2c3a1c));
     auto& n = MakePiece(kit, "Prop_mother_nest", k.Done("Prop_mother_nest"), wet,
                         {.Kind = PieceKind::Landmark, .Width = 4.4f, .Depth = d, .Height = 2.4f});
     kit.BossLandmarks.push_back(&n);
@@ -263,14 +263,14 @@ void Moods(ArenaKit& kit) {
     toxic.Fog = {0.1f, 0.16f, 0.06f, 1};
     toxic.FogStart = 8;
     toxic.FogEnd = 28;
-    toxic.Sky = {0.22f, 0.3f, 0.14f, 1};
-    toxic.Equator = {0.16f, 0.2f, 0.1f, 1};
-    toxic.Ground = {0.1f, 0.12f, 0.05f, 1};
-    toxic.Moon = {0.6f, 0.9f, 0.4f, 1};
-    toxic.MoonIntensity = 0.4f;
-    toxic.Lamp = {0.8f, 1.0f, 0.4f, 1};
+    toxic.Sky = {0.2f, 0.25f, 0.16f, 1};
+    toxic.Equator = {0.15f, 0.17f, 0.11f, 1};
+    toxic.Ground = {0.1f, 0.11f, 0.06f, 1};
+    toxic.Moon = {0.7f, 0.85f, 0.6f, 1};
+    toxic.MoonIntensity = 0.3f;
+    toxic.Lamp = {0.85f, 0.95f, 0.5f, 1};
     toxic.Key = {0.95f, 0.9f, 0.6f, 1};
-    toxic.Post = Grade(0.35f, 1.1f, 1.15f, {0.95f, 1.06f, 0.88f}, {0.01f, 0.02f, 0.0f}, 1.1f, 0.4f);
+    toxic.Post = Grade(0.25f, 1.1f, 0.95f, {0.97f, 1.03f, 0.92f}, {0.005f, 0.015f, 0.0f}, 1.0f, 0.4f);
     kit.Moods.push_back(toxic);
 
     ArenaMood rift = RiftMood({0.12f, 0.05f, 0.12f, 1}, 11, 34);

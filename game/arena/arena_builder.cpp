@@ -39,6 +39,10 @@ ArenaInstance& Build(const std::shared_ptr<const ArenaKit>& kit, const ArenaDef&
         Works(c);
     } else if (layout == "tunnel") {
         Tunnel(c);
+    } else if (layout == "square") {
+        Square(c);
+    } else if (layout == "cistern") {
+        Cistern(c);
     } else {
         // "street", and every name not laid out otherwise.
         Street(c);

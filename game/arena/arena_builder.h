@@ -84,6 +84,10 @@ bool IsFence(std::string_view name);
 float Street(Context& c);
 void Works(Context& c);
 void Tunnel(Context& c);
+void Square(Context& c);
+void Cistern(Context& c);
+// Graves behind the arena's fences, nearest fence first, at most this many.
+void BehindFences(Context& c, int most);
 
 // Lights and atmosphere, after the layout.
 void LimitLights(Context& c);
