@@ -10,6 +10,7 @@ namespace {
 constexpr Row Rows[] = {
     {"SPRÓBUJ PONOWNIE", "TRY AGAIN"},
     {"ZAKTUALIZUJ", "UPDATE"},
+    {"Nie da się odczytać zapisanych danych logowania. Odblokuj pęk kluczy i spróbuj ponownie.", "The saved sign-in details can't be read. Unlock the keyring and try again."},
     {"graj offline", "play offline"},
     {"Nowa postać", "New character"},
     {"Imię", "Name"},

@@ -17,20 +17,46 @@ Engine::Settings* Bound() {
     return bound;
 }
 
-int GetInt(const std::string& key, int fallback) {
+int GetInt(Engine::Settings* settings, const std::string& key, int fallback) {
     try {
-        return bound ? bound->GetInt(key, fallback) : fallback;
+        return settings ? settings->GetInt(key, fallback) : fallback;
     } catch (...) {
         return fallback;
     }
 }
 
-void SetInt(const std::string& key, int value) {
+void SetInt(Engine::Settings* settings, const std::string& key, int value) {
     try {
-        if (bound)
-            bound->SetInt(key, value);
+        if (settings)
+            settings->SetInt(key, value);
     } catch (...) {
     }
+}
+
+std::string GetString(Engine::Settings* settings, const std::string& key, const std::string& fallback) {
+    try {
+        return settings ? settings->GetString(key, fallback) : fallback;
+    } catch (...) {
+        return fallback;
+    }
+}
+
+void SetString(Engine::Settings* settings, const std::string& key, const std::string& value) {
+    try {
+        if (settings) {
+            settings->SetString(key, value);
+            settings->Save();
+        }
+    } catch (...) {
+    }
+}
+
+int GetInt(const std::string& key, int fallback) {
+    return GetInt(bound, key, fallback);
+}
+
+void SetInt(const std::string& key, int value) {
+    SetInt(bound, key, value);
 }
 
 float GetFloat(const std::string& key, float fallback) {
@@ -50,21 +76,11 @@ void SetFloat(const std::string& key, float value) {
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
-    try {
-        return bound ? bound->GetString(key, fallback) : fallback;
-    } catch (...) {
-        return fallback;
-    }
+    return GetString(bound, key, fallback);
 }
 
 void SetString(const std::string& key, const std::string& value) {
-    try {
-        if (bound) {
-            bound->SetString(key, value);
-            bound->Save();
-        }
-    } catch (...) {
-    }
+    SetString(bound, key, value);
 }
 
 } // namespace Taluma::Game::Service::SafePrefs

@@ -16,6 +16,12 @@ namespace Taluma::Game::Service::SafePrefs {
 void Bind(Engine::Settings* settings);
 Engine::Settings* Bound();
 
+// The same guards over given settings, for callers that keep their own.
+int GetInt(Engine::Settings* settings, const std::string& key, int fallback);
+void SetInt(Engine::Settings* settings, const std::string& key, int value);
+std::string GetString(Engine::Settings* settings, const std::string& key, const std::string& fallback);
+void SetString(Engine::Settings* settings, const std::string& key, const std::string& value);
+
 int GetInt(const std::string& key, int fallback);
 void SetInt(const std::string& key, int value);
 float GetFloat(const std::string& key, float fallback);
