@@ -243,11 +243,11 @@ std::vector<Authored> Author() {
                        with(ready,
                             [](Pose& p) {
                                 p.Trunk({14, -18, 0}, {6, -10, 0}, {-6, 14, 0});
-                                p.Right({-72, 0, -12}, {-6, 0, 0}, {-10, 0, 0});
+                                p.Right({-72, 0, -12}, {-6, 0, 0}, {70, 0, 0});
                             }),
                        with(ready, [](Pose& p) {
                            p.Trunk({16, -26, 0}, {6, -12, 0}, {-6, 20, 0});
-                           p.Right({-34, 0, -26}, {-20, 0, 0});
+                           p.Right({-34, 0, -26}, {-20, 0, 0}, {50, 0, 0});
                        })));
     out.push_back(Blow({"Cut2", 0.75f, false, 0.3f}, ready, 0.14f,
                        with(ready,
@@ -258,11 +258,11 @@ std::vector<Authored> Author() {
                        with(ready,
                             [](Pose& p) {
                                 p.Trunk({10, 22, 0}, {4, 12, 0}, {-4, -18, 0});
-                                p.Right({-84, 0, 44}, {-6, 0, 0});
+                                p.Right({-84, 0, 44}, {-6, 0, 0}, {64, 0, 0});
                             }),
                        with(ready, [](Pose& p) {
                            p.Trunk({10, 30, 0}, {4, 14, 0}, {-4, -24, 0});
-                           p.Right({-60, 0, 60}, {-16, 0, 0});
+                           p.Right({-60, 0, 60}, {-16, 0, 0}, {50, 0, 0});
                        })));
     out.push_back(Blow({"Cut3", 0.8f, false, 0.33f}, ready, 0.17f,
                        with(Crouch(ready, 10),
@@ -287,7 +287,7 @@ std::vector<Authored> Author() {
         });
         Pose strike = with(Crouch(ready, 26), [](Pose& p) {
             p.Trunk({30, -4, 0}, {8, 0, 0}, {-22, 4, 0});
-            p.Right({-52, 0, -6}, {-6, 0, 0});
+            p.Right({-52, 0, -6}, {-6, 0, 0}, {40, 0, 0});
             p.Left({-48, 0, 8}, {-10, 0, 0});
         });
         Pose follow = with(Crouch(ready, 30), [](Pose& p) {
@@ -312,11 +312,11 @@ std::vector<Authored> Author() {
                        with(Crouch(ready, 12),
                             [](Pose& p) {
                                 p.Trunk({10, -30, 0}, {2, -14, 0}, {-6, 28, 0});
-                                p.Right({-88, 0, -14}, {-4, 0, 0});
+                                p.Right({-88, 0, -14}, {-4, 0, 0}, {70, 0, 0});
                             }),
                        with(Crouch(ready, 12), [](Pose& p) {
                            p.Trunk({12, -52, 0}, {2, -18, 0}, {-6, 44, 0});
-                           p.Right({-70, 0, -40}, {-12, 0, 0});
+                           p.Right({-70, 0, -40}, {-12, 0, 0}, {60, 0, 0});
                        })));
     {
         Pose drawn = with(Crouch(ready, 18), [](Pose& p) {
@@ -328,7 +328,7 @@ std::vector<Authored> Author() {
             p.Legs(32, 12, -62, 64);
             p.Shift = {0, 0, 0.16f};
             p.Trunk({24, -14, 0}, {4, -6, 0}, {-22, 16, 0});
-            p.Right({-92, 0, 4}, {0, 0, 0});
+            p.Right({-92, 0, 4}, {0, 0, 0}, {88, 0, 0});
             p.Left({-10, 0, -40}, {-20, 0, 0});
         });
         out.push_back({{"Lunge", 1.5f, false, 0.92f},
@@ -362,12 +362,12 @@ std::vector<Authored> Author() {
                             [](Pose& p) {
                                 p.Legs(24, 16, -46, 50);
                                 p.Trunk({16, -16, 0}, {4, -6, 0}, {-14, 20, 0});
-                                p.Right({-90, 0, 2}, {0, 0, 0});
+                                p.Right({-90, 0, 2}, {0, 0, 0}, {88, 0, 0});
                             }),
                        with(ready, [](Pose& p) {
                            p.Legs(20, 16, -40, 46);
                            p.Trunk({14, -14, 0}, {4, -6, 0}, {-12, 18, 0});
-                           p.Right({-84, 0, 4}, {-10, 0, 0});
+                           p.Right({-84, 0, 4}, {-10, 0, 0}, {80, 0, 0});
                        })));
     out.push_back(Blow({"Shove", 0.8f, false, 0.32f}, ready, 0.15f,
                        with(Crouch(ready, 8),
@@ -510,7 +510,7 @@ std::vector<Authored> Author() {
     {
         Pose aim = with(ready, [](Pose& p) {
             p.Trunk({2, -12, 0}, {0, -8, 0}, {0, 18, 0});
-            p.Right({-90, 4, 0}, {0, 0, 0});
+            p.Right({-90, 4, 0}, {0, 0, 0}, {88, 0, 0});
             p.Left({-6, 0, -12}, {-20, 0, 0});
         });
         Pose breathe = with(aim, [](Pose& p) { p[B::Chest].x = -2; });
@@ -519,7 +519,7 @@ std::vector<Authored> Author() {
     {
         Pose guard = with(Crouch(ready, 8), [](Pose& p) {
             p.Trunk({8, 0, 0}, {2, 0, 0}, {-6, 0, 0});
-            p.Right({-50, 0, -4}, {-70, 0, 0}, {0, 0, -30});
+            p.Right({-50, 0, -4}, {-70, 0, 0}, {50, 0, -30});
             p.Left({-42, 0, 10}, {-84, 0, 0});
         });
         Pose low = with(guard, [](Pose& p) { p = Crouch(p, 2); });

@@ -68,9 +68,15 @@ void AddCoat(Sculpt& s, const Coat& c) {
         for (float side : {-1.0f, 1.0f}) {
             vec3 top = OnTrunk(s, hips + 0.06f * k, side * 6, 0.004f * k);
             vec3 bottom{side * 0.03f * k, hem + 0.01f * k, fz * 0.98f - 0.03f * k};
-            s.Add(Loft({{top, 0.012f * k, 0.006f * k}, {bottom, 0.012f * k, 0.006f * k}},
-                       Darker(c.Cloth, 0.7f), {.Sides = 6, .Through = {0, 0, 1}}),
-                  {B::Hips, side > 0 ? B::RightUpperLeg : B::LeftUpperLeg}, 3);
+            // Skinned as the skirt is, so the edges stay on it.
+            Mesh edge = Loft({{top, 0.012f * k, 0.006f * k}, {bottom, 0.012f * k, 0.006f * k}},
+                             Darker(c.Cloth, 0.7f), {.Sides = 6, .Through = {0, 0, 1}});
+            if (c.Hem >= 0.7f) {
+                s.Add(edge, {B::Hips, B::RightUpperLeg, B::LeftUpperLeg, B::RightLowerLeg, B::LeftLowerLeg},
+                      3);
+            } else {
+                s.Add(edge, {B::Hips, B::RightUpperLeg, B::LeftUpperLeg}, 3);
+            }
         }
     }
     if (c.Collar) {

@@ -5,6 +5,8 @@
 
 #include "art/models/enemies.h"
 #include "art/models/enemies_parts.h"
+#include "art/models/outfits.h"
+#include "art/models/weapons.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/mesh_renderer.h"
 #include "tests/art/models/lineup.h"
@@ -104,4 +106,44 @@ TEST_F(EnemyLook, RegionLineup) {
             strip.Capture(renderer, 1200, 300, std::string("clip_") + key + "_" + clip.Name);
         }
     }
+}
+
+TEST(Weapons, EveryKeyHasItsModelAndGunsTheirMuzzle) {
+    std::set<const Mesh*> meshes;
+    for (const std::string& key : WeaponKeys()) {
+        auto w = WeaponModel(key);
+        ASSERT_TRUE(w) << key;
+        EXPECT_EQ(w->Shape->Validate(), "") << key;
+        EXPECT_TRUE(meshes.insert(w->Shape.get()).second) << key;
+        EXPECT_LE(w->Shape->TriangleCount(), 1200u) << key;
+        bool gun = key == "revolver" || key == "carbine";
+        EXPECT_EQ(w->Name, gun ? "Gun" : key == "buckler" ? "Shield" : "Weapon") << key;
+        EXPECT_EQ(!w->Markers.empty() && w->Markers[0].first == "Muzzle", gun) << key;
+        if (key != "buckler") {
+            // Barrels and blades run forward from the grip.
+            EXPECT_GT(w->Shape->Bounds.Max.z, 0.15f) << key;
+        }
+    }
+    EXPECT_FALSE(WeaponModel("holster"));
+    EXPECT_EQ(WeaponTiers("sabre").size(), 3u);
+}
+
+TEST_F(EnemyLook, WeaponsInHand) {
+    SceneRenderer renderer;
+    const auto& keys = WeaponKeys();
+    float gap = 1.0f;
+    Taluma::Testing::Lineup stage(float(keys.size() - 1) * gap, 1.9f);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        Node& hero = Spawn(stage.World, *OutfitFigure("hunter", i % 2 == 1), keys[i]);
+        hero.SetLocalPosition({float(i) * gap, 0, 0});
+        hero.SetLocalRotation(Euler(0, 60, 0));
+        auto w = WeaponModel(keys[i]);
+        Node& prop = SpawnProp(stage.World, *w, hero.FindDeep(w->Socket));
+        if (auto* r = prop.Get<MeshRenderer>()) {
+            r->Material = WeaponTiers(keys[i])[i % 3];
+        }
+        hero.Get<Animator>()->Play(keys[i] == "revolver" || keys[i] == "carbine" ? "Aim" : "Guard", 0.3f);
+    }
+    stage.World.Step(0);
+    stage.Capture(renderer, 2000, 500, "weapons");
 }
