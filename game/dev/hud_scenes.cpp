@@ -167,6 +167,23 @@ const std::vector<HudScene>& HudScenes() {
              h.TogglePause();
              h.Redraw(0.02);
          }},
+        {"report",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver&) {
+             Hud::HudReport r;
+             r.Seconds = 83.4f;
+             r.DealtTotal = 48210;
+             r.TakenTotal = 6410;
+             r.Dealt = {{std::string(Loc::T("Przeklęty Strzał")), 18400, 0.38f},
+                        {"Wachlarz z biodra, wszystkie sześć komór naraz w jednym ruchu", 12050, 0.25f},
+                        {"Strzał", 9900, 0.21f},
+                        {"Pocisk wybuchowy", 5210, 0.11f},
+                        {"Krwawienie", 2650, 0.05f}};
+             r.Taken = {{"Kultysta", 3900, 0.61f}, {"Szczur z Kanałów", 2510, 0.39f}};
+             r.Facts = "Najmocniejszy cios: 1 850. Uniki: 4 z 5. Toniki: 1.";
+             h.OpenReport(&r);
+             h.Redraw(0.02);
+         }},
     };
     return scenes;
 }

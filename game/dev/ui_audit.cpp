@@ -37,7 +37,8 @@ void Visit(Engine::Ui::Node& node, Engine::Ui::Node& root, std::string_view labe
         if (size < SmallestFont) {
             problems.push_back("small letters (" + Whole(size) + ")");
         }
-        if (layout.Truncated) {
+        // A label set to end in an ellipsis is cut by design.
+        if (layout.Truncated && t.Style.Overflow != Engine::Text::Overflow::Ellipsis) {
             problems.push_back("truncated");
         }
         if (!problems.empty()) {

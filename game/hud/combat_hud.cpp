@@ -12,6 +12,7 @@
 #include "game/hud/hero_panel.h"
 #include "game/hud/lesson_view.h"
 #include "game/hud/pause_view.h"
+#include "game/hud/report_view.h"
 #include "game/hud/tip_view.h"
 #include "game/hud/top_bar.h"
 #include "game/kit/polish_text.h"
@@ -74,6 +75,22 @@ void CombatHud::TogglePause() {
     }
 }
 
+bool CombatHud::ReportOpen() const {
+    return _report && _report->Visible();
+}
+
+void CombatHud::CloseReport() {
+    if (_report) {
+        _report->Close();
+    }
+}
+
+void CombatHud::OpenReport(const HudReport* report) {
+    if (_report) {
+        _report->Open(report);
+    }
+}
+
 bool CombatHud::Paused() const {
     return _pause && _pause->Open();
 }
@@ -106,6 +123,7 @@ void CombatHud::TryBuild() {
     _lesson = std::make_unique<LessonView>(*this, *_bottom.Get(), _actions->Seal(), glm::vec2{390, 168}, 244);
     _actions->BuildCards(*_bottom.Get());
     _bossBar = std::make_unique<BossBarView>(*this, *_top.Get());
+    _report = std::make_unique<ReportView>(*this, safe);
     _pause = std::make_unique<PauseView>(*this, safe);
     _tip = std::make_unique<TipView>(*this, safe);
     _heroPanel->AttachTips();

@@ -34,6 +34,7 @@ class BossBarView;
 class TipView;
 class LessonView;
 class PauseView;
+class ReportView;
 
 // A framed horizontal bar whose trail lags behind falls of its value.
 class BarView {
@@ -110,8 +111,10 @@ public:
     void Redraw(double dt);
     void TogglePause();
     bool Paused() const;
-    bool ReportOpen() const { return false; }
-    void CloseReport() {}
+    bool ReportOpen() const;
+    void CloseReport();
+    // Shows the fight report over the result panel; nothing for none.
+    void OpenReport(const HudReport* report);
     static float CanvasHeight(float aspect);
 
     // Floating texts at a viewport point (0..1 from the bottom left); dropped before the build.
@@ -125,6 +128,7 @@ public:
     TipView* Tip() const { return _tip.get(); }
     LessonView* Lesson() const { return _lesson.get(); }
     PauseView* Pause() const { return _pause.get(); }
+    ReportView* Report() const { return _report.get(); }
 
     bool Built() const { return _built; }
     Engine::Ui::UiTree& Tree() { return _tree; }
@@ -174,6 +178,7 @@ private:
     std::unique_ptr<EnemyPlates> _plateViews;
     std::unique_ptr<BossBarView> _bossBar;
     std::unique_ptr<LessonView> _lesson;
+    std::unique_ptr<ReportView> _report;
     std::unique_ptr<PauseView> _pause;
     std::unique_ptr<TipView> _tip;
     HudState* _drawn = nullptr;

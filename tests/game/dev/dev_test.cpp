@@ -43,6 +43,11 @@ TEST_F(AuditTest, ReportsWhatDoesNotFitAndIsSilentOnTheRest) {
     fit.Style.MinSize = 26;
     fit.Style.MaxSize = 28;
     Add(panel, "Empty", "", {10, 10});
+    auto& cut = Add(panel, "Cut", "Bardzo długi tekst, który nie zmieści się w pudełku", {120, 50});
+    cut.Style.Overflow = Engine::Text::Overflow::Truncate;
+    cut.Style.Wrap = true;
+    auto& ellipsis = Add(panel, "Ellipsis", "Bardzo długi tekst, który nie zmieści się w pudełku", {120, 50});
+    ellipsis.Style.Overflow = Engine::Text::Overflow::Ellipsis;
     Add(panel, "Off", "Bardzo długi tekst poza ekranem", {10, 10}).Text += "";
     panel.Child("Off")->Active = false;
     Node& hidden = Ui.Create("Hidden", panel);
@@ -58,7 +63,9 @@ TEST_F(AuditTest, ReportsWhatDoesNotFitAndIsSilentOnTheRest) {
     EXPECT_NE(report.find("Panel/Auto: \"Przypływ przypływ przypływ\" wider than its box"), std::string::npos)
         << report;
     EXPECT_NE(report.find("auto-sized down to its minimum (26)"), std::string::npos);
-    for (const char* quiet : {"Fits", "TallPlain", "Empty", "Off", "Under"}) {
+    EXPECT_NE(report.find("Panel/Cut: \"Bardzo"), std::string::npos);
+    EXPECT_NE(report.find("truncated"), std::string::npos);
+    for (const char* quiet : {"Fits", "TallPlain", "Empty", "Off", "Under", "Ellipsis"}) {
         EXPECT_EQ(report.find(quiet), std::string::npos) << quiet;
     }
 
