@@ -139,7 +139,7 @@ void LocalGame::ClaimChest(bool fast, DoneWith<ChestReward> done, Refused refuse
     if (!contents) {
         // The quests drawn above stay in memory and go out with the next save.
         if (!IdleChest::Unlocked(*_hero))
-            Call(refused, LockedWords::Chest());
+            Call(refused, LockedWords::ChestLockedWords());
         else if (fast)
             Call(refused, std::string(Loc::T("Szybki łup na dziś już wzięty.")));
         else
@@ -188,7 +188,7 @@ std::optional<Core::Net::RiftStatusMsg> LocalGame::RiftStatus() const {
 
 void LocalGame::PeekRift(DoneWith<Core::Net::RiftStatusMsg> done, Refused refused) {
     if (!RiftUnlocked()) {
-        Call(refused, LockedWords::Rift());
+        Call(refused, LockedWords::RiftLockedWords());
         return;
     }
     Call(done, BuiltStatus());
@@ -204,7 +204,7 @@ void LocalGame::ClaimQuest(std::string id, DoneWith<ChestReward> done, Refused r
     const auto code = Quests::Claim(*_hero, Today(), id, LevelCap, paid);
     if (code != ErrorCode::None) {
         if (code == ErrorCode::QuestsLocked)
-            Call(refused, LockedWords::Quests());
+            Call(refused, LockedWords::QuestsLockedWords());
         else
             Call(refused, std::string(Loc::T("To zlecenie nie jest jeszcze wykonane albo już odebrane.")));
         return;
@@ -227,7 +227,7 @@ void LocalGame::RerollQuest(std::string id, Done done, Refused refused) {
         Saved();
         Call(done);
     } else if (code == ErrorCode::DailyLimitReached) {
-        Call(refused, LockedWords::QuestNoSwap());
+        Call(refused, LockedWords::QuestNoSwapWords());
     } else {
         Call(refused, std::string(Loc::T("Tego zlecenia nie da się zmienić.")));
     }
@@ -259,7 +259,7 @@ std::optional<Core::Combat::StageDef> LocalGame::EnterRift(std::string& why) {
     Quests::Ensure(*_hero, today);
     const auto code = Rift::Enter(*_hero, today);
     if (code != ErrorCode::None) {
-        why = code == ErrorCode::RiftLocked ? LockedWords::Rift() : LockedWords::RiftNoTries();
+        why = code == ErrorCode::RiftLocked ? LockedWords::RiftLockedWords() : LockedWords::RiftNoTriesWords();
         return std::nullopt;
     }
     why.clear();

@@ -6,14 +6,14 @@
 
 namespace Taluma::Game::Service::LockedWords {
 
-std::string Chest();
-std::string Forge();
-std::string Alchemist();
-std::string Transmute();
-std::string Market();
-std::string Quests();
-std::string QuestNoSwap();
-std::string Rift();
-std::string RiftNoTries();
+std::string ChestLockedWords();
+std::string ForgeLockedWords();
+std::string AlchemistLockedWords();
+std::string TransmuteLockedWords();
+std::string MarketLockedWords();
+std::string QuestsLockedWords();
+std::string QuestNoSwapWords();
+std::string RiftLockedWords();
+std::string RiftNoTriesWords();
 
 } // namespace Taluma::Game::Service::LockedWords

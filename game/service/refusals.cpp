@@ -77,13 +77,13 @@ const char* PlainText(ErrorCode code) {
 std::string Say(ErrorCode code) {
     switch (code) {
     case ErrorCode::ChestLocked:
-        return LockedWords::Chest();
+        return LockedWords::ChestLockedWords();
     case ErrorCode::ForgeLocked:
-        return LockedWords::Forge();
+        return LockedWords::ForgeLockedWords();
     case ErrorCode::AlchemistLocked:
-        return LockedWords::Alchemist();
+        return LockedWords::AlchemistLockedWords();
     case ErrorCode::TransmuteLocked:
-        return LockedWords::Transmute();
+        return LockedWords::TransmuteLockedWords();
     case ErrorCode::ElixirStockFull:
         return Loc::F("Więcej się nie zmieści: najwyżej {0} dawek jednego eliksiru.", ElixirStockCap);
     default:
@@ -97,9 +97,9 @@ std::string Say(ErrorCode code) {
 std::string SayRift(ErrorCode code) {
     switch (code) {
     case ErrorCode::DailyLimitReached:
-        return LockedWords::RiftNoTries();
+        return LockedWords::RiftNoTriesWords();
     case ErrorCode::RiftLocked:
-        return LockedWords::Rift();
+        return LockedWords::RiftLockedWords();
     default:
         return Say(code);
     }
@@ -112,9 +112,9 @@ std::string SayQuest(ErrorCode code) {
     case ErrorCode::NothingToClaim:
         return std::string(Loc::T("To zlecenie nie jest jeszcze wykonane albo już odebrane."));
     case ErrorCode::DailyLimitReached:
-        return LockedWords::QuestNoSwap();
+        return LockedWords::QuestNoSwapWords();
     case ErrorCode::QuestsLocked:
-        return LockedWords::Quests();
+        return LockedWords::QuestsLockedWords();
     default:
         return Say(code);
     }
@@ -130,7 +130,7 @@ std::string SayMarket(ErrorCode code) {
         return std::string(
             Loc::T("Ten przedmiot jest zablokowany: odblokuj go na jego karcie, żeby go wystawić."));
     case ErrorCode::MarketLocked:
-        return LockedWords::Market();
+        return LockedWords::MarketLockedWords();
     case ErrorCode::BagFull:
         return std::string(Loc::T("Torba jest pełna: zrób w niej miejsce."));
     case ErrorCode::ItemBound:

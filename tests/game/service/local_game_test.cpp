@@ -124,7 +124,7 @@ TEST_F(LocalGameTest, TheChestIsLockedThenEmptyThenPaysBeforeTheCallReturns) {
     auto game = Load();
     std::string why;
     game->ClaimChest(false, nullptr, [&](const std::string& w) { why = w; });
-    EXPECT_EQ(why, LockedWords::Chest());
+    EXPECT_EQ(why, LockedWords::ChestLockedWords());
     Store(3, 5);
     game = Load();
     game->ClaimChest(false, nullptr, [&](const std::string& w) { why = w; });

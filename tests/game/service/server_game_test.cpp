@@ -209,7 +209,7 @@ TEST_F(ServerGameTest, OperationsAnswerInALaterFrameAndRefusalsChangeNothing) {
     returned = true;
     EXPECT_TRUE(why.empty());
     Pump();
-    EXPECT_EQ(why, LockedWords::Chest());
+    EXPECT_EQ(why, LockedWords::ChestLockedWords());
     EXPECT_EQ(Game->Character(), before);
     // No usable weapon of the path: refused without a request.
     why.clear();
@@ -265,6 +265,54 @@ TEST_F(ServerGameTest, DeletingTheAccountForgetsItAndStartsANewGuest) {
     EXPECT_EQ(NeedCharacter, 2);
     EXPECT_NE(*Game->Account(), user);
     EXPECT_EQ(Game->LastPlayed(), 0);
+}
+
+TEST_F(ServerGameTest, GoogleLinksThisAccountOrMovesTheDeviceToItsOwn) {
+    World.Server->GoogleVerifier = [](const std::string& token) {
+        return std::optional<std::string>("sub-" + token);
+    };
+    Play();
+    const std::string first = *Game->Account();
+    std::optional<bool> moved;
+    bool other = false;
+    std::string why;
+    auto refused = [&](const std::string& w) { why = w; };
+    const int changed = Changed;
+    Game->SignInWithGoogle(
+        "a", false, [&](const bool& m) { moved = m; }, [&] { other = true; }, refused);
+    Pump();
+    ASSERT_EQ(moved, false) << why;
+    EXPECT_TRUE(Game->Google());
+    EXPECT_GT(Changed, changed);
+    // Another guest on this device: the Google account already has characters elsewhere.
+    Keyring.Secrets.clear();
+    Settings->Delete(Keyed(ServerGame::UserKey));
+    Start();
+    Pump();
+    ASSERT_EQ(NeedCharacter, 2);
+    moved.reset();
+    Game->SignInWithGoogle(
+        "a", false, [&](const bool& m) { moved = m; }, [&] { other = true; }, refused);
+    Pump();
+    EXPECT_TRUE(other);
+    EXPECT_FALSE(moved);
+    Ready = 0;
+    Game->SignInWithGoogle(
+        "a", true,
+        [&](const bool& m) {
+            moved = m;
+            EXPECT_EQ(Ready, 0);
+        },
+        nullptr, refused);
+    Pump();
+    EXPECT_EQ(moved, true);
+    EXPECT_EQ(Ready, 1);
+    EXPECT_EQ(*Game->Account(), first);
+    EXPECT_EQ(Secret(Keyed(ServerGame::PassKey)), "");
+    // Refusals of the shop are the server's.
+    Game->BuyOutfit("diver", nullptr, refused);
+    Pump();
+    EXPECT_EQ(why, "Sklep jest jeszcze zamknięty.");
 }
 
 } // namespace
