@@ -44,6 +44,8 @@ BossBarView::BossBarView(CombatHud& hud, Node& top) : _hud(hud) {
     _shield = &hud.FillImage(*_channel, "fill_teal", {1, 1, 1, 0.7f});
     _shield->FillAmount = 0;
     _flash = &hud.FillImage(*_channel, "fill_crimson", {1, 0.85f, 0.75f, 0});
+    _channel->Children()[1]->Name = "Shield";
+    _channel->Children()[2]->Name = "Flash";
     Node& name = Kit::Rect("Name", *_root, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {560, 50});
     Hang(name, NameY);
     _name = &name.AddLabel();
