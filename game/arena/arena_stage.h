@@ -1,0 +1,63 @@
+// The scene's arena stage: builds the arena of a stage or rift id and places enemy models on the
+// fight's slots.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/material.h"
+#include "engine/scene/node.h"
+#include "game/arena/arena_kit.h"
+
+namespace Taluma::Game::Arena {
+
+// An enemy model placed with every build (development scenes).
+struct EnemySpawn {
+    const Engine::Scene::Node* Template = nullptr;
+    // Negative: the entry's own index.
+    int Slot = -1;
+    std::shared_ptr<const Engine::Scene::Material> Skin;
+};
+
+// An enemy model template by the rules core's model key.
+struct EnemyModel {
+    std::string Key;
+    const Engine::Scene::Node* Template = nullptr;
+    std::shared_ptr<const Engine::Scene::Material> Skin;
+    float Scale = 1;
+};
+
+class ArenaStage : public Engine::Scene::ComponentOf<ArenaStage> {
+public:
+    // Used when no entry of Kits matches.
+    std::shared_ptr<const ArenaKit> Kit;
+    std::vector<std::shared_ptr<const ArenaKit>> Kits;
+    std::string StageId = "1-7";
+    std::string Layout;
+    std::string Mood;
+    std::vector<EnemySpawn> Enemies;
+    std::vector<EnemyModel> Models;
+    // The scene's main camera, framed by every build; may be null.
+    Engine::Scene::Camera* MainCamera = nullptr;
+
+    ArenaInstance* Arena() const;
+    const std::vector<Engine::Scene::NodeHandle>& Placed() const { return _placed; }
+
+    // Builds the arena of a stage id ("3-12") or rift id ("3-r12") under this node, replacing
+    // the previous one.
+    ArenaInstance& Build(std::string_view arenaId, std::optional<std::string_view> mood = std::nullopt,
+                         std::optional<std::string_view> layout = std::nullopt);
+    // A copy of the model of the key on the slot (clamped to 0..4), turned to the hero and scaled
+    // by rank (2 boss, 1 elite); null without a model or an arena.
+    Engine::Scene::Node* SpawnModel(std::string_view key, int slot, int rank);
+
+private:
+    Engine::Scene::NodeHandle _root;
+    std::vector<Engine::Scene::NodeHandle> _placed;
+};
+
+} // namespace Taluma::Game::Arena
