@@ -128,8 +128,8 @@ ServerGame::ServerGame(Net::NetClient& net, Engine::Settings* settings, Engine::
 
 ServerGame::~ServerGame() {
     // The client may outlive the service: its push handlers must not reach it.
-    _net.On<WardrobeMsg>({});
-    _net.On<MarketSoldMsg>({});
+    _net.On<WardrobeMsg>([](WardrobeMsg&) {});
+    _net.On<MarketSoldMsg>([](MarketSoldMsg&) {});
 }
 
 std::optional<std::string> ServerGame::Account() const {

@@ -93,5 +93,15 @@ TEST_F(ServerRepliesTest, AnUnusableOrMissingCharacterIsABadRequest) {
     EXPECT_TRUE(done) << why;
 }
 
+TEST_F(ServerRepliesTest, PushesAfterTheServiceIsGoneReachNothing) {
+    Open();
+    Game.reset();
+    WardrobeMsg wardrobe;
+    wardrobe.Diamonds = 5;
+    Conn->Push(wardrobe);
+    Conn->Push(MarketSoldMsg{});
+    EXPECT_NO_THROW(Client.Update());
+}
+
 } // namespace
 } // namespace Taluma::Game::Service
