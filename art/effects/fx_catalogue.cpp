@@ -1,0 +1,537 @@
+// The 73 fight effects, each a few layers of the shared emitters, and the catalogue that lists them.
+//
+// Hits are built facing +z (the player turns them along the blow), loops are attached to a unit's
+// feet or chest, projectiles carry a glowing head and a trail, bursts play once where they fall.
+#include "art/effects/fx_catalogue.h"
+
+#include <functional>
+
+#include "art/effects/fx_kit.h"
+
+namespace Taluma::Art::Effects {
+
+using namespace Engine::Scene;
+
+namespace {
+
+// The art guide's effect colours.
+const glm::vec4 Teal = Hex(0x3fd6c6, 1, 1.6f);
+const glm::vec4 TealHot = Hex(0x08ffd4, 1, 2.2f);
+const glm::vec4 Violet = Hex(0x9b5cf0, 1, 1.7f);
+const glm::vec4 Acid = Hex(0x9fe04a, 1, 1.5f);
+const glm::vec4 AcidSmoke = Hex(0x3f5a22, 0.7f);
+const glm::vec4 Fire = Hex(0xff8a30, 1, 1.9f);
+const glm::vec4 FireCore = Hex(0xffd080, 1, 2.4f);
+const glm::vec4 Frost = Hex(0x9fd8ff, 1, 1.7f);
+const glm::vec4 Ice = Hex(0xc8d6e4, 1, 1.4f);
+const glm::vec4 Rage = Hex(0xff4a3a, 1, 1.7f);
+const glm::vec4 Blood = Hex(0x8a1a16, 1, 1.1f);
+const glm::vec4 Gold = Hex(0xf0d58c, 1, 2.0f);
+const glm::vec4 Brass = Hex(0xc9a25a, 1);
+const glm::vec4 Cream = Hex(0xeadfc8, 1, 1.8f);
+const glm::vec4 Heal = Hex(0x8fdc7a, 1, 1.6f);
+const glm::vec4 Shock = Hex(0xfff080, 1, 2.4f);
+const glm::vec4 SootSmoke = Hex(0x2a2622, 0.8f);
+const glm::vec4 GreySmoke = Hex(0x8a8680, 0.55f);
+const glm::vec4 Dust = Hex(0x7a6a55, 0.6f);
+const glm::vec4 Steam = Hex(0xdde4ea, 0.55f);
+const glm::vec4 Mist = Hex(0xa8b8c8, 0.6f);
+
+ParticleSystem& Loop(ParticleSystem& ps) {
+    ps.Main.Looping = true;
+    return ps;
+}
+ParticleSystem& Up(ParticleSystem& ps) {
+    ps.Owner()->SetLocalEuler(Upward);
+    return ps;
+}
+ParticleSystem& Raise(ParticleSystem& ps, float y) {
+    ps.Owner()->SetLocalPosition({0, y, 0});
+    return ps;
+}
+ParticleSystem& AllRound(ParticleSystem& ps) {
+    ps.Shape.Shape = EmitShape::Sphere;
+    ps.Shape.Radius = 0.08f;
+    return ps;
+}
+
+// Projectiles: a head that glows, a trail, and what drifts off it.
+void Projectile(Node& r, const glm::vec4& head, float size, float width) {
+    Core(r, head, size);
+    Trail(r, head, width, 0.22f);
+}
+
+struct Recipe {
+    const char* Key;
+    float Life;
+    std::function<void(Node&)> Build;
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {"aura_epic", 2,
+         [](Node& r) {
+             Motes(r, Violet, 14, 0.45f, 0.5f);
+             Rune(r, Hex(0x9b5cf0, 0.45f, 1.2f), 1.3f, true);
+         }},
+        {"aura_legendary", 2,
+         [](Node& r) {
+             Motes(r, Gold, 18, 0.5f, 0.8f);
+             Flames(r, Hex(0xf0c060, 0.5f, 1.4f), 10, 0.35f, 0.45f);
+             Rune(r, Hex(0xf0d58c, 0.5f, 1.4f), 1.4f, true);
+         }},
+        {"blood", 1.2f,
+         [](Node& r) {
+             auto& spray = Sparks(r, Hex(0xc0261e, 1, 1.5f), 18, 3.2f, 40, 0.45f);
+             spray.Main.Gravity = 1.4f;
+             spray.Main.StartSize = 0.08f;
+             Shards(r, Blood, 8, 2.2f, 0.06f);
+         }},
+        {"blunt", 1.2f,
+         [](Node& r) {
+             Flash(r, Cream, 0.8f, 0.14f);
+             Ring(Child(r, "Face", {}, {-90, 0, 0}), Hex(0xeadfc8, 0.8f, 1.5f), 0.9f, 0.25f);
+             Smoke(r, Dust, 5, 0.35f, 0.6f, 0.8f);
+         }},
+        {"blunt_heavy", 1.5f,
+         [](Node& r) {
+             Flash(r, Cream, 0.9f, 0.16f);
+             Ring(Child(r, "Face", {}, {-90, 0, 0}), Hex(0xeadfc8, 0.9f, 1.7f), 1.4f, 0.32f);
+             Smoke(r, Dust, 7, 0.45f, 0.9f, 1.2f);
+             Shards(r, Hex(0x6a5a48), 6, 2.6f, 0.06f);
+         }},
+        {"bolt_acid", 2,
+         [](Node& r) {
+             Projectile(r, Acid, 0.32f, 0.14f);
+             auto& drip = Motes(r, Acid, 18, 0.05f, -1.2f);
+             drip.Main.StartSize = {0.04f, 0.08f};
+         }},
+        {"bolt_mist", 2,
+         [](Node& r) {
+             Projectile(r, Hex(0xc8d6e4, 1, 1.5f), 0.3f, 0.16f);
+             Loop(Smoke(r, Mist, 0, 0.22f, 0.6f, 0.1f)).Emission.RateOverTime = 30;
+         }},
+        {"bolt_occult", 2,
+         [](Node& r) {
+             Projectile(r, TealHot, 0.3f, 0.12f);
+             Motes(r, Teal, 24, 0.06f, 0.2f);
+         }},
+        {"burn", 2,
+         [](Node& r) {
+             Flames(r, Fire, 26, 0.45f, 0.28f);
+             Motes(r, FireCore, 10, 0.3f, 1.2f);
+         }},
+        {"burst_acid", 2,
+         [](Node& r) {
+             AllRound(Sparks(r, Acid, 26, 3.5f, 60, 0.5f)).Main.Gravity = 1;
+             Smoke(r, AcidSmoke, 8, 0.6f, 1.4f, 1.0f);
+             Ring(r, Hex(0x9fe04a, 0.8f, 1.5f), 1.8f, 0.4f);
+         }},
+        {"cast_acid", 2,
+         [](Node& r) {
+             Rune(r, Acid, 1.2f, false);
+             Motes(r, Acid, 20, 0.4f, 0.9f);
+         }},
+        {"cast_mist", 2,
+         [](Node& r) {
+             Rune(r, Hex(0xc8d6e4, 1, 1.6f), 1.2f, false);
+             Smoke(r, Mist, 8, 0.45f, 1.2f, 0.5f);
+             Motes(r, Hex(0xdde8f4, 1, 1.5f), 14, 0.4f, 0.7f);
+         }},
+        {"cast_occult", 2,
+         [](Node& r) {
+             Rune(r, Teal, 1.25f, false);
+             Motes(r, TealHot, 22, 0.4f, 1.0f);
+         }},
+        {"cast_support", 2,
+         [](Node& r) {
+             Rune(r, Gold, 1.2f, false);
+             Motes(r, Cream, 18, 0.35f, 1.3f);
+         }},
+        {"claw", 1.2f,
+         [](Node& r) {
+             for (int i = -1; i <= 1; ++i) {
+                 Arc(Child(r, "Rake", {0.14f * float(i), 0.05f * float(i), 0}, {0, 0, 70}), Rage, 0.75f,
+                     0.2f);
+             }
+             Sparks(r, Blood, 8, 2.5f, 30, 0.3f);
+         }},
+        {"crumble", 2.5f,
+         [](Node& r) {
+             Shards(r, Hex(0x5a5048), 14, 1.6f, 0.09f).Shape.Angle = 80;
+             Raise(Smoke(r, Dust, 10, 0.7f, 1.6f, 0.6f), 0.4f);
+         }},
+        {"curse", 2,
+         [](Node& r) {
+             Motes(r, Violet, 20, 0.35f, -0.35f);
+             Core(r, Hex(0x7a3ac0, 0.7f, 1.4f), 0.55f);
+             Rune(Child(r, "Eye", {}, {-90, 0, 0}), Hex(0x9b5cf0, 0.8f, 1.6f), 0.5f, true);
+         }},
+        {"danger_zone", 2,
+         [](Node& r) {
+             Rune(r, Rage, 2.4f, true);
+             Motes(r, Hex(0xff8a70, 1, 1.4f), 16, 1.1f, 0.4f);
+         }},
+        {"death_soul", 2.5f,
+         [](Node& r) {
+             Flash(r, Teal, 0.8f, 0.3f);
+             auto& soul = Motes(r, TealHot, 0, 0.2f, 2.2f);
+             soul.Main.Looping = false;
+             soul.Emission.Bursts = {Burst{0, 24}};
+         }},
+        {"dodge_perfect", 1.5f,
+         [](Node& r) {
+             Ring(r, TealHot, 1.6f, 0.35f);
+             Flash(r, Teal, 0.9f, 0.2f);
+             Sparks(Child(r, "Side", {0, 0.8f, 0}, {0, 90, 0}), TealHot, 14, 4, 15, 0.3f);
+         }},
+        {"drain", 2,
+         [](Node& r) {
+             auto& m = Motes(r, Violet, 26, 0.5f, 0.1f);
+             m.Look.NoiseStrength = 0.8f;
+             Raise(Core(r, Hex(0x6affd0, 0.7f, 1.3f), 0.45f), 1.0f);
+         }},
+        {"dust", 1.5f, [](Node& r) { Smoke(r, Dust, 5, 0.35f, 0.8f, 0.5f); }},
+        {"dust_dash", 1.5f,
+         [](Node& r) {
+             auto& s = Smoke(Child(r, "Behind", {0, 0.1f, 0}, {0, 180, 0}), Dust, 9, 0.4f, 0.8f, 1.8f);
+             s.Shape.Shape = EmitShape::Cone;
+             s.Shape.Angle = 30;
+         }},
+        {"dust_slam", 2,
+         [](Node& r) {
+             Ring(r, Hex(0xbfb196, 0.8f, 1.2f), 2.4f, 0.45f);
+             auto& s = Smoke(r, Dust, 14, 0.55f, 1.2f, 2.4f);
+             s.Shape.Shape = EmitShape::Circle;
+             s.Shape.Radius = 0.3f;
+         }},
+        {"enrage", 2,
+         [](Node& r) {
+             Flames(r, Rage, 22, 0.55f, 0.4f);
+             Motes(r, Hex(0xff8a70, 1, 1.6f), 14, 0.4f, 1.4f);
+         }},
+        {"explosion_fire", 2.5f,
+         [](Node& r) {
+             Raise(Flash(r, FireCore, 2.0f, 0.3f), 0.5f);
+             Up(Sparks(r, Fire, 40, 7, 70, 0.7f)).Main.Gravity = 1;
+             Raise(Smoke(r, SootSmoke, 12, 1.1f, 2.0f, 1.6f), 0.6f);
+             Ring(r, Fire, 3.2f, 0.4f);
+         }},
+        {"flame_jet", 1.5f,
+         [](Node& r) {
+             auto& jet = Sparks(r, Fire, 36, 6, 14, 0.5f);
+             jet.Look.Material = Materials().Flame;
+             jet.Main.StartSize = {0.18f, 0.3f};
+             jet.Main.Gravity = -0.2f;
+             Flash(r, FireCore, 0.6f, 0.2f);
+         }},
+        {"frost", 2,
+         [](Node& r) {
+             Motes(r, Frost, 14, 0.4f, -0.2f).Owner()->SetLocalPosition({0, 1.2f, 0});
+             Rune(r, Hex(0x9fd8ff, 0.55f, 1.3f), 1.1f, true);
+         }},
+        {"grenade", 2,
+         [](Node& r) {
+             Core(r, Hex(0xff8a30, 1, 1.5f), 0.14f, true);
+             Loop(Smoke(r, GreySmoke, 0, 0.16f, 0.5f, 0.05f)).Emission.RateOverTime = 40;
+             Trail(r, Hex(0x8a8680, 0.5f), 0.1f, 0.3f);
+         }},
+        {"guard", 2,
+         [](Node& r) {
+             Rune(r, Hex(0xc8d6e4, 0.7f, 1.3f), 1.3f, true);
+             Raise(Core(r, Hex(0xc8d6e4, 0.35f, 1.2f), 1.4f, false), 1.0f);
+         }},
+        {"guard_break", 1.8f,
+         [](Node& r) {
+             Raise(Flash(r, Ice, 1.2f, 0.18f), 1.0f);
+             AllRound(Shards(Child(r, "Up", {0, 1.0f, 0}), Ice, 14, 3.2f, 0.08f));
+             Ring(r, Ice, 1.8f, 0.35f);
+         }},
+        {"gunsmoke", 2,
+         [](Node& r) {
+             auto& s = Smoke(r, GreySmoke, 6, 0.25f, 1.1f, 1.4f);
+             s.Shape.Shape = EmitShape::Cone;
+             s.Shape.Angle = 18;
+         }},
+        {"heal", 2,
+         [](Node& r) {
+             Ring(r, Heal, 1.5f, 0.5f);
+             auto& m = Motes(r, Heal, 0, 0.4f, 1.6f);
+             m.Main.Looping = false;
+             m.Emission.Bursts = {Burst{0, 22}};
+         }},
+        {"hit_acid", 1.5f,
+         [](Node& r) {
+             Flash(r, Acid, 0.6f, 0.15f);
+             Sparks(r, Acid, 16, 3.2f, 40, 0.4f).Main.Gravity = 1.2f;
+             Smoke(r, AcidSmoke, 4, 0.35f, 0.9f, 0.5f);
+         }},
+        {"hit_blade", 1.2f,
+         [](Node& r) {
+             Flash(r, Cream, 0.45f, 0.1f);
+             Sparks(r, Hex(0xe8f0ff, 1, 2), 12, 5, 22, 0.25f);
+             Sparks(r, Blood, 6, 2, 35, 0.35f).Main.Gravity = 1.5f;
+         }},
+        {"hit_bullet", 1.2f,
+         [](Node& r) {
+             Flash(r, Gold, 0.45f, 0.1f);
+             Sparks(r, Gold, 14, 5.5f, 30, 0.28f);
+             Smoke(r, GreySmoke, 2, 0.2f, 0.5f, 0.4f);
+         }},
+        {"hit_crit", 1.5f,
+         [](Node& r) {
+             Flash(r, Gold, 1.3f, 0.16f);
+             Ring(Child(r, "Face", {}, {-90, 0, 0}), Gold, 1.4f, 0.3f);
+             AllRound(Sparks(r, Gold, 30, 7, 60, 0.4f));
+         }},
+        {"hit_curse", 1.5f,
+         [](Node& r) {
+             Flash(r, Violet, 0.7f, 0.18f);
+             Sparks(r, Violet, 14, 3.5f, 45, 0.4f).Main.Gravity = -0.3f;
+             Smoke(r, Hex(0x2a1840, 0.7f), 4, 0.4f, 0.9f, 0.4f);
+         }},
+        {"hit_fire", 1.5f,
+         [](Node& r) {
+             Flash(r, FireCore, 0.8f, 0.16f);
+             Sparks(r, Fire, 18, 4.5f, 45, 0.45f).Main.Gravity = -0.2f;
+             Smoke(r, SootSmoke, 4, 0.35f, 1.0f, 0.6f);
+         }},
+        {"hit_frost", 1.5f,
+         [](Node& r) {
+             Flash(r, Frost, 0.7f, 0.16f);
+             Shards(r, Ice, 10, 2.8f, 0.07f);
+             Sparks(r, Frost, 10, 3, 40, 0.3f);
+         }},
+        {"hit_occult", 1.5f,
+         [](Node& r) {
+             Flash(r, TealHot, 0.75f, 0.16f);
+             Ring(Child(r, "Face", {}, {-90, 0, 0}), Teal, 0.9f, 0.3f);
+             Sparks(r, Teal, 16, 4, 40, 0.4f);
+         }},
+        {"hit_shock", 1.2f,
+         [](Node& r) {
+             Flash(r, Shock, 0.65f, 0.08f);
+             auto& arcs = AllRound(Sparks(r, Shock, 20, 9, 80, 0.14f));
+             arcs.Main.Drag = 0;
+             arcs.Look.LengthScale = 3;
+         }},
+        {"interrupt", 1.5f,
+         [](Node& r) {
+             Flash(r, Cream, 0.9f, 0.15f);
+             Ring(Child(r, "Face", {}, {-90, 0, 0}), Cream, 1.3f, 0.3f);
+             AllRound(Sparks(r, Gold, 18, 4, 80, 0.3f));
+         }},
+        {"knife", 2,
+         [](Node& r) {
+             Core(r, Hex(0xe8f0ff, 1, 2), 0.22f, false);
+             Trail(r, Hex(0xe8f0ff, 0.9f, 1.8f), 0.1f, 0.2f);
+         }},
+        {"lament", 2.5f,
+         [](Node& r) {
+             auto& s = Loop(Smoke(r, Hex(0x4a6a80, 0.45f), 0, 0.5f, 1.6f, 0.2f));
+             s.Emission.RateOverTime = 14;
+             s.Emission.Bursts = {Burst{0, 2}};
+             s.Look.VelocityOverLife = {0, 0.8f, 0};
+             // Wailing wisps: pale blue, drifting up and swaying.
+             auto& wisps = Motes(r, Hex(0x9fd8ff, 1, 1.5f), 16, 0.35f, 1.0f);
+             wisps.Look.NoiseStrength = 0.7f;
+         }},
+        {"muzzle", 1,
+         [](Node& r) {
+             Flash(r, FireCore, 0.65f, 0.08f);
+             auto& tongue = Sparks(r, Gold, 10, 6, 12, 0.14f);
+             tongue.Main.StartSize = 0.08f;
+         }},
+        {"muzzle_big", 1.5f,
+         [](Node& r) {
+             Flash(r, FireCore, 0.9f, 0.09f);
+             Sparks(r, Fire, 14, 7, 16, 0.16f);
+             auto& s = Smoke(r, GreySmoke, 5, 0.3f, 1.0f, 1.6f);
+             s.Shape.Shape = EmitShape::Cone;
+             s.Shape.Angle = 15;
+         }},
+        {"muzzle_occult", 1.2f,
+         [](Node& r) {
+             Flash(r, TealHot, 0.6f, 0.1f);
+             Sparks(r, Teal, 10, 5, 14, 0.16f);
+             Ring(Child(r, "Face", {}, {-90, 0, 0}), Teal, 0.5f, 0.2f);
+         }},
+        {"oil", 2,
+         [](Node& r) {
+             // A black slick with amber glints where the lamps catch it, and drops falling into it.
+             Rune(r, Hex(0x1a140c, 0.9f), 1.3f, true).Look.Material = Materials().Smoke;
+             auto& glint = Motes(r, Hex(0xc9a25a, 1, 1.4f), 10, 0.5f, 0.05f);
+             glint.Main.StartSize = {0.05f, 0.09f};
+             auto& drip = Motes(r, Hex(0x6a5030, 1, 1.2f), 12, 0.3f, -1.4f);
+             drip.Owner()->SetLocalPosition({0, 1.0f, 0});
+         }},
+        {"overheat", 2,
+         [](Node& r) {
+             auto& s = Loop(Smoke(r, Steam, 0, 0.4f, 1.0f, 0.5f));
+             s.Emission.RateOverTime = 14;
+             Core(r, Hex(0xff5a2a, 0.8f, 1.6f), 0.7f, true);
+             Motes(r, Rage, 16, 0.3f, 0.9f);
+         }},
+        {"parry_spark", 1.2f,
+         [](Node& r) {
+             Flash(r, Hex(0xffffff, 1, 2.2f), 0.6f, 0.08f);
+             AllRound(Sparks(r, Gold, 22, 6, 70, 0.3f)).Main.Gravity = 1;
+         }},
+        {"potion_health", 2,
+         [](Node& r) {
+             Ring(r, Hex(0xff6a70, 1, 1.4f), 1.2f, 0.45f);
+             auto& m = Motes(r, Hex(0xff8a90, 1, 1.6f), 0, 0.35f, 1.4f);
+             m.Main.Looping = false;
+             m.Emission.Bursts = {Burst{0, 18}};
+         }},
+        {"potion_zeal", 2,
+         [](Node& r) {
+             Ring(r, TealHot, 1.2f, 0.45f);
+             auto& m = Motes(r, Teal, 0, 0.35f, 1.8f);
+             m.Main.Looping = false;
+             m.Emission.Bursts = {Burst{0, 20}};
+         }},
+        {"raise", 2.5f,
+         [](Node& r) {
+             Rune(r, Teal, 1.4f, false);
+             auto& m = Up(Sparks(r, TealHot, 24, 3, 12, 0.8f));
+             m.Main.Gravity = 0;
+             m.Shape.Radius = 0.4f;
+         }},
+        {"repair", 2,
+         [](Node& r) {
+             Up(Sparks(r, Gold, 16, 2.5f, 35, 0.5f)).Main.Gravity = 0.8f;
+             Ring(r, Brass, 1.0f, 0.4f);
+         }},
+        {"seal_burst", 2,
+         [](Node& r) {
+             Ring(r, Violet, 2.6f, 0.45f);
+             Raise(AllRound(Sparks(r, Violet, 30, 5, 80, 0.45f)), 0.6f);
+             Raise(Flash(r, Violet, 1.4f, 0.2f), 0.6f);
+         }},
+        {"seal_circle", 2,
+         [](Node& r) {
+             Rune(r, Violet, 1.8f, true);
+             Motes(r, Violet, 12, 0.85f, 0.5f);
+         }},
+        {"seal_shatter", 2,
+         [](Node& r) {
+             Raise(AllRound(Shards(r, Violet, 16, 3.5f, 0.08f)), 0.6f);
+             Raise(Flash(r, Hex(0xd8c0ff, 1, 2), 1.0f, 0.14f), 0.6f);
+             Rune(r, Violet, 1.8f, false).Look.SizeOverLife = Curve::Linear(1, 1.6f);
+         }},
+        {"shadow_step", 1.8f,
+         [](Node& r) {
+             Raise(Smoke(r, Hex(0x14121a, 0.85f), 10, 0.6f, 0.8f, 1.2f), 0.8f);
+             Raise(Flash(r, Teal, 1.1f, 0.2f), 0.9f);
+             Raise(AllRound(Sparks(r, TealHot, 12, 3, 80, 0.3f)), 0.9f);
+         }},
+        {"shells", 1.5f,
+         [](Node& r) {
+             auto& s = Shards(Child(r, "Eject", {}, {-50, 90, 0}), Hex(0xf0c060, 1, 1.3f), 5, 2.2f, 0.06f);
+             s.Shape.Angle = 20;
+             Sparks(Child(r, "Glint", {}, {-50, 90, 0}), Gold, 5, 2, 20, 0.25f);
+         }},
+        {"shield", 2,
+         [](Node& r) {
+             Raise(Core(r, Hex(0x7fe8ff, 0.35f, 1.3f), 1.6f, false), 1.0f);
+             Raise(Motes(r, Hex(0xc8f0ff, 1, 1.4f), 10, 0.6f, 0.3f), 0.3f);
+         }},
+        {"slash", 1, [](Node& r) { Arc(r, Hex(0xeae4d8, 1, 1.8f), 1.3f); }},
+        {"slash_heavy", 1.2f,
+         [](Node& r) {
+             Arc(r, Hex(0xff9a70, 1, 2), 2.0f, 0.28f);
+             Sparks(r, Gold, 10, 3.5f, 50, 0.3f);
+         }},
+        {"smoke_bomb", 3,
+         [](Node& r) {
+             Raise(Smoke(r, GreySmoke, 18, 1.2f, 2.6f, 1.6f), 0.5f);
+             Flash(r, Cream, 1.0f, 0.12f);
+         }},
+        {"splash", 1.5f,
+         [](Node& r) {
+             Up(Sparks(r, Hex(0xa8c8d8, 1, 1.5f), 20, 3.5f, 30, 0.6f)).Main.Gravity = 1.6f;
+             Ring(r, Hex(0xa8c8d8, 0.8f, 1.3f), 1.2f, 0.5f);
+         }},
+        {"steam_burst", 2,
+         [](Node& r) {
+             auto& s = Up(Smoke(r, Steam, 12, 0.5f, 1.2f, 3.5f));
+             s.Shape.Shape = EmitShape::Cone;
+             s.Shape.Angle = 20;
+         }},
+        {"stun", 2,
+         [](Node& r) {
+             auto& stars = Motes(r, Gold, 16, 0.32f, 0);
+             stars.Main.StartSize = {0.1f, 0.16f};
+             stars.Shape.FromShell = true;
+             stars.Look.NoiseStrength = 0.6f;
+             Ring(r, Gold, 0.75f, 0.6f).Main.Looping = true;
+         }},
+        {"summon", 2.5f,
+         [](Node& r) {
+             Rune(r, Violet, 1.6f, false);
+             auto& m = Up(Sparks(r, Teal, 20, 2.5f, 10, 0.9f));
+             m.Main.Gravity = 0;
+             m.Shape.Radius = 0.5f;
+         }},
+        {"swell", 2,
+         [](Node& r) {
+             Raise(Core(r, Hex(0x9fe04a, 0.5f, 1.3f), 1.1f, true), 0.9f);
+             auto& s = Loop(Smoke(r, AcidSmoke, 0, 0.35f, 1.0f, 0.3f));
+             s.Emission.RateOverTime = 8;
+             Raise(s, 0.6f);
+         }},
+        {"ult_charge", 2,
+         [](Node& r) {
+             Raise(Core(r, TealHot, 0.7f, true), 1.0f);
+             Rune(r, Teal, 1.5f, true);
+             Motes(r, Teal, 26, 0.6f, 1.2f);
+         }},
+        {"victory", 2.5f,
+         [](Node& r) {
+             Up(Sparks(r, Gold, 36, 5, 25, 1.0f)).Main.Gravity = 0.9f;
+             Raise(Flash(r, Gold, 1.5f, 0.3f), 1.0f);
+             Ring(r, Gold, 2.2f, 0.6f);
+         }},
+        {"warning", 2,
+         [](Node& r) {
+             Core(r, Rage, 0.6f, true);
+             Rune(Child(r, "Face", {}, {-90, 0, 0}), Hex(0xff4a3a, 0.9f, 1.8f), 0.8f, true);
+             Motes(r, Hex(0xff8a70, 1, 1.6f), 10, 0.3f, 0.5f);
+         }},
+        {"wound_burst", 1.5f,
+         [](Node& r) {
+             Flash(r, Rage, 0.8f, 0.14f);
+             AllRound(Sparks(r, Blood, 22, 4, 60, 0.5f)).Main.Gravity = 1.6f;
+             Shards(r, Blood, 8, 2.5f, 0.05f);
+         }},
+    };
+    return recipes;
+}
+
+} // namespace
+
+Game::Combat::CombatFx BuildCatalogue(World& templates) {
+    Game::Combat::CombatFx fx;
+    Node& holder = templates.Create("FxTemplates");
+    holder.SetActive(false);
+    for (const Recipe& recipe : Recipes()) {
+        Node& root = templates.Create(recipe.Key, &holder);
+        recipe.Build(root);
+        fx.VfxEntries.push_back({recipe.Key, &root, 1, recipe.Life});
+    }
+    auto tracer = std::make_shared<Material>(*Materials().Line);
+    tracer->Name = "Tracer";
+    fx.TracerMaterial = tracer;
+    return fx;
+}
+
+std::vector<std::string> EffectKeys() {
+    std::vector<std::string> keys;
+    for (const Recipe& r : Recipes()) {
+        keys.push_back(r.Key);
+    }
+    return keys;
+}
+
+} // namespace Taluma::Art::Effects

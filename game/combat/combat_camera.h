@@ -1,0 +1,40 @@
+// The combat camera: trauma shake and zoom punch over the arena's fixed camera pose.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/scene/camera.h"
+
+namespace Taluma::Game::Combat {
+
+class CombatCamera {
+public:
+    // The rest pose of the fight camera and the field of view the punch narrows.
+    static constexpr glm::vec3 RestPosition{0, 6.4f, -7.2f};
+    static constexpr glm::vec3 RestEuler{27, 0, 0};
+    static constexpr float BaseFieldOfView = 50;
+
+    // The camera may be null: then nothing happens. The noise starts at seed in [0, 100).
+    CombatCamera(Engine::Scene::Camera* camera, float seed);
+    // Draws the seed at random.
+    explicit CombatCamera(Engine::Scene::Camera* camera);
+
+    // Stronger shakes win; weaker ones do not add up.
+    void Shake(float amount);
+    void Punch(float amount);
+    void Tick(float dt);
+    // Calm again, the camera back at its rest pose and field of view.
+    void Reset();
+
+    float Trauma() const { return _trauma; }
+    float PunchAmount() const { return _punch; }
+
+private:
+    Engine::Scene::Camera* _cam;
+    float _trauma = 0;
+    float _punch = 0;
+    float _seed;
+};
+
+} // namespace Taluma::Game::Combat

@@ -1,0 +1,202 @@
+// The fight's effect catalogue: every key the game asks for resolves to an effect that shows, and
+// a sheet of all of them at their peak.
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "art/effects/fx_catalogue.h"
+#include "core/rules/combat/skill_def.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/primitives.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/space.h"
+#include "game/combat/effects_player.h"
+#include "game/combat/skill_look.h"
+#include "tests/engine/render/headless_fixture.h"
+
+using namespace Taluma::Engine::Scene;
+using namespace Taluma::Game::Combat;
+using Taluma::Core::Text;
+namespace Combat = Taluma::Core::Combat;
+
+namespace {
+
+// Every effect key the combat scene asks for.
+const std::vector<std::string> Requested = {
+    "aura_epic",   "aura_legendary", "blood",       "blunt",         "blunt_heavy", "bolt_acid",
+    "bolt_mist",   "bolt_occult",    "burn",        "burst_acid",    "cast_acid",   "cast_mist",
+    "cast_occult", "cast_support",   "claw",        "crumble",       "curse",       "danger_zone",
+    "death_soul",  "dodge_perfect",  "drain",       "dust",          "dust_dash",   "dust_slam",
+    "enrage",      "explosion_fire", "flame_jet",   "frost",         "grenade",     "guard",
+    "guard_break", "gunsmoke",       "heal",        "hit_acid",      "hit_blade",   "hit_bullet",
+    "hit_crit",    "hit_curse",      "hit_fire",    "hit_frost",     "hit_occult",  "hit_shock",
+    "interrupt",   "knife",          "lament",      "muzzle",        "muzzle_big",  "muzzle_occult",
+    "oil",         "overheat",       "parry_spark", "potion_health", "potion_zeal", "raise",
+    "repair",      "seal_burst",     "seal_circle", "seal_shatter",  "shadow_step", "shells",
+    "shield",      "slash",          "slash_heavy", "smoke_bomb",    "splash",      "steam_burst",
+    "stun",        "summon",         "swell",       "ult_charge",    "victory",     "warning",
+    "wound_burst"};
+
+const std::set<std::string> Projectiles = {"bolt_acid", "bolt_mist", "bolt_occult", "grenade", "knife"};
+// Flashes that are over within a tenth of a second peak earlier than the rest.
+const std::set<std::string> Quick = {"muzzle",      "muzzle_big", "muzzle_occult", "hit_shock",
+                                     "parry_spark", "hit_bullet", "hit_blade"};
+
+bool Loops(const Node& model) {
+    auto systems = model.GetInChildren<ParticleSystem>(true);
+    return std::any_of(systems.begin(), systems.end(), [](auto* ps) { return ps->Main.Looping; });
+}
+
+} // namespace
+
+TEST(EffectsCatalogue, EveryRequestedKeyResolvesAndShows) {
+    World templates;
+    CombatFx fx = Taluma::Art::Effects::BuildCatalogue(templates);
+    EXPECT_EQ(Requested.size(), 73u);
+    EXPECT_EQ(Taluma::Art::Effects::EffectKeys(), Requested);
+    ASSERT_NE(fx.TracerMaterial, nullptr);
+
+    World world;
+    FxPlayer player(world, &fx);
+    for (const std::string& key : Requested) {
+        ASSERT_TRUE(player.Has(key)) << key;
+        FxHandle h = player.Spawn(key, {0, 0, 0});
+        ASSERT_TRUE(h) << key;
+        world.Step(0.1f);
+        size_t particles = 0;
+        for (auto* ps : h.Get()->GetInChildren<ParticleSystem>()) {
+            particles += ps->ParticleCount();
+        }
+        EXPECT_GT(particles, 0u) << key << " shows nothing at its start";
+        player.Stop(h, 0);
+    }
+
+    // Every key a skill look or an enemy hit can name is in the catalogue.
+    std::vector<const Combat::SkillDef*> skills = Combat::SkillDB::All();
+    skills.push_back(nullptr);
+    for (const Combat::SkillDef* s : skills) {
+        const SkillLook& l = SkillLook::Of(s);
+        for (const Text& key : {l.Muzzle, l.Impact, l.Area, l.Arc, l.Cut, l.SelfFx}) {
+            EXPECT_TRUE(key.IsNull() || player.Has(key)) << (s ? s->Id : "basic") << ": " << key.str();
+        }
+    }
+    for (int t = 0; t < Combat::DamageTypeCount; ++t) {
+        for (int bits = 0; bits < 4; ++bits) {
+            Text key = SkillLook::EnemyImpact(Combat::DamageType(t), bits & 1, bits & 2).first;
+            EXPECT_TRUE(player.Has(key)) << key.str();
+        }
+    }
+}
+
+class EffectsSheet : public Taluma::Engine::Testing::GpuTest {};
+
+// All effects at their peak, in catalogue order, nine to a row, seen from a little above.
+TEST_F(EffectsSheet, AllEffectsAtTheirPeak) {
+    World templates;
+    CombatFx fx = Taluma::Art::Effects::BuildCatalogue(templates);
+    World world;
+    world.Environment.AmbientSky = {0.3f, 0.32f, 0.4f};
+    world.Environment.AmbientGround = {0.1f, 0.09f, 0.08f};
+    world.Environment.Post.BloomIntensity = 0.8f;
+
+    const int columns = 9;
+    const float cell = 2.2f;
+    const int rows = int((Requested.size() + columns - 1) / columns);
+    auto wet = std::make_shared<Material>();
+    wet->BaseColor = {0.09f, 0.08f, 0.075f, 1};
+    wet->Smoothness = 0.85f;
+    Node& moon = world.Create("Moon");
+    moon.SetLocalRotation(Euler(50, 30, 0));
+    auto& light = moon.Add<Light>();
+    light.Type = LightType::Directional;
+    light.Color = {0.7f, 0.78f, 0.95f};
+    light.Intensity = 0.6f;
+
+    struct Cell {
+        std::string key;
+        glm::vec3 at;
+        float peak;
+        NodeHandle node;
+    };
+    std::vector<Cell> cells;
+    for (size_t i = 0; i < Requested.size(); ++i) {
+        int c = int(i) % columns, r = int(i) / columns;
+        glm::vec3 at{(float(c) - (columns - 1) * 0.5f) * cell, float(rows - 1 - r) * cell, 0};
+        Node& tile = world.Create("Tile");
+        tile.SetLocal(at + glm::vec3(0, -0.03f, 0), glm::quat(1, 0, 0, 0),
+                      {cell * 0.92f, 0.05f, cell * 0.92f});
+        auto& mr = tile.Add<MeshRenderer>();
+        mr.Mesh = Primitives::Box();
+        mr.Material = wet;
+        const Node* model = fx.GetVfx(Requested[i])->Model;
+        float peak = Projectiles.count(Requested[i]) ? 0.4f
+                     : Loops(*model)                 ? 1.0f
+                     : Quick.count(Requested[i])     ? 0.05f
+                                                     : 0.12f;
+        cells.push_back({Requested[i], at, peak, {}});
+    }
+
+    const float end = 1.0f, dt = 1 / 60.0f;
+    for (float t = 0; t < end; t += dt) {
+        for (Cell& c : cells) {
+            if (!c.node && t >= end - c.peak - 1e-4f) {
+                Node& n = world.Instantiate(*fx.GetVfx(c.key)->Model);
+                n.SetActive(true);
+                // Blows travel along +z; turned a little so their direction reads on the sheet.
+                n.SetPositionAndRotation(c.at + glm::vec3(0, 0.5f, 0), Euler(0, 60, 0));
+                if (Projectiles.count(c.key)) {
+                    n.SetPositionAndRotation(c.at + glm::vec3(-1.0f, 0.7f, 0), Euler(0, 90, 0));
+                }
+                for (auto* ps : n.GetInChildren<ParticleSystem>()) {
+                    ps->Play(false);
+                }
+                c.node = n.Handle();
+            }
+            if (Node* n = c.node.Get(); n && Projectiles.count(c.key)) {
+                n->SetPosition(n->Position() + glm::vec3(3.2f * dt, 0, 0));
+            }
+        }
+        world.Step(dt);
+    }
+
+    Node& eye = world.Create("Camera");
+    auto& cam = eye.Add<Camera>();
+    cam.FieldOfView = 30;
+    cam.Far = 200;
+    cam.Background = {0.078f, 0.067f, 0.063f, 1};
+    float width = columns * cell, height = rows * cell;
+    const int pixelsWide = 1920, pixelsHigh = 1920 * rows / columns;
+    float half = std::tan(glm::radians(cam.FieldOfView * 0.5f));
+    float distance = 1.1f * std::max(height * 0.5f / half, width * 0.5f / (half * pixelsWide / pixelsHigh));
+    glm::quat look = Euler(18, 0, 0);
+    glm::vec3 centre{0, height * 0.5f - cell * 0.1f, 0};
+    eye.SetPositionAndRotation(centre - look * Forward * distance, look);
+    cam.Target = std::make_shared<RenderTexture>(pixelsWide, pixelsHigh);
+
+    SceneRenderer renderer;
+    renderer.Render(world, cam);
+    std::filesystem::path dir = TALUMA_CAPTURE_DIR;
+    std::filesystem::create_directories(dir);
+    auto picture = cam.Target->ReadPixels();
+    picture.SavePng(dir / "sheet.png");
+
+    // Each cell shows something brighter than its ground.
+    float aspect = float(picture.Width()) / float(picture.Height());
+    for (const Cell& c : cells) {
+        glm::vec3 v = cam.WorldToViewport(c.at + glm::vec3(0, 0.6f, 0), aspect);
+        int bright = 0;
+        for (int dy = -40; dy <= 40; dy += 4) {
+            for (int dx = -40; dx <= 40; dx += 4) {
+                int x = std::clamp(int(v.x * float(picture.Width())) + dx, 0, picture.Width() - 1);
+                int y = std::clamp(int((1 - v.y) * float(picture.Height())) + dy, 0, picture.Height() - 1);
+                auto p = picture.At(x, y);
+                bright += std::max({p.R, p.G, p.B}) > 90;
+            }
+        }
+        EXPECT_GT(bright, 3) << c.key;
+    }
+}
