@@ -526,6 +526,26 @@ Game::Combat::CombatFx BuildCatalogue(World& templates) {
     return fx;
 }
 
+void AddSounds(Game::Combat::CombatFx& fx, const Art::Audio::SoundCatalogue& sounds) {
+    for (const std::string& key : sounds.Keys()) {
+        const Art::Audio::SoundEntry* entry = sounds.Find(key);
+        Game::Combat::CombatFx::Sound sound;
+        sound.Key = key;
+        for (auto& take : Art::Audio::LoadTakes(*entry)) {
+            sound.Takes.push_back(std::move(take));
+        }
+        if (sound.Takes.empty()) {
+            continue;
+        }
+        sound.Volume = entry->Volume;
+        sound.PitchJitter = entry->PitchJitter;
+        sound.Skip = entry->Skip;
+        sound.Kind = Game::Audio::SfxKindNamed(entry->Kind).value_or(Game::Audio::SfxKind::Hit);
+        fx.Sounds.push_back(std::move(sound));
+    }
+    fx.OnEnable();
+}
+
 std::vector<std::string> EffectKeys() {
     std::vector<std::string> keys;
     for (const Recipe& r : Recipes()) {

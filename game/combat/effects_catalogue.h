@@ -26,7 +26,7 @@ public:
     };
     struct Sound {
         std::string Key;
-        std::vector<ClipRef> Takes;
+        std::vector<Clip> Takes;
         float Volume = 0.7f;
         // Random pitch offset range, plus or minus.
         float PitchJitter = 0.04f;

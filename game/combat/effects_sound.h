@@ -1,26 +1,35 @@
-// The sound side of the effects player: the mixing classes and the voice pool it plays through.
+// The sound side of the effects player: the voice pool it plays keyed sounds through.
 #pragma once
 
-#include <cstdint>
-#include <memory>
+#include <span>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "game/audio/sfx.h"
 
 namespace Taluma::Game::Combat {
 
-// Mixing class of a sound: its level and how long it may be heard.
-enum class SfxKind : int32_t { Ui = 0, Hit = 1, Spell = 2, World = 3, Reward = 4 };
+using Audio::Clip;
+using Audio::SfxKind;
 
-using ClipRef = std::shared_ptr<const Engine::Audio::AudioClip>;
-
-// Plays one of a set of alternative takes. The sound-effects mixer implements it; the effects
-// player only forwards what its catalogue says about each keyed sound.
+// Plays one of a set of alternative takes. The fight plays through the sound-effects pool
+// (SfxSound); tests listen in.
 class ISoundPlayer {
 public:
     virtual ~ISoundPlayer() = default;
-    virtual void PlayAny(const std::vector<ClipRef>& takes, float volume, float pitchJitter, SfxKind kind,
+    virtual void PlayAny(const std::vector<Clip>& takes, float volume, float pitchJitter, SfxKind kind,
                          float skip, float pitch) = 0;
+};
+
+class SfxSound : public ISoundPlayer {
+public:
+    explicit SfxSound(Audio::Sfx& sfx) : _sfx(sfx) {}
+    void PlayAny(const std::vector<Clip>& takes, float volume, float pitchJitter, SfxKind kind, float skip,
+                 float pitch) override {
+        _sfx.PlayAny(std::span<const Clip>(takes), volume, pitchJitter, kind, skip, pitch);
+    }
+
+private:
+    Audio::Sfx& _sfx;
 };
 
 } // namespace Taluma::Game::Combat

@@ -7,6 +7,7 @@
 
 #include "art/effects/fx_catalogue.h"
 #include "core/rules/combat/skill_def.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_renderer.h"
@@ -90,6 +91,49 @@ TEST(EffectsCatalogue, EveryRequestedKeyResolvesAndShows) {
             EXPECT_TRUE(player.Has(key)) << key.str();
         }
     }
+}
+
+TEST(EffectsCatalogue, EverySoundTheFightNamesIsBakedAndPlays) {
+    World templates;
+    CombatFx fx = Taluma::Art::Effects::BuildCatalogue(templates);
+    auto sounds = Taluma::Art::Audio::SoundCatalogue::Load(Taluma::Art::Audio::SoundFolder(TALUMA_AUDIO_DIR));
+    EXPECT_TRUE(sounds.Problems().empty());
+    Taluma::Art::Effects::AddSounds(fx, sounds);
+    const char* requested[] = {
+        "bite",     "blade_crit",  "blade_hit",    "blunt",         "blunt_heavy", "bullet_hit",
+        "burst",    "cast_charge", "cast_release", "click",         "death",       "defeat",
+        "deny",     "dodge",       "enrage",       "explosion",     "fire_hit",    "frost_hit",
+        "guard",    "guard_break", "gunshot",      "gunshot_heavy", "heal",        "heavy_windup",
+        "hit_crit", "interrupt",   "knife_hit",    "knife_throw",   "occult_hit",  "occult_shot",
+        "page",     "parry",       "potion",       "ready",         "reload",      "reload_done",
+        "shield",   "smoke_bomb",  "stun",         "submerge",      "summon",      "surface",
+        "swell",    "swing",       "swing_heavy",  "throw",         "ult",         "victory",
+        "warning",  "wave",        "wound"};
+    EXPECT_EQ(std::size(requested), 51u);
+    for (const char* key : requested) {
+        const CombatFx::Sound* s = fx.GetSound(key);
+        ASSERT_NE(s, nullptr) << key;
+        EXPECT_FALSE(s->Takes.empty()) << key;
+    }
+    std::vector<const Combat::SkillDef*> skills = Combat::SkillDB::All();
+    skills.push_back(nullptr);
+    for (const Combat::SkillDef* skill : skills) {
+        const SkillLook& l = SkillLook::Of(skill);
+        for (const Text& key :
+             {l.ShotSound, l.HitSound, l.AreaSound, l.StartSound, l.SwingSound, l.CutSound, l.SelfSound}) {
+            EXPECT_TRUE(key.IsNull() || fx.GetSound(key)) << key.str();
+        }
+    }
+
+    // Played through the sound-effects pool: a voice starts.
+    Taluma::Engine::Audio::Mixer mixer;
+    double now = 10;
+    Taluma::Game::Audio::Sfx sfx(
+        mixer, [&] { return now; }, 7);
+    SfxSound through(sfx);
+    FxPlayer player(templates, &fx, nullptr, &through);
+    player.Play("gunshot");
+    EXPECT_TRUE(sfx.VoiceAt(0).Valid());
 }
 
 class EffectsSheet : public Taluma::Engine::Testing::GpuTest {};

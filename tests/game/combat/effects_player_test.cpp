@@ -19,7 +19,7 @@ struct Played {
 };
 class FakeSound : public ISoundPlayer {
 public:
-    void PlayAny(const std::vector<ClipRef>& takes, float volume, float pitchJitter, SfxKind kind, float skip,
+    void PlayAny(const std::vector<Clip>& takes, float volume, float pitchJitter, SfxKind kind, float skip,
                  float pitch) override {
         Calls.push_back({takes.size(), volume, pitchJitter, skip, pitch, kind});
     }
