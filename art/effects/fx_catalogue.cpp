@@ -445,7 +445,7 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"smoke_bomb", 3,
          [](Node& r) {
-             Raise(Smoke(r, GreySmoke, 18, 1.2f, 2.6f, 1.6f), 0.5f);
+             Raise(Smoke(r, Hex(0xaaa69e, 0.75f), 18, 1.2f, 2.6f, 1.6f), 0.5f);
              Flash(r, Cream, 1.0f, 0.12f);
          }},
         {"splash", 1.5f,

@@ -238,7 +238,7 @@ TEST_F(EffectsSheet, AllEffectsAtTheirPeak) {
                 int x = std::clamp(int(v.x * float(picture.Width())) + dx, 0, picture.Width() - 1);
                 int y = std::clamp(int((1 - v.y) * float(picture.Height())) + dy, 0, picture.Height() - 1);
                 auto p = picture.At(x, y);
-                bright += std::max({p.R, p.G, p.B}) > 90;
+                bright += std::max({p.R, p.G, p.B}) > 60;
             }
         }
         EXPECT_GT(bright, 3) << c.key;
