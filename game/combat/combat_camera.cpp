@@ -60,8 +60,7 @@ void CombatCamera::Reset() {
     _trauma = 0;
     _punch = 0;
     if (_cam) {
-        _cam->Owner()->SetPositionAndRotation(RestPosition, Euler(RestEuler));
-        _cam->FieldOfView = BaseFieldOfView;
+        Arena::ArenaLayout::Frame(*_cam);
     }
 }
 

@@ -5,14 +5,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/camera.h"
+#include "game/arena/arena_layout.h"
 
 namespace Taluma::Game::Combat {
 
 class CombatCamera {
 public:
-    // The rest pose of the fight camera and the field of view the punch narrows.
-    static constexpr glm::vec3 RestPosition{0, 6.4f, -7.2f};
-    static constexpr glm::vec3 RestEuler{27, 0, 0};
+    // The rest pose is the arena's fight camera; the punch narrows the shake's own 50 degrees.
+    static constexpr glm::vec3 RestPosition = Arena::ArenaLayout::CameraPosition;
+    static constexpr glm::vec3 RestEuler = Arena::ArenaLayout::CameraEuler;
     static constexpr float BaseFieldOfView = 50;
 
     // The camera may be null: then nothing happens. The noise starts at seed in [0, 100).
