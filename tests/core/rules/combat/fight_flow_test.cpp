@@ -116,6 +116,33 @@ TEST(FightFlow, ThePlayersTargetStaysAndBadCommandsAreIgnored) {
     EXPECT_FALSE(sim.TakeFrame() && sim.TakeFrame()); // a second take with no step is null
 }
 
+TEST(FightFlow, TheAutomaticTargetIsTheLowestSlotOrTheFocusWhoseMoveLandsFirst) {
+    // Spawned in this order they take slots 1, 2 and 0; the second strikes first (ticks 20 to
+    // 25), the third last (50 to 70).
+    struct Case {
+        bool Focus[3];
+        int Target;
+    };
+    const Case cases[] = {
+        {{false, false, false}, 3}, // the lowest slot
+        {{true, false, false}, 1},  // the only focus, over a lower slot
+        {{false, true, true}, 2},   // of two focus enemies the one whose move lands first
+    };
+    const int attackTicks[] = {20, 10, 40};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            EnemyDef d = Brute();
+            d.Id = "foe" + std::to_string(i);
+            d.AttackTicks = attackTicks[i];
+            d.Focus = c.Focus[i];
+            AddEnemy(d);
+        }
+        CombatSim sim(StageOf({{"foe0", "foe1", "foe2"}}, Idle()), 7, Tables());
+        Steps(sim, 10);
+        EXPECT_EQ(sim.Frame().TargetId, c.Target);
+    }
+}
+
 TEST(FightFlow, APressKeptWhileBusyFiresWhenFreeOrIsDropped) {
     AddEnemy(Brute());
     SkillDef slow;
