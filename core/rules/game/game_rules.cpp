@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/rules/game/character_state.h"
+#include "core/text/utf8.h"
 
 namespace Taluma::Core::Game {
 
@@ -61,44 +62,18 @@ char32_t Lower(char32_t c) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Lower-cases UTF-8 text; bytes that do not form a character pass through unchanged.
 std::string LowerUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
-        bool ok = len > 0 && i + len <= s.size();
-        for (size_t k = 1; ok && k < len; ++k)
-            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-        if (!ok) {
-            out += s[i++];
-            continue;
-        }
-        char32_t c = len == 1 ? b0 : b0 & (0x7F >> len);
-        for (size_t k = 1; k < len; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        AppendUtf8(out, Lower(c));
-        i += len;
+        const size_t at = i;
+        const char32_t c = Texts::Utf8::Next(s, i);
+        if (i - at == 1 && c >= 0x80)
+            out += s[at]; // a stray byte, kept as it came
+        else
+            Texts::Utf8::Append(out, Lower(c));
     }
     return out;
 }
