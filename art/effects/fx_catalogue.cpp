@@ -191,7 +191,7 @@ const std::vector<Recipe>& Recipes() {
              m.Look.NoiseStrength = 0.8f;
              Raise(Core(r, Hex(0x6affd0, 0.7f, 1.3f), 0.45f), 1.0f);
          }},
-        {"dust", 1.5f, [](Node& r) { Smoke(r, Dust, 5, 0.35f, 0.8f, 0.5f); }},
+        {"dust", 1.5f, [](Node& r) { Smoke(r, Hex(0x9a8a70, 0.7f), 7, 0.45f, 0.8f, 0.6f); }},
         {"dust_dash", 1.5f,
          [](Node& r) {
              auto& s = Smoke(Child(r, "Behind", {0, 0.1f, 0}, {0, 180, 0}), Dust, 9, 0.4f, 0.8f, 1.8f);
@@ -249,7 +249,7 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"gunsmoke", 2,
          [](Node& r) {
-             auto& s = Smoke(r, GreySmoke, 6, 0.25f, 1.1f, 1.4f);
+             auto& s = Smoke(r, Hex(0x9a968e, 0.6f), 8, 0.38f, 1.1f, 1.4f);
              s.Shape.Shape = EmitShape::Cone;
              s.Shape.Angle = 18;
          }},

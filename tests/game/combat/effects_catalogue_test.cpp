@@ -46,6 +46,9 @@ const std::set<std::string> Projectiles = {"bolt_acid", "bolt_mist", "bolt_occul
 // Flashes that are over within a tenth of a second peak earlier than the rest.
 const std::set<std::string> Quick = {"muzzle",      "muzzle_big", "muzzle_occult", "hit_shock",
                                      "parry_spark", "hit_bullet", "hit_blade"};
+// Smoke and dust swell for a while before they are at their fullest.
+const std::set<std::string> Slow = {"gunsmoke",   "dust",    "dust_dash", "steam_burst",
+                                    "smoke_bomb", "crumble", "shells"};
 
 bool Loops(const Node& model) {
     auto systems = model.GetInChildren<ParticleSystem>(true);
