@@ -170,7 +170,7 @@ private:
         _ws.read_message_max(RemoteConnection::MaxMessage);
         _ws.binary(true);
         auto self = this->shared_from_this();
-        const std::string host = _url.Host + ":" + _url.Port;
+        const std::string host = _url.Authority();
         _ws.async_handshake(host, _url.Target, [self](beast::error_code ec) {
             if (ec)
                 return self->Fail(ec);

@@ -61,4 +61,10 @@ std::optional<ServerUrl> ServerUrl::Parse(std::string_view url) {
     return parsed;
 }
 
+std::string ServerUrl::Authority() const {
+    if (Host.find(':') != std::string::npos)
+        return "[" + Host + "]:" + Port;
+    return Host + ":" + Port;
+}
+
 } // namespace Taluma::Game::Net

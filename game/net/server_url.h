@@ -15,6 +15,8 @@ struct ServerUrl {
 
     // None for anything but a ws:// or wss:// address with a host.
     static std::optional<ServerUrl> Parse(std::string_view url);
+    // The host and port as the handshake names them; an IPv6 address goes in brackets.
+    std::string Authority() const;
 };
 
 } // namespace Taluma::Game::Net

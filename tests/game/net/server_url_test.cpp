@@ -28,6 +28,9 @@ TEST(ServerUrl, Parses) {
         EXPECT_EQ(url->Port, c.Port) << c.Url;
         EXPECT_EQ(url->Target, c.Target) << c.Url;
     }
+    // The handshake names the host as the address did: an IPv6 address keeps its brackets.
+    EXPECT_EQ(ServerUrl::Parse("ws://[::1]:9000/ws")->Authority(), "[::1]:9000");
+    EXPECT_EQ(ServerUrl::Parse("wss://game.example/ws")->Authority(), "game.example:443");
     for (const char* bad : {"http://host/", "ws://", "ws://:80/", "ws://host:http/", "ws://host:70000/",
                             "ws://user:pass@host/", "ws://[::1/"})
         EXPECT_FALSE(ServerUrl::Parse(bad).has_value()) << bad;
