@@ -1,5 +1,5 @@
 // Any bytes from the network: the decoder must fail cleanly or give a message whose characters
-// the rules can take after they have been fitted.
+// the rules can take after they have been fitted: the hero builder and the hero's sheet.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,6 +7,7 @@
 #include "core/net/wire.h"
 #include "core/rules/combat/hero_builder.h"
 #include "core/rules/game/character_fit.h"
+#include "core/rules/items/hero_sheet.h"
 
 using namespace Taluma::Core;
 
@@ -15,7 +16,10 @@ namespace {
 void Exercise(Game::CharacterState character) {
     if (!Game::CharacterFit::Pad(character))
         return;
-    (void)Combat::HeroBuilder::From(character);
+    const Combat::HeroSetup hero = Combat::HeroBuilder::From(character);
+    for (const Items::SheetLine& line : Items::HeroSheet::Of(hero))
+        (void)Items::HeroSheet::Meaning(line);
+    (void)Items::HeroSheet::Sources(character, nullptr);
 }
 
 template <class... M>
