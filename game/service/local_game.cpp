@@ -259,7 +259,8 @@ std::optional<Core::Combat::StageDef> LocalGame::EnterRift(std::string& why) {
     Quests::Ensure(*_hero, today);
     const auto code = Rift::Enter(*_hero, today);
     if (code != ErrorCode::None) {
-        why = code == ErrorCode::RiftLocked ? LockedWords::RiftLockedWords() : LockedWords::RiftNoTriesWords();
+        why =
+            code == ErrorCode::RiftLocked ? LockedWords::RiftLockedWords() : LockedWords::RiftNoTriesWords();
         return std::nullopt;
     }
     why.clear();
