@@ -1,6 +1,7 @@
 // The sheet's lines, their text and the comparison of two heroes.
 #include "core/rules/items/hero_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/rules/numbers.h"
@@ -98,9 +99,19 @@ std::vector<SheetChange> Compare(const Combat::HeroSetup& now, const Combat::Her
     return changes;
 }
 
+double Rounded(double v, int decimals) {
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0;
+    return std::round(v * scale) / scale;
+}
+
 std::string Format(double v, const SheetLine& l, int decimals) {
     const std::string format = decimals <= 0 ? std::string("N0") : "N" + std::to_string(decimals);
-    std::string text = Texts::NumberFormat::Format(std::fabs(v), format).value_or(std::string());
+    // Rounded at the shown decimals first: a value a hair below a midpoint rounds down instead
+    // of being lifted by the fifteen-digit formatting.
+    const double shown = Rounded(std::fabs(v), std::max(decimals, 0));
+    std::string text = Texts::NumberFormat::Format(shown, format).value_or(std::string());
     if (!Loc::English()) {
         for (char& ch : text)
             if (ch == ',')

@@ -66,6 +66,8 @@ inline constexpr int KindCount = 8;
 std::vector<SheetLine> Of(const Combat::HeroSetup& h);
 // The lines that would change in their shown format; vanishing lines come last.
 std::vector<SheetChange> Compare(const Combat::HeroSetup& now, const Combat::HeroSetup& with);
+// v rounded half away from zero at the given decimals: the number a line shows.
+double Rounded(double v, int decimals);
 std::string Format(double v, const SheetLine& l);
 std::string Format(double v, const SheetLine& l, int decimals);
 std::string Signed(const SheetChange& c);

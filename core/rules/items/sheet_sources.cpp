@@ -66,18 +66,12 @@ Game::CharacterState Layered(const Game::CharacterState& c, int layer) {
     return copy;
 }
 
-// Rounded half away from zero at d decimals.
-double AwayFromZero(double v, int d) {
-    const double scale = std::pow(10.0, d);
-    return std::round(v * scale) / scale;
-}
-
 // Each layer's share of the value, adding up to the whole rounded to its decimals.
 SheetSources::Parts Split(const SheetSources::Parts& values, int decimals) {
     SheetSources::Parts parts{};
     double previous = 0;
     for (int i = 0; i < SheetSources::Count; ++i) {
-        const double r = AwayFromZero(values[static_cast<size_t>(i)], decimals);
+        const double r = Rounded(values[static_cast<size_t>(i)], decimals);
         parts[static_cast<size_t>(i)] = Num::RoundHalfEven(r - previous, decimals);
         previous = r;
     }

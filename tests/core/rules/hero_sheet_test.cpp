@@ -78,6 +78,7 @@ TEST(HeroSheet, NumbersInBothLanguages) {
     const SheetLine crit = Crit();
     const SheetLine hp{"hp", "", SheetGroup::Main, 0, "", 0, false};
     EXPECT_EQ(HeroSheet::Format(12.25, crit), "12,3%");
+    EXPECT_EQ(HeroSheet::Format(std::nextafter(12.25, 0.0), crit), "12,2%");
     EXPECT_EQ(HeroSheet::Format(-3, hp), "\u22123");
     EXPECT_EQ(HeroSheet::Format(12345.5, hp), "12 346");
     EXPECT_EQ(HeroSheet::Signed(1.5, crit), "+1,5%");
