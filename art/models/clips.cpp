@@ -629,11 +629,11 @@ std::vector<std::shared_ptr<const AnimationClip>> MakeHumanClips(const Skeleton&
     return out;
 }
 
-std::shared_ptr<const Engine::Scene::AnimatorController> MakeHumanController(const Skeleton& skeleton,
-                                                                             float headRoom) {
+std::shared_ptr<const Engine::Scene::AnimatorController>
+LocomotionController(const std::vector<std::shared_ptr<const Engine::Scene::AnimationClip>>& clips,
+                     float oneShotFade) {
     using namespace Engine::Scene;
     auto c = std::make_shared<AnimatorController>();
-    auto clips = MakeHumanClips(skeleton, headRoom);
     auto byName = [&](std::string_view name) {
         for (auto& clip : clips) {
             if (clip->Name == name) {
@@ -653,7 +653,7 @@ std::shared_ptr<const Engine::Scene::AnimatorController> MakeHumanController(con
         s.Clip = clip;
         if (!clip->Loop && clip->Name != "Death") {
             s.Then = "Locomotion";
-            s.ThenFade = 0.18f;
+            s.ThenFade = oneShotFade;
         }
         c->States.push_back(s);
     }
@@ -661,6 +661,11 @@ std::shared_ptr<const Engine::Scene::AnimatorController> MakeHumanController(con
     c->Transitions = {{"", "Death", "Dead", true, 0.08f}, {"Death", "Locomotion", "Dead", false, 0.3f}};
     c->DefaultState = "Locomotion";
     return c;
+}
+
+std::shared_ptr<const Engine::Scene::AnimatorController> MakeHumanController(const Skeleton& skeleton,
+                                                                             float headRoom) {
+    return LocomotionController(MakeHumanClips(skeleton, headRoom), 0.18f);
 }
 
 } // namespace Taluma::Art::Models

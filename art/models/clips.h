@@ -27,6 +27,13 @@ const std::vector<ClipInfo>& HumanClips();
 std::vector<std::shared_ptr<const Engine::Scene::AnimationClip>> MakeHumanClips(const Skeleton& skeleton,
                                                                                 float headRoom = 0.1f);
 
+// The controller every figure runs over its baked clips: a state for every clip, a
+// "Locomotion" blend from "Idle" to "Run" by "Speed" (0 to 4), a "Dead" bool into and out of
+// "Death"; one-shots fade back to locomotion over oneShotFade seconds, loops keep going.
+std::shared_ptr<const Engine::Scene::AnimatorController>
+LocomotionController(const std::vector<std::shared_ptr<const Engine::Scene::AnimationClip>>& clips,
+                     float oneShotFade);
+
 // States for every clip, a "Locomotion" blend from "Idle" to "Run" by "Speed" (0 to 4), a "Dead"
 // bool into and out of "Death". One-shots fade back to locomotion; aim and guard loop.
 std::shared_ptr<const Engine::Scene::AnimatorController> MakeHumanController(const Skeleton& skeleton,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "art/models/clips.h"
 #include "art/models/figure.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/mesh_renderer.h"
@@ -152,38 +153,11 @@ std::shared_ptr<const AnimationClip> Bake(const Rig& rig, const BeastClip& c, co
 
 std::shared_ptr<const AnimatorController> BakeBeast(const Rig& rig, const std::vector<BeastClip>& clips,
                                                     const BonePoints& feet, const BonePoints& body) {
-    auto c = std::make_shared<AnimatorController>();
     std::vector<std::shared_ptr<const AnimationClip>> baked;
     for (const BeastClip& clip : clips) {
         baked.push_back(Bake(rig, clip, feet, body));
     }
-    auto byName = [&](std::string_view name) {
-        for (auto& clip : baked) {
-            if (clip->Name == name) {
-                return clip;
-            }
-        }
-        return std::shared_ptr<const AnimationClip>();
-    };
-    AnimatorState locomotion;
-    locomotion.Name = "Locomotion";
-    locomotion.BlendParameter = "Speed";
-    locomotion.Blend = {{0, byName("Idle")}, {4, byName("Run")}};
-    c->States.push_back(locomotion);
-    for (auto& clip : baked) {
-        AnimatorState s;
-        s.Name = clip->Name;
-        s.Clip = clip;
-        if (!clip->Loop && clip->Name != "Death") {
-            s.Then = "Locomotion";
-            s.ThenFade = 0.15f;
-        }
-        c->States.push_back(s);
-    }
-    c->Parameters = {{"Speed", ParameterType::Float, 0}, {"Dead", ParameterType::Bool, 0}};
-    c->Transitions = {{"", "Death", "Dead", true, 0.08f}, {"Death", "Locomotion", "Dead", false, 0.3f}};
-    c->DefaultState = "Locomotion";
-    return c;
+    return LocomotionController(baked, 0.15f);
 }
 
 Node& SpawnBeast(World& world, const BeastFigure& figure, std::string name, Node* parent) {

@@ -7,43 +7,14 @@
 #include <unistd.h>
 
 #include "engine/platform/protected_storage.h"
+#include "tests/engine/platform/fake_keyring.h"
 
 using namespace Taluma::Engine;
+using Taluma::Engine::Testing::FakeKeyring;
+using Taluma::Engine::Testing::FakeKeyringState;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct FakeKeyringState {
-    bool Reachable = true;
-    std::map<std::string, std::string> Secrets;
-};
-
-class FakeKeyring final : public IKeyring {
-public:
-    explicit FakeKeyring(FakeKeyringState& state) : _state(state) {}
-    bool Reachable() override { return _state.Reachable; }
-    std::optional<std::string> Lookup(const std::string& key) override {
-        Check();
-        auto it = _state.Secrets.find(key);
-        return it == _state.Secrets.end() ? std::nullopt : std::optional(it->second);
-    }
-    void Store(const std::string& key, const std::string& secret) override {
-        Check();
-        _state.Secrets[key] = secret;
-    }
-    void Clear(const std::string& key) override {
-        Check();
-        _state.Secrets.erase(key);
-    }
-
-private:
-    void Check() {
-        if (!_state.Reachable) {
-            throw KeyringUnavailable("gone");
-        }
-    }
-    FakeKeyringState& _state;
-};
 
 class ProtectedStorageTest : public ::testing::Test {
 protected:

@@ -14,41 +14,14 @@
 #include "engine/platform/protected_storage.h"
 #include "engine/platform/settings.h"
 #include "game/service/safe_prefs.h"
+#include "tests/engine/platform/fake_keyring.h"
 
 namespace Taluma::Game::Service::Testing {
 
 namespace fs = std::filesystem;
 
-struct MemoryKeyringState {
-    std::map<std::string, std::string> Secrets;
-    bool Reachable = true;
-};
-
-class MemoryKeyring : public Engine::IKeyring {
-public:
-    explicit MemoryKeyring(MemoryKeyringState& state) : _state(state) {}
-    bool Reachable() override { return _state.Reachable; }
-    std::optional<std::string> Lookup(const std::string& key) override {
-        Check();
-        auto it = _state.Secrets.find(key);
-        return it == _state.Secrets.end() ? std::nullopt : std::optional(it->second);
-    }
-    void Store(const std::string& key, const std::string& secret) override {
-        Check();
-        _state.Secrets[key] = secret;
-    }
-    void Clear(const std::string& key) override {
-        Check();
-        _state.Secrets.erase(key);
-    }
-
-private:
-    void Check() {
-        if (!_state.Reachable)
-            throw Engine::KeyringUnavailable("keyring gone");
-    }
-    MemoryKeyringState& _state;
-};
+using MemoryKeyringState = Engine::Testing::FakeKeyringState;
+using MemoryKeyring = Engine::Testing::FakeKeyring;
 
 class ServiceFixture : public ::testing::Test {
 protected:
