@@ -1,0 +1,142 @@
+// What a screen of the shell may reach: the skin and widget kit, the layers it builds into,
+// the bound game service, the shell's clock, notices and sounds, and the hops to other screens.
+// A screen never includes the shell's face or another screen's header: it goes through these.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/rules/game/character_state.h"
+#include "core/rules/items/item_types.h"
+#include "game/service/fight_records.h"
+#include "game/service/game_service.h"
+#include "game/shell/frame/shell_types.h"
+
+namespace Taluma::Engine::Ui {
+class Node;
+class UiTree;
+} // namespace Taluma::Engine::Ui
+
+namespace Taluma::Game::Service {
+class ServerGame;
+}
+
+namespace Taluma::Game::Shell {
+
+using Engine::Ui::Node;
+class ShellKit;
+
+// The rectangles the screens build into, made by the frame in its build order.
+struct ShellLayers {
+    Node* Shell = nullptr;    // the shell's root: cards, gate, glass and coach go directly under it
+    Node* Safe = nullptr;     // the safe-area layer: fixed controls and the full pages
+    Node* MapLayer = nullptr; // tab pictures
+    Node* CityLayer = nullptr;
+    Node* CharLayer = nullptr;
+    Node* MapHeader = nullptr;
+    Node* MapActions = nullptr;
+    Node* CityUi = nullptr; // the city pages live in here
+    Node* CharUi = nullptr; // the bag, skills, tree and wardrobe pages live in here
+    Node* ToastLayer = nullptr;
+};
+
+// How the item card was opened; each mode has its own buttons and texts.
+enum class ItemCardMode {
+    Own,       // a worn or bagged item of the character, by uid
+    Gained,    // an item just gained (reward card, fight result); shown from its value
+    OverFight, // a loot tile of the fight result, while the fight is still on screen
+    Listing,   // a market offer
+};
+
+struct ItemCardRequest {
+    ItemCardMode Mode = ItemCardMode::Own;
+    int32_t Uid = 0;
+    std::optional<Core::Items::ItemState> Item;       // Gained, OverFight
+    std::optional<Core::Game::MarketListing> Listing; // Listing
+    // For Own: the slot the card was opened from (a worn slot), or none for the bag.
+    std::optional<Core::Items::EquipSlot> Slot;
+};
+
+// The hops from one screen to another. The frame implements them; each lands on the screen
+// that owns the target, which keeps its own state.
+class INavigation {
+public:
+    virtual ~INavigation() = default;
+
+    // Frame and map.
+    virtual ShellTab Tab() const = 0;
+    virtual void Open(ShellTab tab) = 0;
+    virtual void ShowMap(int32_t stage) = 0;
+    virtual void FocusStage(int32_t stage) = 0;
+    virtual void StagePressed(int32_t stage) = 0; // the flow prepares that stage's fight
+    virtual void RiftPressed() = 0;
+    virtual void ShowRift() = 0;
+    virtual void ShowQuests() = 0;
+    virtual void ShowSettings() = 0;
+    virtual void ShowHelp() = 0;
+    virtual void ShowChronicle() = 0;
+    virtual void ShowAtlas(int32_t world) = 0; // the lore page of a region
+    virtual void ChangeCharacterPressed() = 0;
+    virtual void GoogleLinkPressed() = 0;
+    virtual void DeleteAccountPressed() = 0;
+
+    // Reward claims (chest, fast loot, quests): one flag in flight, the top bar held still
+    // from before the request until the reward card is taken.
+    virtual bool ClaimInFlight() const = 0;
+    virtual void HoldTop() = 0;
+    virtual void ReleaseTop() = 0;
+    virtual void ShowReward(const Service::ChestReward& reward) = 0;
+
+    // Hero screens.
+    virtual void ShowItem(const ItemCardRequest& request) = 0;
+    virtual void CloseItem() = 0;
+    virtual bool ItemShown() const = 0;
+    virtual void ShowSheet() = 0;
+    virtual void ShowStats() = 0;
+    virtual void ShowBag() = 0;
+    virtual void ShowSkills(Core::Items::WeaponPath path) = 0;
+    virtual void ShowTree(Core::Items::WeaponPath path) = 0;
+    virtual void ShowWardrobe() = 0;
+    virtual void HeroRedressed() = 0; // the shown outfit changed; the fight scene re-dresses
+
+    // City screens. The smith returns to `back` when left (none: stays on the City tab).
+    virtual void ShowForge(std::optional<int32_t> uid, std::optional<ShellTab> back) = 0;
+    virtual void ShowAlchemist(bool transmute) = 0;
+    virtual void SellOnMarket(int32_t uid) = 0;
+    virtual void ShowMarket() = 0;
+
+    // The coach learns what was opened, to pick its next hint.
+    virtual void PageOpened(std::string_view page) = 0;
+};
+
+// One of these per shell, handed to every screen when it is built.
+struct ShellContext {
+    const Kit::UiSkin* Skin = nullptr;
+    Engine::Ui::UiTree* Tree = nullptr;
+    ShellKit* Kit = nullptr;
+    ShellLayers Layers;
+    INavigation* Nav = nullptr;
+
+    // The bound service, or null before the first bind.
+    std::function<Service::IGameService*()> Game;
+    // The bound service when it is the server one (the market talks to it directly).
+    std::function<Service::ServerGame*()> Server;
+    // The shell's clock in seconds: unscaled frame time while the shell runs.
+    std::function<double()> Now;
+    std::function<void(const std::string&)> Toast;
+    std::function<void(const std::string&)> Deny;  // a toast and "deny"
+    std::function<void(const std::string&)> Sound; // clears the pending click, plays the key
+    std::function<void()> MarkDirty;
+    std::function<void(Node&)> FadeIn;
+    // Centres a card in the free part of the safe area; the scale it must shrink by.
+    std::function<float(Node&)> Seat;
+
+    Service::IGameService& Service() const { return *Game(); }
+    // The standard refused callback of a service operation.
+    Service::Refused Refusal() const { return Deny; }
+};
+
+} // namespace Taluma::Game::Shell

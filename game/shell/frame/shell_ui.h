@@ -1,0 +1,70 @@
+// The face of the out-of-fight interface that the flow sees, and the one file that knows every
+// screen. It builds every layer and screen once, binds to a game service, redraws what the
+// service's state changed, ticks the screens and turns presses into events for the flow.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/event.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/ui_tree.h"
+#include "game/kit/ui_skin.h"
+#include "game/service/game_service.h"
+#include "game/shell/frame/shell_types.h"
+
+namespace Taluma::Game::Shell {
+
+class ShellUi {
+public:
+    // Builds at once when the skin is set; without it nothing is built.
+    ShellUi(Engine::Ui::UiTree& tree, std::shared_ptr<const Kit::UiSkin> skin);
+    ~ShellUi();
+    ShellUi(const ShellUi&) = delete;
+    ShellUi& operator=(const ShellUi&) = delete;
+
+    // Plays a UI sound by key; the flow points it at the presenter's sound player.
+    std::function<void(const std::string&)> PlaySound;
+    // The screen's safe area, re-read every frame.
+    Engine::SafeInsets SafeArea;
+
+    // Called by the flow.
+    void Bind(Service::IGameService& game);
+    void ShowMap(int32_t stage);
+    void Hide();
+    // The back key after the gate's own step declined; false hands it back to the flow.
+    bool Back();
+    ShellTab Tab() const;
+    void Toast(const std::string& text);
+    void Deny(const std::string& text);
+    void ShowSettings();
+    void Celebrate(int32_t stage);
+    void ShowRift();
+    // The item card over a fight that is still on screen (a loot tile of the result).
+    void ShowItemOverFight(const Core::Items::ItemState& item);
+    // The fight result's advice buttons.
+    void AdviseStats();
+    void AdviseSkills();
+    void AdviseSmith();
+    // Reads volumes and language from the stored settings.
+    void LoadSettings();
+
+    // Each frame, after the flow's network update, with the unscaled frame time.
+    void Update(double dt);
+    bool Enabled() const;
+
+    Engine::Event<int32_t> StagePressed;
+    Engine::Event<> RiftPressed;
+    Engine::Event<> ChangeCharacterPressed;
+    Engine::Event<> GoogleLinkPressed;
+    Engine::Event<> DeleteAccountPressed;
+    Engine::Event<> HeroRedressed;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace Taluma::Game::Shell
