@@ -67,8 +67,8 @@ std::string Count(int64_t n, Source one, Source few, Source many);
 
 // A whole number in groups of three: "1,234,567" in English, "1 234 567" in Polish.
 std::string Grouped(int64_t v);
-// v in a numeric format ("0.0", "0.#", "0.##"), "," as the decimal mark in Polish. An
-// unsupported format gives the format itself, as the platform's formatting does.
+// v in a numeric format ("0.0", "0.#", "0.##"), "," as the decimal mark in Polish. A
+// format that cannot be read shows the number in its general form.
 std::string Number(double v, std::string_view format);
 
 // Sources asked for in English that had no entry, as a copy; the set only grows.
