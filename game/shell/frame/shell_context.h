@@ -51,6 +51,20 @@ enum class ItemCardMode {
     Listing,   // a market offer
 };
 
+// What a market screen hands the card for an item that is not the player's: the lines shown
+// under it, the primary button (word, the word that asks for the second tap, whether it looks
+// enabled, the action) and the secondary one, and whether to compare it with the worn gear.
+struct ForeignItem {
+    std::string Lines;
+    std::optional<std::string> Word;
+    std::optional<std::string> Confirm;
+    bool Enabled = false;
+    std::function<void()> Act;
+    std::optional<std::string> Word2;
+    std::function<void()> Act2;
+    bool Compare = false;
+};
+
 struct ItemCardRequest {
     ItemCardMode Mode = ItemCardMode::Own;
     int32_t Uid = 0;
@@ -58,6 +72,8 @@ struct ItemCardRequest {
     std::optional<Core::Game::MarketListing> Listing; // Listing
     // For Own: the slot the card was opened from (a worn slot), or none for the bag.
     std::optional<Core::Items::EquipSlot> Slot;
+    // Listing: the words and actions of the market for it.
+    std::optional<ForeignItem> Foreign;
 };
 
 // The hops from one screen to another. The frame implements them; each lands on the screen
@@ -94,13 +110,19 @@ public:
     virtual void ShowItem(const ItemCardRequest& request) = 0;
     virtual void CloseItem() = 0;
     virtual bool ItemShown() const = 0;
-    virtual void ShowSheet() = 0;
+    // At a sheet line by key; an empty key opens it at the power score.
+    virtual void ShowSheet(std::string_view line) = 0;
     virtual void ShowStats() = 0;
     virtual void ShowBag() = 0;
     virtual void ShowSkills(Core::Items::WeaponPath path) = 0;
     virtual void ShowTree(Core::Items::WeaponPath path) = 0;
     virtual void ShowWardrobe() = 0;
     virtual void HeroRedressed() = 0; // the shown outfit changed; the fight scene re-dresses
+    // The item card is shown over a fight still on screen; closing it hands the screen back.
+    virtual bool OverFight() const { return false; }
+    virtual void ItemCardClosed() {}
+    // The wardrobe holds outfits the player has not seen yet.
+    virtual bool NewOutfits() const { return false; }
 
     // City screens. The smith returns to `back` when left (none: stays on the City tab).
     virtual void ShowForge(std::optional<int32_t> uid, std::optional<ShellTab> back) = 0;
