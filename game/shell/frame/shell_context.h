@@ -24,6 +24,10 @@ namespace Taluma::Game::Service {
 class ServerGame;
 }
 
+namespace Taluma::Game {
+class OutfitCatalog;
+}
+
 namespace Taluma::Game::Shell {
 
 using Engine::Ui::Node;
@@ -98,6 +102,7 @@ public:
     virtual void ChangeCharacterPressed() = 0;
     virtual void GoogleLinkPressed() = 0;
     virtual void DeleteAccountPressed() = 0;
+    virtual void ShowDeleteAccount() = 0; // the account-deletion card
 
     // Reward claims (chest, fast loot, quests): one flag in flight, the top bar held still
     // from before the request until the reward card is taken.
@@ -105,6 +110,10 @@ public:
     virtual void HoldTop() = 0;
     virtual void ReleaseTop() = 0;
     virtual void ShowReward(const Service::ChestReward& reward) = 0;
+    // The idle chest's claim, and the fast loot offered on the chest card (the welcome-back
+    // card's rows lead there).
+    virtual void ClaimChest() = 0;
+    virtual void OfferFastLoot() = 0;
 
     // Hero screens.
     virtual void ShowItem(const ItemCardRequest& request) = 0;
@@ -129,6 +138,10 @@ public:
     virtual void ShowAlchemist(bool transmute) = 0;
     virtual void SellOnMarket(int32_t uid) = 0;
     virtual void ShowMarket() = 0;
+    // A city page opened: its seen-mark is stored and the City tab's badge redrawn.
+    virtual void SmithSeen() = 0;
+    virtual void AlchemistSeen() = 0;
+    virtual void MarketSeen() = 0;
 
     // The coach learns what was opened, to pick its next hint.
     virtual void PageOpened(std::string_view page) = 0;
@@ -141,6 +154,8 @@ struct ShellContext {
     ShellKit* Kit = nullptr;
     ShellLayers Layers;
     INavigation* Nav = nullptr;
+    // The outfit models and portraits, or null.
+    const OutfitCatalog* Outfits = nullptr;
 
     // The bound service, or null before the first bind.
     std::function<Service::IGameService*()> Game;
@@ -155,6 +170,8 @@ struct ShellContext {
     std::function<void(Node&)> FadeIn;
     // Centres a card in the free part of the safe area; the scale it must shrink by.
     std::function<float(Node&)> Seat;
+    // Opens an http(s) address in the browser.
+    std::function<bool(std::string_view)> OpenLink;
 
     Service::IGameService& Service() const { return *Game(); }
     // The standard refused callback of a service operation.

@@ -13,11 +13,16 @@
 
 #include "core/rules/items/item_types.h"
 #include "engine/platform/event.h"
+#include "engine/render/image.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui/node.h"
 #include "game/kit/ui_skin.h"
 #include "game/shell/frame/shell_types.h"
+
+namespace Taluma::Engine::Ui {
+class TextInput;
+}
 
 namespace Taluma::Game::Shell {
 
@@ -56,9 +61,11 @@ public:
                  std::function<void()> action, std::string_view icon = {}) const;
     Node& WeaponChoice(std::string name, Node& parent, glm::vec2 pos, const std::string& word,
                        std::function<void()> action, std::string_view icon) const;
-    // A single-line text input in a "label_tab" frame.
+    // A single-line text input in a "label_tab" frame; InputOf reaches its editor. Typed text
+    // is shown as typed, never read for tags.
     Node& Input(std::string name, Node& parent, glm::vec2 pos, glm::vec2 size, const std::string& placeholder,
                 int limit) const;
+    static Engine::Ui::TextInput& InputOf(Node& input);
 
     // Looks only: a greyed button still takes presses; its handler refuses in its own words.
     static void Enable(Node& button, bool on);
@@ -68,8 +75,18 @@ public:
     void Shade(Node& rect, bool top, float opacity) const;
     // The first label under a node, or null.
     static Label* WordOf(Node& button);
+    // Keeps a picture's node covering its parent with the picture's aspect (width / height),
+    // centred, so points anchored on it stay on the picture; the sprite's own aspect when it
+    // has one.
+    static void Cover(Node& picture, float aspect);
+    // Centres a card vertically in the safe area's free part between the top bar's room and
+    // the tab row's room (its horizontal place stays) and returns the scale it must shrink by.
+    static float Seat(Node& card, const Node& safe);
 
-    // Generated sprites, made once for the life of the process.
+    // Generated sprites, made once for the life of the process (per size and softness).
+    // Their pixels, top row first, are the ...Image functions.
+    static Engine::Render::Image DiscImage(int n, float soft);
+    static Engine::Render::Image GradientImage();
     static SpritePtr Disc(int n, float soft);
     static SpritePtr DotSprite();
     static SpritePtr CircleSprite();
@@ -85,17 +102,21 @@ public:
     static std::vector<std::string> RarityNames();
 
 private:
+    Label& Word(Node& button, const FontPtr& font, float size, glm::vec2 pos, glm::vec2 box,
+                const std::string& word, float outline, bool autoSize) const;
+
     const UiSkin& _skin;
     Engine::Ui::UiTree& _tree;
 };
 
-// Where a press went down on its node, in the node's own coordinates.
+// Where a press went down on its node, in the node's own coordinates (pivot at the origin).
 struct PressSpot {
     glm::vec2 Local{0, 0};
     static PressSpot& Attach(Node& node);
 };
 
-// Drag deltas on a node, and whether it is held.
+// Drag deltas on a node (canvas units), and whether it is held: from the first drag step to
+// the release, cleared when the node stops being shown.
 class DragArea {
 public:
     Engine::Event<glm::vec2> Dragged;
@@ -108,11 +129,16 @@ private:
 };
 
 // Edge shades on a scroll view while content lies beyond an edge.
+// The scroll view's node is its viewport; the shades are its children, drawn over the content.
 namespace ScrollHint {
 inline constexpr float Depth = 70;
 inline constexpr float SideDepth = 150;
+inline constexpr float Overflow = 4; // content up to this much larger than the view does not scroll
 void Add(Node& scrollView, Color shade);
 void AddSideways(Node& scrollView, Color shade);
+// The strips' pixels, top row first: opaque at the edge the shade lies against.
+Engine::Render::Image StripImage();
+Engine::Render::Image SideImage();
 } // namespace ScrollHint
 
 } // namespace Taluma::Game::Shell

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <glm/vec2.hpp>
+#include <string_view>
 
+#include "core/rules/items/item_types.h"
 #include "game/kit/ui_skin.h"
 
 namespace Taluma::Game::Shell {
@@ -37,6 +39,32 @@ const Color& Good();
 const Color& Bad();
 // The dark backdrop behind the cards that are not overlays.
 inline constexpr glm::vec4 CardBackdrop{0.02f, 0.015f, 0.02f, 0.82f};
+
+// Empty-slot silhouettes by gear slot.
+inline constexpr std::array<const char*, 9> SlotShapes = {
+    "revolver_service", "holster_derringer", "bowler", "work_coat", "work_gloves",
+    "boots_work",       "medallion",         "signet", "band_brass"};
+// The stat ledger's keys, in the ledger's order.
+inline constexpr std::array<const char*, 6> LedgerKeys = {"hp", "atk", "def", "crit", "dodge", "tempo"};
+// Roman numerals 1 to 10.
+inline constexpr std::array<const char*, 10> Roman = {"I",  "II",  "III",  "IV", "V",
+                                                      "VI", "VII", "VIII", "IX", "X"};
+// The playable weapon paths in the order of their tabs.
+inline constexpr std::array<Core::Items::WeaponPath, 3> SkillPaths = {
+    Core::Items::WeaponPath::Firearm, Core::Items::WeaponPath::Sabre, Core::Items::WeaponPath::Blades};
+// Icon by weapon path, in path order (Sabre, Heavy, Blades, Firearm, Alchemy, Occult).
+inline constexpr std::array<const char*, 6> PathIcons = {"sabre_cavalry",    "sabre_cavalry",
+                                                         "razor_barber",     "revolver_service",
+                                                         "revolver_service", "revolver_service"};
+// The icon of a weapon path; a value outside the table gives the revolver.
+std::string_view PathIcon(Core::Items::WeaponPath path);
+// The icon of a daily quest by its definition id; empty for an unknown id.
+std::string_view QuestIcon(std::string_view quest);
+// Pixel frames: the character backdrop and the point of its floor where the hero stands, and
+// the map and town pictures.
+inline constexpr glm::vec2 StudyPicture{1072, 1920};
+inline constexpr glm::vec2 StudyFloor{536, 1330};
+inline constexpr glm::vec2 MapPicture{1072, 1920};
 } // namespace Frame
 
 } // namespace Taluma::Game::Shell

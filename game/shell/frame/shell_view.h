@@ -3,9 +3,11 @@
 // when dirty or when the service's character is another object than the one drawn, closed.
 #pragma once
 
+#include "engine/ui/node.h"
 #include "engine/ui/node_handle.h"
 #include "game/service/game_service.h"
 #include "game/shell/frame/shell_context.h"
+#include "game/shell/frame/shell_kit.h"
 
 namespace Taluma::Game::Shell {
 
@@ -25,6 +27,9 @@ public:
     // then runs the view's timers.
     void Tick(double dt);
     virtual void Close();
+    // The shell was bound to a service anew: a reply still awaited will never come, so drop
+    // any busy flag. Views with one override it.
+    virtual void Rebound() {}
 
 protected:
     // Copies state into widgets; only called while visible.
@@ -57,6 +62,9 @@ public:
     void Refit(float fit) { _fit = fit; }
     // Applies to the card; false once fully open.
     bool Step(Node& card, double dt);
+    // The same with the opacity on one node (a backdrop holding the card) and the scale on another.
+    bool Step(Node& fade, Node& card, double dt);
+    bool Open() const { return _p >= 1; }
     float Opacity() const;
     float Fit() const { return _fit; }
 

@@ -1,0 +1,75 @@
+// Volumes and language, read from and stored in the guarded settings.
+#include "game/shell/cards/shell_settings.h"
+
+#include <algorithm>
+
+#include "core/text/loc.h"
+#include "game/service/safe_prefs.h"
+
+#ifndef TALUMA_VERSION
+#define TALUMA_VERSION "1.0"
+#endif
+
+namespace Taluma::Game::Shell::ShellSettings {
+
+namespace {
+namespace Loc = Core::Texts::Loc;
+float sfx = DefaultVolume;
+float music = DefaultMusic;
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+} // namespace
+
+float SfxVolume() {
+    return sfx;
+}
+float MusicVolume() {
+    return music;
+}
+
+void SetSfxVolume(float v) {
+    sfx = Clamp01(v);
+    VolumesChanged().Raise();
+}
+
+void SetMusicVolume(float v) {
+    music = Clamp01(v);
+    VolumesChanged().Raise();
+}
+
+Engine::Event<>& VolumesChanged() {
+    static Engine::Event<> e;
+    return e;
+}
+
+void LoadSettings() {
+    sfx = Clamp01(Service::SafePrefs::GetFloat(VolumeKey, DefaultVolume));
+    music = Clamp01(Service::SafePrefs::GetFloat(MusicKey, DefaultMusic));
+    VolumesChanged().Raise();
+}
+
+void LoadLanguage(std::string_view systemLanguage) {
+    const std::string fallback = systemLanguage == "pl" ? "pl" : "en";
+    Loc::SetLanguage(Loc::Parse(Service::SafePrefs::GetString(LanguageKey, fallback)));
+}
+
+void SetLanguage(Core::Texts::Language language) {
+    if (language == Loc::CurrentLanguage()) {
+        return;
+    }
+    Loc::SetLanguage(language);
+    Service::SafePrefs::SetString(LanguageKey, std::string(Loc::Code()));
+    LanguageChanged().Raise();
+}
+
+Engine::Event<>& LanguageChanged() {
+    static Engine::Event<> e;
+    return e;
+}
+
+std::string Version() {
+    return TALUMA_VERSION;
+}
+
+} // namespace Taluma::Game::Shell::ShellSettings

@@ -1,0 +1,68 @@
+// Toasts: the box, the queue and the fade.
+#include "game/shell/frame/toasts.h"
+
+#include <algorithm>
+
+#include "engine/ui/ui_tree.h"
+
+namespace Taluma::Game::Shell {
+
+Toasts::Toasts(const ShellKit& kit, Node& shell) {
+    Node& layer = kit.Full("ToastLayer", shell);
+    layer.SubtreeHits = false; // toasts never catch taps
+    _layer = layer.Handle();
+    Node& toast = kit.Pic("Toast", layer, "label_tab", Frame::Top, {0, -560}, {900, 96}, true);
+    toast.Opacity = 0;
+    _toast = toast.Handle();
+    Label& text = kit.Text("Text", toast, kit.Skin().Body, 38, Kit::UiSkin::Cream, Frame::Center, {0, 2},
+                           {TextWidth, 60});
+    text.Style.Wrap = true;
+    _text = toast.Child("Text")->Handle();
+}
+
+void Toasts::Toast(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    if (_left <= FadeOut || _shown >= Hold || (_left > 0 && text == _current)) {
+        ShowToast(text);
+        return;
+    }
+    if (_queue.size() >= Waiting || std::find(_queue.begin(), _queue.end(), text) != _queue.end()) {
+        return;
+    }
+    _queue.push_back(text);
+}
+
+void Toasts::ShowToast(const std::string& text) {
+    Node* toast = _toast.Get();
+    Node* textNode = _text.Get();
+    if (toast == nullptr || textNode == nullptr) {
+        return;
+    }
+    _shown = 0;
+    _current = text;
+    Label& label = *textNode->Label;
+    label.Text = text;
+    const float h = std::max(60.0f, label.PreferredHeight(TextWidth));
+    textNode->Size = {TextWidth, h};
+    toast->Size = {900, h + 40};
+    Layer().SetAsLastSibling();
+    _left = h > 70 ? LongLife : Life;
+    toast->Opacity = 1;
+}
+
+void Toasts::Tick(double dt) {
+    _left -= dt;
+    _shown += dt;
+    if (!_queue.empty() && (_left <= FadeOut || _shown >= Hold)) {
+        std::string next = std::move(_queue.front());
+        _queue.pop_front();
+        ShowToast(next);
+    }
+    if (Node* toast = _toast.Get()) {
+        toast->Opacity = static_cast<float>(std::clamp(_left / FadeOut, 0.0, 1.0));
+    }
+}
+
+} // namespace Taluma::Game::Shell

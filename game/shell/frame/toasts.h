@@ -1,0 +1,47 @@
+// The shell's one-line notices near the top of the screen: a toast shows at least its hold
+// before a different one replaces it, up to three different ones wait, the same text again
+// restarts the one showing, and each fades out over the last 0.4 s of its life.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/ui/node_handle.h"
+#include "game/shell/frame/shell_kit.h"
+
+namespace Taluma::Game::Shell {
+
+class Toasts {
+public:
+    static constexpr double Hold = 1.2;     // shown at least this long before another replaces it
+    static constexpr double FadeOut = 0.4;  // the last part of a life, fading
+    static constexpr double Life = 2.4;     // one line
+    static constexpr double LongLife = 3.2; // more than one line
+    static constexpr size_t Waiting = 3;
+    static constexpr float TextWidth = 800;
+
+    // Builds "ToastLayer" under the shell's root; it never takes presses.
+    Toasts(const ShellKit& kit, Node& shell);
+
+    Node& Layer() const { return *_layer.Get(); }
+    // Shows a notice now or queues it; an empty text does nothing.
+    void Toast(const std::string& text);
+    // Shows the text at once over the current toast, above everything under the shell.
+    void ShowToast(const std::string& text);
+    void Tick(double dt);
+
+    // The toast's text (empty before the first), and whether it still shows or one waits.
+    const std::string& Current() const { return _current; }
+    double Left() const { return _left; }
+    bool Showing() const { return _left > 0; }
+    size_t Queued() const { return _queue.size(); }
+
+private:
+    Engine::Ui::NodeHandle _layer, _toast, _text;
+    std::deque<std::string> _queue;
+    std::string _current;
+    double _left = 0;
+    double _shown = 0;
+};
+
+} // namespace Taluma::Game::Shell
