@@ -91,7 +91,7 @@ public:
         Log("CloseItem");
     }
     bool ItemShown() const override { return Item; }
-    void ShowSheet() override { Log("ShowSheet"); }
+    void ShowSheet(std::string_view line) override { Hops.push_back("ShowSheet " + std::string(line)); }
     void ShowStats() override { Log("ShowStats"); }
     void ShowBag() override { Log("ShowBag"); }
     void ShowSkills(Core::Items::WeaponPath p) override { Log("ShowSkills", static_cast<int>(p)); }
