@@ -1,0 +1,63 @@
+// The fight's scene: camera, arena, hero and presenter, and the frame order.
+#include "game/combat/combat_scene.h"
+
+#include "game/arena/arena_layout.h"
+#include "game/hud/combat_hud.h"
+
+namespace Taluma::Game::Combat {
+
+using namespace Engine::Scene;
+
+CombatScene::CombatScene(Engine::Scene::World& world, const CombatSceneArt& art, Hud::CombatHud* hud,
+                         float aspect)
+    : _world(world), _hud(hud) {
+    Node& cam = world.Create("Main Camera");
+    _camera = &cam.Add<Camera>();
+    Arena::ArenaLayout::Frame(*_camera);
+    Node& stage = world.Create("Arena");
+    _stage = &stage.Add<Arena::ArenaStage>();
+    _stage->Kits = art.Kits;
+    if (!art.Kits.empty()) {
+        _stage->Kit = art.Kits.front();
+    }
+    _stage->Models = art.Models;
+    _stage->MainCamera = _camera;
+    Node& hero = world.Create("Hero");
+    _avatar = &hero.Add<CharacterAvatar>();
+    _avatar->Catalog = art.Outfits;
+    PresenterParts parts;
+    parts.Hud = hud;
+    parts.Stage = _stage;
+    parts.Hero = _avatar;
+    parts.Fx = art.Fx;
+    parts.Items = art.Items;
+    parts.BladeMotion = art.BladeMotion;
+    parts.MainCamera = _camera;
+    parts.Aspect = aspect;
+    parts.Sound = art.Sound;
+    _presenter = std::make_unique<CombatPresenter>(world, parts);
+}
+
+CombatScene::~CombatScene() {
+    _presenter.reset();
+}
+
+void CombatScene::Build(std::string_view arenaId) {
+    if (_stage->Kit) {
+        _stage->Build(arenaId);
+    }
+}
+
+void CombatScene::Frame(float dt) {
+    _presenter->Tick(dt);
+    _world.Step(dt);
+    if (dt > 0) {
+        _presenter->LatePose();
+    }
+    if (_hud) {
+        _hud->LateUpdate(dt);
+    }
+    _world.FlushDestroyed();
+}
+
+} // namespace Taluma::Game::Combat

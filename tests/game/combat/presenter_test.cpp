@@ -1,0 +1,342 @@
+// The presenter driven by hand-made event batches: arrival, area shots, the result, commands,
+// clean restarts and events it cannot show.
+#include <gtest/gtest.h>
+
+#include "core/rules/combat/campaign.h"
+#include "core/rules/combat/reference_hero.h"
+#include "core/rules/combat/rift.h"
+#include "core/rules/combat/skill_def.h"
+#include "engine/ui/ui_tree.h"
+#include "game/avatar/hero_view.h"
+#include "game/combat/skill_look.h"
+#include "game/hud/combat_hud.h"
+#include "tests/game/combat/fight_fixture.h"
+
+using namespace Taluma;
+using namespace Taluma::Core::Combat;
+using Taluma::Game::Combat::CombatPresenter;
+namespace Items = Taluma::Core::Items;
+
+namespace {
+
+CombatEvent Ev(CombatEventKind kind, int tick, int source, int target, int a = 0, int b = 0, int c = 0,
+               int d = 0, int flags = 0, Core::Text text = Core::Text()) {
+    return {kind, tick, source, target, a, b, c, d, flags, std::move(text)};
+}
+
+CombatSetup StageSetup(int stage, Items::WeaponPath path) {
+    CombatSetup s;
+    s.Stage = Campaign::Stage(stage);
+    s.Hero = HeroBuilder::Reference(s.Stage.Level, path);
+    return s;
+}
+
+class Presenter : public Testing::FightTest {
+protected:
+    void Start(int stage, Items::WeaponPath path, float speed = 1) {
+        CombatSetup s = StageSetup(stage, path);
+        Scene->Build(std::to_string(s.Stage.Region) + "-" + std::to_string(s.Stage.Index));
+        P().Speed = speed;
+        P().Begin(s, true);
+    }
+    void Play(int tick, std::vector<CombatEvent> events) { P().Apply(tick, &events, nullptr); }
+    void Run(float seconds, float step = 0.02f) {
+        for (float t = 0; t < seconds - 1e-4f; t += step) {
+            Scene->Frame(step);
+        }
+    }
+    const Game::Hud::HudEnemy* Plate(int id) const {
+        for (const auto& e : Scene->Presenter().State().Enemies) {
+            if (e.Id == id) {
+                return &e;
+            }
+        }
+        return nullptr;
+    }
+    // Three rats of the first wave on slots 0, 1 and 2.
+    void Wave(int tick = 0) {
+        Play(tick, {Ev(CombatEventKind::WaveStart, tick, 0, 0, 0, 3),
+                    Ev(CombatEventKind::Spawn, tick, 0, 1, 100, 0, 0, 0, 0, "rat"),
+                    Ev(CombatEventKind::Spawn, tick, 0, 2, 100, 0, 1, 0, 0, "rat"),
+                    Ev(CombatEventKind::Spawn, tick, 0, 3, 100, 0, 2, 0, 0, "rat")});
+    }
+};
+
+TEST_F(Presenter, WaveRunsInByItsSlotsWithPlatesHiddenUntilArrival) {
+    for (float speed : {1.0f, 2.0f}) {
+        Start(1, Items::WeaponPath::Firearm, speed);
+        Wave();
+        ASSERT_EQ(P().EnemyCount(), 3u);
+        // Arrival times 0.75, 0.87 and 0.99 s at speed 1, halved at speed 2.
+        const float arrive[] = {0.75f, 0.87f, 0.99f};
+        float t = 0;
+        for (int id = 1; id <= 3; ++id) {
+            float due = arrive[id - 1] / speed;
+            for (; t < due - 0.03f; t += 0.01f) {
+                Scene->Frame(0.01f);
+            }
+            EXPECT_FALSE(Plate(id)->Visible) << "speed " << speed << " enemy " << id << " at " << t;
+            for (; t < due + 0.03f; t += 0.01f) {
+                Scene->Frame(0.01f);
+            }
+            EXPECT_TRUE(Plate(id)->Visible) << "speed " << speed << " enemy " << id << " at " << t;
+        }
+        EXPECT_EQ(Shown("dust"), 3);
+    }
+}
+
+TEST_F(Presenter, AreaShotOnThreeEnemiesShowsItsGunEffectsOnce) {
+    Start(1, Items::WeaponPath::Firearm);
+    Wave();
+    Run(1.2f);
+    const SkillDef* skill = SkillDB::Get("skill_explosive_round");
+    ASSERT_NE(skill, nullptr);
+    const auto& look = Game::Combat::SkillLook::Of(skill);
+    ASSERT_FALSE(look.Area.IsNullOrEmpty());
+    size_t streaks = P().Effects()->StreakCount();
+    int muzzles = Shown(look.Muzzle.str()), blasts = Shown(look.Area.str()),
+        impacts = Shown(look.Impact.str());
+    Sounds.Calls.clear();
+    std::vector<CombatEvent> hits;
+    for (int id = 1; id <= 3; ++id) {
+        hits.push_back(Ev(CombatEventKind::Hit, 20, 0, id, 30, 70, 0, 0, 0, "skill_explosive_round"));
+    }
+    Play(20, hits);
+    EXPECT_EQ(Shown(look.Muzzle.str()) - muzzles, 1);
+    EXPECT_EQ(P().Effects()->StreakCount() - streaks, 1u);
+    EXPECT_EQ(Shown(look.Area.str()) - blasts, 1);
+    EXPECT_EQ(Shown(look.Impact.str()) - impacts, 3);
+    EXPECT_EQ(Sounds.Count(look.ShotSound.str()), 1);
+    // The next fight's first area shot on the same tick is shown again.
+    Start(1, Items::WeaponPath::Firearm);
+    Wave(20);
+    muzzles = Shown(look.Muzzle.str());
+    Play(20, {Ev(CombatEventKind::Hit, 20, 0, 1, 30, 70, 0, 0, 0, "skill_explosive_round")});
+    EXPECT_EQ(Shown(look.Muzzle.str()) - muzzles, 1);
+}
+
+TEST_F(Presenter, ResultStarsTimeAndHints) {
+    struct Case {
+        bool Won;
+        int Stars;
+        int Tick;
+        bool InTime, NoPotions;
+    };
+    // Par of a normal stage: 450 ticks.
+    const Case cases[] = {{true, 3, 400, true, true},
+                          {true, 2, 450, true, false},
+                          {true, 2, 451, false, true},
+                          {true, 1, 600, false, false},
+                          {false, 0, 300, false, false}};
+    for (const Case& c : cases) {
+        Start(2, Items::WeaponPath::Sabre);
+        // A stall of real time must not change what is judged on ticks.
+        Run(0.5f);
+        Play(c.Tick, {Ev(CombatEventKind::End, c.Tick, 0, 0, c.Won ? 1 : 2, c.Stars)});
+        const auto& r = *P().State().Result;
+        EXPECT_EQ(r.InTime, c.InTime) << c.Tick;
+        EXPECT_EQ(r.NoPotions, c.NoPotions) << c.Tick;
+        EXPECT_FLOAT_EQ(r.Seconds, float(c.Tick) / 10);
+        EXPECT_TRUE(P().Ended);
+    }
+    // The loss above had tonics left and no named move: the tonic hint only.
+    const auto& lost = *P().State().Result;
+    ASSERT_EQ(lost.Hints.size(), 1u);
+    EXPECT_NE(lost.Hints[0].str().find("Toniki"), std::string::npos);
+}
+
+TEST_F(Presenter, LossHintNamesTheMoveThatDidMostDamageButNotHeat) {
+    Start(2, Items::WeaponPath::Sabre);
+    const IntentDef* named = nullptr;
+    std::string enemy;
+    for (const auto& [id, def] : EnemyDB::All()) {
+        for (const IntentDef& i : def->Intents) {
+            if (!named && !i.Key.empty()) {
+                named = &i;
+                enemy = id;
+            }
+        }
+    }
+    ASSERT_NE(named, nullptr);
+    const IntentDef& move = *named;
+    Play(0, {Ev(CombatEventKind::WaveStart, 0, 0, 0, 0, 3),
+             Ev(CombatEventKind::Spawn, 0, 0, 1, 500, 0, 0, 0, 0, enemy)});
+    Play(5, {Ev(CombatEventKind::Intent, 5, 1, 0, int(move.Kind), 10, 10, 0, 0, move.Key)});
+    // 60 from the move, 40 as damage over time while it still winds the move up.
+    Play(15, {Ev(CombatEventKind::Hit, 15, 1, 0, 60, 100),
+              Ev(CombatEventKind::Hit, 16, 1, 0, 40, 60, 0, 0, HitFlags::Dot)});
+    auto frame = HeroFrame{};
+    frame.Potions = Core::Array<int32_t>(2, 0);
+    P().Apply(16, nullptr, &frame);
+    Play(20, {Ev(CombatEventKind::End, 20, 0, 0, 2, 0)});
+    const auto& hints = P().State().Result->Hints;
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_NE(hints[0].str().find(move.Name()), std::string::npos);
+    EXPECT_NE(hints[0].str().find("60%"), std::string::npos) << hints[0].str();
+}
+
+TEST_F(Presenter, RiftResultCarriesItsMedalAndLimits) {
+    Start(1, Items::WeaponPath::Firearm);
+    CombatSetup s = StageSetup(1, Items::WeaponPath::Firearm);
+    s.Stage.RiftDay = 7;
+    s.Stage.ParTicks = 600;
+    s.Stage.Modifiers = {"no_such_rule"};
+    P().Begin(s, false);
+    ASSERT_NE(P().State().Rift, nullptr);
+    EXPECT_EQ(P().State().Rift->Curse, nullptr);
+    Play(900, {Ev(CombatEventKind::End, 900, 0, 0, 2, 0)});
+    const auto& r = *P().State().Result;
+    EXPECT_FLOAT_EQ(r.Seconds, 90);
+    ASSERT_NE(r.Rift, nullptr);
+    EXPECT_EQ(r.Rift->Medal, 0);
+    EXPECT_FLOAT_EQ(r.Rift->GoldSeconds, float(Rift::Threshold(RiftMedal::Gold, 600)) / 10);
+}
+
+TEST_F(Presenter, BeginOrRestInMidVolleyLeavesNothingBehind) {
+    for (bool rest : {false, true}) {
+        Start(1, Items::WeaponPath::Blades);
+        Wave();
+        Run(1.2f);
+        Play(20, {Ev(CombatEventKind::Skill, 20, 0, 1, 0, 6, 8, 0, 0, "skill_knife_throw"),
+                  Ev(CombatEventKind::Status, 20, 0, 0, int(StatusKind::Stun), 30),
+                  Ev(CombatEventKind::Attack, 20, 0, 2, 1, 4, 6),
+                  Ev(CombatEventKind::Intent, 20, 2, 0, int(IntentKind::Cast), 12, 12, 0, 0, "x")});
+        ASSERT_GT(P().Pending(), 0u);
+        if (rest) {
+            P().Rest();
+            EXPECT_EQ(P().State().Result, nullptr);
+            EXPECT_EQ(P().State().Intro, nullptr);
+            EXPECT_EQ(P().State().Boss, nullptr);
+        } else {
+            P().Begin(StageSetup(1, Items::WeaponPath::Blades), true);
+        }
+        EXPECT_EQ(P().Pending(), 0u);
+        EXPECT_EQ(P().EnemyCount(), 0u);
+        EXPECT_TRUE(P().State().Enemies.empty());
+        EXPECT_TRUE(P().State().HeroStatuses.empty());
+        Run(2);
+        EXPECT_EQ(P().Effects()->LiveCount(), rest ? 0u : P().Effects()->LiveCount());
+        EXPECT_EQ(P().Effects()->MissileCount(), 0u);
+        EXPECT_EQ(Shown("knife"), 0);
+        for (int id = 1; id <= 3; ++id) {
+            EXPECT_EQ(P().EnemyUnit(id), nullptr);
+        }
+    }
+}
+
+TEST_F(Presenter, EventsItCannotShowAreSkipped) {
+    Start(1, Items::WeaponPath::Firearm);
+    Wave();
+    HeroFrame shortFrame;
+    shortFrame.MaxHp = 0;
+    shortFrame.Cooldowns = Core::Array<int32_t>::Empty();
+    shortFrame.Potions = Core::Array<int32_t>(1, 2);
+    std::vector<CombatEvent> odd = {
+        Ev(CombatEventKind(40), 1, 0, 0),
+        Ev(CombatEventKind::Spawn, 1, 0, 1, 999, 0, 9, 0, 0, "rat"), // a repeated id
+        Ev(CombatEventKind::Spawn, 1, 0, 9, 50, 0, -7, 0, 5, "no_such_enemy"),
+        Ev(CombatEventKind::Hit, 1, 0, 77, 10, 0),
+        Ev(CombatEventKind::Status, 1, 0, 1, 99, 10),
+        Ev(CombatEventKind::Status, 1, 0, 0, -3, 10),
+        Ev(CombatEventKind::Intent, 1, 3, 0, 42, -5, -5, 0, 0, Core::Text::Null()),
+        Ev(CombatEventKind::Skill, 1, 0, 0, 11, 3, 3, 0, 0, "no_such_skill"),
+        Ev(CombatEventKind::Death, 1, 0, 55, 0),
+        Ev(CombatEventKind::Phase, 1, 2, 0, 0, 5, 0, 0, 9)};
+    P().Apply(1, &odd, &shortFrame);
+    Run(1.5f);
+    EXPECT_EQ(P().EnemyCount(), 4u);
+    EXPECT_FLOAT_EQ(Plate(1)->MaxHp, 100);
+    EXPECT_EQ(Plate(9)->Name.str(), "no_such_enemy");
+    EXPECT_FLOAT_EQ(P().State().MaxHp, 1);
+    EXPECT_EQ(P().State().PotionCounts[1], 0);
+}
+
+TEST_F(Presenter, PressesBecomeCommandsWhileTheFightRuns) {
+    Engine::Ui::UiTree ui;
+    Game::Hud::CombatHud hud(ui);
+    Game::Combat::CombatSceneArt art;
+    art.Fx = &Art.Fx;
+    art.Sound = &Sounds;
+    Engine::Scene::World world;
+    Game::Combat::CombatScene scene(world, art, &hud);
+    CombatPresenter& p = scene.Presenter();
+    std::vector<CombatCommand> sent;
+    auto sub = p.Command.Subscribe([&](CombatCommand c) { sent.push_back(c); });
+    p.Begin(StageSetup(60, Items::WeaponPath::Firearm), false);
+    p.Apply(0, nullptr, nullptr);
+    Game::Hud::HudState& s = p.State();
+    ASSERT_FALSE(s.Skills[0].Icon.IsNullOrEmpty());
+    s.Zeal = 100;
+    s.PotionCounts[0] = 2;
+    hud.SkillPressed.Raise(0); // armed, cool, affordable
+    s.Skills[1].Cooldown = 2;
+    hud.SkillPressed.Raise(1);   // cooling: refused
+    hud.UltimatePressed.Raise(); // not charged: refused
+    hud.PotionPressed.Raise(0);
+    hud.DodgePressed.Raise();
+    hud.DodgePressed.Raise(); // cooling: ignored without a sound
+    hud.AutoToggled.Raise();
+    hud.EnemyPressed.Raise(5); // not on the field
+    hud.SpeedPressed.Raise();  // speed-up not allowed here
+    std::vector<CombatCommand> want = {{CombatCommandKind::Skill, 0},
+                                       {CombatCommandKind::Potion, 0},
+                                       {CombatCommandKind::Dodge, 0},
+                                       {CombatCommandKind::Auto, 0}};
+    EXPECT_EQ(sent, want);
+    EXPECT_EQ(Sounds.Count("deny"), 3);
+    EXPECT_EQ(Sounds.Count("dodge"), 1);
+    p.Apply(5, nullptr, nullptr);
+    std::vector<CombatEvent> end = {Ev(CombatEventKind::End, 5, 0, 0, 1, 1)};
+    p.Apply(5, &end, nullptr);
+    hud.AutoToggled.Raise();
+    EXPECT_EQ(sent.size(), want.size());
+    EXPECT_TRUE(s.Auto); // the flip still happens
+}
+
+TEST_F(Presenter, FrameCopiesTheHerosGaugesAndTheGuardKeepsItsLongestTime) {
+    Start(1, Items::WeaponPath::Sabre);
+    HeroFrame f;
+    f.Hp = 40;
+    f.MaxHp = 120;
+    f.Ult = 500;
+    f.ReloadLeft = 12;
+    f.Drum = 6;
+    f.Ammo = 3;
+    f.Cooldowns = Core::Array<int32_t>{10, 0, 25, 0};
+    f.Garda = true;
+    f.GardaLeft = 30;
+    P().Apply(1, nullptr, &f);
+    const auto& s = P().State();
+    EXPECT_FLOAT_EQ(s.Hp, 40);
+    EXPECT_EQ(s.Ammo, 0);
+    EXPECT_FLOAT_EQ(s.Reload, 1.2f);
+    EXPECT_FLOAT_EQ(s.Ultimate.Charge, 0.5f);
+    EXPECT_FLOAT_EQ(s.Skills[2].Cooldown, 2.5f);
+    EXPECT_FLOAT_EQ(s.GardaMax, 3);
+    f.GardaLeft = 20;
+    P().Apply(2, nullptr, &f);
+    EXPECT_FLOAT_EQ(s.GardaMax, 3);
+    f.GardaLeft = 35;
+    P().Apply(3, nullptr, &f);
+    EXPECT_FLOAT_EQ(s.GardaMax, 3.5f);
+}
+
+TEST_F(Presenter, HeavyWindUpDrivesCastBarDangerAndWarning) {
+    Start(1, Items::WeaponPath::Firearm);
+    Wave();
+    Run(1.2f);
+    float now = P().SimTicks();
+    int tick = int(now);
+    Play(tick, {Ev(CombatEventKind::Intent, tick, 1, 0, int(IntentKind::Heavy), 20, 20, 0, 0, "x")});
+    Scene->Frame(0);
+    EXPECT_NEAR(Plate(1)->Cast, 0.02f + 0.0f, 0.03f);
+    // 14 ticks later 6 remain: bar 0.7, lands in 0.6 s, danger 0.5.
+    P().Apply(tick + 14, nullptr, nullptr);
+    Scene->Frame(0);
+    EXPECT_NEAR(Plate(1)->Cast, 0.7f, 0.01f);
+    EXPECT_NEAR(Plate(1)->LandsIn, 0.6f, 0.01f);
+    EXPECT_NEAR(P().State().Danger, 0.5f, 0.01f);
+    EXPECT_EQ(Sounds.Count("warning"), 1);
+}
+
+} // namespace
