@@ -28,7 +28,18 @@ void Run(Hud::CombatHud& hud, HudDemoDriver& driver, float seconds) {
 } // namespace
 
 const std::vector<HudScene>& HudScenes() {
-    static const std::vector<HudScene> scenes = {
+    static const std::vector<HudScene> scenes = [] {
+        std::vector<HudScene> all = FightScenes();
+        for (HudScene& s : PanelScenes()) {
+            all.push_back(std::move(s));
+        }
+        return all;
+    }();
+    return scenes;
+}
+
+std::vector<HudScene> FightScenes() {
+    return {
         {"showcase",
          {Phone, {2160, 3840}},
          [](Hud::CombatHud& h, HudDemoDriver& d) {
@@ -185,7 +196,6 @@ const std::vector<HudScene>& HudScenes() {
              h.Redraw(0.02);
          }},
     };
-    return scenes;
 }
 
 } // namespace Taluma::Game::Dev

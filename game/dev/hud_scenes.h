@@ -18,6 +18,11 @@ struct HudScene {
     std::function<void(Hud::CombatHud&, HudDemoDriver&)> Prepare;
 };
 
+// Every scene: the fight's own, then the panels over it.
 const std::vector<HudScene>& HudScenes();
+// The fight's own: the showcase, a running fake fight and the states it does not reach.
+std::vector<HudScene> FightScenes();
+// The result, the briefing card and the elixir list.
+std::vector<HudScene> PanelScenes();
 
 } // namespace Taluma::Game::Dev

@@ -10,9 +10,11 @@
 #include "game/hud/enemy_plates.h"
 #include "game/hud/floating_texts.h"
 #include "game/hud/hero_panel.h"
+#include "game/hud/intro_view.h"
 #include "game/hud/lesson_view.h"
 #include "game/hud/pause_view.h"
 #include "game/hud/report_view.h"
+#include "game/hud/result_view.h"
 #include "game/hud/tip_view.h"
 #include "game/hud/top_bar.h"
 #include "game/kit/polish_text.h"
@@ -123,8 +125,10 @@ void CombatHud::TryBuild() {
     _lesson = std::make_unique<LessonView>(*this, *_bottom.Get(), _actions->Seal(), glm::vec2{390, 168}, 244);
     _actions->BuildCards(*_bottom.Get());
     _bossBar = std::make_unique<BossBarView>(*this, *_top.Get());
+    _result = std::make_unique<ResultView>(*this, safe);
     _report = std::make_unique<ReportView>(*this, safe);
     _pause = std::make_unique<PauseView>(*this, safe);
+    _intro = std::make_unique<IntroView>(*this, safe);
     _tip = std::make_unique<TipView>(*this, safe);
     _heroPanel->AttachTips();
     _actions->AttachTips();
@@ -175,7 +179,9 @@ void CombatHud::Render(HudState& state, float dt) {
     _plateViews->Render(state, dt, _bossBar->Floor(*_plates.Get()));
     _bossBar->Render(state, dt);
     _tip->Tick(dt);
+    _result->Render(state, dt);
     _pause->Render(state);
+    _intro->Render(state, dt);
 }
 
 glm::vec2 CombatHud::AnchorFor(const Node& parent) const {

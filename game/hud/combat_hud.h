@@ -35,6 +35,8 @@ class TipView;
 class LessonView;
 class PauseView;
 class ReportView;
+class ResultView;
+class IntroView;
 
 // A framed horizontal bar whose trail lags behind falls of its value.
 class BarView {
@@ -129,6 +131,8 @@ public:
     LessonView* Lesson() const { return _lesson.get(); }
     PauseView* Pause() const { return _pause.get(); }
     ReportView* Report() const { return _report.get(); }
+    ResultView* Result() const { return _result.get(); }
+    IntroView* Intro() const { return _intro.get(); }
 
     bool Built() const { return _built; }
     Engine::Ui::UiTree& Tree() { return _tree; }
@@ -178,8 +182,10 @@ private:
     std::unique_ptr<EnemyPlates> _plateViews;
     std::unique_ptr<BossBarView> _bossBar;
     std::unique_ptr<LessonView> _lesson;
+    std::unique_ptr<ResultView> _result;
     std::unique_ptr<ReportView> _report;
     std::unique_ptr<PauseView> _pause;
+    std::unique_ptr<IntroView> _intro;
     std::unique_ptr<TipView> _tip;
     HudState* _drawn = nullptr;
     Engine::SafeInsets _lastSafe{-1, -1, -1, -1};

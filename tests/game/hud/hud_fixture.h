@@ -33,6 +33,15 @@ protected:
         Hud.Redraw(0);
         Ui.ApplyLayout();
     }
+    // A press and release at the middle of the node.
+    void Tap(const Engine::Ui::Node& n) {
+        Ui.ApplyLayout();
+        const auto r = n.CanvasBounds();
+        const glm::vec2 m = (r.Min + r.Max) * 0.5f;
+        const float h = Ui.CanvasSize().y;
+        Ui.HandleInput({{.Kind = Engine::InputKind::PointerDown, .Position = {m.x, h - m.y}}}, 0);
+        Ui.HandleInput({{.Kind = Engine::InputKind::PointerUp, .Position = {m.x, h - m.y}}}, 0);
+    }
     Engine::Ui::Node& Find(std::string_view name) {
         Engine::Ui::Node* n = Ui.Root().Find(name);
         EXPECT_NE(n, nullptr) << name;
