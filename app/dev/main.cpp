@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/dev/dev_skin.h"
+#include "app/dev/model_tools.h"
 #include "core/text/loc.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/window.h"
@@ -41,6 +42,19 @@ struct Tools {
         Batch = std::make_unique<Engine::Render::Batch2D>();
     }
 };
+
+// Whether a file can be made in the folder.
+bool Writable(const fs::path& folder) {
+    const fs::path probe = folder / ".taluma-dev-probe";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) {
+        return false;
+    }
+    std::fclose(f);
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return true;
+}
 
 int HudDemo(Tools& tools, int frames) {
     Engine::Ui::UiTree ui;
@@ -97,6 +111,7 @@ int CaptureHud(Tools& tools, const fs::path& out) {
     for (const auto language : {Core::Texts::Language::Polish, Core::Texts::Language::English}) {
         Loc::SetLanguage(language);
         for (const auto& scene : Game::Dev::HudScenes()) {
+            Engine::Render::Image first;
             for (const auto size : scene.Sizes) {
                 Engine::Ui::UiTree ui;
                 Game::Hud::CombatHud hud(ui);
@@ -109,6 +124,19 @@ int CaptureHud(Tools& tools, const fs::path& out) {
                                          std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
                 Game::Dev::HudCapture::Capture(hud, *tools.Batch, out / name, size.x, size.y);
                 std::cout << (out / name).string() << "\n";
+                // A larger capture of the same scene must keep the layout of the first.
+                const Engine::Render::Image shot = Engine::Render::Image::LoadPng(out / name);
+                if (first.Empty()) {
+                    first = shot;
+                } else if (shot.Width() % first.Width() == 0 && shot.Height() % first.Height() == 0) {
+                    const double d = Game::Dev::HudCapture::Difference(
+                        Game::Dev::HudCapture::Shrink(shot, shot.Width() / first.Width()), first);
+                    if (d >= Game::Dev::HudCapture::SameLayout) {
+                        std::cout << scene.Name << ": the layout at " << size.x << " x " << size.y
+                                  << " differs from the first size (" << d << ")\n";
+                        ++failures;
+                    }
+                }
                 const std::string report = Game::Dev::UiAudit::Texts(ui.Root(), scene.Name);
                 if (!report.empty()) {
                     std::cout << report;
@@ -116,6 +144,10 @@ int CaptureHud(Tools& tools, const fs::path& out) {
                 }
             }
         }
+    }
+    for (const auto& name : tools.Skin->Missing()) {
+        std::cout << "sprite missing: " << name << "\n";
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
@@ -165,11 +197,52 @@ int main(int argc, char** argv) {
 
     app.add_subcommand("audit", "report interface texts that do not fit, in both languages");
 
+    std::string shot;
+    auto* lineup = app.add_subcommand("lineup", "four dressed characters side by side, in a window");
+    auto* hero = app.add_subcommand("hero-show", "the hero in the hunter's outfit, in a window");
+    for (auto* live : {lineup, hero}) {
+        live->add_option("--frames", frames, "stop after this many frames (0: run until closed)");
+        live->add_option("--shot", shot, "save the last frame as a picture");
+    }
+
+    auto* models = app.add_subcommand("capture-model", "write close-ups of the outfits and enemies");
+    std::string modelsOut = TALUMA_CAPTURE_DIR "/models";
+    std::vector<std::string> keys;
+    std::vector<float> yaws{0, 90, 180};
+    int tile = 400;
+    models->add_option("--out", modelsOut, "the folder for the pictures");
+    models->add_option("--key", keys, "only these models (outfit_m, outfit_f or an enemy's model key)");
+    models->add_option("--yaw", yaws, "the turns of the model, one tile each, in degrees");
+    models->add_option("--tile", tile, "the width of a tile in pixels")->check(CLI::PositiveNumber);
+
+    auto* arena = app.add_subcommand("arena", "print the rendering budget of a stage's or rift's arena");
+    std::string arenaId;
+    arena->add_option("ID", arenaId, "a stage (\"1-7\") or a rift (\"2-r20510\")")->required();
+
     CLI11_PARSE(app, argc, argv);
     try {
+        if (arena->parsed()) {
+            return App::DevTools::Arena(arenaId);
+        }
         if (demo->parsed()) {
             Tools tools(manifest, false);
             return HudDemo(tools, frames);
+        }
+        if (lineup->parsed() || hero->parsed()) {
+            auto window = Engine::Window::Open({.Title = "Taluma dev"});
+            return lineup->parsed() ? App::DevTools::Lineup(*window, frames, shot)
+                                    : App::DevTools::HeroShow(*window, frames, shot);
+        }
+        if (models->parsed()) {
+            std::error_code ec;
+            fs::create_directories(modelsOut, ec);
+            if (ec || !Writable(modelsOut)) {
+                std::cerr << "cannot write into the folder " << modelsOut << "\n";
+                return 2;
+            }
+            auto window =
+                Engine::Window::Open({.Title = "Taluma dev", .Headless = true, .Width = 64, .Height = 64});
+            return App::DevTools::CaptureModels(modelsOut, keys, yaws, tile);
         }
         Tools tools(manifest, true);
         if (capture->parsed()) {

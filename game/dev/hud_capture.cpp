@@ -2,6 +2,7 @@
 #include "game/dev/hud_capture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/render/gpu.h"
@@ -48,6 +49,52 @@ Engine::Render::Image Compose(const Engine::Render::Image& hud, const Engine::Re
         o[i + 3] = 255;
     }
     return out;
+}
+
+Engine::Render::Image Shrink(const Engine::Render::Image& image, int factor) {
+    if (factor < 1 || image.Width() % factor != 0 || image.Height() % factor != 0) {
+        throw std::invalid_argument("the picture does not divide by the factor");
+    }
+    const int w = image.Width() / factor;
+    const int h = image.Height() / factor;
+    const int n = factor * factor;
+    Engine::Render::Image out(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const auto p = image.At(x * factor + dx, y * factor + dy);
+                    sum[0] += p.R;
+                    sum[1] += p.G;
+                    sum[2] += p.B;
+                    sum[3] += p.A;
+                }
+            }
+            out.Set(x, y,
+                    {static_cast<std::uint8_t>((sum[0] + n / 2) / n),
+                     static_cast<std::uint8_t>((sum[1] + n / 2) / n),
+                     static_cast<std::uint8_t>((sum[2] + n / 2) / n),
+                     static_cast<std::uint8_t>((sum[3] + n / 2) / n)});
+        }
+    }
+    return out;
+}
+
+double Difference(const Engine::Render::Image& a, const Engine::Render::Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        throw std::invalid_argument("the pictures differ in size");
+    }
+    auto pa = a.Bytes();
+    auto pb = b.Bytes();
+    uint64_t sum = 0;
+    for (size_t i = 0; i + 3 < pa.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            sum += static_cast<uint64_t>(std::abs(static_cast<int>(pa[i + c]) - static_cast<int>(pb[i + c])));
+        }
+    }
+    const double count = 3.0 * static_cast<double>(a.Width()) * static_cast<double>(a.Height());
+    return count > 0 ? static_cast<double>(sum) / count / 255.0 : 0.0;
 }
 
 std::filesystem::path Capture(Hud::CombatHud& hud, Engine::Render::Batch2D& batch,

@@ -19,6 +19,15 @@ using SceneDraw = std::function<void(glm::ivec2 pixels)>;
 // min(255, hud + scene × (255 − hud alpha) / 255); alpha 255.
 Engine::Render::Image Compose(const Engine::Render::Image& hud, const Engine::Render::Image& scene);
 
+// The picture scaled down by a whole factor, each pixel the mean of its square.
+Engine::Render::Image Shrink(const Engine::Render::Image& image, int factor);
+// The mean difference of two pictures of one size, over red, green and blue, from 0 (the same)
+// to 1 (black against white).
+double Difference(const Engine::Render::Image& a, const Engine::Render::Image& b);
+// Two captures of one frame at sizes a whole factor apart show the same layout when the larger,
+// shrunk, differs from the smaller by less than this (anti-aliasing and text hinting differ).
+inline constexpr double SameLayout = 0.01;
+
 // A fight frame with the HUD: the HUD is stepped once before the scene is drawn (after
 // `before`) and once more before it is drawn itself. Returns the path. Throws when the file
 // cannot be written; the tree's screen is restored in every case.

@@ -219,4 +219,42 @@ TEST_F(DriverTest, CapturesKeepTheLayoutAtDoubleSize) {
     std::filesystem::remove_all(dir);
 }
 
+// The showcase drawn by a HUD of its own at a size, as the capture tool does it.
+class LayoutTest : public Engine::Testing::GpuTest {
+protected:
+    const std::filesystem::path Dir =
+        std::filesystem::temp_directory_path() / ("hud_layout_" + std::to_string(::getpid()));
+    void TearDown() override {
+        std::filesystem::remove_all(Dir);
+        Engine::Testing::GpuTest::TearDown();
+    }
+    Engine::Render::Image Shot(int w, int h, bool withResult) {
+        Engine::Ui::UiTree ui;
+        Hud::CombatHud hud(ui);
+        hud.Skin = Testing::FontSkin();
+        Dev::HudDemoDriver driver(hud, 7);
+        ui.SetScreen({0, 0, w, h});
+        hud.Redraw(0.3);
+        driver.Showcase();
+        if (withResult) {
+            driver.State().Result = std::make_shared<Hud::HudResult>();
+            for (int i = 0; i < 12; ++i) {
+                hud.Redraw(0.15);
+            }
+        }
+        Engine::Render::Batch2D batch;
+        const auto name = std::to_string(w) + (withResult ? "r" : "") + ".png";
+        return Engine::Render::Image::LoadPng(Dev::HudCapture::Capture(hud, batch, Dir / name, w, h));
+    }
+};
+
+TEST_F(LayoutTest, TheShowcaseAtDoubleSizeKeepsItsLayoutAndAnotherFrameDoesNot) {
+    const auto small = Shot(540, 960, false);
+    const auto large = Shot(1080, 1920, false);
+    const double same = Dev::HudCapture::Difference(Dev::HudCapture::Shrink(large, 2), small);
+    EXPECT_LT(same, Dev::HudCapture::SameLayout);
+    const double other = Dev::HudCapture::Difference(Shot(540, 960, true), small);
+    EXPECT_GT(other, Dev::HudCapture::SameLayout);
+}
+
 } // namespace

@@ -1,0 +1,125 @@
+// The line-up, the hero show, the model close-ups and the arena report.
+#include "app/dev/model_tools.h"
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+#include "art/arena/arena_kits.h"
+#include "engine/platform/clock.h"
+#include "engine/render/gpu.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/space.h"
+#include "game/dev/arena_report.h"
+#include "game/dev/model_capture.h"
+#include "game/dev/model_shelf.h"
+#include "game/dev/outfit_lab.h"
+#include "game/dev/show_stage.h"
+
+namespace Taluma::App::DevTools {
+
+namespace fs = std::filesystem;
+using namespace Engine::Scene;
+
+namespace {
+// Steps and draws the world in the window until it closes or the frames are done; then saves
+// the last frame when asked.
+int Live(Engine::Window& window, World& world, Game::Dev::ShowStage& stage, float left, float right,
+         float height, int frames, const fs::path& shot, const std::function<void(float)>& update) {
+    SceneRenderer renderer;
+    Engine::SystemClock clock;
+    double last = clock.Now();
+    bool quit = false;
+    for (int frame = 0; !quit && (frames <= 0 || frame < frames); ++frame) {
+        Engine::InputQueue q;
+        window.Pump(q);
+        for (const auto& e : q) {
+            quit = quit || e.Kind == Engine::InputKind::Quit || e.Kind == Engine::InputKind::Back;
+        }
+        const double now = clock.Now();
+        // A steady step while no one watches, so runs of the tests see the same motion.
+        const float dt = frames > 0 ? 1.0f / 30 : static_cast<float>(std::min(0.1, now - last));
+        last = now;
+        world.Step(dt);
+        update(world.Time());
+        const auto view = window.Viewport();
+        stage.Frame(left, right, height,
+                    static_cast<float>(view.Width) / static_cast<float>(std::max(1, view.Height)));
+        renderer.RenderToScreen(world, stage.Camera(), window.PixelSize(), view);
+        window.Present();
+    }
+    if (!shot.empty()) {
+        stage.Frame(left, right, height, 1080.0f / 1920);
+        stage.Camera().Target = std::make_shared<RenderTexture>(1080, 1920);
+        renderer.Render(world, stage.Camera());
+        std::error_code ec;
+        if (shot.has_parent_path()) {
+            fs::create_directories(shot.parent_path(), ec);
+        }
+        stage.Camera().Target->ReadPixels().SavePng(shot);
+        stage.Camera().Target = nullptr;
+        std::cout << shot.string() << "\n";
+    }
+    return 0;
+}
+} // namespace
+
+int Lineup(Engine::Window& window, int frames, const fs::path& shot) {
+    World world;
+    Game::Dev::ShowStage stage(world);
+    auto& lab = world.Create("OutfitLab").Add<Game::Dev::OutfitLabDemo>();
+    lab.Catalog = &Game::Outfits();
+    lab.Start(world.Time());
+    return Live(window, world, stage, -2.6f, 2.6f, 1.9f, frames, shot,
+                [&lab](float now) { lab.Update(now); });
+}
+
+int HeroShow(Engine::Window& window, int frames, const fs::path& shot) {
+    World world;
+    Game::Dev::ShowStage stage(world);
+    Node& hero = world.Create("Hero");
+    hero.SetLocalRotation(Euler(0, 140, 0)); // the show turns it back to face the camera
+    Game::Dev::HeroShow::Start(hero, Game::Outfits());
+    return Live(window, world, stage, -0.5f, 0.5f, 1.9f, frames, shot, [](float) {});
+}
+
+int CaptureModels(const fs::path& out, const std::vector<std::string>& keys, const std::vector<float>& yaws,
+                  int tile) {
+    const std::vector<std::string> all = Game::Dev::ModelShelf::Keys();
+    for (const std::string& key : keys) {
+        if (std::find(all.begin(), all.end(), key) == all.end()) {
+            std::cerr << "no model has the key \"" << key << "\"; the keys are:";
+            for (const std::string& k : all) {
+                std::cerr << " " << k;
+            }
+            std::cerr << "\n";
+            return 2;
+        }
+    }
+    SceneRenderer renderer;
+    for (const std::string& key : keys.empty() ? all : keys) {
+        World world;
+        Game::Dev::ShowStage stage(world);
+        Node* model = Game::Dev::ModelShelf::Spawn(world, key);
+        world.Step(0.5f); // into the idle pose
+        const auto frame = Game::Dev::ModelShelf::Frame(*model);
+        const fs::path path = out / (key + ".png");
+        Game::Dev::HudCapture::Closeup(world, renderer, *model, path, yaws, tile, frame.Distance,
+                                       frame.Height);
+        std::cout << path.string() << "\n";
+    }
+    return 0;
+}
+
+int Arena(const std::string& id) {
+    const auto outcome = Game::Dev::ArenaReport::Measure(id, Art::Arena::ArenaKits());
+    if (!outcome.Ok) {
+        std::cerr << "taluma-dev arena: " << outcome.Error << "\n";
+        return 2;
+    }
+    std::cout << outcome.Report << "\n";
+    return 0;
+}
+
+} // namespace Taluma::App::DevTools

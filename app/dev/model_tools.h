@@ -1,0 +1,21 @@
+// The tools over the scene: the outfit line-up and the hero show in a window, the model
+// close-ups and the arena report, which need no display.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/window.h"
+
+namespace Taluma::App::DevTools {
+
+// Live: frames 0 runs until the window is closed; shot, when given, saves the last frame.
+int Lineup(Engine::Window& window, int frames, const std::filesystem::path& shot);
+int HeroShow(Engine::Window& window, int frames, const std::filesystem::path& shot);
+// Strips of close-ups of the keys (all when none), one file per key in the folder.
+int CaptureModels(const std::filesystem::path& out, const std::vector<std::string>& keys,
+                  const std::vector<float>& yaws, int tile);
+int Arena(const std::string& id);
+
+} // namespace Taluma::App::DevTools
