@@ -99,6 +99,8 @@ public:
     virtual void ShowHelp() = 0;
     virtual void ShowChronicle() = 0;
     virtual void ShowAtlas(int32_t world) = 0; // the lore page of a region
+    // The lore page closed: a welcome-back card held back behind it shows now on the Map tab.
+    virtual void LorePageClosed() = 0;
     virtual void ChangeCharacterPressed() = 0;
     virtual void GoogleLinkPressed() = 0;
     virtual void DeleteAccountPressed() = 0;

@@ -27,6 +27,10 @@ inline constexpr glm::vec2 Center{0.5f, 0.5f};
 inline constexpr glm::vec2 Top{0.5f, 1.0f};
 inline constexpr glm::vec2 Bottom{0.5f, 0.0f};
 
+// A colour at another opacity.
+inline Color Faded(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 // Dark brown ink of text printed on paper cards.
 const Color& Ink();
 // Rarity colours, Common to Legendary: for text on dark backgrounds, and on paper.

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/text/language.h"
 #include "engine/platform/event.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_tree.h"
@@ -16,6 +18,9 @@
 #include "game/shell/frame/shell_types.h"
 
 namespace Taluma::Game::Shell {
+
+class GateView;
+struct ShellContext;
 
 class ShellUi {
 public:
@@ -39,7 +44,9 @@ public:
     ShellTab Tab() const;
     void Toast(const std::string& text);
     void Deny(const std::string& text);
-    void ShowSettings();
+    // Instant shows the card fully open at once (after a Google link, beside its toast).
+    void ShowSettings(bool instant = false);
+    void ShowHelp(bool instant = false);
     void Celebrate(int32_t stage);
     void ShowRift();
     // The item card over a fight that is still on screen (a loot tile of the result).
@@ -48,12 +55,32 @@ public:
     void AdviseStats();
     void AdviseSkills();
     void AdviseSmith();
-    // Reads volumes and language from the stored settings.
-    void LoadSettings();
+    // The entry gate; the flow drives it.
+    GateView& Gate();
+
+    // The app went to the background or is quitting: the away stamp is written. Back from
+    // the background: the welcome-back card may open.
+    void Paused();
+    void Resumed();
+    void Quitting();
 
     // Each frame, after the flow's network update, with the unscaled frame time.
     void Update(double dt);
     bool Enabled() const;
+    bool Built() const;
+
+    // Reads volumes and language from the stored settings (ShellSettings keeps them).
+    static void LoadSettings();
+    static void LoadLanguage(std::string_view systemLanguage);
+    // A different language is stored and ShellSettings::LanguageChanged raised: the game then
+    // builds flow, shell and HUD anew between frames.
+    static void SetLanguage(Core::Texts::Language language);
+
+    // For tests and the development tools: the context every screen sees, the shell's clock
+    // and the wall clock of the away stamp (Unix seconds).
+    ShellContext& Context();
+    double Time() const;
+    void SetWallClock(std::function<int64_t()> unixSeconds);
 
     Engine::Event<int32_t> StagePressed;
     Engine::Event<> RiftPressed;

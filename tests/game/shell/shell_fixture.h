@@ -72,6 +72,7 @@ public:
     void ShowHelp() override { Log("ShowHelp"); }
     void ShowChronicle() override { Log("ShowChronicle"); }
     void ShowAtlas(int32_t world) override { Log("ShowAtlas", world); }
+    void LorePageClosed() override { Log("LorePageClosed"); }
     void ChangeCharacterPressed() override { Log("ChangeCharacterPressed"); }
     void GoogleLinkPressed() override { Log("GoogleLinkPressed"); }
     void DeleteAccountPressed() override { Log("DeleteAccountPressed"); }

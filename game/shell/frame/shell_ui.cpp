@@ -1,0 +1,741 @@
+// The shell's face and the one file that knows every screen: the build order (which is the
+// drawing order), binding, the frame loop and its redraw, tab switching, the back key, the
+// click sound, fades and every hop between screens. Four lists hold the orders: build, close
+// (a tab switch closes these), back (the back key's steps) and tick (each frame's redraw).
+#include "game/shell/frame/shell_ui.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/rules/combat/campaign.h"
+#include "core/rules/game/passive_db.h"
+#include "core/rules/items/inventory.h"
+#include "core/text/loc.h"
+#include "engine/platform/system.h"
+#include "engine/ui/image.h"
+#include "game/avatar/character_avatar.h"
+#include "game/kit/widgets.h"
+#include "game/service/server_game.h"
+#include "game/shell/cards/delete_account_view.h"
+#include "game/shell/cards/help_view.h"
+#include "game/shell/cards/return_view.h"
+#include "game/shell/cards/settings_view.h"
+#include "game/shell/cards/shell_settings.h"
+#include "game/shell/frame/busy_glass.h"
+#include "game/shell/frame/city_tab.h"
+#include "game/shell/frame/fades.h"
+#include "game/shell/frame/shell_context.h"
+#include "game/shell/frame/shell_kit.h"
+#include "game/shell/frame/tab_row.h"
+#include "game/shell/frame/toasts.h"
+#include "game/shell/gate/gate_view.h"
+#include "game/shell/hero/hero_texts.h"
+
+namespace Taluma::Game::Shell {
+
+namespace {
+
+namespace Loc = Core::Texts::Loc;
+using Engine::Ui::NodeHandle;
+using Kit::UiSkin;
+
+constexpr float ShadeTopHeight = 300;
+constexpr float ShadeBottomHeight = 380;
+
+// The stage the map shows when none is named: the next to play, within the campaign.
+int32_t NextStage(const Service::IGameService* game) {
+    const auto c = game ? game->Character() : nullptr;
+    const int32_t highest = c ? c->HighestStage : 0;
+    return std::clamp(highest + 1, 1, 120);
+}
+
+} // namespace
+
+struct ShellUi::Impl final : INavigation {
+    ShellUi& Face;
+    Engine::Ui::UiTree& Tree;
+    std::shared_ptr<const UiSkin> SkinRef;
+    std::unique_ptr<ShellKit> Kit;
+    ShellContext Ctx;
+
+    Service::IGameService* Game = nullptr;
+    Engine::Subscription ChangedSub, PressedSub;
+
+    ShellTab CurrentTab = ShellTab::Map;
+    std::optional<ShellTab> FadedTab;
+    bool BuiltFlag = false;
+    bool Dirty = true;
+    bool Click = false;
+    double Clock = 0;
+    int32_t Region = 1;
+    bool OverFightShown = false;
+    bool ClosingOverFight = false;
+    int64_t ReturnAfterPage = 0;
+    std::optional<Engine::SafeInsets> LastSafe;
+    Fades Fading;
+    AwayStamp Away;
+
+    NodeHandle Root, SafeLayer, ShadeTop, ShadeBottom;
+    std::unique_ptr<CityTab> City;
+    std::unique_ptr<TabRow> Tabs;
+    std::unique_ptr<Toasts> Toaster;
+    std::unique_ptr<ReturnView> Return;
+    std::unique_ptr<SettingsView> Settings;
+    std::unique_ptr<HelpView> Help;
+    std::unique_ptr<DeleteAccountView> DeleteAccount;
+    std::unique_ptr<GateView> Gate;
+    std::unique_ptr<BusyGlass> Glass;
+
+    // A tab switch closes these, in this order.
+    std::vector<ShellView*> CloseOrder;
+    // The back key's steps, in order: the first that applies acts. Returning false from the
+    // whole key hands it to the flow.
+    struct BackStep {
+        const char* Name;
+        std::function<bool()> Applies;
+        std::function<void()> Act;
+    };
+    std::vector<BackStep> BackOrder;
+    // Each frame's redraw, after the dirty redraw, in this order.
+    std::vector<std::function<void(double)>> TickOrder;
+
+    Impl(ShellUi& face, Engine::Ui::UiTree& tree, std::shared_ptr<const UiSkin> skin)
+        : Face(face), Tree(tree), SkinRef(std::move(skin)) {
+        Build();
+    }
+
+    ~Impl() override {
+        if (Node* root = Root.Get()) {
+            Tree.Destroy(*root);
+        }
+    }
+
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    bool Enabled() const {
+        Node* root = Root.Get();
+        return root != nullptr && root->Active;
+    }
+    bool GateUp() const { return Gate && Gate->Visible(); }
+
+    // Context -------------------------------------------------------------------------------
+
+    void MakeContext() {
+        Ctx.Skin = SkinRef.get();
+        Ctx.Tree = &Tree;
+        Ctx.Kit = Kit.get();
+        Ctx.Nav = this;
+        Ctx.Outfits = &Game::Outfits();
+        Ctx.Game = [this] { return Game; };
+        Ctx.Server = [this] { return dynamic_cast<Service::ServerGame*>(Game); };
+        Ctx.Now = [this] { return Clock; };
+        Ctx.Toast = [this](const std::string& text) { Face.Toast(text); };
+        Ctx.Deny = [this](const std::string& text) { Face.Deny(text); };
+        Ctx.Sound = [this](const std::string& key) { Sound(key); };
+        Ctx.MarkDirty = [this] { Dirty = true; };
+        Ctx.FadeIn = [this](Node& root) { Fading.Add(root); };
+        Ctx.Seat = [this](Node& card) {
+            Node* safe = SafeLayer.Get();
+            return safe ? ShellKit::Seat(card, *safe) : 1.0f;
+        };
+        Ctx.OpenLink = [](std::string_view url) { return Engine::System::OpenLink(url); };
+    }
+
+    void Sound(const std::string& key) {
+        Click = false;
+        Service::Call(Face.PlaySound, key);
+    }
+
+    // Build ---------------------------------------------------------------------------------
+
+    void Build() {
+        if (BuiltFlag || !SkinRef) {
+            return;
+        }
+        BuiltFlag = true;
+        Kit = std::make_unique<ShellKit>(*SkinRef, Tree);
+        MakeContext();
+        ShellKit& kit = *Kit;
+
+        Node& root = kit.Full("Shell", Tree.Root());
+        Root = root.Handle();
+        Ctx.Layers.Shell = &root;
+        kit.Full("Back", root).AddImage().Color = UiSkin::Soot;
+        Ctx.Layers.MapLayer = &kit.Full("Map", root);
+        Ctx.Layers.CityLayer = &kit.Full("City", root);
+        Ctx.Layers.CharLayer = &kit.Full("Character", root);
+
+        // The tab pictures: the map picture with paths and nodes, the character backdrop, then
+        // the screen shades and the safe layer. (The city picture comes with the City tab.)
+        BuildShades(root);
+        Node& safe = kit.Full("Safe", root);
+        SafeLayer = safe.Handle();
+        Ctx.Layers.Safe = &safe;
+
+        // The build order; a later child draws over an earlier one.
+        const std::vector<std::pair<const char*, std::function<void()>>> build = {
+            {"city header", [&] { BuildCity(); }},
+            {"character tab", [&] { Ctx.Layers.CharUi = &kit.Full("CharacterUi", safe); }},
+            // top bar
+            {"map header and actions",
+             [&] {
+                 Ctx.Layers.MapHeader = &kit.Full("MapHeader", safe);
+                 Ctx.Layers.MapActions = &kit.Full("MapActions", safe);
+             }},
+            // fast-loot button; rift button and page; quests button and page
+            {"tab row",
+             [&] { Tabs = std::make_unique<TabRow>(kit, safe, [this](ShellTab t) { OpenTab(t); }); }},
+            {"toast layer",
+             [&] {
+                 Toaster = std::make_unique<Toasts>(kit, root);
+                 Ctx.Layers.ToastLayer = &Toaster->Layer();
+             }},
+            // item card; hero sheet
+            {"welcome-back card", [&] { Return = std::make_unique<ReturnView>(Ctx); }},
+            {"settings with help and account deletion",
+             [&] {
+                 SettingsView::BuildButton(Ctx, [this] { Settings->Show(false); });
+                 Settings = std::make_unique<SettingsView>(Ctx);
+                 Help = std::make_unique<HelpView>(Ctx);
+                 DeleteAccount = std::make_unique<DeleteAccountView>(Ctx);
+             }},
+            // chronicle; lore page; chest card; smith; alchemist; market; wardrobe
+            {"gate", [&] { Gate = std::make_unique<GateView>(Ctx, [this] { Enable(true); }); }},
+            {"busy glass", [&] { Glass = std::make_unique<BusyGlass>(kit, root); }},
+            // coaching hints
+        };
+        for (const auto& [name, step] : build) {
+            step();
+        }
+
+        CloseOrder = {
+            // item card, sheet
+            Settings.get(), Help.get(),
+            // chronicle, lore page, bag, wardrobe, stats card, skills page, smith, alchemist,
+            // market, rift page, quests page
+        };
+
+        BackOrder = {
+            // the market's overlay; the item card
+            {"help", [this] { return Help->Visible(); }, [this] { Help->Close(); }},
+            // lore page; chronicle
+            {"settings", [this] { return Settings->Visible(); }, [this] { Settings->Close(); }},
+            // hero sheet
+            {"welcome-back", [this] { return Return->Visible(); }, [this] { Return->Close(); }},
+            // stats card; skill card; tree node card; chest card; passive tree; skills page; bag;
+            // wardrobe (then "page"); smith, alchemist and market (their leave steps); rift page;
+            // quests page
+            {"map", [this] { return CurrentTab == ShellTab::Map; }, nullptr},
+            {"tab", [] { return true; },
+             [this] {
+                 OpenTab(ShellTab::Map);
+                 Sound("page");
+             }},
+        };
+
+        TickOrder = {
+            // top bar; map
+            {[this](double) {
+                if (CurrentTab == ShellTab::City) {
+                    City->Swing(Clock);
+                }
+            }},
+            // portraits; fit the character stage; item card; sheet
+            {[this](double dt) { Return->Tick(dt); }},
+            {[this](double dt) { Settings->Tick(dt); }},
+            {[this](double dt) { Help->Tick(dt); }},
+            {[this](double dt) { DeleteAccount->Tick(dt); }},
+            // chronicle; lore page; the pending lore page
+            {[this](double dt) { TickSeen(dt); }},
+            // bag, wardrobe, stats card, skill card, tree, chest card, smith, alchemist, market;
+            // map badge; rift button and page; quests button and page; reward flyers
+            {[this](double dt) { Fading.Tick(dt); }},
+            // coaching hints
+            {[this](double) { TickBusy(); }},
+            {[this](double dt) { Toaster->Tick(dt); }},
+        };
+
+        PressedSub = Kit::Pressed().Subscribe([this](Node& pressed) {
+            if (!Enabled()) {
+                return;
+            }
+            for (Node* n = &pressed; n != nullptr; n = n->Parent()) {
+                if (n == Root.Get()) {
+                    Click = true;
+                    return;
+                }
+            }
+        });
+
+        ApplySafeArea();
+        OpenTab(ShellTab::Map);
+    }
+
+    void BuildShades(Node& root) {
+        ShellKit& kit = *Kit;
+        // Centred pivots, so that the flipped one stays in place.
+        Node& top = Kit::Rect("ShadeTop", root, {0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -ShadeTopHeight / 2},
+                              {0, ShadeTopHeight});
+        kit.Shade(top, true, 0.92f);
+        Node& bottom = Kit::Rect("ShadeBottom", root, {0, 0}, {1, 0}, {0.5f, 0.5f},
+                                 {0, ShadeBottomHeight / 2}, {0, ShadeBottomHeight});
+        kit.Shade(bottom, false, 0.95f);
+        ShadeTop = top.Handle();
+        ShadeBottom = bottom.Handle();
+    }
+
+    void BuildCity() {
+        City = std::make_unique<CityTab>(
+            *Kit, *Ctx.Layers.CityLayer, *Ctx.Layers.Safe,
+            CityTab::Actions{.Open =
+                                 [this](ShopPage page) {
+                                     switch (page) {
+                                     case ShopPage::Smith:
+                                         ShowForge(std::nullopt, std::nullopt);
+                                         break;
+                                     case ShopPage::Alchemist:
+                                         ShowAlchemist(false);
+                                         break;
+                                     case ShopPage::Market:
+                                         ShowMarket();
+                                         break;
+                                     }
+                                 },
+                             .Toast = [this](const std::string& t) { Face.Toast(t); }});
+        Ctx.Layers.CityUi = &City->Ui();
+    }
+
+    // Safe area -----------------------------------------------------------------------------
+
+    void ApplySafeArea() {
+        LastSafe = Face.SafeArea;
+        Node* safe = SafeLayer.Get();
+        const glm::vec2 canvas = Tree.CanvasSize();
+        if (safe == nullptr || canvas.x <= 0 || canvas.y <= 0) {
+            return;
+        }
+        const auto r = Tree.SafeRect(Face.SafeArea);
+        const glm::vec2 min = r.Min / canvas;
+        const glm::vec2 max = r.Max / canvas;
+        for (Node* layer : {safe, Ctx.Layers.ToastLayer}) {
+            if (layer != nullptr) {
+                layer->AnchorMin = min;
+                layer->AnchorMax = max;
+                layer->Size = {0, 0};
+                layer->Pos = {0, 0};
+            }
+        }
+    }
+
+    // Binding -------------------------------------------------------------------------------
+
+    void Bind(Service::IGameService& game) {
+        ChangedSub.Reset();
+        // The market-sale handler comes off the previous server service here.
+        Game = &game;
+        ChangedSub = game.Changed.Subscribe([this] { Dirty = true; });
+        // The chest card is dropped and the top bar's shown level forgotten here.
+        Region = Core::Combat::Campaign::Region(NextStage(Game));
+        for (ShellView* v : AllViews()) {
+            v->Rebound();
+        }
+        Dirty = true;
+    }
+
+    std::vector<ShellView*> AllViews() const {
+        std::vector<ShellView*> views = {Return.get(), Settings.get(), Help.get(), DeleteAccount.get()};
+        views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
+        return views;
+    }
+
+    void Enable(bool on) {
+        if (Node* root = Root.Get()) {
+            root->Active = on;
+        }
+    }
+
+    // Tabs ----------------------------------------------------------------------------------
+
+    void OpenTab(ShellTab tab) {
+        CurrentTab = tab;
+        const bool map = tab == ShellTab::Map;
+        const bool city = tab == ShellTab::City;
+        const bool character = tab == ShellTab::Character;
+        auto& L = Ctx.Layers;
+        for (auto [layer, on] :
+             {std::pair{L.MapLayer, map}, std::pair{L.MapHeader, map}, std::pair{L.MapActions, map},
+              std::pair{L.CityLayer, city}, std::pair{L.CityUi, city}, std::pair{L.CharLayer, character},
+              std::pair{L.CharUi, character}}) {
+            if (layer != nullptr) {
+                layer->Active = on;
+            }
+        }
+        if (!FadedTab || *FadedTab != tab) {
+            FadedTab = tab;
+            const std::vector<Node*> fade = map    ? std::vector<Node*>{L.MapLayer, L.MapActions, L.MapHeader}
+                                            : city ? std::vector<Node*>{L.CityLayer, L.CityUi}
+                                                   : std::vector<Node*>{L.CharLayer, L.CharUi};
+            for (Node* n : fade) {
+                if (n != nullptr) {
+                    Fading.Add(*n);
+                }
+            }
+        }
+        if (Tabs) {
+            Tabs->Style(tab);
+        }
+        // The chest card is dropped and the smith's tab to return to forgotten here.
+        for (ShellView* v : CloseOrder) {
+            if (v != nullptr) {
+                v->Close();
+            }
+        }
+        Dirty = true;
+        if (character && Game != nullptr) {
+            Redraw(0);
+        }
+    }
+
+    // Back key ------------------------------------------------------------------------------
+
+    bool Back() {
+        if (!BuiltFlag || !Enabled() || GateUp()) {
+            return false;
+        }
+        for (const BackStep& step : BackOrder) {
+            if (step.Applies()) {
+                if (!step.Act) {
+                    return false;
+                }
+                step.Act();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Map, fights and the welcome-back card --------------------------------------------------
+
+    void ShowMapAt(int32_t stage) {
+        if (OverFightShown) {
+            EndOverFight();
+        }
+        Enable(true);
+        if (stage > 0) {
+            Region = Core::Combat::Campaign::Region(stage);
+        }
+        OpenTab(ShellTab::Map);
+        // The map is rebuilt here, then focused on the stage (the next one for 0).
+        Welcome();
+        // Pending lore pages are scheduled here.
+    }
+
+    void HideShell() {
+        if (OverFightShown) {
+            EndOverFight();
+        }
+        Enable(false);
+    }
+
+    void EndOverFight() {
+        OverFightShown = false;
+        ClosingOverFight = false;
+    }
+
+    bool LorePending() const { return false; }
+
+    void Welcome() {
+        if (Game == nullptr || !Game->Character() || !Enabled() || OverFightShown || GateUp()) {
+            return;
+        }
+        const auto away = Away.Check(Game);
+        if (!away) {
+            return;
+        }
+        if (CurrentTab != ShellTab::Map) {
+            OpenTab(ShellTab::Map);
+        }
+        if (LorePending()) {
+            ReturnAfterPage = *away;
+            return;
+        }
+        Return->Show(*away);
+    }
+
+    void TickSeen(double dt) {
+        if (Away.Tick(dt)) {
+            Away.MarkSeen(Game);
+        }
+    }
+
+    // Frame loop ----------------------------------------------------------------------------
+
+    void Update(double dt) {
+        if (!BuiltFlag || !Enabled()) {
+            return;
+        }
+        if (OverFightShown) {
+            Clock += dt;
+            // The item card ticks here.
+            TickBusy();
+            Toaster->Tick(dt);
+            if (ClosingOverFight && !Toaster->Showing() && Toaster->Queued() == 0) {
+                EndOverFight();
+            }
+        } else {
+            Gate->Tick(dt);
+            if (Game != nullptr) {
+                Redraw(dt);
+            }
+        }
+        // The map syncs its marks here on the Map tab.
+        if (Click) {
+            Sound("click");
+        }
+    }
+
+    void Redraw(double dt) {
+        if (Game == nullptr || OverFightShown) {
+            return;
+        }
+        Clock += dt;
+        if (!LastSafe || !(*LastSafe == Face.SafeArea)) {
+            ApplySafeArea();
+        }
+        const auto c = Game->Character();
+        if (Dirty && c) {
+            Dirty = false;
+            // The top bar's name is written here.
+            RedrawBadge(*c);
+            // The map frame is redrawn here.
+            Tabs->Badge(ShellTab::City, City->RedrawFrame(Game));
+            // The character tab is redrawn, and the chest, rift and quest buttons' timers reset
+            // with the rift and quests pages marked dirty, here.
+        }
+        for (const auto& tick : TickOrder) {
+            tick(dt);
+        }
+    }
+
+    void RedrawBadge(const Core::Game::CharacterState& c) {
+        bool shown = false;
+        if (Game->Online()) {
+            shown = c.UnspentPoints > 0 || Core::Items::Inventory::BagCount(c) >= Game->BagCapacity() ||
+                    HeroText::BetterCount(c, true) > 0 || Core::Game::PassiveDB::Free(c, Game->Path()) > 0 ||
+                    NewOutfits();
+        }
+        Tabs->Badge(ShellTab::Character, shown, c.UnspentPoints > 0 ? std::to_string(c.UnspentPoints) : "!");
+    }
+
+    void TickBusy() {
+        const bool wanted = Game != nullptr && Game->Awaiting() && Enabled() && !GateUp();
+        Glass->Tick(wanted, Game != nullptr ? Game->AwaitingFor() : 0, Ctx.Layers.ToastLayer,
+                    [this](const std::string& t) { Face.Toast(t); });
+    }
+
+    // Navigation ----------------------------------------------------------------------------
+
+    ShellTab Tab() const override { return CurrentTab; }
+    void Open(ShellTab tab) override { OpenTab(tab); }
+    void ShowMap(int32_t stage) override { ShowMapAt(stage); }
+    void StagePressed(int32_t stage) override { Face.StagePressed.Raise(stage); }
+    void RiftPressed() override { Face.RiftPressed.Raise(); }
+    void ShowSettings() override { Settings->Show(false); }
+    void ShowHelp() override { Help->Show(false); }
+    void ChangeCharacterPressed() override { Face.ChangeCharacterPressed.Raise(); }
+    void GoogleLinkPressed() override { Face.GoogleLinkPressed.Raise(); }
+    void DeleteAccountPressed() override { Face.DeleteAccountPressed.Raise(); }
+    void ShowDeleteAccount() override { DeleteAccount->Show(false); }
+    void HeroRedressed() override { Face.HeroRedressed.Raise(); }
+    bool OverFight() const override { return OverFightShown; }
+    void ItemCardClosed() override {
+        // A toast still up keeps the fight's screen back until it is gone.
+        if (!OverFightShown) {
+            return;
+        }
+        if (Toaster->Showing() || Toaster->Queued() > 0) {
+            ClosingOverFight = true;
+        } else {
+            EndOverFight();
+        }
+    }
+    void LorePageClosed() override {
+        const int64_t away = ReturnAfterPage;
+        ReturnAfterPage = 0;
+        if (away > 0 && CurrentTab == ShellTab::Map) {
+            Return->Show(away);
+        }
+    }
+    void SmithSeen() override { Seen(ShopPage::Smith); }
+    void AlchemistSeen() override { Seen(ShopPage::Alchemist); }
+    void MarketSeen() override { Seen(ShopPage::Market); }
+    void Seen(ShopPage page) {
+        CityTab::Seen(page, Game);
+        Dirty = true;
+    }
+
+    // The map screens route these to their views.
+    void FocusStage(int32_t) override {}
+    void ShowRift() override {}
+    void ShowQuests() override {}
+    void ShowChronicle() override {}
+    void ShowAtlas(int32_t) override {}
+    bool ClaimInFlight() const override { return false; }
+    void HoldTop() override {}
+    void ReleaseTop() override {}
+    void ShowReward(const Service::ChestReward&) override {}
+    void ClaimChest() override {}
+    void OfferFastLoot() override {}
+    void PageOpened(std::string_view) override {}
+    // The hero screens route these to their views.
+    void ShowItem(const ItemCardRequest&) override {}
+    void CloseItem() override {}
+    bool ItemShown() const override { return false; }
+    void ShowSheet(std::string_view) override {}
+    void ShowStats() override {}
+    void ShowBag() override {}
+    void ShowSkills(Core::Items::WeaponPath) override {}
+    void ShowTree(Core::Items::WeaponPath) override {}
+    void ShowWardrobe() override {}
+    // The city screens route these to their views.
+    void ShowForge(std::optional<int32_t>, std::optional<ShellTab>) override {}
+    void ShowAlchemist(bool) override {}
+    void SellOnMarket(int32_t) override {}
+    void ShowMarket() override {}
+};
+
+ShellUi::ShellUi(Engine::Ui::UiTree& tree, std::shared_ptr<const Kit::UiSkin> skin)
+    : _impl(std::make_unique<Impl>(*this, tree, std::move(skin))) {}
+
+ShellUi::~ShellUi() = default;
+
+void ShellUi::Bind(Service::IGameService& game) {
+    _impl->Bind(game);
+}
+void ShellUi::ShowMap(int32_t stage) {
+    _impl->ShowMapAt(stage);
+}
+void ShellUi::Hide() {
+    _impl->HideShell();
+}
+bool ShellUi::Back() {
+    return _impl->Back();
+}
+ShellTab ShellUi::Tab() const {
+    return _impl->CurrentTab;
+}
+
+void ShellUi::Toast(const std::string& text) {
+    if (_impl->Toaster) {
+        _impl->Toaster->Toast(text);
+    }
+}
+
+void ShellUi::Deny(const std::string& text) {
+    Toast(text);
+    _impl->Sound("deny");
+}
+
+void ShellUi::ShowSettings(bool instant) {
+    if (_impl->Settings) {
+        _impl->Settings->Show(instant);
+    }
+}
+
+void ShellUi::ShowHelp(bool instant) {
+    if (_impl->Help) {
+        _impl->Help->Show(instant);
+    }
+}
+
+void ShellUi::Celebrate(int32_t) {
+    // The map screens celebrate a newly opened stage here.
+}
+
+void ShellUi::ShowRift() {
+    _impl->ShowRift();
+}
+
+void ShellUi::ShowItemOverFight(const Core::Items::ItemState& item) {
+    ItemCardRequest request;
+    request.Mode = ItemCardMode::OverFight;
+    request.Item = item;
+    _impl->ShowItem(request);
+}
+
+void ShellUi::AdviseStats() {
+    ShowMap(0);
+    _impl->OpenTab(ShellTab::Character);
+    _impl->ShowStats();
+}
+
+void ShellUi::AdviseSkills() {
+    ShowMap(0);
+    _impl->OpenTab(ShellTab::Character);
+    const auto path = _impl->Game ? _impl->Game->Path() : Core::Items::WeaponPath::Firearm;
+    _impl->ShowSkills(path);
+    _impl->ShowTree(path);
+}
+
+void ShellUi::AdviseSmith() {
+    ShowMap(0);
+    std::optional<int32_t> weapon;
+    if (_impl->Game) {
+        if (const auto c = _impl->Game->Character()) {
+            const auto slot = static_cast<size_t>(Core::Items::EquipSlot::Weapon);
+            if (slot < c->Equipped.size() && c->Equipped[slot] > 0) {
+                weapon = c->Equipped[slot];
+            }
+        }
+    }
+    _impl->ShowForge(weapon, ShellTab::Character);
+}
+
+GateView& ShellUi::Gate() {
+    return *_impl->Gate;
+}
+
+void ShellUi::Paused() {
+    _impl->Away.MarkSeen(_impl->Game);
+}
+void ShellUi::Quitting() {
+    _impl->Away.MarkSeen(_impl->Game);
+}
+void ShellUi::Resumed() {
+    if (_impl->BuiltFlag) {
+        _impl->Welcome();
+    }
+}
+
+void ShellUi::Update(double dt) {
+    _impl->Update(dt);
+}
+bool ShellUi::Enabled() const {
+    return _impl->Enabled();
+}
+bool ShellUi::Built() const {
+    return _impl->BuiltFlag;
+}
+
+void ShellUi::LoadSettings() {
+    ShellSettings::LoadSettings();
+}
+void ShellUi::LoadLanguage(std::string_view systemLanguage) {
+    ShellSettings::LoadLanguage(systemLanguage);
+}
+void ShellUi::SetLanguage(Core::Texts::Language language) {
+    ShellSettings::SetLanguage(language);
+}
+
+ShellContext& ShellUi::Context() {
+    return _impl->Ctx;
+}
+double ShellUi::Time() const {
+    return _impl->Clock;
+}
+void ShellUi::SetWallClock(std::function<int64_t()> unixSeconds) {
+    _impl->Away.UnixSeconds = std::move(unixSeconds);
+}
+
+} // namespace Taluma::Game::Shell

@@ -1,0 +1,138 @@
+// A whole shell on the headless canvas: ShellUi over the baked skin, bound to the offline
+// game (stored as at a chosen stage) or to the server game against the stand-in server in
+// memory; recorded sounds, a hand-driven wall clock, and frames stepped as the game does.
+//
+//   class MyTest : public Testing::ShellUiFixture {};
+//   TEST_F(MyTest, ...) { Offline(25); Press("TabCity"); Frame(); EXPECT_EQ(Sounds.back(), "click"); }
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/rules/game/idle_chest.h"
+#include "game/net/net_client.h"
+#include "game/service/local_game.h"
+#include "game/service/local_save.h"
+#include "game/service/server_game.h"
+#include "game/shell/frame/shell_context.h"
+#include "game/shell/frame/shell_ui.h"
+#include "game/shell/gate/gate_view.h"
+#include "tests/game/net/fake_connection.h"
+#include "tests/game/service/server_link.h"
+#include "tests/game/shell/shell_fixture.h"
+
+namespace Taluma::Testing {
+
+class ShellUiFixture : public Game::Service::Testing::ServiceFixture, public CanvasDriver {
+protected:
+    Engine::Ui::UiTree Ui;
+    std::unique_ptr<Game::Shell::ShellUi> Shell;
+    std::vector<std::string> Sounds;
+    // Device time of the offline game, Unix milliseconds; the away stamp reads it too.
+    int64_t NowMs = 20000LL * Core::Game::IdleChest::MsPerDay + 10LL * 3600 * 1000;
+    std::unique_ptr<Game::Service::LocalGame> Local;
+
+    // The stand-in server in memory and the online service over it.
+    Server::Testing::World World;
+    std::shared_ptr<NetTest::FakeClock> NetClock = std::make_shared<NetTest::FakeClock>();
+    std::unique_ptr<Game::Net::NetClient> Client;
+    std::unique_ptr<Game::Service::ServerGame> Online;
+    Game::Service::Testing::ServerLink* Link = nullptr;
+
+    ShellUiFixture() : CanvasDriver(Ui) {}
+
+    void SetUp() override {
+        Game::Service::Testing::ServiceFixture::SetUp();
+        Ui.SetScreen({0, 0, 1080, 1920});
+        Make();
+    }
+    void TearDown() override {
+        Shell.reset();
+        Online.reset();
+        Client.reset();
+        Local.reset();
+        Game::Service::Testing::ServiceFixture::TearDown();
+    }
+
+    // A new shell on the same canvas, as after a change of language.
+    void Make() {
+        Shell.reset();
+        Ui.EndFrame();
+        Shell = std::make_unique<Game::Shell::ShellUi>(Ui, BakedSkin());
+        Shell->PlaySound = [this](const std::string& key) { Sounds.push_back(key); };
+        Shell->SetWallClock([this] { return NowMs / 1000; });
+    }
+
+    Game::Shell::ShellContext& Ctx() { return Shell->Context(); }
+    Game::Shell::GateView& Gate() { return Shell->Gate(); }
+
+    // The offline hero stored as at a highest stage and level, its chest filling for an hour.
+    Game::Service::LocalGame& Offline(int32_t highest = 0, int32_t level = 1) {
+        Core::Game::CharacterState c;
+        c.Level = level;
+        c.HighestStage = highest;
+        c.Chest.FillingSinceMs = NowMs - 3600LL * 1000;
+        Game::Service::SafePrefs::SetString(
+            Game::Service::LocalGame::Key,
+            Game::Service::LocalSave::Write(c, Core::Items::WeaponPath::Firearm));
+        Local = Game::Service::LocalGame::Load([this] { return NowMs; });
+        Shell->Bind(*Local);
+        Shell->ShowMap(0);
+        Frame();
+        return *Local;
+    }
+
+    // Signed in as a new guest with a new character, entered and bound.
+    Game::Service::ServerGame& SignedIn(const std::string& name = "Bronisława", bool female = true) {
+        Client = std::make_unique<Game::Net::NetClient>(
+            "ws://127.0.0.1:7780/ws",
+            [this](const std::string& u) {
+                auto link = std::make_unique<Game::Service::Testing::ServerLink>(World, u);
+                Link = link.get();
+                return link;
+            },
+            NetClock);
+        Online = std::make_unique<Game::Service::ServerGame>(*Client, Settings.get(), Secrets.get());
+        Client->Connect();
+        Pump();
+        std::string why;
+        Online->Create(name, female, Core::Items::WeaponPath::Firearm,
+                       [&](const std::string& w) { why = w; });
+        Pump();
+        EXPECT_EQ(why, "");
+        Shell->Bind(*Online);
+        Shell->ShowMap(0);
+        Frame();
+        return *Online;
+    }
+    // Delivers the server's replies, as the flow's network update does before the shell's.
+    void Pump(int frames = 8) {
+        for (int i = 0; i < frames; ++i) {
+            NetClock->Advance(0.02);
+            if (Client) {
+                Client->Update();
+            }
+        }
+    }
+
+    // One frame as the game runs it: the shell's update, then the tree's.
+    void Frame(double dt = 1.0 / 60) {
+        Shell->Update(dt);
+        Ui.Update(dt);
+        Ui.ApplyLayout();
+    }
+    // A finger's tap on the node of that name, then the frame that answers it.
+    void Press(std::string_view name, Engine::Ui::Node* from = nullptr) {
+        CanvasDriver::Press(name, from);
+        Frame(0);
+    }
+    void Press(Engine::Ui::Node& node) {
+        CanvasDriver::Press(node);
+        Frame(0);
+    }
+    // The shell's direct child of that name.
+    Engine::Ui::Node& Layer(std::string_view name) { return *Ctx().Layers.Shell->Child(name); }
+};
+
+} // namespace Taluma::Testing
