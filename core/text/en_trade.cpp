@@ -164,7 +164,7 @@ constexpr Row Rows[] = {
     {"Dotknij +, żeby rozdać punkty. Zmiana jest trwała.", "Tap + to spend points. The change is permanent."},
     {"Każdy poziom daje 5 punktów do rozdania.", "Every level gives 5 points to spend."},
     {"Ta statystyka nie zmienia liczb z księgi (działa w walce).", "This stat changes no numbers in the ledger (it works in the fight)."},
-    {"Najpierw rozdaj punkty.", "Spend the points first."},
+    {"Najpierw rozdaj punkty.", "Spend points first."},
     {"Załóż", "Equip"},
     {"Rozbierz", "Salvage"},
     {"Wystaw na rynku", "List on the market"},
