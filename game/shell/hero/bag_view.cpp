@@ -134,7 +134,7 @@ BagView::BagView(ShellContext& ctx) : ShellView(ctx) {
     Text(kit, "Lead", autoBar, skin.Body, 32, UiSkin::Cream, Frame::Center, {-230, 2}, {500, 46},
          HAlign::Left)
         .Label->Text = Loc::T("Rozbieraj łup od razu:");
-    _autoValue = Text(kit, "Value", autoBar, skin.Title, 38, UiSkin::GoldLight, Frame::Center, {250, 2},
+    _autoValue = Text(kit, "Value", autoBar, skin.Title, 38, UiSkin::GoldLight, Frame::Center, {225, 2},
                       {400, 50}, HAlign::Right)
                      .Handle();
     kit.Pic("Arrow", autoBar, "arrow_seal", Frame::Center, {472, 0}, {58, 58});

@@ -57,7 +57,8 @@ void ItemCard::Build() {
     _glow = glow.Handle();
     kit.Pic("Ring", head, "slot_ring", Frame::Center, {-305, 0}, {170, 170});
     _icon = kit.Pic("Icon", head, "", Frame::Center, {-305, 0}, {124, 124}).Handle();
-    Node& name = Text(kit, "Name", head, skin.Title, 54, Frame::Ink(), Frame::Center, {85, 26}, {490, 76},
+    // 20 narrower than the head's text column on the right, so a long name stops short of the lock.
+    Node& name = Text(kit, "Name", head, skin.Title, 54, Frame::Ink(), Frame::Center, {75, 26}, {470, 76},
                       HAlign::Left);
     name.Label->Style.AutoSize = true;
     name.Label->Style.MinSize = 36;

@@ -27,6 +27,7 @@ namespace {
 constexpr std::array<const char*, 6> SourceInkHex = {"9c8c72", "b7832a", "2f5f8f",
                                                      "b0502a", "4f7a35", "7b4592"};
 constexpr float PillRadius = 63;
+constexpr float NameBox = 290;
 
 // The circle sprite sliced so that its ends stay half circles.
 Kit::SpritePtr PillSprite() {
@@ -127,7 +128,7 @@ SheetView::SheetView(ShellContext& ctx) : ShellView(ctx) {
             });
             _hits[c][r] = pill.Handle();
             _names[c][r] = Text(kit, "Name" + at, card, skin.Body, 28, Frame::Ink(), Frame::Top, {0, 0},
-                                {270, Row}, HAlign::Left)
+                                {NameBox, Row}, HAlign::Left)
                                .Handle();
             _values[c][r] = Text(kit, "Value" + at, card, skin.Number, 28, Frame::Ink(), Frame::Top, {0, 0},
                                  {130, Row}, HAlign::Right)
@@ -158,8 +159,6 @@ SheetView::SheetView(ShellContext& ctx) : ShellView(ctx) {
     _dWhere = where.Handle();
     Node& bar = Pill(kit, "Bar", detail, {0, -BarY}, {Inner, 16});
     bar.Image->Color = Ink(0.1f);
-    bar.Mask = std::make_unique<Engine::Ui::ShapeMask>();
-    bar.Mask->Sprite = PillSprite();
     _bar = bar.Handle();
     for (int s = 0; s < SheetSources::Count; s++) {
         const std::string n = std::to_string(s);
@@ -265,7 +264,9 @@ void SheetView::Compute() {
                 name->Active = value->Active = pill->Active = true;
                 name->Label->Text = l->Name;
                 name->Label->Color = ink;
-                name->Pos = {x - 70, cy};
+                // Widened from 270 to the right, into the gap before the value: the longest
+                // names of our fonts need 285.
+                name->Pos = {x - 70 + (NameBox - 270) / 2, cy};
                 value->Label->Text = Sheet::Format(l->Value, *l);
                 value->Label->Color = ink;
                 value->Pos = {x + 140, cy};

@@ -1,0 +1,102 @@
+// Every hero screen with a mid-game hero, in both languages, drawn to the captures folder at
+// 1080 × 1920 for looking at, and every shown text checked by the audit.
+#include <gtest/gtest.h>
+
+#include "core/text/loc.h"
+#include "engine/render/batch2d.h"
+#include "game/dev/hud_capture.h"
+#include "game/dev/ui_audit.h"
+#include "game/shell/hero/bag_view.h"
+#include "game/shell/hero/character_tab.h"
+#include "game/shell/hero/item_card.h"
+#include "game/shell/hero/sheet_view.h"
+#include "game/shell/hero/stats_view.h"
+#include "hero_screens.h"
+
+namespace Taluma::Game::Shell {
+namespace {
+
+using Core::Items::Affix;
+using Core::Items::AffixKind;
+using Core::Items::EquipSlot;
+using Core::Items::Rarity;
+using Testing::Own;
+namespace Inv = Core::Items::Inventory;
+
+class HeroCaptures : public Testing::HeroScreens, public ::testing::WithParamInterface<Core::Language> {
+protected:
+    void TearDown() override {
+        Core::Loc::SetLanguage(Core::Language::Polish);
+        HeroScreens::TearDown();
+    }
+    // A hero in the middle of the campaign: worn gear of several rarities, an upgraded weapon,
+    // points to spend and a bag of loot.
+    static Core::Game::CharacterState Hero(int32_t& card) {
+        auto c = MidGame();
+        c.UnspentPoints = 10;
+        c.Xp = 4200;
+        auto* gun = Inv::Find(c, c.Equipped[0]);
+        gun->Rarity = Rarity::Rare;
+        gun->Level = 22;
+        gun->Upgrade = 4;
+        gun->Affixes = {Affix{AffixKind::AtkPct, 6.2}, Affix{AffixKind::CritRating, 31}};
+        c.Equipped[2] = Own(c, "bowler", Rarity::Uncommon, 20);
+        c.Equipped[5] = Own(c, "boots_work", Rarity::Epic, 21);
+        c.Equipped[6] = Own(c, "medallion", Rarity::Rare, 19);
+        c.Equipped[7] = Own(c, "signet", Rarity::Uncommon, 18);
+        card = Own(c, "bowler", Rarity::Epic, 23);
+        auto* hat = Inv::Find(c, card);
+        hat->Affixes = {Affix{AffixKind::Hp, 120}, Affix{AffixKind::DamageFire, 9},
+                        Affix{AffixKind::Dodge, 4}};
+        Own(c, "work_gloves", Rarity::Rare, 24);
+        Own(c, "band_brass", Rarity::Legendary, 30);
+        Own(c, "work_coat", Rarity::Common, 12);
+        Own(c, "revolver_officer", Rarity::Uncommon, 21);
+        return c;
+    }
+    void Capture(const std::string& name) {
+        Step(1);
+        const std::string lang(Core::Loc::Code());
+        const auto path = std::filesystem::path(TALUMA_CAPTURE_DIR) / lang / ("hero_" + name + ".png");
+        Dev::HudCapture::CaptureCanvas(Ui, *std::make_unique<Engine::Render::Batch2D>(), path, 1080, 1920);
+        EXPECT_EQ(Dev::UiAudit::Texts(Ui.Root(), name), "") << lang;
+    }
+};
+
+TEST_P(HeroCaptures, EveryScreen) {
+    Core::Loc::SetLanguage(GetParam());
+    int32_t card = 0;
+    PlayOnline(Hero(card));
+    CharacterTab tab(Ctx);
+    BagView bag(Ctx);
+    StatsView stats(Ctx);
+    ItemCard item(Ctx);
+    SheetView sheet(Ctx);
+    tab.Redraw(*Service->Character());
+    tab.FitStage();
+    Capture("character");
+    bag.Open();
+    Capture("bag");
+    bag.Close();
+    stats.Open();
+    Press("Suggest");
+    stats.Tick(1);
+    Capture("stats");
+    stats.Close();
+    ASSERT_TRUE(item.OpenOwned(card));
+    item.Tick(1);
+    Capture("item_bag");
+    ASSERT_TRUE(item.OpenWorn(EquipSlot::Weapon));
+    item.Tick(1);
+    Capture("item_worn");
+    item.Close();
+    sheet.Open("atk");
+    sheet.Tick(1);
+    Capture("sheet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeroCaptures,
+                         ::testing::Values(Core::Language::Polish, Core::Language::English));
+
+} // namespace
+} // namespace Taluma::Game::Shell

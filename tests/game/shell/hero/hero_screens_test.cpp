@@ -1,0 +1,185 @@
+// The hero screens with real presses against the stand-in server, and offline.
+#include <gtest/gtest.h>
+
+#include "core/rules/items/gear_choice.h"
+#include "core/rules/items/inventory.h"
+#include "game/shell/hero/bag_view.h"
+#include "game/shell/hero/character_tab.h"
+#include "game/shell/hero/item_card.h"
+#include "game/shell/hero/sheet_view.h"
+#include "game/shell/hero/stats_view.h"
+#include "hero_screens.h"
+
+namespace Taluma::Game::Shell {
+namespace {
+
+using Core::Items::EquipSlot;
+using Core::Items::Rarity;
+using Core::Net::AllocateStatsMsg;
+using Core::Net::EquipMsg;
+using Core::Net::SalvageMsg;
+using Testing::Own;
+namespace Inv = Core::Items::Inventory;
+
+class HeroScreensTest : public Testing::HeroScreens {};
+
+TEST_F(HeroScreensTest, SuggestedPointsGoOutAsOneRequestOnConfirm) {
+    auto c = MidGame();
+    c.UnspentPoints = 10;
+    PlayOnline(c);
+    StatsView stats(Ctx);
+    stats.Open();
+    Step();
+    Press("Suggest");
+    EXPECT_EQ(stats.Pending(), (StatPoints::Pending{0, 1, 5, 0, 3, 1}));
+    EXPECT_EQ(Text("Plus2"), "+5");
+    EXPECT_EQ(Text("Plus4"), "+3");
+    EXPECT_EQ(Text("Left"), "0");
+    EXPECT_EQ(Sent<AllocateStatsMsg>(), 0);
+    // A plus with nothing left refuses in its own words.
+    Press("More0");
+    EXPECT_EQ(Denied.back(), "Nie ma więcej punktów: każdy poziom daje 5.");
+    const auto before = Online->Character()->Stats;
+    Press("Confirm");
+    EXPECT_FALSE(stats.Visible());
+    Pump();
+    EXPECT_EQ(Sent<AllocateStatsMsg>(), 1);
+    const auto& after = Online->Character()->Stats;
+    EXPECT_EQ(after[2], before[2] + 5);
+    EXPECT_EQ(after[4], before[4] + 3);
+    EXPECT_EQ(after[5], before[5] + 1);
+    EXPECT_EQ(after[1], before[1] + 1);
+    EXPECT_EQ(Online->Character()->UnspentPoints, 0);
+    // Nothing pending: the confirm refuses without a request.
+    stats.Open();
+    Press("Confirm");
+    EXPECT_EQ(Denied.back(), "Najpierw rozdaj punkty.");
+    Pump();
+    EXPECT_EQ(Sent<AllocateStatsMsg>(), 1);
+}
+
+TEST_F(HeroScreensTest, WithBothRingsWornTheCardEquipsToTheChosenFinger) {
+    auto c = MidGame();
+    c.Equipped[7] = Own(c, "signet", Rarity::Rare, 20);
+    c.Equipped[8] = Own(c, "signet", Rarity::Uncommon, 20);
+    const int32_t ring = Own(c, "band_brass", Rarity::Epic, 22);
+    PlayOnline(c);
+    ItemCard card(Ctx);
+    ASSERT_TRUE(card.OpenOwned(ring));
+    Step();
+    EXPECT_TRUE(card.TwoRings());
+    EXPECT_TRUE(Shown("Finger0"));
+    Press("Finger1");
+    EXPECT_EQ(card.Finger(), EquipSlot::Ring2);
+    EXPECT_EQ(Text("Word", &Find("Finger1")).rfind("2. palec · ", 0), 0u);
+    Press("Primary");
+    EXPECT_FALSE(card.Visible());
+    EXPECT_EQ(Sounds.back(), "equip");
+    Pump();
+    EXPECT_EQ(Sent<EquipMsg>(), 1);
+    EXPECT_EQ(Inv::WornUid(*Online->Character(), EquipSlot::Ring2), ring);
+}
+
+TEST_F(HeroScreensTest, AReplyThatRemovesTheItemClosesTheCard) {
+    auto c = MidGame();
+    const int32_t hat = Own(c, "bowler", Rarity::Common, 3);
+    PlayOnline(c);
+    ItemCard card(Ctx);
+    ASSERT_TRUE(card.OpenOwned(hat));
+    Step();
+    Online->Salvage({hat}, nullptr, Ctx.Deny);
+    Step();
+    EXPECT_TRUE(card.Visible()); // the reply has not landed yet
+    Pump();
+    card.Tick(0.016);
+    EXPECT_FALSE(card.Visible());
+}
+
+TEST_F(HeroScreensTest, SalvageWorseActsOnASecondTapWithinThreeSeconds) {
+    auto c = MidGame();
+    Own(c, "work_coat", Rarity::Common, 2);
+    Own(c, "work_coat", Rarity::Uncommon, 3);
+    PlayOnline(c);
+    BagView bag(Ctx);
+    bag.Open();
+    Step();
+    const std::string plain = Text("Word", &Find("Salvage"));
+    ASSERT_EQ(plain, "Rozbierz gorsze (2)");
+    Press("Salvage");
+    EXPECT_EQ(Text("Word", &Find("Salvage")).rfind("Na pewno? 2 za +", 0), 0u);
+    Clock += 3.1;
+    bag.Tick(0);
+    EXPECT_EQ(Text("Word", &Find("Salvage")), plain);
+    Press("Salvage"); // arms anew
+    Pump();
+    EXPECT_EQ(Sent<SalvageMsg>(), 0);
+    Clock += 2.9;
+    Press("Salvage");
+    Pump();
+    EXPECT_EQ(Sent<SalvageMsg>(), 1);
+    ASSERT_FALSE(Toasts.empty());
+    EXPECT_EQ(Toasts.back().rfind("Rozebrano 2: +", 0), 0u) << Toasts.back();
+    EXPECT_EQ(Inv::BagCount(*Online->Character()), 0);
+}
+
+TEST_F(HeroScreensTest, ARefusedRequestShowsItsTextAndChangesNothing) {
+    auto c = MidGame();
+    const int32_t hat = Own(c, "bowler", Rarity::Rare, 20);
+    PlayOnline(c);
+    ItemCard card(Ctx);
+    // Salvaged twice before the first reply lands: the server no longer has it the second time.
+    for (int i = 0; i < 2; i++) {
+        ASSERT_TRUE(card.OpenOwned(hat));
+        Step();
+        Press("Secondary");
+        EXPECT_FALSE(card.Visible());
+    }
+    EXPECT_EQ(Sent<SalvageMsg>(), 2);
+    Pump();
+    const auto after = Online->Character();
+    const int64_t materials = after->Materials;
+    ASSERT_EQ(Denied.size(), 1u);
+    EXPECT_EQ(Denied[0], "Tego przedmiotu już nie ma w torbie.");
+    EXPECT_EQ(Sounds.back(), "deny");
+    EXPECT_EQ(Inv::Find(*after, hat), nullptr);
+    Pump();
+    EXPECT_EQ(Online->Character()->Materials, materials); // paid once
+}
+
+TEST_F(HeroScreensTest, OfflineTheCardHasItsHintAndNoButtons) {
+    PlayOffline();
+    ItemCard card(Ctx);
+    ASSERT_TRUE(card.OpenWorn(EquipSlot::Weapon));
+    Step();
+    EXPECT_TRUE(Shown("Hint"));
+    EXPECT_FALSE(Shown("Buttons"));
+    EXPECT_FALSE(Shown("LockButton"));
+    EXPECT_FALSE(Shown("Sell"));
+    CharacterTab tab(Ctx);
+    tab.Redraw(*Service->Character());
+    Step();
+    EXPECT_TRUE(Shown("Path0"));
+    EXPECT_FALSE(Shown("BagButton"));
+    EXPECT_FALSE(Shown("StatsButton"));
+    EXPECT_FALSE(Shown("SkillsButton"));
+}
+
+TEST_F(HeroScreensTest, TheLedgerOpensTheSheetAtThePressedLine) {
+    PlayOnline(MidGame());
+    CharacterTab tab(Ctx);
+    tab.Redraw(*Service->Character());
+    Step();
+    EXPECT_TRUE(Shown("BagButton"));
+    tab.PressLedger({-100, 38});
+    EXPECT_EQ(Nav.Hops.back(), "ShowSheet hp");
+    SheetView sheet(Ctx);
+    sheet.Open("");
+    Step();
+    EXPECT_EQ(sheet.Key(), "moc");
+    EXPECT_EQ(Text("Name", &Find("Detail")), "Moc");
+    Press("Hit0_1");
+    EXPECT_EQ(sheet.Key(), "atk");
+}
+
+} // namespace
+} // namespace Taluma::Game::Shell
