@@ -183,3 +183,121 @@ TEST_F(HeroScreensTest, TheLedgerOpensTheSheetAtThePressedLine) {
 
 } // namespace
 } // namespace Taluma::Game::Shell
+
+namespace Taluma::Game::Shell {
+namespace {
+
+using Core::Items::Rarity;
+using Testing::Own;
+namespace Inv = Core::Items::Inventory;
+
+class HeroCardTest : public Testing::HeroScreens {};
+
+TEST_F(HeroCardTest, ShowSwitchesToTheWornItemAndBackComesBack) {
+    auto c = MidGame();
+    const int32_t coat = Own(c, "work_coat", Rarity::Rare, 20);
+    PlayOnline(c);
+    ItemCard card(Ctx);
+    ASSERT_TRUE(card.OpenOwned(coat));
+    Step();
+    EXPECT_EQ(Text("Instead").rfind("Zamiast: ", 0), 0u);
+    Press("Instead");
+    EXPECT_TRUE(card.Worn());
+    EXPECT_EQ(Text("Instead").rfind("Porównujesz z: ", 0), 0u);
+    EXPECT_EQ(Text("Word", &Find("Primary")), "Ulepsz");
+    EXPECT_EQ(Text("Word", &Find("Secondary")), "Zdejmij");
+    Press("Instead");
+    EXPECT_FALSE(card.Worn());
+    EXPECT_EQ(card.Item()->Uid, coat);
+    EXPECT_EQ(Sounds.back(), "card");
+}
+
+TEST_F(HeroCardTest, AnEpicItemIsSalvagedOnASecondTapAndARareOnTheFirst) {
+    auto c = MidGame();
+    const int32_t epic = Own(c, "bowler", Rarity::Epic, 20);
+    const int32_t rare = Own(c, "bowler", Rarity::Rare, 20);
+    PlayOnline(c);
+    ItemCard card(Ctx);
+    ASSERT_TRUE(card.OpenOwned(epic));
+    Step();
+    Press("Secondary");
+    EXPECT_TRUE(card.Visible());
+    EXPECT_EQ(Text("Word", &Find("Secondary")), "Na pewno?");
+    Clock += 3.1;
+    card.Tick(0);
+    EXPECT_EQ(Text("Word", &Find("Secondary")).rfind("Rozbierz +", 0), 0u); // the window ran out
+    Press("Secondary");
+    Clock += 1;
+    Press("Secondary");
+    EXPECT_FALSE(card.Visible());
+    Pump();
+    EXPECT_EQ(Sent<Core::Net::SalvageMsg>(), 1);
+    EXPECT_EQ(Toasts.back().rfind("+", 0), 0u) << Toasts.back();
+    ASSERT_TRUE(card.OpenOwned(rare));
+    Press("Secondary");
+    EXPECT_FALSE(card.Visible());
+    Pump();
+    EXPECT_EQ(Sent<Core::Net::SalvageMsg>(), 2);
+    EXPECT_EQ(Inv::BagCount(*Online->Character()), 0);
+}
+
+TEST_F(HeroCardTest, EquipAndLockToastsShowBeforeTheReply) {
+    auto c = MidGame();
+    const int32_t hat = Own(c, "bowler", Rarity::Epic, 24);
+    PlayOnline(c);
+    ItemCard card(Ctx);
+    ASSERT_TRUE(card.OpenOwned(hat));
+    Step();
+    Press("LockButton");
+    EXPECT_EQ(Toasts.back(), "Zablokowany: nie rozbierzesz go przez pomyłkę.");
+    Pump();
+    card.Tick(0);
+    EXPECT_TRUE(card.Item()->Locked); // redrawn from the reply
+    EXPECT_EQ(Text("Word", &Find("Secondary")), "Zablokowany");
+    Press("Secondary");
+    EXPECT_EQ(Denied.back(), "Ten przedmiot jest zablokowany: dotknij kłódki, żeby go odblokować.");
+    Press("Primary");
+    EXPECT_EQ(Toasts.back().rfind("Moc ", 0), 0u) << Toasts.back();
+    EXPECT_EQ(Sent<Core::Net::EquipMsg>(), 1);
+    Pump();
+    EXPECT_TRUE(Inv::IsWorn(*Online->Character(), hat));
+}
+
+TEST_F(HeroCardTest, TheBagMarksNewItemsUntilItIsClosed) {
+    auto c = MidGame();
+    Own(c, "bowler", Rarity::Uncommon, 3);
+    const int32_t locked = Own(c, "bowler", Rarity::Rare, 3);
+    Inv::Find(c, locked)->Locked = true;
+    PlayOnline(c);
+    BagView bag(Ctx);
+    bag.Open();
+    Step();
+    EXPECT_EQ(Find("Grid").Find("New"), nullptr); // the first opening sees everything as seen
+    bag.Close();
+    // Two items came in since the bag was last closed: the unlocked one gets the dot, the
+    // locked one its padlock instead.
+    Service::SafePrefs::SetInt(BagView::SeenKey(*Online->Character()), locked - 2);
+    bag.Open();
+    Step();
+    int dots = 0, locks = 0;
+    for (Engine::Ui::Node* tile : Find("Grid").Children()) {
+        dots += tile->Child("New") != nullptr;
+        locks += tile->Child("Lock") != nullptr;
+    }
+    EXPECT_EQ(dots, 1);
+    EXPECT_EQ(locks, 1);
+    bag.Close();
+    bag.Open();
+    Step();
+    EXPECT_EQ(Find("Grid").Find("New"), nullptr);
+    EXPECT_EQ(Text("Count", &Find("Capacity")), "2 / 60");
+    bag.StepSort();
+    EXPECT_EQ(Text("Value", &Find("Sort")), "najlepsze");
+    EXPECT_EQ(Service::SafePrefs::GetInt(BagView::SortKey, -1), 1);
+    Press("Filter3");
+    EXPECT_TRUE(Shown("Empty"));
+    EXPECT_EQ(Text("Head", &Find("Empty")), "Nic w tej kategorii");
+}
+
+} // namespace
+} // namespace Taluma::Game::Shell
