@@ -79,7 +79,8 @@ Node& RoundButton(const ShellKit& kit, Node& parent, float x, float y, const std
     Kit::Press(b, std::move(onClick));
     const float font = static_cast<float>(Core::Num::RoundHalfEven(size * 0.56));
     Text(kit, "Glyph", b, kit.Skin().Number, font, Frame::Ink(), Frame::Center, {0, 3},
-         {size - 14, size - 24});
+         {size - 14, size - 24})
+        .Label->Text = glyph;
     return b;
 }
 

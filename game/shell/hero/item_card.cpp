@@ -304,10 +304,8 @@ void ItemCard::TickTimers(double dt) {
         _confirmAt = -10;
         Draw();
     }
-    if (Node* card = N(_card)) {
-        _opening.Step(*card, dt);
-        Root()->Opacity = _opening.Opacity();
-    }
+    if (Node* card = N(_card))
+        _opening.Step(*Root(), *card, dt);
 }
 
 void ItemCard::Close() {
@@ -523,7 +521,14 @@ void ItemCard::Layout(int cells, int notes) {
         Place(*N(_sell), y, 56, 4);
     if (N(_hint)->Active)
         Place(*N(_hint), y, 32, 0);
-    N(_card)->Size = {Width, y + 40};
+    Node* card = N(_card);
+    card->Size = {Width, y + 40};
+    // Seated again after every layout: a reply can make the card taller.
+    if (Ctx().Seat) {
+        _opening.Refit(Ctx().Seat(*card));
+        if (_opening.Opacity() >= 1)
+            card->Scale = {_opening.Fit(), _opening.Fit()};
+    }
 }
 
 void ItemCard::ChooseFinger(int finger) {

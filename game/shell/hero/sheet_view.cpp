@@ -423,10 +423,8 @@ void SheetView::TickTimers(double dt) {
         _detail->Opacity = 0.3f + 0.7f * e;
         LayBar(e);
     }
-    if (Node* card = _card.Get()) {
-        _opening.Step(*card, dt);
-        Root()->Opacity = _opening.Opacity();
-    }
+    if (Node* card = _card.Get())
+        _opening.Step(*Root(), *card, dt);
 }
 
 } // namespace Taluma::Game::Shell

@@ -22,6 +22,8 @@ constexpr const char* Hints[] = {"obrona, szabla", "szybkość, unik",  "broń p
 constexpr const char* Icons[] = {"stat_strength",  "stat_dexterity", "stat_accuracy",
                                  "stat_intellect", "stat_health",    "stat_luck"};
 
+constexpr const char* Nbsp = "\u00a0";
+
 bool Valid(int stat) {
     return stat >= 0 && stat < Core::Items::StatCount;
 }
@@ -141,8 +143,9 @@ std::string Summary(const Core::Game::CharacterState& c, const Pending& p) {
                 continue;
             if (!out.empty())
                 out += "   ";
-            out += Loc::T(part.Name) + " " + Loc::Number(part.Before, part.Format) + part.Unit +
-                   " → <color=#2f6e28>" + Loc::Number(part.After, part.Format) + part.Unit + "</color>";
+            // No break inside a part: the summary wraps only between them.
+            out += Loc::T(part.Name) + Nbsp + Loc::Number(part.Before, part.Format) + part.Unit + Nbsp +
+                   "→<color=#2f6e28>" + Nbsp + Loc::Number(part.After, part.Format) + part.Unit + "</color>";
         }
     }
     if (out.empty())

@@ -88,10 +88,8 @@ void StatsView::Open() {
 }
 
 void StatsView::TickTimers(double dt) {
-    if (Node* card = _card.Get()) {
-        _opening.Step(*card, dt);
-        Root()->Opacity = _opening.Opacity();
-    }
+    if (Node* card = _card.Get())
+        _opening.Step(*Root(), *card, dt);
 }
 
 void StatsView::Redraw() {

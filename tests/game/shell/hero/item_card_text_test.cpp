@@ -29,7 +29,7 @@ const Core::Items::ItemState& Item(const Core::Game::CharacterState& c, int32_t 
 TEST(ItemCardText, HeadBaseAndTraits) {
     auto c = Hunter();
     const int32_t hat = Own(c, "bowler", Rarity::Common, 12);
-    const auto& plain = Item(c, hat);
+    const auto plain = Item(c, hat); // a copy: more items follow
     EXPECT_EQ(ItemCardText::KindLine(plain, EquipSlot::Head, false), "Zwykły · poziom 12 · głowa");
     EXPECT_EQ(ItemCardText::KindLine(plain, EquipSlot::Offhand, true),
               "Zwykły · poziom 12 · druga ręka · noszony");

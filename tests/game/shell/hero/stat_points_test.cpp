@@ -52,11 +52,10 @@ TEST(StatPoints, SummaryAndHints) {
     EXPECT_EQ(StatPoints::Summary(c, {}), "Każdy poziom daje 5 punktów do rozdania.");
     c.UnspentPoints = 5;
     const std::string health = StatPoints::Summary(c, P{0, 0, 0, 0, 2, 0});
-    EXPECT_EQ(health.rfind("Zdrowie ", 0), 0u) << health;
-    EXPECT_NE(health.find(" → <color=#2f6e28>"), std::string::npos);
+    EXPECT_EQ(health.rfind("Zdrowie\u00a0380\u00a0→<color=#2f6e28>\u00a0404</color>", 0), 0u) << health;
     // Luck moves the crit chance by a tenth of a percent at most: one decimal, a decimal comma.
     const std::string luck = StatPoints::Summary(c, P{0, 0, 0, 0, 0, 5});
-    EXPECT_NE(luck.find("Kryt "), std::string::npos) << luck;
+    EXPECT_NE(luck.find("Kryt\u00a0"), std::string::npos) << luck;
     EXPECT_NE(luck.find(","), std::string::npos) << luck;
     const std::string hint = StatPoints::Hint(c, static_cast<int>(Stat::Vitality));
     EXPECT_EQ(hint.rfind("+1 → ", 0), 0u) << hint;
