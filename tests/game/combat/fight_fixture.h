@@ -12,7 +12,9 @@
 #include "art/effects/fx_catalogue.h"
 #include "art/models/enemies.h"
 #include "core/rules/combat/combat_sim.h"
+#include "engine/ui/ui_tree.h"
 #include "game/combat/combat_scene.h"
+#include "game/hud/combat_hud.h"
 
 namespace Taluma::Testing {
 
@@ -80,6 +82,9 @@ protected:
     FightArt& Art = FightArt::Shared();
     Engine::Scene::World World;
     HeardSounds Sounds;
+    // A HUD that builds nothing (no skin), so presses reach the presenter.
+    Engine::Ui::UiTree Ui;
+    Game::Hud::CombatHud Hud{Ui};
     std::unique_ptr<Game::Combat::CombatScene> Scene;
 
     void SetUp() override {
@@ -91,8 +96,8 @@ protected:
         art.Items = &Game::Items();
         art.Fx = &Art.Fx;
         art.Sound = &Sounds;
-        Scene = std::make_unique<Game::Combat::CombatScene>(World, art);
-        Scene->Avatar().Show("coat_hunter", false, Core::Array<int32_t>::Empty());
+        Scene = std::make_unique<Game::Combat::CombatScene>(World, art, &Hud);
+        Scene->Avatar().Show("hunter", false, Core::Array<int32_t>::Empty());
     }
     Game::Combat::CombatPresenter& P() { return Scene->Presenter(); }
 
