@@ -298,7 +298,7 @@ private:
     void Spawn(const CombatEvent& e);
     void Intent(EnemyView& v, const CombatEvent& e);
     void Strike(EnemyView& v, const CombatEvent& e);
-    void Gunshot(int id, bool cast);
+    void Gunshot(int id);
     void Bolt(int id, float flight);
     void Interrupted(EnemyView& v);
     void Enrage(EnemyView& v);

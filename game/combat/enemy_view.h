@@ -41,6 +41,8 @@ struct EnemyView {
     bool Returning = false;
     bool Harries = false;
     float BackAt = -1;
+    // A gunner's shot waiting to be shown: 0 none, 1 a plain shot, 2 a cast.
+    int PendingShot = 0;
     FxHandle CastFx, SwellFx, HeatFx, GuardFx, Aura;
     bool Swelling = false;
     float SwellAt = 0;

@@ -57,6 +57,9 @@ void CombatPresenter::Recall(EnemyView& v, bool broken) {
     }
     UnitView& view = *v.View;
     view.Glow(RestGlow(v));
+    if (broken) {
+        v.PendingShot = 0; // the blow will not land
+    }
     if (v.Striking || v.HeavyPlaying) {
         v.Striking = v.HeavyPlaying = false;
         v.BackAt = -1;
@@ -74,6 +77,9 @@ void CombatPresenter::Recall(EnemyView& v, bool broken) {
 void CombatPresenter::Landed(EnemyView& v) {
     if (!v.View) {
         return;
+    }
+    if (v.PendingShot) {
+        Gunshot(v.Id);
     }
     v.View->Glow(RestGlow(v));
     StopCast(v);
@@ -313,10 +319,11 @@ void CombatPresenter::Strike(EnemyView& v, const CombatEvent& e) {
                 UnitAnimator::Play(anim, "Aim", 0, 0.16f);
             }
             v.BackAt = _time + lead + 0.35f / Speed;
+            // Shown once: when the blow lands (its hit or dodge), or at its time if that comes first,
+            // even when the next move is announced in the same tick.
+            v.PendingShot = e.A == 4 ? 2 : 1;
             int id = v.Id;
-            bool cast = e.A == 4;
-            // Fired once, when the blow lands, even if the next move is announced in the same tick.
-            After(lead, [this, id, cast] { Gunshot(id, cast); });
+            After(lead, [this, id] { Gunshot(id); });
             return;
         }
         float flight = shot ? std::min(0.32f / Speed, 0.7f * lead) : 0.0f;
@@ -346,9 +353,14 @@ void CombatPresenter::Strike(EnemyView& v, const CombatEvent& e) {
     v.BackAt = _time + lead + 0.16f / Speed;
 }
 
-void CombatPresenter::Gunshot(int id, bool cast) {
+void CombatPresenter::Gunshot(int id) {
     EnemyView* vp = Enemy(id);
-    if (!vp || !vp->View || vp->View->Dead() || !vp->Striking || !_hero || !vp->Shooter) {
+    if (!vp || !vp->PendingShot) {
+        return;
+    }
+    bool cast = vp->PendingShot == 2;
+    vp->PendingShot = 0;
+    if (!vp->View || vp->View->Dead() || !_hero || !vp->Shooter) {
         return;
     }
     EnemyView& v = *vp;
@@ -439,6 +451,12 @@ void CombatPresenter::Guard(EnemyView& v, const CombatEvent& e) {
             _fxp->Stop(v.GuardFx, 0.25f);
         }
         v.GuardFx = {};
+        // A model still holding its guard pose would keep it for the rest of the fight.
+        Engine::Scene::Animator* anim = v.View ? v.View->Anim() : nullptr;
+        if (anim && !v.Striking && !v.View->Dead() && UnitAnimator::Usable(anim) &&
+            anim->Current().Name == "Guard" && !anim->InTransition()) {
+            UnitAnimator::Locomotion(anim, false, 0.15f);
+        }
         return;
     }
     float g = float(e.A) / 10.0f;

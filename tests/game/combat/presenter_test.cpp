@@ -2,6 +2,8 @@
 // clean restarts and events it cannot show.
 #include <gtest/gtest.h>
 
+#include "art/models/figure.h"
+#include "art/models/outfits.h"
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/reference_hero.h"
 #include "core/rules/combat/rift.h"
@@ -337,6 +339,37 @@ TEST_F(Presenter, HeavyWindUpDrivesCastBarDangerAndWarning) {
     EXPECT_NEAR(Plate(1)->LandsIn, 0.6f, 0.01f);
     EXPECT_NEAR(P().State().Danger, 0.5f, 0.01f);
     EXPECT_EQ(Sounds.Count("warning"), 1);
+}
+
+TEST_F(Presenter, GunnersShotShowsOnceWhenItsBlowLands) {
+    // A gun-carrying humanoid: the hunter's figure with a gun in its hand.
+    Engine::Scene::World templates;
+    Engine::Scene::Node& holder = templates.Create("holder");
+    holder.SetActive(false);
+    Engine::Scene::Node& man = Taluma::Art::Models::Spawn(
+        templates, *Taluma::Art::Models::OutfitFigure("hunter", false), "gunman", &holder);
+    Engine::Scene::Node& gun = templates.Create("Gun", man.FindDeep("RightHandSocket"));
+    templates.Create("Muzzle", &gun).SetLocalPosition({0, 0, 0.3f});
+    EnemyDef def{.Id = "pt_gunman", .PolishName = "Strzelec", .Model = "pt_gunman", .Ranged = true};
+    EnemyDB::Register(def);
+    Scene->Stage().Models.push_back({"pt_gunman", &man, nullptr, 1});
+    Start(1, Items::WeaponPath::Sabre);
+    Play(0, {Ev(CombatEventKind::Spawn, 0, 0, 1, 100, 0, 1, 0, 0, "pt_gunman")});
+    Run(0.2f);
+    const auto& basic = Game::Combat::SkillLook::Basic();
+    for (bool hitFirst : {false, true}) {
+        Sounds.Calls.clear();
+        int t = int(P().SimTicks());
+        Play(t, {Ev(CombatEventKind::Attack, t, 1, 0, 1, 5, 8)});
+        if (!hitFirst) {
+            Run(0.6f);
+        }
+        // The hit, and the next move announced in the same tick.
+        Play(t + 5, {Ev(CombatEventKind::Hit, t + 5, 1, 0, 5, 95),
+                     Ev(CombatEventKind::Intent, t + 5, 1, 0, int(IntentKind::Attack), 20, 20)});
+        Run(1);
+        EXPECT_EQ(Sounds.Count(basic.ShotSound.str()), 1) << hitFirst;
+    }
 }
 
 } // namespace
