@@ -58,6 +58,10 @@ void IntroView::Build(Node& parent) {
     _panel->Image->PixelsPerUnitMultiplier = 1.5f;
 
     Label& title = _hud.Text("Title", *_panel, sk.Title, 96, UiSkin::GoldLight, {0, 0}, {Inner, 120});
+    // Some region names run wider than the plate in English; they shrink rather than spill.
+    title.Style.AutoSize = true;
+    title.Style.MinSize = 72;
+    title.Style.MaxSize = 96;
     Kit::CombatBorder(title, 0.22f, UiSkin::Soot);
     _title = _panel->Children().back();
     _hud.Text("Stage", *_panel, sk.Label, 40, UiSkin::Cream, {0, 0}, {Inner, 52}).Style.Rich = true;
@@ -248,7 +252,7 @@ float IntroView::Walk(bool place, float top) {
         at(_forecast, _forecastHeight);
     }
     if (!r.Advice.IsNull()) {
-        const float h = RowHeight(_adviceLines, 64) + 8;
+        const float h = AdviceHeight(_adviceLines);
         if (place) {
             _advice->Size.y = h - 16;
         }

@@ -50,6 +50,8 @@ public:
     static float RowHeight(int lines, float one) { return lines >= 2 ? one + 40 : one; }
     // A warning that wraps into a third line in our fonts grows by 40 more.
     static float ThreatHeight(int lines) { return RowHeight(lines, 64) + (lines >= 3 ? 40.0f : 0.0f); }
+    // The advice row, which grows the same way: some swaps' advice wraps into a third line.
+    static float AdviceHeight(int lines) { return RowHeight(lines, 64) + 8 + (lines >= 3 ? 40.0f : 0.0f); }
 
     Piece Icon(std::string sprite, float size, float gap) const;
     Piece Words(std::string words, const std::shared_ptr<Engine::Text::Font>& font, float size, Color color,
