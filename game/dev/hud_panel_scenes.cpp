@@ -2,10 +2,15 @@
 // its elixir list. The sample texts are built as the game builds them, through the lookup.
 #include <array>
 
+#include "core/rules/combat/campaign.h"
+#include "core/rules/combat/hero_builder.h"
 #include "core/rules/combat/regions.h"
+#include "core/rules/combat/stage_brief.h"
+#include "core/rules/combat/stage_forecast.h"
 #include "core/rules/game/alchemy.h"
 #include "core/rules/game/lore.h"
 #include "core/text/loc.h"
+#include "game/combat/briefing.h"
 #include "game/dev/hud_scenes.h"
 #include "game/kit/ui_skin.h"
 #include "game/kit/widgets.h"
@@ -170,6 +175,22 @@ std::shared_ptr<Hud::HudIntro> BossBriefing() {
     return r;
 }
 
+// The card the game makes for a campaign stage and a fresh hero of the stage's level.
+std::shared_ptr<Hud::HudIntro> MadeBriefing(int stage) {
+    Core::Game::CharacterState c;
+    c.Level = Core::Combat::Campaign::PlayerLevel(stage);
+    const Core::Combat::HeroSetup hero = Core::Combat::HeroBuilder::From(c);
+    const Core::Combat::StageDef st = Core::Combat::Campaign::Stage(stage);
+    const Core::Combat::CombatSetup setup{.Hero = hero, .Stage = st};
+    const auto forecast = Core::Combat::StageForecast::Estimate(hero, st, 4, 11);
+    auto card = Combat::Briefing::Card(setup, &forecast, 1);
+    const auto brief = Core::Combat::StageBrief::Of(c, st, hero);
+    const std::vector<Hud::HudBoost> boosts = {{"points", Loc::F("Rozdaj punkty ({0})", 5)},
+                                               {"tree", Loc::F("Punkt w drzewku ({0})", 1)}};
+    Combat::Briefing::Complete(*card, brief, &forecast, &boosts, nullptr, &st, &hero);
+    return card;
+}
+
 void ElixirChoices(Hud::HudIntro& r) {
     r.ElixirChoices.emplace();
     int i = 0;
@@ -272,6 +293,18 @@ std::vector<HudScene> PanelScenes() {
          {Phone},
          [](Hud::CombatHud& h, HudDemoDriver& d) {
              d.State().Intro = BossBriefing();
+             Settle(h);
+         }},
+        {"briefing_made",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             d.State().Intro = MadeBriefing(15);
+             Settle(h);
+         }},
+        {"briefing_made_boss",
+         {Phone},
+         [](Hud::CombatHud& h, HudDemoDriver& d) {
+             d.State().Intro = MadeBriefing(40);
              Settle(h);
          }},
         {"elixirs",

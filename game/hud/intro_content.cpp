@@ -272,6 +272,15 @@ void IntroView::Draw(const HudIntro& r) {
         _boosts[k]->Size = {w, 80};
         _boosts[k]->Pos = {(w + 16) * (static_cast<float>(k) - static_cast<float>(m - 1) / 2), 0};
         word.Size = {w - 30, BoostWordHeight};
+        // One line while the word fits a little above its smallest size; a longer one wraps.
+        Engine::Text::TextStyle& style = word.Label->Style;
+        style.Wrap = false;
+        style.AutoSize = false;
+        const float size = style.Size;
+        style.Size = style.MinSize + 2;
+        style.Wrap = word.Label->PreferredWidth() > w - 30;
+        style.Size = size;
+        style.AutoSize = true;
     }
 
     Layout();

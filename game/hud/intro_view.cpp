@@ -141,13 +141,12 @@ void IntroView::Build(Node& parent) {
                                               _hud.Boost(_boostIds[i].str());
                                           }
                                       });
-        // Three buttons share the row: a long word wraps onto a second line rather than run
-        // past its plate.
+        // Three buttons share the row: a word too long for one line wraps onto a second
+        // rather than run past its plate (decided at each draw).
         Label& word = *_boosts[i]->Child("Word")->Label;
         word.Style.AutoSize = true;
         word.Style.MinSize = 26;
         word.Style.MaxSize = 34;
-        word.Style.Wrap = true;
         word.Style.LineSpacing = -36;
     }
     _back = &_hud.WordButton("Back", *_panel, std::string(Loc::T("Wróć")), {-220, 0}, {340, 116},

@@ -204,8 +204,11 @@ TEST_F(IntroTest, StarsPowerAndForecast) {
 
 TEST_F(IntroTest, BoostButtonsShareTheRowAndHiddenOnesRaiseNothing) {
     auto r = Card();
-    r->Boosts = {{"a", "Ulepsz"}, {"b", "Eliksir"}, {"c", "Moc"}};
+    r->Boosts = {{"a", "Ulepsz"}, {"b", "Ulepsz broń u kowala do +4"}, {"c", "Moc"}};
     Show(r);
+    // A word too long for one line wraps; a short one stays on one.
+    EXPECT_FALSE(V().BoostButton(0).Child("Word")->Label->Style.Wrap);
+    EXPECT_TRUE(V().BoostButton(1).Child("Word")->Label->Style.Wrap);
     const float w = (820 - 32) / 3.0f;
     EXPECT_NEAR(V().BoostButton(0).Size.x, 262.67f, 0.01f);
     EXPECT_NEAR(V().BoostButton(0).Pos.x, -(w + 16), 0.01f);
