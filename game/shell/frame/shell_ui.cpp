@@ -29,7 +29,12 @@
 #include "game/shell/frame/tab_row.h"
 #include "game/shell/frame/toasts.h"
 #include "game/shell/gate/gate_view.h"
+#include "game/shell/hero/bag_view.h"
+#include "game/shell/hero/character_tab.h"
 #include "game/shell/hero/hero_texts.h"
+#include "game/shell/hero/item_card.h"
+#include "game/shell/hero/sheet_view.h"
+#include "game/shell/hero/stats_view.h"
 
 namespace Taluma::Game::Shell {
 
@@ -85,6 +90,13 @@ struct ShellUi::Impl final : INavigation {
     std::unique_ptr<DeleteAccountView> DeleteAccount;
     std::unique_ptr<GateView> Gate;
     std::unique_ptr<BusyGlass> Glass;
+    std::unique_ptr<CharacterTab> CharTab;
+    std::unique_ptr<BagView> Bag;
+    std::unique_ptr<StatsView> Stats;
+    std::unique_ptr<ItemCard> Card;
+    std::unique_ptr<SheetView> Sheet;
+    // Children of the shell hidden while the item card shows over a fight.
+    std::vector<NodeHandle> HiddenForCard;
 
     // A tab switch closes these, in this order.
     std::vector<ShellView*> CloseOrder;
@@ -176,7 +188,13 @@ struct ShellUi::Impl final : INavigation {
         // The build order; a later child draws over an earlier one.
         const std::vector<std::pair<const char*, std::function<void()>>> build = {
             {"city header", [&] { BuildCity(); }},
-            {"character tab", [&] { Ctx.Layers.CharUi = &kit.Full("CharacterUi", safe); }},
+            {"character tab with the bag and stats",
+             [&] {
+                 Ctx.Layers.CharUi = &kit.Full("CharacterUi", safe);
+                 CharTab = std::make_unique<CharacterTab>(Ctx);
+                 Bag = std::make_unique<BagView>(Ctx);
+                 Stats = std::make_unique<StatsView>(Ctx);
+             }},
             // top bar
             {"map header and actions",
              [&] {
@@ -191,7 +209,8 @@ struct ShellUi::Impl final : INavigation {
                  Toaster = std::make_unique<Toasts>(kit, root);
                  Ctx.Layers.ToastLayer = &Toaster->Layer();
              }},
-            // item card; hero sheet
+            {"item card", [&] { Card = std::make_unique<ItemCard>(Ctx); }},
+            {"hero sheet", [&] { Sheet = std::make_unique<SheetView>(Ctx); }},
             {"welcome-back card", [&] { Return = std::make_unique<ReturnView>(Ctx); }},
             {"settings with help and account deletion",
              [&] {
@@ -210,20 +229,25 @@ struct ShellUi::Impl final : INavigation {
         }
 
         CloseOrder = {
-            // item card, sheet
-            Settings.get(), Help.get(),
-            // chronicle, lore page, bag, wardrobe, stats card, skills page, smith, alchemist,
-            // market, rift page, quests page
+            Card.get(), Sheet.get(), Settings.get(), Help.get(),
+            // chronicle, lore page
+            Bag.get(),
+            // wardrobe
+            Stats.get(),
+            // skills page, smith, alchemist, market, rift page, quests page
         };
 
         BackOrder = {
-            // the market's overlay; the item card
+            // the market's overlay
+            {"item card", [this] { return Card->Visible(); }, [this] { Card->Close(); }},
             {"help", [this] { return Help->Visible(); }, [this] { Help->Close(); }},
             // lore page; chronicle
             {"settings", [this] { return Settings->Visible(); }, [this] { Settings->Close(); }},
-            // hero sheet
+            {"hero sheet", [this] { return Sheet->Visible(); }, [this] { Sheet->Close(); }},
             {"welcome-back", [this] { return Return->Visible(); }, [this] { Return->Close(); }},
-            // stats card; skill card; tree node card; chest card; passive tree; skills page; bag;
+            {"stats card", [this] { return Stats->Visible(); }, [this] { Stats->Close(); }},
+            // skill card; tree node card; chest card; passive tree; skills page
+            {"bag", [this] { return Bag->Visible(); }, [this] { Bag->Close(); }},
             // wardrobe (then "page"); smith, alchemist and market (their leave steps); rift page;
             // quests page
             {"map", [this] { return CurrentTab == ShellTab::Map; }, nullptr},
@@ -241,14 +265,26 @@ struct ShellUi::Impl final : INavigation {
                     City->Swing(Clock);
                 }
             }},
-            // portraits; fit the character stage; item card; sheet
+            // The hero turns before the portraits draw.
+            {[this](double dt) { CharTab->TurnHero(dt, CurrentTab == ShellTab::Character, false); }},
+            // portraits
+            {[this](double) {
+                if (CurrentTab == ShellTab::Character) {
+                    CharTab->FitStage();
+                }
+            }},
+            {[this](double dt) { Card->Tick(dt); }},
+            {[this](double dt) { Sheet->Tick(dt); }},
             {[this](double dt) { Return->Tick(dt); }},
             {[this](double dt) { Settings->Tick(dt); }},
             {[this](double dt) { Help->Tick(dt); }},
             {[this](double dt) { DeleteAccount->Tick(dt); }},
             // chronicle; lore page; the pending lore page
             {[this](double dt) { TickSeen(dt); }},
-            // bag, wardrobe, stats card, skill card, tree, chest card, smith, alchemist, market;
+            {[this](double dt) { Bag->Tick(dt); }},
+            // wardrobe
+            {[this](double dt) { Stats->Tick(dt); }},
+            // skill card, tree, chest card, smith, alchemist, market;
             // map badge; rift button and page; quests button and page; reward flyers
             {[this](double dt) { Fading.Tick(dt); }},
             // coaching hints
@@ -344,7 +380,8 @@ struct ShellUi::Impl final : INavigation {
     }
 
     std::vector<ShellView*> AllViews() const {
-        std::vector<ShellView*> views = {Return.get(), Settings.get(), Help.get(), DeleteAccount.get()};
+        std::vector<ShellView*> views = {Return.get(), Settings.get(), Help.get(), DeleteAccount.get(),
+                                         Card.get(),   Sheet.get(),    Bag.get(),  Stats.get()};
         views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
         return views;
     }
@@ -394,6 +431,7 @@ struct ShellUi::Impl final : INavigation {
         Dirty = true;
         if (character && Game != nullptr) {
             Redraw(0);
+            CharTab->FitStage();
         }
     }
 
@@ -441,6 +479,37 @@ struct ShellUi::Impl final : INavigation {
     void EndOverFight() {
         OverFightShown = false;
         ClosingOverFight = false;
+        for (const NodeHandle& h : HiddenForCard) {
+            if (Node* n = h.Get()) {
+                n->Active = true;
+            }
+        }
+        HiddenForCard.clear();
+        // The fight's screen is seen again.
+        Enable(false);
+    }
+
+    // A loot tile of the fight result: the card over the fight, with the rest of the shell
+    // hidden. Its base is checked before the mode is entered.
+    void ShowOverFight(int32_t uid) {
+        const auto c = Game ? Game->Character() : nullptr;
+        const auto* item = c ? Core::Items::Inventory::Find(*c, uid) : nullptr;
+        if (item == nullptr || Core::Items::ItemDB::Get(item->Base) == nullptr) {
+            return;
+        }
+        ClosingOverFight = false;
+        if (!OverFightShown) {
+            OverFightShown = true;
+            Node* root = Root.Get();
+            for (Node* child : root->Children()) {
+                if (child->Active && child != Card->Root() && child != Ctx.Layers.ToastLayer) {
+                    child->Active = false;
+                    HiddenForCard.push_back(child->Handle());
+                }
+            }
+            Enable(true);
+        }
+        Card->OpenOwned(uid);
     }
 
     bool LorePending() const { return false; }
@@ -477,7 +546,7 @@ struct ShellUi::Impl final : INavigation {
         }
         if (OverFightShown) {
             Clock += dt;
-            // The item card ticks here.
+            Card->Tick(dt);
             TickBusy();
             Toaster->Tick(dt);
             if (ClosingOverFight && !Toaster->Showing() && Toaster->Queued() == 0) {
@@ -510,8 +579,9 @@ struct ShellUi::Impl final : INavigation {
             RedrawBadge(*c);
             // The map frame is redrawn here.
             Tabs->Badge(ShellTab::City, City->RedrawFrame(Game));
-            // The character tab is redrawn, and the chest, rift and quest buttons' timers reset
-            // with the rift and quests pages marked dirty, here.
+            CharTab->Redraw(*c);
+            // The chest, rift and quest buttons' timers reset with the rift and quests pages
+            // marked dirty here.
         }
         for (const auto& tick : TickOrder) {
             tick(dt);
@@ -589,12 +659,36 @@ struct ShellUi::Impl final : INavigation {
     void OfferFastLoot() override {}
     void PageOpened(std::string_view) override {}
     // The hero screens route these to their views.
-    void ShowItem(const ItemCardRequest&) override {}
-    void CloseItem() override {}
-    bool ItemShown() const override { return false; }
-    void ShowSheet(std::string_view) override {}
-    void ShowStats() override {}
-    void ShowBag() override {}
+    void ShowItem(const ItemCardRequest& r) override {
+        switch (r.Mode) {
+        case ItemCardMode::Own:
+            if (r.Slot) {
+                Card->OpenWorn(*r.Slot);
+            } else {
+                Card->OpenOwned(r.Uid);
+            }
+            break;
+        case ItemCardMode::Gained:
+            Card->OpenOwned(r.Item ? r.Item->Uid : r.Uid);
+            break;
+        case ItemCardMode::OverFight:
+            ShowOverFight(r.Item ? r.Item->Uid : r.Uid);
+            break;
+        case ItemCardMode::Listing: {
+            const Core::Items::ItemState* item =
+                r.Item ? &*r.Item : (r.Listing && r.Listing->Item ? &*r.Listing->Item : nullptr);
+            if (item != nullptr) {
+                Card->OpenForeign(*item, r.Foreign.value_or(ForeignItem{}));
+            }
+            break;
+        }
+        }
+    }
+    void CloseItem() override { Card->Close(); }
+    bool ItemShown() const override { return Card->Visible(); }
+    void ShowSheet(std::string_view line) override { Sheet->Open(line); }
+    void ShowStats() override { Stats->Open(); }
+    void ShowBag() override { Bag->Open(); }
     void ShowSkills(Core::Items::WeaponPath) override {}
     void ShowTree(Core::Items::WeaponPath) override {}
     void ShowWardrobe() override {}
