@@ -89,7 +89,7 @@ BagView::BagView(ShellContext& ctx) : ShellView(ctx) {
     Text(kit, "Lead", sort, skin.Body, 30, UiSkin::CreamDim, Frame::Center, {-118, 2}, {170, 44},
          HAlign::Right)
         .Label->Text = Loc::T("Kolejność:");
-    _sortValue = Text(kit, "Value", sort, skin.Title, 34, UiSkin::GoldLight, Frame::Center, {70, 2},
+    _sortValue = Text(kit, "Value", sort, skin.Title, 34, UiSkin::GoldLight, Frame::Center, {82, 2},
                       {200, 48}, HAlign::Left)
                      .Handle();
     kit.Pic("Arrow", sort, "arrow_seal", Frame::Center, {200, 0}, {54, 54});

@@ -95,6 +95,20 @@ TEST_P(HeroCaptures, EveryScreen) {
     Capture("sheet");
 }
 
+// Offline: the path tabs in place of the buttons, and a card with its hint and no buttons.
+TEST_P(HeroCaptures, OfflineScreens) {
+    Core::Loc::SetLanguage(GetParam());
+    PlayOffline();
+    CharacterTab tab(Ctx);
+    ItemCard item(Ctx);
+    tab.Redraw(*Service->Character());
+    tab.FitStage();
+    Capture("character_offline");
+    ASSERT_TRUE(item.OpenWorn(EquipSlot::Weapon));
+    item.Tick(1);
+    Capture("item_offline");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HeroCaptures,
                          ::testing::Values(Core::Language::Polish, Core::Language::English));
 
