@@ -10,6 +10,7 @@
 #include "core/rules/combat/skill_def.h"
 #include "engine/ui/ui_tree.h"
 #include "game/avatar/hero_view.h"
+#include "game/avatar/unit_animator.h"
 #include "game/combat/skill_look.h"
 #include "game/hud/combat_hud.h"
 #include "tests/game/combat/fight_fixture.h"
@@ -370,6 +371,52 @@ TEST_F(Presenter, GunnersShotShowsOnceWhenItsBlowLands) {
         Run(1);
         EXPECT_EQ(Sounds.Count(basic.ShotSound.str()), 1) << hitFirst;
     }
+}
+
+TEST_F(Presenter, BladeBlowsMeetTheirTickThenTheAnimatorRunsAtThePlaybackSpeed) {
+    for (float speed : {1.0f, 2.0f}) {
+        Start(1, Items::WeaponPath::Sabre, speed);
+        Wave();
+        Run(1.2f);
+        Engine::Scene::Animator* anim = P().Hero()->Anim();
+        ASSERT_NE(anim, nullptr);
+        EXPECT_FLOAT_EQ(anim->Rate, speed);
+        auto cue = Game::Combat::UnitAnimator::Blow(anim, "Thrust");
+        ASSERT_TRUE(cue.Ok());
+        float lead = std::max(P().TickSec(), 0.05f);
+        float start = std::max(0.0f, cue.Impact - std::max(lead, 0.5f));
+        float rate = std::min((cue.Impact - start) / lead, 2.4f);
+        int t = int(P().SimTicks());
+        Play(t, {Ev(CombatEventKind::Attack, t, 0, 1, 5, 1, 2)}); // a counter landing next tick
+        EXPECT_NEAR(anim->Rate, rate, 1e-4f) << speed;
+        Run(lead + 0.02f, 0.01f);
+        EXPECT_FLOAT_EQ(anim->Rate, speed);
+    }
+    P().Rest();
+    Scene->Frame(0.02f);
+    EXPECT_FLOAT_EQ(P().Hero()->Anim()->Rate, 1);
+}
+
+TEST_F(Presenter, DodgesAlternateWhenNeutralAndGoAwayFromAnAttacker) {
+    Start(1, Items::WeaponPath::Firearm);
+    Wave();
+    Run(1.2f);
+    Engine::Scene::Node* hero = P().Hero()->Root();
+    auto dodgeSide = [&] {
+        Hud.DodgePressed.Raise();
+        Run(0.15f, 0.01f);
+        float x = hero->Position().x;
+        P().State().DodgeCooldown = 0;
+        Run(1);
+        return x;
+    };
+    EXPECT_LT(dodgeSide(), -1.0f);
+    EXPECT_GT(dodgeSide(), 1.0f);
+    EXPECT_LT(dodgeSide(), -1.0f);
+    // Enemy 3 stands on the right (slot 2) and strikes: the hero steps left.
+    int t = int(P().SimTicks());
+    Play(t, {Ev(CombatEventKind::Attack, t, 3, 0, 1, 8, 8)});
+    EXPECT_LT(dodgeSide(), -1.0f);
 }
 
 } // namespace
