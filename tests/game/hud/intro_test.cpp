@@ -93,6 +93,17 @@ TEST_F(IntroTest, FiveWavesShowFourAndAFourthThreatIsDropped) {
     EXPECT_FLOAT_EQ(wave.Size.y, 98 - 8);
     EXPECT_FLOAT_EQ(V().Part("WaveLabel1").Pos.y, wave.Pos.y + 20);
     EXPECT_FLOAT_EQ(V().Part("Wave0").Pos.y - wave.Pos.y, 58 / 2.0f + 98 / 2.0f);
+
+    // A warning of three lines grows by 40 more than one of two.
+    r->Threats[0].Text = "Rozpruwacz (Herszt Rzezimieszków): tnie trzy razy z rzędu, a ostatni cios "
+                         "przebija tarczę i zostawia krwawienie, więc zrób Unik przy drugim cięciu i nie "
+                         "czekaj na trzecie";
+    r->Threats[2].Text = "Ciężki cios (Szczur z Kanałów): zrób Unik, zanim spadnie, bo zabiera pół zdrowia";
+    ++r->Version;
+    Hud.Redraw(0.016);
+    EXPECT_FLOAT_EQ(V().Part("Threat0").Size.y, 64 + 80 - 8);
+    EXPECT_FLOAT_EQ(V().Part("Threat2").Size.y, 64 + 40 - 8);
+    EXPECT_FLOAT_EQ(V().Part("Threat1").Size.y, 64 - 8);
 }
 
 TEST_F(IntroTest, ChipsShareAStripUntilTheyAreTooWide) {
