@@ -8,6 +8,7 @@
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/reference_hero.h"
 #include "core/rules/combat/rift.h"
+#include "core/rules/game/character_fit.h"
 #include "core/rules/game/idle_chest.h"
 #include "core/rules/game/outfit_db.h"
 #include "core/rules/game/progression.h"
@@ -40,7 +41,16 @@ std::unique_ptr<LocalGame> LocalGame::Load(Clock clock) {
     std::unique_ptr<LocalGame> game(new LocalGame(std::move(clock)));
     game->_hero->Name = std::string(Loc::T("Łowca"));
     const std::string stored = SafePrefs::GetString(Key, "");
-    if (!LocalSave::Read(stored, *game->_hero, game->_path))
+    bool read = LocalSave::Read(stored, *game->_hero, game->_path);
+    // The save accepts values the rules can't index by; a hero the rules can't run on is
+    // started afresh rather than crash the game.
+    if (!Core::Game::CharacterFit::Pad(*game->_hero)) {
+        *game->_hero = CharacterState();
+        game->_hero->Name = std::string(Loc::T("Łowca"));
+        game->_path = WeaponPath::Firearm;
+        read = false;
+    }
+    if (!read)
         IdleChest::Start(*game->_hero, game->NowMs());
     return game;
 }
