@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "core/rules/combat/reference_hero.h"
+#include "engine/platform/log.h"
 #include "game/flow/remote_combat.h"
 #include "game/service/local_save.h"
 #include "game/service/safe_prefs.h"
@@ -96,6 +97,9 @@ protected:
 };
 
 TEST_F(FlowTest, OnlineTheLoopRunsFromBriefingThroughFightAndResultToTheNextStage) {
+    std::string logged;
+    Engine::Log::SetListener(
+        [&](Engine::Log::Level, std::string_view m) { logged += std::string(m) + "\n"; });
     SignIn();
     EXPECT_TRUE(std::regex_match(*Flow->Game()->Account(), std::regex("gosc_[0-9]{6}")));
     EXPECT_EQ(Shell.MapStage, 0);
@@ -124,6 +128,14 @@ TEST_F(FlowTest, OnlineTheLoopRunsFromBriefingThroughFightAndResultToTheNextStag
     Frame(0.1, true);
     EXPECT_FALSE(Flow->ShowingCombat());
     EXPECT_EQ(Shell.MapStage, 3);
+    // No secret went to the log or the settings file.
+    Engine::Log::SetListener(nullptr);
+    ASSERT_FALSE(Keyring.Secrets.empty());
+    Settings->Save();
+    for (const auto& [key, secret] : Keyring.Secrets) {
+        EXPECT_EQ(logged.find(secret), std::string::npos) << key;
+        EXPECT_EQ(SettingsFile().find(secret), std::string::npos) << key;
+    }
 }
 
 TEST_F(FlowTest, OfflineTheLoopRunsOnTheLocalHunterAndAWinOpensAndCelebrates) {
