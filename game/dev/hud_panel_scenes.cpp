@@ -78,7 +78,7 @@ std::shared_ptr<Hud::HudResult> Victory() {
     r->Quests = Say("Zadania dnia: Oczyść zaułki, Bez toników", "Daily quests: Clear the alleys, No tonics");
     r->NewOutfit = Loc::F("Nowy strój: {0}", Say("Łowca", "Hunter"));
     r->NewOutfitId = "hunter";
-    r->Next = "Dalej: 1-8";
+    r->Next = Loc::F("Dalej: {0}-{1}", 1, 8);
     r->Report = SampleReport();
     return r;
 }
