@@ -758,6 +758,32 @@ void ShellUi::ShowItemOverFight(const Core::Items::ItemState& item) {
     _impl->ShowItem(request);
 }
 
+void ShellUi::ShowBag() {
+    _impl->ShowBag();
+}
+void ShellUi::ShowStats() {
+    _impl->ShowStats();
+}
+void ShellUi::ShowItem(Core::Items::EquipSlot slot, bool instant) {
+    if (_impl->Card->OpenWorn(slot) && instant) {
+        _impl->Card->Tick(1);
+    }
+}
+void ShellUi::ShowBagItem(int32_t uid, bool instant) {
+    if (_impl->Card->OpenOwned(uid) && instant) {
+        _impl->Card->Tick(1);
+    }
+}
+void ShellUi::ShowSheet(bool instant, std::string_view line) {
+    _impl->Sheet->Open(line);
+    if (instant) {
+        _impl->Sheet->Tick(1);
+    }
+}
+void ShellUi::TurnHeroTo(float degrees) {
+    _impl->CharTab->TurnHeroTo(degrees);
+}
+
 void ShellUi::AdviseStats() {
     ShowMap(0);
     _impl->OpenTab(ShellTab::Character);

@@ -51,6 +51,15 @@ public:
     void ShowRift();
     // The item card over a fight that is still on screen (a loot tile of the result).
     void ShowItemOverFight(const Core::Items::ItemState& item);
+    // The shell's way to put a hero screen into a given state (the tools call these); an
+    // instant one finishes its opening at once.
+    void ShowBag();
+    void ShowStats();
+    void ShowItem(Core::Items::EquipSlot slot, bool instant);
+    void ShowBagItem(int32_t uid, bool instant);
+    // At a sheet line's key; empty opens the power score.
+    void ShowSheet(bool instant, std::string_view line);
+    void TurnHeroTo(float degrees);
     // The fight result's advice buttons.
     void AdviseStats();
     void AdviseSkills();

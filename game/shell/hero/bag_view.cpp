@@ -267,19 +267,19 @@ void BagView::DrawTile(const Core::Items::ItemState& item, int k,
                          {BagOrder::Cell, BagOrder::Cell});
     const int rarity = static_cast<int>(item.Rarity);
     tile.Image->Color = ShellKit::RarityRim(rarity);
+    // The marks sit where the smith's tiles have them.
     Node& icon =
-        kit.Pic("Icon", tile, std::string_view(item.Base), Frame::Center, {0, 0}, {126.72f, 126.72f});
+        kit.Pic("Icon", tile, std::string_view(item.Base), Frame::Center, {0, 4}, {126.72f, 126.72f});
     if (item.Level > level)
         icon.Image->Color = {1, 0.55f, 0.50f, 0.75f};
-    Kit::RarityMark::Add(tile, {0, 76}, rarity, 16);
-    Node& lv = Text(kit, "Level", tile, skin.Number, 26, UiSkin::Cream, Frame::Center, {-56, -62}, {60, 36},
-                    HAlign::Left);
+    Kit::RarityMark::Add(tile, {0, 79}, rarity, 16);
+    Node& lv = Text(kit, "Level", tile, skin.Number, 26, UiSkin::Cream, Frame::Center, {-62, -64}, {56, 32});
     lv.Label->Text = std::to_string(item.Level);
     lv.Label->Effects.OutlineWidth = 0.25f;
     lv.Label->Effects.OutlineColor = UiSkin::Soot;
     if (item.Upgrade > 0) {
-        Node& up = Text(kit, "Plus", tile, skin.Number, 32, UiSkin::GoldLight, Frame::Center, {50, -60},
-                        {70, 40}, HAlign::Right);
+        Node& up = Text(kit, "Plus", tile, skin.Number, 32, UiSkin::GoldLight, Frame::Center, {36, -62},
+                        {60, 36}, HAlign::Right);
         up.Label->Text = "+" + std::to_string(item.Upgrade);
         up.Label->Effects.OutlineWidth = 0.28f;
         up.Label->Effects.OutlineColor = UiSkin::Soot;

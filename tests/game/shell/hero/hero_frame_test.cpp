@@ -49,6 +49,18 @@ TEST_F(HeroFrameTest, TheCharacterTabLeadsToTheHeroScreensAndBackClosesThemInOrd
     EXPECT_FALSE(Find("Bag").ActiveInTree());
 }
 
+TEST_F(HeroFrameTest, TheFacePutsAHeroScreenIntoAStateAtOnce) {
+    auto& game = SignedIn();
+    Shell->ShowBagItem(Inv::WornUid(*game.Character(), EquipSlot::Weapon), true);
+    EXPECT_TRUE(Layer("ItemCard").Active);
+    EXPECT_EQ(Layer("ItemCard").Opacity, 1); // no fade left
+    Shell->ShowBagItem(987654, true);        // not owned: the card stays on the last item
+    EXPECT_EQ(Find("Kind", &Layer("ItemCard")).Label->Text.find("noszony") != std::string::npos, true);
+    Shell->ShowSheet(true, "def");
+    EXPECT_TRUE(Layer("Sheet").Active);
+    EXPECT_EQ(Find("Name", &Find("Detail")).Label->Text, "Obrona");
+}
+
 TEST_F(HeroFrameTest, OfflineThePathTabsStandInForTheButtonsAndChangeThePath) {
     auto& local = Offline(25, 20);
     Press("TabCharacter");
