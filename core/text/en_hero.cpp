@@ -63,6 +63,7 @@ constexpr Row Rows[] = {
     {"ranga", "rank"},
     {"Na auto", "On auto"},
     {"Gotowe", "Done"},
+    {"Ultimate · ", "Ultimate · "},
     {"od maestrii {0}", "from mastery {0}"},
     {"Ranga: +1% za poziom maestrii ponad próg, najwyżej +60%.", "Rank: +1% per mastery level past the threshold, up to +60%."},
     {"Ranga +{0:0}%: najwyższa.", "Rank +{0:0}%: the highest."},

@@ -207,6 +207,8 @@ inline constexpr int MaxCharactersPerAccount = 3;
 // Whether a typed name is the hero's name, ignoring letter case and runs of spaces (only the
 // space character separates words). Never true for an empty name.
 bool SameName(std::string_view typed, const Text& name);
+// Lower-cases UTF-8 text in the scripts a name can be written in; stray bytes pass unchanged.
+std::string LowerUtf8(std::string_view s);
 } // namespace GameRules
 
 } // namespace Taluma::Core::Game

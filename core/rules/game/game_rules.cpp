@@ -62,8 +62,9 @@ char32_t Lower(char32_t c) {
     return c;
 }
 
-// Lower-cases UTF-8 text; bytes that do not form a character pass through unchanged.
-std::string LowerUtf8(std::string_view s) {
+} // namespace
+
+std::string GameRules::LowerUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     size_t i = 0;
@@ -77,6 +78,8 @@ std::string LowerUtf8(std::string_view s) {
     }
     return out;
 }
+
+namespace {
 
 // Split on the space character alone, empty pieces dropped, joined with one space, lowered.
 std::string Plain(std::string_view s) {
@@ -95,7 +98,7 @@ std::string Plain(std::string_view s) {
         }
         i = j;
     }
-    return LowerUtf8(joined);
+    return GameRules::LowerUtf8(joined);
 }
 
 } // namespace
