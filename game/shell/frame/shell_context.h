@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ class ServerGame;
 }
 
 namespace Taluma::Game {
+class CharacterAvatar;
 class OutfitCatalog;
 }
 
@@ -129,6 +131,14 @@ public:
     virtual void ShowTree(Core::Items::WeaponPath path) = 0;
     virtual void ShowWardrobe() = 0;
     virtual void HeroRedressed() = 0; // the shown outfit changed; the fight scene re-dresses
+    // The skill card over the skills page, editing the loadout of `path`.
+    virtual void ShowSkillCard(const std::string& /*skill*/, Core::Items::WeaponPath /*path*/) {}
+    // The skills page closed: the skill card and the passive tree close with it.
+    virtual void SkillsPageClosed() {}
+    // The wardrobe's drag turns the Character tab's hero by dx canvas units; while it is held
+    // the tab leaves the yaw to the drag alone.
+    virtual void TurnHeroBy(float /*dx*/) {}
+    virtual void HoldHero(bool /*held*/) {}
     // The item card is shown over a fight still on screen; closing it hands the screen back.
     virtual bool OverFight() const { return false; }
     virtual void ItemCardClosed() {}
@@ -172,6 +182,11 @@ struct ShellContext {
     std::function<void(Node&)> FadeIn;
     // Centres a card in the free part of the safe area; the scale it must shrink by.
     std::function<float(Node&)> Seat;
+    // The shell's hero model: its avatar (null without a model), the portrait's body picture
+    // (null before it renders) and where the feet stand in that picture (0..1, y up).
+    std::function<CharacterAvatar*()> Avatar;
+    std::function<Kit::SpritePtr()> HeroBody;
+    std::function<glm::vec2()> HeroFeet;
     // Opens an http(s) address in the browser.
     std::function<bool(std::string_view)> OpenLink;
 
