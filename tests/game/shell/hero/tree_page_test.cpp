@@ -85,8 +85,8 @@ TEST_F(TreePageTest, AKeystoneLocksTheOtherTwo) {
 TEST_F(TreePageTest, ResetAsksForASecondTapWithinThreeSeconds) {
     GoOnline(Ready());
     Open();
-    const std::string word = "Od nowa: " + Core::Loc::Grouped(PassiveDB::ResetCost(Hero(), WeaponPath::Firearm)) +
-                             " złota";
+    const std::string word =
+        "Od nowa: " + Core::Loc::Grouped(PassiveDB::ResetCost(Hero(), WeaponPath::Firearm)) + " złota";
     EXPECT_EQ(Text("Word", &Find("Reset")), word);
     Press("Reset");
     EXPECT_EQ(Text("Word", &Find("Reset")), "Dotknij jeszcze raz");
