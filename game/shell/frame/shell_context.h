@@ -28,7 +28,7 @@ class ServerGame;
 namespace Taluma::Game {
 class CharacterAvatar;
 class OutfitCatalog;
-}
+} // namespace Taluma::Game
 
 namespace Taluma::Game::Shell {
 

@@ -84,13 +84,13 @@ void SkillsView::BuildTabs(Node& root) {
             &kit.Text("Mastery", seal, sk.Number, 26, UiSkin::Cream, Frame::Center, {0, 1}, {46, 32});
         Kit::Outline(*_tabMastery[i], 0.2f, UiSkin::Soot);
         Node& name = CardWidgets::Text(kit, "Name", tab, sk.Title, 36, UiSkin::CreamDim, Frame::Center,
-                                       {48, 2}, {220, 46}, HAlign::Left);
+                                       {60, 2}, {220, 46}, HAlign::Left);
         name.Label->Text = HeroText::PathShortName(static_cast<int>(path));
         name.Label->Style.AutoSize = true;
         name.Label->Style.MinSize = 26;
         name.Label->Style.MaxSize = 36;
         _tabNames[i] = name.Handle();
-        _tabSubs[i] = &kit.Text("Sub", tab, sk.Label, 26, UiSkin::CreamDim, Frame::Center, {48, -26},
+        _tabSubs[i] = &kit.Text("Sub", tab, sk.Label, 26, UiSkin::CreamDim, Frame::Center, {60, -26},
                                 {220, 32}, HAlign::Left);
     }
 }

@@ -254,7 +254,8 @@ void WardrobeView::BuildCards() {
         const std::string id = def.Id;
         Kit::Press(frame, [this, id] { PickOutfit(id); });
         card.Frame = frame.Handle();
-        std::string portrait = Game::Outfits().Portrait(def.Id, female);
+        const OutfitCatalog& catalog = Ctx().Outfits ? *Ctx().Outfits : Game::Outfits();
+        std::string portrait = catalog.Portrait(def.Id, female);
         if (portrait.empty() || !sk.Has(portrait))
             portrait = "tab_character";
         card.Portrait = kit.Pic("Portrait", root, portrait, Frame::Center, {0, 2}, {146, 146}).Handle();

@@ -99,6 +99,14 @@ public:
     void ShowTree(Core::Items::WeaponPath p) override { Log("ShowTree", static_cast<int>(p)); }
     void ShowWardrobe() override { Log("ShowWardrobe"); }
     void HeroRedressed() override { Log("HeroRedressed"); }
+    void ShowSkillCard(const std::string& skill, Core::Items::WeaponPath p) override {
+        Hops.push_back("ShowSkillCard " + skill + " " + std::to_string(static_cast<int>(p)));
+    }
+    void SkillsPageClosed() override { Log("SkillsPageClosed"); }
+    void TurnHeroBy(float dx) override { Turned += dx; }
+    void HoldHero(bool held) override { HeroHeld = held; }
+    float Turned = 0;
+    bool HeroHeld = false;
     void ShowForge(std::optional<int32_t> uid, std::optional<Game::Shell::ShellTab>) override {
         Log("ShowForge", uid.value_or(0));
     }

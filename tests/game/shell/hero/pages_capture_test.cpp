@@ -39,9 +39,12 @@ protected:
     static Core::Game::CharacterState Hero() {
         auto c = Testing::MidGame();
         const auto tree = PassiveDB::Tree(WeaponPath::Firearm);
-        for (const auto& n : tree)
-            if (n.Row < 2)
-                Testing::Rank(c, n.Id, n.Branch == 0 ? 5 : 2);
+        // Twelve of the fifteen points of mastery 30 spent.
+        for (const auto& n : tree) {
+            const int rank = n.Branch == 0 ? (n.Row == 0 ? 5 : n.Row == 1 ? 3 : 0) : (n.Row == 0 ? 2 : 0);
+            if (rank > 0)
+                Testing::Rank(c, n.Id, rank);
+        }
         c.SkillRules.push_back({SkillDB::FanTheHammer().Id, Core::Combat::AutoRuleKind::HpBelow, 40});
         c.PathMasteryXp[static_cast<size_t>(WeaponPath::Firearm)] = 1200;
         return c;
