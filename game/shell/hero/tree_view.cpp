@@ -59,11 +59,13 @@ void TreeView::BuildPage() {
     Node& back = kit.Pic("Back", root, "arrow_seal", Frame::Top, {-452, -262}, {108, 108});
     back.Scale = {-1, 1};
     Kit::Press(back, [this] { Close(); });
-    Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Frame::Top, {-40, -262}, {560, 146});
+    // Wider than the wardrobe's ribbon: "Drzewko: brzytwy i sztylety" needs 440 at 34, so it shrinks to 32.
+    Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Frame::Top, {-40, -262}, {620, 146});
+    ribbon.Image->PreserveAspect = false;
     _title = &kit.Text("Title", ribbon, sk.Title, 52, Frame::Ink(), Frame::Center, ShellKit::OnRibbon(146),
-                       {400, 62});
+                       {420, 62});
     _title->Style.AutoSize = true;
-    _title->Style.MinSize = 34;
+    _title->Style.MinSize = 30;
     _title->Style.MaxSize = 52;
 
     Node& points = kit.Pic("Points", root, "label_tab", Frame::Top, {372, -262}, {200, 76}, true);

@@ -80,6 +80,12 @@ TEST_P(PagesCaptureTest, EveryPageIsCapturedAndFitsItsTexts) {
     Frames(0.3);
     Shoot("hero_tree_keystone", *Find("NodeCard").Child("Card"));
     tree.Close();
+    // The longest path names.
+    tree.Open(WeaponPath::Blades);
+    Shoot("hero_tree_blades", *tree.Root());
+    tree.Open(WeaponPath::Sabre);
+    Shoot("hero_tree_sabre", *tree.Root());
+    tree.Close();
 
     wardrobe.Open("sewer");
     wardrobe.PickZone(1);
