@@ -108,9 +108,6 @@ void SkillsView::BuildMastery(Node& root) {
         &kit.Text("Xp", root, sk.Body, 28, UiSkin::Cream, Frame::Top, {-95, -528}, {570, 36}, HAlign::Left);
     _hint = &kit.Text("Hint", root, sk.Body, 26, UiSkin::CreamDim, Frame::Top, {-95, -564}, {570, 34},
                       HAlign::Left);
-    _hint->Style.AutoSize = true;
-    _hint->Style.MinSize = 20;
-    _hint->Style.MaxSize = 26;
 
     Node& tree = kit.Pic("TreeButton", root, "label_tab", Frame::Top, {372, -514}, {296, 104}, true);
     Kit::Press(tree, [this] { Ctx().Nav->ShowTree(_path); });
@@ -147,9 +144,6 @@ void SkillsView::BuildSlots(Node& root) {
         Kit::Outline(*card.Cost, 0.25f, UiSkin::Soot);
         card.Rule = &kit.Text("Rule" + std::to_string(k), root, sk.Label, 26, UiSkin::CreamDim, Frame::Top,
                               {x, -817}, {190, 34});
-        card.Rule->Style.AutoSize = true;
-        card.Rule->Style.MinSize = 20;
-        card.Rule->Style.MaxSize = 26;
     }
 }
 

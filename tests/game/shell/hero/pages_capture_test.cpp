@@ -62,6 +62,11 @@ TEST_P(PagesCaptureTest, EveryPageIsCapturedAndFitsItsTexts) {
 
     page.Open(WeaponPath::Firearm);
     Shoot("hero_skills", *page.Root());
+    page.ShowPath(WeaponPath::Sabre);
+    Shoot("hero_skills_sabre", *page.Root());
+    page.ShowPath(WeaponPath::Blades);
+    Shoot("hero_skills_blades", *page.Root());
+    page.ShowPath(WeaponPath::Firearm);
     card.Open(SkillDB::FanTheHammer().Id, WeaponPath::Firearm);
     Shoot("hero_skill_card", *card.Root());
     card.Open(SkillDB::Pool(SkillDB::Firearm).back()->Id, WeaponPath::Firearm);
