@@ -253,7 +253,8 @@ ErrorCode GameServer::DeleteCharacter(Conn& c, const DeleteCharacterMsg& m) {
     const auto ch = _store->LoadCharacter(m.CharacterId);
     if (!ch)
         return ErrorCode::NoCharacter;
-    if (m.Name.str() != ch->Name.str())
+    // The same rule as the gate's check before it asks: letter case and runs of spaces aside.
+    if (!Core::Game::GameRules::SameName(m.Name.str(), ch->Name))
         return ErrorCode::NameMismatch;
     if (InPlay(ch->Id, 0))
         return ErrorCode::CharacterInUse;

@@ -126,9 +126,11 @@ TEST(Characters, DeletingNeedsTheNameAndAccountsCanGo) {
     ASSERT_NE(c.Ask<CharactersMsg>(LeaveWorldMsg()), nullptr);
     DeleteCharacterMsg d;
     d.CharacterId = id;
-    d.Name = "wiktor";
+    d.Name = "wiktr";
     EXPECT_EQ(c.Refusal(d), ErrorCode::NameMismatch);
-    d.Name = "Wiktor";
+    d.Name = " ";
+    EXPECT_EQ(c.Refusal(d), ErrorCode::NameMismatch);
+    d.Name = "  wIKTOR ";
     auto left = c.Ask<CharactersMsg>(d);
     ASSERT_NE(left, nullptr);
     EXPECT_TRUE(left->Characters.empty());

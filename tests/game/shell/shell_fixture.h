@@ -167,9 +167,17 @@ public:
         _ui.HandleInput({{.Kind = Engine::InputKind::PointerUp, .Position = {e.x, h - e.y}}}, 0);
     }
     // Focuses a kit input by its name and types the text, as the keyboard would.
-    void Type(std::string_view input, std::string_view text) {
-        Engine::Ui::Node& frame = Find(input);
+    void Type(std::string_view input, std::string_view text, Engine::Ui::Node* from = nullptr) {
+        Engine::Ui::Node& frame = Find(input, from);
         Press(frame);
+        _ui.HandleInput({{.Kind = Engine::InputKind::Text, .Text = std::string(text)}}, 0);
+    }
+    // Focuses a kit input, selects what it holds and types over it.
+    void Retype(std::string_view input, std::string_view text, Engine::Ui::Node* from = nullptr) {
+        Engine::Ui::Node& frame = Find(input, from);
+        Press(frame);
+        _ui.HandleInput({{.Kind = Engine::InputKind::Key, .Key = Engine::Key::SelectAll}}, 0);
+        _ui.HandleInput({{.Kind = Engine::InputKind::Key, .Key = Engine::Key::Backspace}}, 0);
         _ui.HandleInput({{.Kind = Engine::InputKind::Text, .Text = std::string(text)}}, 0);
     }
     // Replaces an input's text and raises its change, as if it had been typed.

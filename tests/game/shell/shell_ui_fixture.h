@@ -83,8 +83,8 @@ protected:
         return *Local;
     }
 
-    // Signed in as a new guest with a new character, entered and bound.
-    Game::Service::ServerGame& SignedIn(const std::string& name = "Bronisława", bool female = true) {
+    // Signed in as a new guest with no character yet: the flow would now ask for one.
+    Game::Service::ServerGame& Connected() {
         Client = std::make_unique<Game::Net::NetClient>(
             "ws://127.0.0.1:7780/ws",
             [this](const std::string& u) {
@@ -96,6 +96,11 @@ protected:
         Online = std::make_unique<Game::Service::ServerGame>(*Client, Settings.get(), Secrets.get());
         Client->Connect();
         Pump();
+        return *Online;
+    }
+    // Signed in as a new guest with a new character, entered and bound.
+    Game::Service::ServerGame& SignedIn(const std::string& name = "Bronisława", bool female = true) {
+        Connected();
         std::string why;
         Online->Create(name, female, Core::Items::WeaponPath::Firearm,
                        [&](const std::string& w) { why = w; });
