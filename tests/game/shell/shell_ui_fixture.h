@@ -20,6 +20,7 @@
 #include "game/shell/gate/gate_view.h"
 #include "tests/game/net/fake_connection.h"
 #include "tests/game/service/server_link.h"
+#include "server/storage.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace Taluma::Testing {
@@ -33,8 +34,9 @@ protected:
     int64_t NowMs = 20000LL * Core::Game::IdleChest::MsPerDay + 10LL * 3600 * 1000;
     std::unique_ptr<Game::Service::LocalGame> Local;
 
-    // The stand-in server in memory and the online service over it.
-    Server::Testing::World World;
+    // The stand-in server in memory and the online service over it; Store reaches its records.
+    Server::Storage* Store = nullptr;
+    Server::Testing::World World{MakeStore()};
     std::shared_ptr<NetTest::FakeClock> NetClock = std::make_shared<NetTest::FakeClock>();
     std::unique_ptr<Game::Net::NetClient> Client;
     std::unique_ptr<Game::Service::ServerGame> Online;
@@ -83,6 +85,24 @@ protected:
         return *Local;
     }
 
+    std::unique_ptr<Server::Storage> MakeStore() {
+        auto store = Server::Storage::InMemory();
+        Store = store.get();
+        return store;
+    }
+    // The entered character as stored on the server, changed, and entered again.
+    void Reenter(const std::function<void(Core::Game::CharacterState&)>& change) {
+        const int32_t id = Online->Character()->Id;
+        Online->Leave([](const std::string&) {});
+        Pump();
+        auto c = Store->LoadCharacter(id);
+        ASSERT_TRUE(c.has_value());
+        change(*c);
+        Store->SaveCharacter(*c);
+        Online->Enter(id, [](const std::string& why) { ADD_FAILURE() << why; });
+        Pump();
+        Frame();
+    }
     // Signed in as a new guest with no character yet: the flow would now ask for one.
     Game::Service::ServerGame& Connected() {
         Client = std::make_unique<Game::Net::NetClient>(

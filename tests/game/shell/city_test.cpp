@@ -1,0 +1,74 @@
+// The City tab: its four signs closed offline, a shop that opens online lighting the tab's
+// badge until its page is seen, the guild's notice, and the boards swinging on the City tab.
+#include <gtest/gtest.h>
+
+#include "game/shell/frame/city_tab.h"
+#include "tests/game/shell/shell_ui_fixture.h"
+
+namespace Taluma::Game::Shell {
+namespace {
+
+using Engine::Ui::Node;
+
+class CityTest : public Testing::ShellUiFixture {
+protected:
+    Node& Sign(const char* shop) { return Find(shop, Ctx().Layers.CityLayer); }
+    bool Badge() { return Find("Badge", &Find("TabCity")).Active; }
+};
+
+TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
+    Offline(60);
+    Press("TabCity");
+    const std::pair<const char*, const char*> soon[] = {
+        {"Kowal", "po etapie 1-5"}, {"Alchemik", "po etapie 1-20"}, {"Rynek", "po etapie 1-10"}};
+    for (const auto& [shop, text] : soon) {
+        EXPECT_EQ(Text("Soon", &Sign(shop)), text) << shop;
+        EXPECT_TRUE(Find("Seal", &Sign(shop)).Active) << shop;
+        EXPECT_FLOAT_EQ(Find("Name", &Sign(shop)).Pos.x, shop == std::string("Kowal") || shop == std::string("Rynek")
+                                                               ? -25.0f
+                                                               : 25.0f);
+    }
+    EXPECT_FALSE(Badge());
+    Press("Board", &Sign("Gildia"));
+    Frame();
+    EXPECT_EQ(Text("Text", &Find("Toast")), "Gildia otworzy się z gildiami i rajdami.");
+    EXPECT_EQ(Text("Soon", &Sign("Gildia")), "wkrótce");
+}
+
+TEST_F(CityTest, AShopJustOpenedLightsTheBadgeUntilItsPageIsSeen) {
+    SignedIn();
+    EXPECT_FALSE(Badge());
+    Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 5; });
+    EXPECT_EQ(Text("Soon", &Sign("Kowal")), "ulepszanie");
+    EXPECT_EQ(Find("Soon", &Sign("Kowal")).Label->Color, Kit::UiSkin::GoldLight);
+    EXPECT_FALSE(Find("Seal", &Sign("Kowal")).Active);
+    EXPECT_FLOAT_EQ(Find("Name", &Sign("Kowal")).Pos.x, 5);
+    EXPECT_TRUE(Find("Seal", &Sign("Rynek")).Active);
+    EXPECT_TRUE(Badge());
+    Ctx().Nav->SmithSeen();
+    Frame();
+    EXPECT_FALSE(Badge());
+    // Closed again (a character below the stage), the mark goes; opened later, it lights anew.
+    Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 2; });
+    EXPECT_FALSE(Badge());
+    Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 5; });
+    EXPECT_TRUE(Badge());
+}
+
+TEST_F(CityTest, TheBoardsSwingOnlyOnTheCityTab) {
+    Offline();
+    Node& swing = Find("Swing", &Sign("Rynek"));
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(swing.Rotation, 0);
+    Press("TabCity");
+    Frame(0.5);
+    const double t = Shell->Time();
+    EXPECT_NEAR(swing.Rotation, std::sin(1.7 * 2 + 1.3 * t) * 1.1, 1e-4);
+    Press("TabMap");
+    const float still = swing.Rotation;
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(swing.Rotation, still);
+}
+
+} // namespace
+} // namespace Taluma::Game::Shell
