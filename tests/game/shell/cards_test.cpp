@@ -45,7 +45,8 @@ TEST_F(CardsTest, SettingsOfflineHideTheAccountButtonsAndAre196Shorter) {
     EXPECT_TRUE(Find("Change", &Layer("Settings")).Active);
     EXPECT_FLOAT_EQ(Card("Settings").Size.y, offline + 196);
     EXPECT_EQ(Text("Account"), "Gość  ·  " + Engine::Text::Literal(*game.Account()));
-    EXPECT_EQ(Text("AccountNote"), "Postać jest na serwerze, a konto gościa zapisane w grze na tym urządzeniu.");
+    EXPECT_EQ(Text("AccountNote"),
+              "Postać jest na serwerze, a konto gościa zapisane w grze na tym urządzeniu.");
     int changes = 0;
     auto sub = Shell->ChangeCharacterPressed.Subscribe([&] { ++changes; });
     Press("Change");

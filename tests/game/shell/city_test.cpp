@@ -24,9 +24,8 @@ TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
     for (const auto& [shop, text] : soon) {
         EXPECT_EQ(Text("Soon", &Sign(shop)), text) << shop;
         EXPECT_TRUE(Find("Seal", &Sign(shop)).Active) << shop;
-        EXPECT_FLOAT_EQ(Find("Name", &Sign(shop)).Pos.x, shop == std::string("Kowal") || shop == std::string("Rynek")
-                                                               ? -25.0f
-                                                               : 25.0f);
+        EXPECT_FLOAT_EQ(Find("Name", &Sign(shop)).Pos.x,
+                        shop == std::string("Kowal") || shop == std::string("Rynek") ? -25.0f : 25.0f);
     }
     EXPECT_FALSE(Badge());
     Press("Board", &Sign("Gildia"));

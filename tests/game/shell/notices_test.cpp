@@ -109,7 +109,8 @@ TEST(GlassTurn, TheHourglassFlipsHalfATurnEveryBeat) {
     Node& shell = kit.Full("Shell", ui.Root());
     BusyGlass glass(kit, shell);
     Node& hourglass = *shell.Find("Glass");
-    const std::pair<double, float> turns[] = {{0.2, 90}, {0.4, 180}, {1.2, 180}, {1.4, 270}, {1.6, 360}, {2.3, 360}, {2.6, 450}};
+    const std::pair<double, float> turns[] = {{0.2, 90},  {0.4, 180}, {1.2, 180}, {1.4, 270},
+                                              {1.6, 360}, {2.3, 360}, {2.6, 450}};
     for (const auto& [t, degrees] : turns) {
         glass.Tick(true, t, nullptr, nullptr);
         EXPECT_NEAR(hourglass.Rotation, degrees, 1e-3) << t;

@@ -18,9 +18,9 @@
 #include "game/shell/frame/shell_context.h"
 #include "game/shell/frame/shell_ui.h"
 #include "game/shell/gate/gate_view.h"
+#include "server/storage.h"
 #include "tests/game/net/fake_connection.h"
 #include "tests/game/service/server_link.h"
-#include "server/storage.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace Taluma::Testing {
