@@ -170,7 +170,7 @@ TEST_F(ReturnTest, ANewCharacterGetsAStampAndAnHourAwayTheCard) {
     Away(60);
     Shell->ShowMap(0);
     EXPECT_TRUE(Layer("Return").Active);
-    EXPECT_EQ(Text("Sub"), "1 h poza grą");
+    EXPECT_EQ(Text("Sub", &Layer("Return")), "1 h poza grą");
     // Chest, fast loot, quests, rift: all four, in this order.
     const char* words[] = {"Skrzynia", "Szybki łup", "Zlecenia dnia", "Wyrwa"};
     for (int k = 0; k < 4; ++k) {
@@ -188,7 +188,7 @@ TEST_F(ReturnTest, NothingWaitingShowsTheEmptyLineAndComingBackSwitchesToTheMap)
     Away(300);
     Shell->Resumed();
     EXPECT_TRUE(Layer("Return").Active);
-    EXPECT_EQ(Text("Sub"), "5 h poza grą");
+    EXPECT_EQ(Text("Sub", &Layer("Return")), "5 h poza grą");
     EXPECT_TRUE(Find("Empty", &Layer("Return")).Active);
     EXPECT_FALSE(Find("Row0", &Layer("Return")).Active);
     EXPECT_FLOAT_EQ(Find("Card", &Layer("Return")).Size.y, 460);
@@ -199,7 +199,7 @@ TEST_F(ReturnTest, NothingWaitingShowsTheEmptyLineAndComingBackSwitchesToTheMap)
     NowMs += 90LL * 60 * 1000;
     Shell->Resumed();
     EXPECT_EQ(Shell->Tab(), ShellTab::Map);
-    EXPECT_EQ(Text("Sub"), "1 h 30 min poza grą");
+    EXPECT_EQ(Text("Sub", &Layer("Return")), "1 h 30 min poza grą");
     // The stamp follows the running shell every minute.
     NowMs += 5LL * 60 * 1000;
     Frame(61);
