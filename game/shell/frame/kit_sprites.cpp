@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/text/format_arg.h"
 #include "core/text/loc.h"
 #include "engine/render/texture.h"
 #include "game/shell/frame/shell_kit.h"
