@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rules/combat/campaign.h"
+#include "core/rules/combat/skill_def.h"
 #include "core/rules/game/passive_db.h"
 #include "core/rules/items/inventory.h"
 #include "core/text/loc.h"
@@ -34,7 +35,12 @@
 #include "game/shell/hero/hero_texts.h"
 #include "game/shell/hero/item_card.h"
 #include "game/shell/hero/sheet_view.h"
+#include "game/shell/hero/skill_card.h"
+#include "game/shell/hero/skills_view.h"
 #include "game/shell/hero/stats_view.h"
+#include "game/shell/hero/tree_view.h"
+#include "game/shell/hero/wardrobe_rules.h"
+#include "game/shell/hero/wardrobe_view.h"
 
 namespace Taluma::Game::Shell {
 
@@ -95,6 +101,10 @@ struct ShellUi::Impl final : INavigation {
     std::unique_ptr<StatsView> Stats;
     std::unique_ptr<ItemCard> Card;
     std::unique_ptr<SheetView> Sheet;
+    std::unique_ptr<SkillsView> Skills;
+    std::unique_ptr<SkillCard> SkillCardView;
+    std::unique_ptr<TreeView> Passives;
+    std::unique_ptr<WardrobeView> Wardrobe;
     // Children of the shell hidden while the item card shows over a fight.
     std::vector<NodeHandle> HiddenForCard;
 
@@ -194,6 +204,9 @@ struct ShellUi::Impl final : INavigation {
                  CharTab = std::make_unique<CharacterTab>(Ctx);
                  Bag = std::make_unique<BagView>(Ctx);
                  Stats = std::make_unique<StatsView>(Ctx);
+                 Skills = std::make_unique<SkillsView>(Ctx);
+                 SkillCardView = std::make_unique<SkillCard>(Ctx);
+                 Passives = std::make_unique<TreeView>(Ctx);
              }},
             // top bar
             {"map header and actions",
@@ -219,7 +232,8 @@ struct ShellUi::Impl final : INavigation {
                  Help = std::make_unique<HelpView>(Ctx);
                  DeleteAccount = std::make_unique<DeleteAccountView>(Ctx);
              }},
-            // chronicle; lore page; chest card; smith; alchemist; market; wardrobe
+            // chronicle; lore page; chest card; smith; alchemist; market
+            {"wardrobe", [&] { Wardrobe = std::make_unique<WardrobeView>(Ctx); }},
             {"gate", [&] { Gate = std::make_unique<GateView>(Ctx, [this] { Enable(true); }); }},
             {"busy glass", [&] { Glass = std::make_unique<BusyGlass>(kit, root); }},
             // coaching hints
@@ -231,10 +245,8 @@ struct ShellUi::Impl final : INavigation {
         CloseOrder = {
             Card.get(), Sheet.get(), Settings.get(), Help.get(),
             // chronicle, lore page
-            Bag.get(),
-            // wardrobe
-            Stats.get(),
-            // skills page, smith, alchemist, market, rift page, quests page
+            Bag.get(), Wardrobe.get(), Stats.get(), Skills.get(),
+            // smith, alchemist, market, rift page, quests page
         };
 
         BackOrder = {
@@ -246,9 +258,18 @@ struct ShellUi::Impl final : INavigation {
             {"hero sheet", [this] { return Sheet->Visible(); }, [this] { Sheet->Close(); }},
             {"welcome-back", [this] { return Return->Visible(); }, [this] { Return->Close(); }},
             {"stats card", [this] { return Stats->Visible(); }, [this] { Stats->Close(); }},
-            // skill card; tree node card; chest card; passive tree; skills page
+            {"skill card", [this] { return SkillCardView->Visible(); }, [this] { SkillCardView->Close(); }},
+            {"tree node card", [this] { return Passives->CardVisible(); }, [this] { Passives->CloseCard(); }},
+            // chest card
+            {"passive tree", [this] { return Passives->Visible(); }, [this] { Passives->Close(); }},
+            {"skills page", [this] { return Skills->Visible(); }, [this] { Skills->Close(); }},
             {"bag", [this] { return Bag->Visible(); }, [this] { Bag->Close(); }},
-            // wardrobe (then "page"); smith, alchemist and market (their leave steps); rift page;
+            {"wardrobe", [this] { return Wardrobe->Visible(); },
+             [this] {
+                 Wardrobe->Close();
+                 Sound("page");
+             }},
+            // smith, alchemist and market (their leave steps); rift page;
             // quests page
             {"map", [this] { return CurrentTab == ShellTab::Map; }, nullptr},
             {"tab", [] { return true; },
@@ -266,7 +287,9 @@ struct ShellUi::Impl final : INavigation {
                 }
             }},
             // The hero turns before the portraits draw.
-            {[this](double dt) { CharTab->TurnHero(dt, CurrentTab == ShellTab::Character, false); }},
+            {[this](double dt) {
+                CharTab->TurnHero(dt, CurrentTab == ShellTab::Character, Wardrobe && Wardrobe->TurnHeld());
+            }},
             // portraits
             {[this](double) {
                 if (CurrentTab == ShellTab::Character) {
@@ -282,9 +305,11 @@ struct ShellUi::Impl final : INavigation {
             // chronicle; lore page; the pending lore page
             {[this](double dt) { TickSeen(dt); }},
             {[this](double dt) { Bag->Tick(dt); }},
-            // wardrobe
+            {[this](double dt) { Wardrobe->Tick(dt); }},
             {[this](double dt) { Stats->Tick(dt); }},
-            // skill card, tree, chest card, smith, alchemist, market;
+            {[this](double dt) { SkillCardView->Tick(dt); }},
+            {[this](double dt) { Passives->Tick(dt); }},
+            // chest card, smith, alchemist, market;
             // map badge; rift button and page; quests button and page; reward flyers
             {[this](double dt) { Fading.Tick(dt); }},
             // coaching hints
@@ -380,8 +405,9 @@ struct ShellUi::Impl final : INavigation {
     }
 
     std::vector<ShellView*> AllViews() const {
-        std::vector<ShellView*> views = {Return.get(), Settings.get(), Help.get(), DeleteAccount.get(),
-                                         Card.get(),   Sheet.get(),    Bag.get(),  Stats.get()};
+        std::vector<ShellView*> views = {
+            Return.get(), Settings.get(), Help.get(),   DeleteAccount.get(), Card.get(),     Sheet.get(),
+            Bag.get(),    Stats.get(),    Skills.get(), SkillCardView.get(), Passives.get(), Wardrobe.get()};
         views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
         return views;
     }
@@ -689,9 +715,25 @@ struct ShellUi::Impl final : INavigation {
     void ShowSheet(std::string_view line) override { Sheet->Open(line); }
     void ShowStats() override { Stats->Open(); }
     void ShowBag() override { Bag->Open(); }
-    void ShowSkills(Core::Items::WeaponPath) override {}
-    void ShowTree(Core::Items::WeaponPath) override {}
-    void ShowWardrobe() override {}
+    void ShowSkills(Core::Items::WeaponPath path) override { Skills->Open(path); }
+    void ShowTree(Core::Items::WeaponPath path) override { Passives->Open(path); }
+    void ShowWardrobe() override { ShowWardrobeFor({}); }
+    void ShowWardrobeFor(const std::string& outfit) {
+        OpenTab(ShellTab::Character);
+        Wardrobe->Open(outfit);
+    }
+    void ShowSkillCard(const std::string& skill, Core::Items::WeaponPath path) override {
+        SkillCardView->Open(skill, path);
+    }
+    void SkillsPageClosed() override {
+        SkillCardView->Close();
+        Passives->Close();
+    }
+    void TurnHeroBy(float dx) override { CharTab->TurnBy(dx); }
+    bool NewOutfits() const override {
+        const auto c = Game != nullptr ? Game->Character() : nullptr;
+        return Wardrobe && c && WardrobeRules::StoredUnseen(*c, Game->Outfits()) > 0;
+    }
     // The city screens route these to their views.
     void ShowForge(std::optional<int32_t>, std::optional<ShellTab>) override {}
     void ShowAlchemist(bool) override {}
@@ -782,6 +824,72 @@ void ShellUi::ShowSheet(bool instant, std::string_view line) {
 }
 void ShellUi::TurnHeroTo(float degrees) {
     _impl->CharTab->TurnHeroTo(degrees);
+}
+
+void ShellUi::ShowSkills(Core::Items::WeaponPath path) {
+    _impl->ShowSkills(path);
+}
+void ShellUi::ShowSkill(const std::string& skill, bool instant) {
+    auto* game = _impl->Game;
+    const auto* def = Core::Combat::SkillDB::Get(skill);
+    _impl->ShowSkills(game ? game->Path() : Core::Items::WeaponPath::Firearm);
+    if (!def || !game) {
+        return;
+    }
+    const auto path = def->Ultimate ? game->Path() : static_cast<Core::Items::WeaponPath>(def->Path);
+    _impl->SkillCardView->Open(skill, path);
+    if (instant) {
+        _impl->Skills->Tick(1);
+        _impl->SkillCardView->Tick(1);
+    }
+}
+void ShellUi::ShowTree(Core::Items::WeaponPath path) {
+    _impl->ShowTree(path);
+}
+void ShellUi::ShowNode(const std::string& node, bool instant) {
+    const auto* def = Core::Game::PassiveDB::Get(node);
+    if (!def) {
+        return;
+    }
+    _impl->ShowTree(static_cast<Core::Items::WeaponPath>(def->Path));
+    if (_impl->Passives->Visible()) {
+        _impl->Passives->OpenCard(*def);
+        if (instant) {
+            _impl->Passives->Tick(1);
+        }
+    }
+}
+void ShellUi::RedrawTree() {
+    _impl->Passives->MarkDirty();
+    _impl->Passives->Tick(0);
+}
+void ShellUi::ShowWardrobe(const std::string& outfit) {
+    _impl->ShowWardrobeFor(outfit);
+}
+void ShellUi::PickInWardrobe(const std::string& outfit, int zone, int hue, int row) {
+    WardrobeView& w = *_impl->Wardrobe;
+    if (!w.Visible()) {
+        return;
+    }
+    if (!outfit.empty()) {
+        w.PickOutfit(outfit);
+    }
+    if (zone >= 0) {
+        w.PickZone(zone);
+    }
+    if (hue >= 0) {
+        w.PickHue(hue);
+    }
+    if (row >= 0) {
+        w.PickShade(row);
+    }
+    w.Tick(1);
+}
+bool ShellUi::TryingOn() const {
+    return _impl->Wardrobe && _impl->Wardrobe->Visible();
+}
+bool ShellUi::NewOutfits() const {
+    return _impl->NewOutfits();
 }
 
 void ShellUi::AdviseStats() {

@@ -60,6 +60,22 @@ public:
     // At a sheet line's key; empty opens the power score.
     void ShowSheet(bool instant, std::string_view line);
     void TurnHeroTo(float degrees);
+    // The skills page on a path, and on it the card of a skill (an unknown id: the page only).
+    void ShowSkills(Core::Items::WeaponPath path);
+    void ShowSkill(const std::string& skill, bool instant);
+    // The passive tree of a path, and on it the card of a node (an unknown id: nothing).
+    void ShowTree(Core::Items::WeaponPath path);
+    void ShowNode(const std::string& node, bool instant);
+    void RedrawTree();
+    // The Character tab, then the wardrobe trying on the outfit (empty or unknown: the hero's own).
+    void ShowWardrobe(const std::string& outfit = {});
+    // Only while the wardrobe shows: picks the outfit (when not empty), zone, hue and shade row
+    // (each when 0 or more), then finishes the blink at once.
+    void PickInWardrobe(const std::string& outfit, int zone, int hue, int row);
+    // The wardrobe is showing: the flow leaves the hero's look to it.
+    bool TryingOn() const;
+    // Owned outfits the wardrobe has not shown this character yet.
+    bool NewOutfits() const;
     // The fight result's advice buttons.
     void AdviseStats();
     void AdviseSkills();

@@ -98,14 +98,7 @@ void CharacterTab::BuildStage(Node& ui) {
     figure.Image->Color = {1, 1, 1, 0}; // until the portrait gives it a picture
     figure.HitTarget = true;
     DragArea& drag = DragArea::Attach(figure);
-    _dragged = drag.Dragged.Subscribe([this](glm::vec2 delta) {
-        // The tree's deltas are canvas units already, so the canvas scale is 1 here; the spin
-        // is measured over the time since the last drag step, about one frame.
-        const double now = _ctx.Now ? _ctx.Now() : 0;
-        const double dt = std::clamp(now - _lastDrag, 1.0 / 240, 0.1);
-        _lastDrag = now;
-        _turn.Drag(delta.x, 1.0f, dt);
-    });
+    _dragged = drag.Dragged.Subscribe([this](glm::vec2 delta) { TurnBy(delta.x); });
     _figure = figure.Handle();
     Node& plate = kit.Pic("Look", box, "label_tab", Frame::Center, {0, -404}, {236, 72}, true);
     Kit::Press(plate, [this] { _ctx.Nav->ShowWardrobe(); });
@@ -375,6 +368,15 @@ void CharacterTab::RedrawButtons(const Core::Game::CharacterState& c) {
     const int free = Core::Game::PassiveDB::Free(c, game->Path());
     _skillsSeal->Active = free > 0;
     SetText(_skillsBadge.Get(), std::to_string(free));
+}
+
+void CharacterTab::TurnBy(float dx) {
+    // The tree's deltas are canvas units already, so the canvas scale is 1 here; the spin is
+    // measured over the time since the last drag step, about one frame.
+    const double now = _ctx.Now ? _ctx.Now() : 0;
+    const double dt = std::clamp(now - _lastDrag, 1.0 / 240, 0.1);
+    _lastDrag = now;
+    _turn.Drag(dx, 1.0f, dt);
 }
 
 void CharacterTab::TurnHero(double dt, bool onTab, bool held) {

@@ -32,6 +32,8 @@ public:
     // Every frame before the portrait draws; held: the wardrobe's turning drag is held.
     void TurnHero(double dt, bool onTab, bool held);
     void TurnHeroTo(float degrees) { _turn.TurnTo(degrees); }
+    // A drag step of dx canvas units on the figure or on the wardrobe's hero.
+    void TurnBy(float dx);
     float Yaw() const { return _turn.Yaw(); }
     // The portrait's feet in its picture (0..1 from the lower left), for standing it on the pedestal.
     void SetFeet(glm::vec2 feet) { _feet = feet; }
