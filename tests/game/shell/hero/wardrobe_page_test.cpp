@@ -47,7 +47,7 @@ TEST_F(WardrobePageTest, ClosingUnsavedPutsTheSavedLookBack) {
     Pick("hunter");
     EXPECT_NE(Model(), saved);
     EXPECT_EQ(std::count(Nav.Hops.begin(), Nav.Hops.end(), "HeroRedressed"), 1);
-    EXPECT_NE(Text("Status").find("Twój"), std::string::npos);
+    EXPECT_NE(Text("OutfitStatus").find("Twój"), std::string::npos);
     // A dye on the body zone, then a shade.
     Press("Hue5");
     EXPECT_EQ(Wardrobe->Colors()[1], Core::Game::OutfitPalette::Index(5, 2));
@@ -91,7 +91,7 @@ TEST_F(WardrobePageTest, BuyingTakesTwoTapsThenWears) {
     const auto coins = std::find(Sounds.begin(), Sounds.end(), "coins");
     ASSERT_NE(coins, Sounds.end());
     EXPECT_NE(std::find(coins, Sounds.end(), "ready"), Sounds.end());
-    EXPECT_NE(Text("Status").find(">noszony<"), std::string::npos);
+    EXPECT_NE(Text("OutfitStatus").find(">noszony<"), std::string::npos);
     EXPECT_EQ(SaveWord(), "Zapisz");
 }
 
@@ -151,7 +151,7 @@ TEST_F(WardrobePageTest, NewOutfitsAreMarkedOnceAndTheTryOnOpensOnThem) {
     EXPECT_EQ(Wardrobe->Outfit(), "sewer");
     EXPECT_TRUE(Find("Card_sewer").Child("New")->Active);
     EXPECT_FALSE(Find("Card_worker").Child("New")->Active);
-    EXPECT_NE(Text("Status").find("Twój"), std::string::npos);
+    EXPECT_NE(Text("OutfitStatus").find("Twój"), std::string::npos);
     EXPECT_EQ(WardrobeRules::StoredUnseen(Hero(), Online->Outfits()), 0);
     Wardrobe->Close();
     Wardrobe->Open();
