@@ -93,7 +93,8 @@ void WardrobeView::Build() {
     _strip = strip.Handle();
     _cards = cards.Handle();
 
-    _status = &kit.Text("OutfitStatus", root, sk.Body, 34, UiSkin::Cream, Frame::Bottom, {0, 790}, {1000, 46});
+    _status =
+        &kit.Text("OutfitStatus", root, sk.Body, 34, UiSkin::Cream, Frame::Bottom, {0, 790}, {1000, 46});
     _status->Style.AutoSize = true;
     _status->Style.MinSize = 26;
     _status->Style.MaxSize = 34;
