@@ -132,15 +132,15 @@ SettingsView::SettingsView(ShellContext& ctx) : Overlay(ctx, "Settings", CardWid
     _help = IconButton("Help", "help", Loc::T("Pomoc"), [this] { Ctx().Nav->ShowHelp(); }).Handle();
     _community = kit.Secondary("Community", card, Frame::Top, {0, 0}, {340, 104}, Loc::T("Discord"),
                                [this] {
-                                   if (Ctx().OpenLink) {
-                                       Ctx().OpenLink(ShellSettings::CommunityLink);
+                                   if (Ctx().OpenLink && !ShellSettings::CommunityLink().empty()) {
+                                       Ctx().OpenLink(ShellSettings::CommunityLink());
                                    }
                                })
                      .Handle();
     _privacy = kit.Secondary("Privacy", card, Frame::Top, {0, 0}, {340, 104}, Loc::T("Prywatność"),
                              [this] {
-                                 if (Ctx().OpenLink) {
-                                     Ctx().OpenLink(ShellSettings::PrivacyLink);
+                                 if (Ctx().OpenLink && !ShellSettings::PrivacyLink().empty()) {
+                                     Ctx().OpenLink(ShellSettings::PrivacyLink());
                                  }
                              })
                    .Handle();

@@ -72,4 +72,28 @@ std::string Version() {
     return TALUMA_VERSION;
 }
 
+namespace {
+std::string& Community() {
+    static std::string link;
+    return link;
+}
+std::string& Privacy() {
+    static std::string link;
+    return link;
+}
+} // namespace
+
+const std::string& CommunityLink() {
+    return Community();
+}
+
+const std::string& PrivacyLink() {
+    return Privacy();
+}
+
+void SetLinks(std::string community, std::string privacy) {
+    Community() = std::move(community);
+    Privacy() = std::move(privacy);
+}
+
 } // namespace Taluma::Game::Shell::ShellSettings

@@ -16,9 +16,11 @@ inline constexpr const char* LanguageKey = "taluma.language";
 inline constexpr float DefaultVolume = 0.8f;
 inline constexpr float DefaultMusic = 0.6f;
 
-// The community's invite and the legal and privacy page, opened in the browser.
-inline constexpr const char* CommunityLink = "https://discord.gg/taluma";
-inline constexpr const char* PrivacyLink = "https://taluma.online/privacy";
+// The community's invite and the legal and privacy page, opened in the browser. The build
+// names them; an empty one opens nothing.
+const std::string& CommunityLink();
+const std::string& PrivacyLink();
+void SetLinks(std::string community, std::string privacy);
 
 // Loudness of all sound effects and of the music, 0 to 1.
 float SfxVolume();
