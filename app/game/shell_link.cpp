@@ -130,27 +130,25 @@ void ShellLink::ShowItemOverFight(int32_t uid) {
         _shell.ShowItemOverFight(*item);
 }
 
-void ShellLink::ShowWardrobe(const std::string&) {
-    _shell.Context().Nav->ShowWardrobe();
+void ShellLink::ShowWardrobe(const std::string& outfit) {
+    _shell.ShowWardrobe(outfit);
 }
 
 bool ShellLink::TryingOn() const {
-    // The shell's face does not say yet whether the wardrobe is open; until it does, the
-    // hero is dressed from the character after every change.
-    return false;
+    return _shell.TryingOn();
 }
 
 void ShellLink::ShowStats() {
-    _shell.Context().Nav->ShowStats();
+    _shell.ShowStats();
 }
 
 void ShellLink::ShowSkills() {
     if (_game)
-        _shell.Context().Nav->ShowSkills(_game->Path());
+        _shell.ShowSkills(_game->Path());
 }
 
 void ShellLink::ShowTree(WeaponPath path) {
-    _shell.Context().Nav->ShowTree(path);
+    _shell.ShowTree(path);
 }
 
 void ShellLink::ShowForge(int32_t uid, std::optional<ShellTab> back) {
