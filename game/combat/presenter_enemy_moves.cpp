@@ -146,8 +146,8 @@ void CombatPresenter::Untie(EnemyView& v) {
 }
 
 void CombatPresenter::Spawn(const CombatEvent& e) {
-    // A server may repeat an id; the enemy already on the field stays as it is.
-    if (Enemy(e.Target)) {
+    // A server may repeat an id, or name the hero's; the enemy already on the field stays as it is.
+    if (e.Target == 0 || Enemy(e.Target)) {
         return;
     }
     const EnemyDef* def = EnemyDB::Get(e.Text.str());

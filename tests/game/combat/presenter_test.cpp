@@ -214,11 +214,15 @@ TEST_F(Presenter, BeginOrRestInMidVolleyLeavesNothingBehind) {
             P().Begin(StageSetup(1, Items::WeaponPath::Blades), true);
         }
         EXPECT_EQ(P().Pending(), 0u);
+        EXPECT_EQ(P().Effects()->LiveCount(), 0u);
+        EXPECT_EQ(P().Effects()->StreakCount(), 0u);
         EXPECT_EQ(P().EnemyCount(), 0u);
         EXPECT_TRUE(P().State().Enemies.empty());
         EXPECT_TRUE(P().State().HeroStatuses.empty());
         Run(2);
-        EXPECT_EQ(P().Effects()->LiveCount(), rest ? 0u : P().Effects()->LiveCount());
+        if (rest) {
+            EXPECT_EQ(P().Effects()->LiveCount(), 0u);
+        }
         EXPECT_EQ(P().Effects()->MissileCount(), 0u);
         EXPECT_EQ(Shown("knife"), 0);
         for (int id = 1; id <= 3; ++id) {
