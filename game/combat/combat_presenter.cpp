@@ -586,6 +586,12 @@ void CombatPresenter::ShowDodge() {
 
 // ---- Pacing ----
 
+void CombatPresenter::Cool(Hud::HudSkill& card, float sim, float dt) {
+    card.Cooldown = std::max(0.0f, card.Cooldown - sim);
+    card.Pressed = std::max(0.0f, card.Pressed - dt);
+    card.Used = std::max(0.0f, card.Used - 3 * dt);
+}
+
 void CombatPresenter::RunLater() {
     // Walked by index: an action may queue more, and one due at once runs in this same walk.
     uint64_t epoch = _epoch;
@@ -618,15 +624,10 @@ void CombatPresenter::Tick(float dt) {
         s.Elapsed += sim;
         _simTicks += sim * 10;
     }
-    auto cool = [&](Hud::HudSkill& card) {
-        card.Cooldown = std::max(0.0f, card.Cooldown - sim);
-        card.Pressed = std::max(0.0f, card.Pressed - dt);
-        card.Used = std::max(0.0f, card.Used - 3 * dt);
-    };
     for (auto& card : s.Skills) {
-        cool(card);
+        Cool(card, sim, dt);
     }
-    cool(s.Ultimate);
+    Cool(s.Ultimate, sim, dt);
     s.DodgeCooldown = std::max(0.0f, s.DodgeCooldown - sim);
     s.GardaLeft = std::max(0.0f, s.GardaLeft - sim);
     s.HotDrum = std::max(0.0f, s.HotDrum - sim);

@@ -227,6 +227,8 @@ private:
     void SyncPlates();
     void ShowDodge();
     void RunLater();
+    // A card's countdown in simulated seconds, its press and glow in real ones.
+    static void Cool(Hud::HudSkill& card, float sim, float dt);
     void Stance(bool ready);
 
     // Shared helpers.

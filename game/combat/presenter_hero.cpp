@@ -35,6 +35,10 @@ const Core::Game::PassiveNode* PassiveOf(std::string_view id) {
     return nullptr;
 }
 
+bool KeystoneOf(std::string_view id) {
+    return PassiveOf(id) != nullptr;
+}
+
 std::string EffectName(std::string_view id) {
     const Core::Game::PassiveNode* n = PassiveOf(id);
     return n ? std::string(n->Name()) : std::string(id);
@@ -388,7 +392,7 @@ void CombatPresenter::Legendary(const CombatEvent& e) {
     const Core::Items::LegendaryEffect* lg = Core::Items::LegendaryDB::Get(id);
     if (lg && !lg->Name().empty()) {
         text = std::string(lg->Name());
-    } else if (PassiveOf(id)) {
+    } else if (KeystoneOf(id)) {
         text = EffectName(id);
     } else {
         return;

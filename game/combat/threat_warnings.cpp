@@ -140,17 +140,21 @@ void Warn(Hud::HudIntro& intro, const StageDef& st, const HeroSetup& hero) {
         }
     }
 
+    // Advice against regeneration: the razor's wounds, or a burning or bleeding skill.
+    auto tamp = [&] {
+        if (hero.WoundStacks > 0) {
+            return std::string(Loc::T("każdy cios brzytwy ją tamuje"));
+        }
+        return tamper
+                   ? Loc::F("tamuj ją ogniem albo krwią: {0}", tamper->Name())
+                   : std::string(Loc::T("tamują ją ogień i krwawienie: weź umiejętność, która je nakłada"));
+    };
     std::optional<HudThreat> regen;
     for (const std::string& id : entries) {
         const EnemyDef* def = EnemyDB::Get(id);
         if (def && def->Regen > 0) {
-            std::string advice =
-                hero.WoundStacks > 0 ? std::string(Loc::T("każdy cios brzytwy ją tamuje"))
-                : !tamper
-                    ? std::string(Loc::T("tamują ją ogień i krwawienie: weź umiejętność, która je nakłada"))
-                    : Loc::F("tamuj ją ogniem albo krwią: {0}", tamper->Name());
             regen =
-                Make(Hud::IntentKind::Heal, Long(std::string(Loc::T("Regeneracja")), def->Name(), advice));
+                Make(Hud::IntentKind::Heal, Long(std::string(Loc::T("Regeneracja")), def->Name(), tamp()));
             break;
         }
     }
