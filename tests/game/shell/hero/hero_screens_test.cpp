@@ -301,3 +301,85 @@ TEST_F(HeroCardTest, TheBagMarksNewItemsUntilItIsClosed) {
 
 } // namespace
 } // namespace Taluma::Game::Shell
+
+namespace Taluma::Game::Shell {
+namespace {
+
+using Core::Items::Rarity;
+using Testing::Own;
+namespace Inv = Core::Items::Inventory;
+
+class HeroBagTest : public Testing::HeroScreens {};
+
+TEST_F(HeroBagTest, EquipBestAsksTwiceOnlyWhenItCarriesAnUpgradeForAFee) {
+    auto c = MidGame();
+    c.Equipped[2] = Own(c, "bowler", Rarity::Common, 10);
+    Inv::Find(c, c.Equipped[2])->Upgrade = 3;
+    const int32_t hat = Own(c, "bowler", Rarity::Epic, 24);
+    PlayOnline(c);
+    BagView bag(Ctx);
+    bag.Open();
+    Step();
+    Press("Best");
+    const std::string asked = Text("Word", &Find("Best"));
+    EXPECT_EQ(asked.rfind("Na pewno? ", 0), 0u) << asked;
+    Pump();
+    EXPECT_EQ(Sent<Core::Net::EquipBestMsg>(), 0);
+    Clock += 3.1; // the window runs out: a press arms again
+    bag.Tick(0);
+    EXPECT_EQ(Text("Word", &Find("Best")).rfind("Załóż najlepsze", 0), 0u);
+    Press("Best");
+    Clock += 1;
+    Press("Best");
+    EXPECT_EQ(Sounds.back(), "equip");
+    Pump();
+    EXPECT_EQ(Sent<Core::Net::EquipBestMsg>(), 1);
+    EXPECT_TRUE(Inv::IsWorn(*Online->Character(), hat));
+    ASSERT_FALSE(Toasts.empty());
+    EXPECT_EQ(Toasts.back().rfind("Założone: Melonik +3. Moc ", 0), 0u) << Toasts.back();
+    EXPECT_NE(Toasts.back().find(" · ulepszenia przeniesione za "), std::string::npos);
+    // Nothing better left: the greyed button refuses in its own words.
+    bag.Tick(0);
+    Press("Best");
+    EXPECT_EQ(Denied.back(), "Nic w torbie nie jest lepsze od tego, co nosisz.");
+}
+
+TEST_F(HeroBagTest, TheSheetFollowsAReplyAndKeepsItsPickedLine) {
+    auto c = MidGame();
+    c.UnspentPoints = 5;
+    PlayOnline(c);
+    SheetView sheet(Ctx);
+    sheet.Open("hp");
+    sheet.Tick(1);
+    const std::string before = Text("Value", &Find("Detail"));
+    Online->AllocateStats({0, 0, 0, 0, 5, 0}, Ctx.Deny);
+    Pump();
+    sheet.Tick(0.016);
+    EXPECT_EQ(sheet.Key(), "hp");
+    EXPECT_NE(Text("Value", &Find("Detail")), before);
+    // A key the sheet lacks falls back to the power score; a zero line says where it comes from.
+    sheet.Open("no_such_line");
+    EXPECT_EQ(sheet.Key(), "moc");
+    sheet.Pick("res1");
+    sheet.Tick(1);
+    EXPECT_TRUE(Find("Where", &Find("Detail")).ActiveInTree());
+    EXPECT_EQ(Text("Where", &Find("Detail")).rfind("Na razie nic tego nie daje. ", 0), 0u);
+    EXPECT_FALSE(Find("Bar", &Find("Detail")).ActiveInTree());
+}
+
+TEST_F(HeroBagTest, AFreeEquipBestGoesOutOnTheFirstPress) {
+    auto c = MidGame();
+    const int32_t hat = Own(c, "bowler", Rarity::Epic, 24);
+    PlayOnline(c);
+    BagView bag(Ctx);
+    bag.Open();
+    Step();
+    EXPECT_EQ(Text("Word", &Find("Best")), "Załóż najlepsze (1)");
+    Press("Best");
+    Pump();
+    EXPECT_EQ(Sent<Core::Net::EquipBestMsg>(), 1);
+    EXPECT_TRUE(Inv::IsWorn(*Online->Character(), hat));
+}
+
+} // namespace
+} // namespace Taluma::Game::Shell
