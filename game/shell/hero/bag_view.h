@@ -16,6 +16,8 @@ namespace Taluma::Game::Shell {
 
 class BagView : public ShellView {
 public:
+    using BagFilter = BagOrder::Filter;
+    using BagSort = BagOrder::Sort;
     static constexpr const char* SortKey = "taluma.bag.sort";
 
     explicit BagView(ShellContext& ctx);

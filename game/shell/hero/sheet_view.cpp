@@ -58,6 +58,10 @@ void SetPillSize(Node& pill, glm::vec2 size) {
 
 } // namespace
 
+Kit::Color SheetView::SourceInk(int source) {
+    return UiSkin::Hex(SourceInkHex[static_cast<size_t>(std::clamp(source, 0, SheetSources::Count - 1))]);
+}
+
 std::vector<std::string> SheetView::GroupNames() {
     return {Loc::T("Podstawowe"), Loc::T("Atak"),    Loc::T("Obrona"),
             Loc::T("Odporności"), Loc::T("Żywioły"), Loc::T("Ścieżka")};
@@ -147,7 +151,7 @@ SheetView::SheetView(ShellContext& ctx) : ShellView(ctx) {
                    HAlign::Right)
                   .Handle();
     Node& meaning = Text(kit, "Meaning", detail, skin.Body, 26, Ink(0.82f), Frame::Top, {0, -106},
-                         {Inner, 72}, HAlign::Left);
+                         {Inner, MeaningHeight}, HAlign::Left);
     meaning.Label->Style.Wrap = true;
     meaning.Label->Style.Vertical = Engine::Text::VAlign::Top;
     _dMeaning = meaning.Handle();
@@ -157,14 +161,14 @@ SheetView::SheetView(ShellContext& ctx) : ShellView(ctx) {
     where.Label->Style.Italic = true;
     where.Label->Style.Vertical = Engine::Text::VAlign::Top;
     _dWhere = where.Handle();
-    Node& bar = Pill(kit, "Bar", detail, {0, -BarY}, {Inner, 16});
+    Node& bar = Pill(kit, "Bar", detail, {0, -BarY}, {Inner, BarHeight});
     bar.Image->Color = Ink(0.1f);
     _bar = bar.Handle();
     for (int s = 0; s < SheetSources::Count; s++) {
         const std::string n = std::to_string(s);
-        Node& part = kit.Box("Part" + n, bar, {0, 0.5f}, {0, 0}, {0, 16});
+        Node& part = kit.Box("Part" + n, bar, {0, 0.5f}, {0, 0}, {0, BarHeight});
         part.Pivot = {0, 0.5f};
-        part.AddImage().Color = UiSkin::Hex(SourceInkHex[s]);
+        part.AddImage().Color = SourceInk(s);
         _segments[s] = part.Handle();
         Node& term = kit.Box("Term" + n, detail, Frame::Top, {0, 0}, {430, TermHeight});
         term.AddImage().Color = {0, 0, 0, 0};
@@ -176,7 +180,7 @@ SheetView::SheetView(ShellContext& ctx) : ShellView(ctx) {
             Text(kit, "Name", term, skin.Body, 26, Ink(0.78f), Frame::Top, {11, -62}, {430, 34}).Handle();
         Node& dot = kit.Pic("Dot", term, "", Frame::Top, {0, -62}, {14, 14});
         dot.Image->Sprite = ShellKit::CircleSprite();
-        dot.Image->Color = UiSkin::Hex(SourceInkHex[s]);
+        dot.Image->Color = SourceInk(s);
         _termDots[s] = dot.Handle();
     }
     Node& hint = Text(kit, "Hint", card, skin.Body, 26, Ink(0.55f), Frame::Top, {0, 0}, {Inner, 34});
@@ -356,7 +360,7 @@ void SheetView::ShowPicked() {
                 width = static_cast<float>(s == 0 ? sum / basePart * Inner : -v / basePart * Inner);
         }
         _segmentWidth[static_cast<size_t>(s)] = width;
-        Color color = UiSkin::Hex(SourceInkHex[s]);
+        Color color = SourceInk(s);
         if (lowerMode && s > 0)
             color.a = 0.45f;
         _segments[s]->Image->Color = color;
@@ -398,7 +402,7 @@ void SheetView::ShowPicked() {
             continue;
         const float w = natural[static_cast<size_t>(s)] + share;
         term->Size = {w, TermHeight};
-        term->Pos = {x + w / 2, -(184 + TermHeight / 2)};
+        term->Pos = {x + w / 2, -(TermsY + TermHeight / 2)};
         _termValues[s]->Size = {w, 44};
         x += w;
     }
@@ -411,7 +415,7 @@ void SheetView::LayBar(float e) {
     for (int s = 0; s < SheetSources::Count; s++) {
         Node* part = _segments[s].Get();
         part->Pos = {e * x, 0};
-        part->Size = {e * _segmentWidth[static_cast<size_t>(s)], 16};
+        part->Size = {e * _segmentWidth[static_cast<size_t>(s)], BarHeight};
         x += _segmentWidth[static_cast<size_t>(s)];
     }
 }

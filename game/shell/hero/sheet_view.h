@@ -23,7 +23,10 @@ public:
     static constexpr float HeadRow = 50;
     static constexpr float Top0 = 196;
     static constexpr int MaxRows = 18;
+    static constexpr float MeaningHeight = 72;
     static constexpr float BarY = 162;
+    static constexpr float BarHeight = 16;
+    static constexpr float TermsY = 184;
     static constexpr float TermHeight = 82;
     static constexpr float DetailHeight = 266;
     static constexpr float DotRoom = 22;
@@ -31,6 +34,8 @@ public:
     explicit SheetView(ShellContext& ctx);
 
     static std::vector<std::string> GroupNames();
+    // The colour of each of the six sources, in source order.
+    static Kit::Color SourceInk(int source);
     // Drops a leading "name: " from a meaning that starts with the name's first word.
     static std::string Unnamed(const std::string& meaning, const std::string& name);
     // A part of the power score: the first whole, the others signed.
