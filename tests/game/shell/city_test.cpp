@@ -30,7 +30,7 @@ TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
     EXPECT_FALSE(Badge());
     Press("Board", &Sign("Gildia"));
     Frame();
-    EXPECT_EQ(Text("Text", &Find("Toast")), "Gildia otworzy się z gildiami i rajdami.");
+    EXPECT_EQ(Text("Text", &Find("Toast", &Layer("ToastLayer"))), "Gildia otworzy się z gildiami i rajdami.");
     EXPECT_EQ(Text("Soon", &Sign("Gildia")), "wkrótce");
 }
 

@@ -98,7 +98,7 @@ TEST_P(FrameCaptures, TheGateBoxes) {
     Gate().Seed(3);
     Gate().AskForCharacter([](const std::string&, bool, WeaponPath, Service::Refused) {}, [] {});
     Gate().ShowGoogle(true);
-    Press("Blades");
+    Press("Blades", &Gate().Root());
     Capture("gate_create");
     Gate().Choose(
         {Summary(11, "Bronisława", 34, true, 47, WeaponPath::Blades),
@@ -112,8 +112,8 @@ TEST_P(FrameCaptures, TheGateBoxes) {
         [](int32_t, Service::Refused) {}, [] {}, [](int32_t, const std::string&, Service::Refused) {},
         Loc::F("Postać {0} została usunięta.", "Ambroży"));
     Capture("gate_choose_two");
-    Press("DeleteLink");
-    Retype("DeleteName", "bronisł");
+    Press("DeleteLink", &Gate().Root());
+    Retype("DeleteName", "bronisł", &Gate().Root());
     Press("Confirm", &Find("Delete", &Gate().Root()));
     Capture("gate_delete");
 }

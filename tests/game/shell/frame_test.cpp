@@ -193,7 +193,7 @@ TEST_F(FrameTest, AHiddenShellNeitherTicksNorTakesPresses) {
     EXPECT_EQ(Shell->Tab(), ShellTab::Map);
     Shell->ShowMap(0);
     Frame(1);
-    EXPECT_TRUE(Find("Toast").Opacity > 0.99f); // the toast kept its life while hidden
+    EXPECT_TRUE(Find("Toast", &Layer("ToastLayer")).Opacity > 0.99f); // the toast kept its life while hidden
 }
 
 } // namespace

@@ -59,22 +59,23 @@ TEST_F(GateTest, ATooShortNameIsRefusedHereAndTheNameSentIsTrimmed) {
     Retype("Name", "Kleofas", &CreateBox());
     Press(Gate().Female() ? "Male" : "Female");
     EXPECT_EQ(NameInput(), "Kleofas"); // a typed name stays
-    Press("Sabre");
+    Press("Sabre", &Gate().Root());
     EXPECT_EQ(Gate().Weapon(), WeaponPath::Sabre);
-    EXPECT_EQ(Text("WeaponLine"), "Szabla i puklerz: walka z bliska.\nUdany unik otwiera Gardę i kontrę.");
+    EXPECT_EQ(Text("WeaponLine", &Gate().Root()),
+              "Szabla i puklerz: walka z bliska.\nUdany unik otwiera Gardę i kontrę.");
 
     Retype("Name", " Żó ", &CreateBox());
     Sounds.clear();
-    Press("CreateButton");
+    Press("CreateButton", &Gate().Root());
     EXPECT_EQ(Text("Error", &Gate().Root()), "Imię musi mieć co najmniej 3 litery.");
     EXPECT_EQ(Link->Count<CreateCharacterMsg>(), 0);
     EXPECT_EQ(Sounds, (std::vector<std::string>{"click"})); // the press only, no refusal sound
 
     Retype("Name", "  Bronisława ", &CreateBox());
-    Press("CreateButton");
+    Press("CreateButton", &Gate().Root());
     EXPECT_EQ(Text("Error", &Gate().Root()), "");
     EXPECT_TRUE(Gate().Busy());
-    Press("CreateButton"); // ignored while the request is out
+    Press("CreateButton", &Gate().Root()); // ignored while the request is out
     EXPECT_EQ(Link->Count<CreateCharacterMsg>(), 1);
     Pump();
     ASSERT_EQ(Online->Characters().size(), 1u);
@@ -94,20 +95,21 @@ TEST_F(GateTest, DeletingNeedsTheNameTypedInAnyCaseAndSendsItAsTyped) {
     EXPECT_TRUE(Find("Rim_" + std::to_string(id)).Active);
     EXPECT_TRUE(Find("New", &Gate().Root()).ActiveInTree()); // room for more, on the second row
     EXPECT_FLOAT_EQ(Find("New", &Gate().Root()).Pos.y, 12);
-    EXPECT_EQ(Text("Where", &Find("Character_" + std::to_string(id))), "Mgliste Zaułki  ·  etap 1-1");
+    EXPECT_EQ(Text("Where", &Find("Character_" + std::to_string(id), &Gate().Root())),
+              "Mgliste Zaułki  ·  etap 1-1");
 
-    Press("DeleteLink");
+    Press("DeleteLink", &Gate().Root());
     EXPECT_EQ(Gate().Showing(), Box::Delete);
-    EXPECT_EQ(Text("Ask"), "Wpisz imię „Bronisława”, żeby potwierdzić:");
+    EXPECT_EQ(Text("Ask", &Gate().Root()), "Wpisz imię „Bronisława”, żeby potwierdzić:");
     Node& confirm = Find("Confirm", &Find("Delete", &Gate().Root()));
     EXPECT_LT(confirm.Image->Color.r, 1); // greyed, yet it answers
     Sounds.clear();
     Press(confirm);
-    EXPECT_EQ(Text("DeleteError"), "Wpisz imię postaci tak, jak jest na karcie.");
+    EXPECT_EQ(Text("DeleteError", &Gate().Root()), "Wpisz imię postaci tak, jak jest na karcie.");
     EXPECT_EQ(Sounds, (std::vector<std::string>{"deny"}));
     EXPECT_EQ(Link->Count<DeleteCharacterMsg>(), 0);
 
-    Retype("DeleteName", "  bRONISŁAWA ");
+    Retype("DeleteName", "  bRONISŁAWA ", &Gate().Root());
     EXPECT_TRUE(Gate().NameTyped());
     EXPECT_FLOAT_EQ(confirm.Image->Color.r, 1);
     Press(confirm);
@@ -117,7 +119,7 @@ TEST_F(GateTest, DeletingNeedsTheNameTypedInAnyCaseAndSendsItAsTyped) {
     EXPECT_TRUE(Gate().Back());
     EXPECT_EQ(Gate().Showing(), Box::Delete);
     Pump();
-    EXPECT_TRUE(Online->Characters().empty()) << Text("DeleteError");
+    EXPECT_TRUE(Online->Characters().empty()) << Text("DeleteError", &Gate().Root());
 }
 
 TEST_F(GateTest, TypedAndReceivedNamesShowAsTheyAre) {
@@ -137,7 +139,7 @@ TEST_F(GateTest, TypedAndReceivedNamesShowAsTheyAre) {
     odd.Level = 3;
     Gate().Choose({odd}, 7, false, nullptr, nullptr, nullptr);
     Frame();
-    Node& name = Find("Name", &Find("Character_7"));
+    Node& name = Find("Name", &Find("Character_7", &Gate().Root()));
     const auto& plate = name.Label->Layout(name.RectSize());
     EXPECT_EQ(plate.Glyphs.size(), 4u);
     EXPECT_TRUE(plate.Underlines.empty());
@@ -148,24 +150,24 @@ TEST_F(GateTest, TypedAndReceivedNamesShowAsTheyAre) {
 TEST_F(GateTest, StatusDotsRunOnAndTheBackKeyIsOnlyForTheCreateAndDeleteBoxes) {
     Gate().Show("Łączenie z serwerem…");
     Frame(0.01);
-    EXPECT_EQ(Text("Status"), "Łączenie z serwerem.");
+    EXPECT_EQ(Text("Status", &Gate().Root()), "Łączenie z serwerem.");
     Frame(0.5);
-    EXPECT_EQ(Text("Status"), "Łączenie z serwerem..");
+    EXPECT_EQ(Text("Status", &Gate().Root()), "Łączenie z serwerem..");
     Gate().Hide();
     Frame(3);
     Gate().Show("Łączenie z serwerem…");
     Frame(0.5); // the clock was not reset: 1.01 s
-    EXPECT_EQ(Text("Status"), "Łączenie z serwerem...");
+    EXPECT_EQ(Text("Status", &Gate().Root()), "Łączenie z serwerem...");
     EXPECT_FALSE(Gate().Back());
     EXPECT_FALSE(Shell->Back());
 
     int retried = 0, offline = 0;
     Gate().Fail(
         "Połączenie przerwane.", [&] { ++retried; }, [&] { ++offline; }, true);
-    EXPECT_EQ(Text("Word", &Find("Retry")), "ZAKTUALIZUJ");
+    EXPECT_EQ(Text("Word", &Find("Retry", &Gate().Root())), "ZAKTUALIZUJ");
     EXPECT_FALSE(Gate().Back());
-    Press("Retry");
-    Press("Offline");
+    Press("Retry", &Gate().Root());
+    Press("Offline", &Gate().Root());
     EXPECT_EQ(retried, 1);
     EXPECT_EQ(offline, 1);
 
@@ -190,7 +192,7 @@ TEST_F(GateTest, TheGoogleLinkIsIgnoredWhileACharacterIsBeingMade) {
               "To konto Google ma już inne postacie. Postacie z tego telefonu zostaną na koncie gościa.");
     Press("Google", &Find("Create", &Gate().Root()));
     EXPECT_EQ(asked, (std::vector<bool>{false, true}));
-    Press("CreateButton");
+    Press("CreateButton", &Gate().Root());
     ASSERT_TRUE(Gate().Busy());
     Press("Google", &Find("Create", &Gate().Root()));
     EXPECT_EQ(asked.size(), 2u);
@@ -201,10 +203,10 @@ TEST_F(GateTest, TheLanguageTabOfTheLanguageInUseChangesNothing) {
     auto sub = ShellSettings::LanguageChanged().Subscribe([&] { ++changed; });
     Gate().Show("…");
     Frame();
-    Press("PL");
+    Press("PL", &Gate().Root());
     EXPECT_EQ(changed, 0);
     EXPECT_EQ(Service::SafePrefs::GetString(ShellSettings::LanguageKey, "none"), "none");
-    Press("EN");
+    Press("EN", &Gate().Root());
     EXPECT_EQ(changed, 1);
     EXPECT_TRUE(Loc::English());
     EXPECT_EQ(Service::SafePrefs::GetString(ShellSettings::LanguageKey, "none"), "en");

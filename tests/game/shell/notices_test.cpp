@@ -84,7 +84,7 @@ TEST_F(GlassTest, ASlowReplyBringsTheGlassWhichGivesUpAfterTenSeconds) {
     EXPECT_FLOAT_EQ(sign.Opacity, 1);
     wait(9.0);
     EXPECT_FALSE(busy.Active);
-    EXPECT_EQ(Text("Text", &Find("Toast")), BusyGlass::GiveUpWords());
+    EXPECT_EQ(Text("Text", &Find("Toast", &Layer("ToastLayer"))), BusyGlass::GiveUpWords());
     wait(1.0); // one toast per wait, not one per frame
     EXPECT_FALSE(busy.Active);
     Press("TabCity");
