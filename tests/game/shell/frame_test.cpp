@@ -4,6 +4,7 @@
 
 #include "game/shell/cards/return_view.h"
 #include "game/shell/cards/shell_settings.h"
+#include "game/shell/frame/tab_row.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
 namespace Taluma::Game::Shell {
@@ -194,6 +195,19 @@ TEST_F(FrameTest, AHiddenShellNeitherTicksNorTakesPresses) {
     Shell->ShowMap(0);
     Frame(1);
     EXPECT_TRUE(Find("Toast", &Layer("ToastLayer")).Opacity > 0.99f); // the toast kept its life while hidden
+}
+
+TEST_F(FrameTest, TheSafeLayerAndTheToastsFollowTheSafeAreaWhenItChanges) {
+    Offline();
+    EXPECT_EQ(Ctx().Layers.Safe->AnchorMin, glm::vec2(0, 0));
+    Shell->SafeArea = {.Left = 0, .Top = 96, .Right = 0, .Bottom = 48};
+    Frame();
+    for (Node* layer : {Ctx().Layers.Safe, Ctx().Layers.ToastLayer}) {
+        EXPECT_FLOAT_EQ(layer->AnchorMin.y, 48.0f / 1920) << layer->Name;
+        EXPECT_FLOAT_EQ(layer->AnchorMax.y, 1 - 96.0f / 1920) << layer->Name;
+    }
+    // The tab row stands on the safe area's bottom edge.
+    EXPECT_NEAR(Find("TabMap").CanvasBounds().Min.y, 48 + TabRow::OpenY - 86, 0.5f);
 }
 
 } // namespace
