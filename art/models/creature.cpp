@@ -160,6 +160,29 @@ std::shared_ptr<const AnimatorController> BakeBeast(const Rig& rig, const std::v
     return LocomotionController(baked, 0.15f);
 }
 
+std::shared_ptr<BeastFigure> FinishBeast(const std::string& key, Rig rig, Mesh body,
+                                         std::vector<BeastClip> clips, const BonePoints& feet) {
+    auto f = std::make_shared<BeastFigure>();
+    body.Name = key;
+    body.Uvs.clear();
+    body.BindPoses.clear();
+    for (const glm::vec3& rest : rig.Rest) {
+        body.BindPoses.push_back(glm::translate(glm::mat4(1), -rest));
+    }
+    body.RecalculateBounds();
+    body.Changed();
+    BonePoints all;
+    for (size_t v = 0; v < body.Positions.size(); v += 3) {
+        int bone = body.BoneIndices[v][0];
+        all.push_back({bone, body.Positions[v] - rig.Rest[size_t(bone)]});
+    }
+    f->Controller = BakeBeast(rig, clips, feet, all);
+    f->Bones = std::move(rig);
+    f->Body = std::make_shared<const Mesh>(std::move(body));
+    f->Clips = std::move(clips);
+    return f;
+}
+
 Node& SpawnBeast(World& world, const BeastFigure& figure, std::string name, Node* parent) {
     Node& root = world.Create(std::move(name), parent);
     std::vector<Node*> bones;

@@ -63,6 +63,11 @@ std::shared_ptr<const Engine::Scene::AnimatorController> BakeBeast(const Rig& ri
                                                                    const BonePoints& feet,
                                                                    const BonePoints& body);
 
+// A beast put together: the mesh named by the key and bound to the rig's rest, the clips baked on
+// the feet given (and on every third vertex of the body when lying).
+std::shared_ptr<BeastFigure> FinishBeast(const std::string& key, Rig rig, Mesh body,
+                                         std::vector<BeastClip> clips, const BonePoints& feet);
+
 // The beast's nodes: a root with the animator, the bones and the skinned "Body".
 Engine::Scene::Node& SpawnBeast(Engine::Scene::World& world, const BeastFigure& figure, std::string name,
                                 Engine::Scene::Node* parent = nullptr);

@@ -6,8 +6,10 @@
 namespace Taluma::Art::Models {
 
 const std::vector<std::string>& EnemyKeys() {
-    static const std::vector<std::string> keys{"rat",       "thug",    "dog",           "cultist",
-                                               "thug_boss", "rat_big", "cultist_adept", "rat_king"};
+    static const std::vector<std::string> keys{"rat", "thug", "dog", "cultist", "thug_boss", "rat_big",
+                                               "cultist_adept", "rat_king",
+                                               // The docks.
+                                               "hold_crab", "giant_crab"};
     return keys;
 }
 
@@ -16,8 +18,10 @@ Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view ke
     if (auto human = HumanEnemy(key)) {
         return &Spawn(world, *human, std::string(key), parent);
     }
-    if (auto beast = BeastEnemy(key)) {
-        return &SpawnBeast(world, *beast, std::string(key), parent);
+    for (auto* lookup : {&BeastEnemy, &CrabEnemy}) {
+        if (auto beast = lookup(key)) {
+            return &SpawnBeast(world, *beast, std::string(key), parent);
+        }
     }
     return nullptr;
 }

@@ -1,8 +1,5 @@
 // The four-legged enemies: sewer rats from the common to the crowned king, and the stray hound.
 // All stand on one four-legged skeleton sized by their proportions and share its clips.
-#include <map>
-#include <mutex>
-
 #include "art/models/enemies_parts.h"
 
 namespace Taluma::Art::Models {
@@ -298,37 +295,22 @@ std::vector<BeastClip> Clips(const Bones& b) {
 
 std::shared_ptr<const BeastFigure> Make(const std::string& key, const Proportions& p, const Coat& c,
                                         auto&& extra) {
-    auto f = std::make_shared<BeastFigure>();
     Bones b{};
-    f->Bones = MakeRig(p, b);
-    Mesh m = Body(f->Bones, b, p, c);
-    extra(m, f->Bones, b);
-    m.Name = key;
-    m.Uvs.clear();
-    for (const vec3& rest : f->Bones.Rest) {
-        m.BindPoses.push_back(glm::translate(glm::mat4(1), -rest));
-    }
-    m.RecalculateBounds();
-    m.Changed();
-    f->Body = std::make_shared<const Mesh>(std::move(m));
-    f->Clips = Clips(b);
+    Rig rig = MakeRig(p, b);
+    Mesh m = Body(rig, b, p, c);
+    extra(m, rig, b);
     // The paws' own vertices are what touches the ground.
-    BonePoints feet, all;
-    const Mesh& body = *f->Body;
-    for (size_t v = 0; v < body.Positions.size(); ++v) {
-        int bone = body.BoneIndices[v][0];
-        if (v % 3 == 0) {
-            all.push_back({bone, body.Positions[v] - f->Bones.Rest[size_t(bone)]});
-        }
+    BonePoints feet;
+    for (size_t v = 0; v < m.Positions.size(); ++v) {
         for (int i = 0; i < 4; ++i) {
             int paw = b.Leg[i][2];
-            if (body.BoneIndices[v][0] == paw && body.BoneWeights[v][0] > 0.9f) {
-                feet.push_back({paw, body.Positions[v] - f->Bones.Rest[size_t(paw)]});
+            if (m.BoneIndices[v][0] == paw && m.BoneWeights[v][0] > 0.9f) {
+                feet.push_back({paw, m.Positions[v] - rig.Rest[size_t(paw)]});
             }
         }
     }
-    f->Controller = BakeBeast(f->Bones, f->Clips, feet, all);
-    return f;
+    std::vector<BeastClip> clips = Clips(b);
+    return FinishBeast(key, std::move(rig), std::move(m), std::move(clips), feet);
 }
 
 // Lays a part skinned to a bone of the rig.
@@ -341,124 +323,120 @@ void Put(Mesh& m, const Rig& r, const Mesh& part, std::initializer_list<int> bon
 } // namespace
 
 std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
-    static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const BeastFigure>, std::less<>> made;
-    std::scoped_lock guard(lock);
-    if (auto it = made.find(key); it != made.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const BeastFigure> f;
-    auto none = [](Mesh&, const Rig&, const Bones&) {};
-    if (key == "rat") {
-        f = Make("rat", {}, {}, none);
-    } else if (key == "rat_big") {
-        // Twice the size, mangy and scarred, drooling acid.
-        Proportions p{.Height = 0.5f,
-                      .Length = 0.72f,
-                      .Width = 0.13f,
-                      .Neck = 0.18f,
-                      .Head = 0.24f,
-                      .Tail = 0.8f,
-                      .Rump = 0.5f,
-                      .Belly = 0.52f,
-                      .Chest = 0.44f,
-                      .LegGirth = 0.11f};
-        Coat c{.Fur = 0x5a4a32, .Belly = 0x7a6a4a, .Skin = 0x9a6a5a, .Eye = 0x8fdc7a, .Teeth = 0xc8c070};
-        f = Make("rat_big", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
-            // Bristles along the spine and a dribble of green acid at the jaw.
-            for (int i = 0; i < 6; ++i) {
-                vec3 at = glm::mix(r.Rest[size_t(b.Hips)], r.Rest[size_t(b.Chest)], float(i) / 5.0f) +
-                          vec3(0, p.Height * 0.24f, 0);
+    static Shelf<BeastFigure> shelf;
+    return shelf.Get(key, [](std::string_view key) {
+        std::shared_ptr<const BeastFigure> f;
+        auto none = [](Mesh&, const Rig&, const Bones&) {};
+        if (key == "rat") {
+            f = Make("rat", {}, {}, none);
+        } else if (key == "rat_big") {
+            // Twice the size, mangy and scarred, drooling acid.
+            Proportions p{.Height = 0.5f,
+                          .Length = 0.72f,
+                          .Width = 0.13f,
+                          .Neck = 0.18f,
+                          .Head = 0.24f,
+                          .Tail = 0.8f,
+                          .Rump = 0.5f,
+                          .Belly = 0.52f,
+                          .Chest = 0.44f,
+                          .LegGirth = 0.11f};
+            Coat c{.Fur = 0x5a4a32, .Belly = 0x7a6a4a, .Skin = 0x9a6a5a, .Eye = 0x8fdc7a, .Teeth = 0xc8c070};
+            f = Make("rat_big", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
+                // Bristles along the spine and a dribble of green acid at the jaw.
+                for (int i = 0; i < 6; ++i) {
+                    vec3 at = glm::mix(r.Rest[size_t(b.Hips)], r.Rest[size_t(b.Chest)], float(i) / 5.0f) +
+                              vec3(0, p.Height * 0.24f, 0);
+                    Put(m, r,
+                        Loft({{at, 0.03f, 0.04f}, {at + vec3(0, 0.07f, -0.03f), 0.004f, 0.004f}}, P(0x3a3024),
+                             {.Sides = 5}),
+                        {b.Hips, b.Chest});
+                }
+                vec3 jaw = r.Rest[size_t(b.Jaw)] + vec3(0, -0.04f, p.Head * 0.5f);
+                Put(m, r, Ball(jaw, {0.018f, 0.04f, 0.018f}, P(0x8fdc7a), 3, 6), {b.Jaw});
+            });
+        } else if (key == "rat_king") {
+            // A huge crowned rat whose knotted tails drag a ring of smaller tails behind it.
+            Proportions p{.Height = 0.85f,
+                          .Length = 1.0f,
+                          .Width = 0.22f,
+                          .Neck = 0.28f,
+                          .Head = 0.4f,
+                          .Tail = 0.9f,
+                          .Rump = 0.44f,
+                          .Belly = 0.46f,
+                          .Chest = 0.42f,
+                          .LegGirth = 0.12f};
+            Coat c{.Fur = 0x3a3230, .Belly = 0x5a4a40, .Skin = 0xa07070, .Eye = 0xff8a70, .Teeth = 0xe0d090};
+            f = Make("rat_king", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
+                vec3 head = r.Rest[size_t(b.Head)];
+                // The crown: a brass band with points and a red jewel.
+                Mesh crown =
+                    Lathe({{0.1f, 0}, {0.11f, 0.005f}, {0.11f, 0.05f}, {0.1f, 0.055f}}, P(0xc9a25a), 14);
+                for (int i = 0; i < 6; ++i) {
+                    float a = glm::radians(60.0f * float(i));
+                    vec3 at(std::sin(a) * 0.105f, 0.05f, std::cos(a) * 0.105f);
+                    Add(crown, Loft({{at, 0.018f, 0.012f}, {at + vec3(0, 0.06f, 0), 0.002f, 0.002f}},
+                                    P(0xf0d58c), {.Sides = 4}));
+                }
+                Add(crown, Ball({0, 0.03f, 0.11f}, vec3(0.02f), P(0xb8342c), 3, 6));
+                Put(m, r, Moved(crown, At(head + vec3(0, p.Head * 0.36f, p.Head * 0.05f), {-8, 0, 0})),
+                    {b.Head});
+                // The knot of tails: a tangle at the base and six tails curling out of it.
+                vec3 knot = r.Rest[size_t(b.Tail2)];
+                Put(m, r, Ball(knot, {0.14f, 0.11f, 0.14f}, P(0x8a5a54), 5, 10), {b.Tail1, b.Tail2});
+                for (int i = 0; i < 6; ++i) {
+                    float a = glm::radians(-150.0f + 60.0f * float(i));
+                    vec3 dir(std::sin(a), 0, std::cos(a) * 0.5f - 0.7f);
+                    vec3 mid = knot + dir * 0.3f + vec3(0, -0.2f, 0);
+                    vec3 end = knot + dir * 0.55f + vec3(0, -0.05f, 0);
+                    Put(m, r,
+                        Loft({{knot, 0.035f, 0.035f},
+                              {mid, 0.026f, 0.026f},
+                              {end, 0.012f, 0.012f},
+                              {end + dir * 0.08f + vec3(0, 0.06f, 0), 0.003f, 0.003f}},
+                             P(0x9a6a64), {.Sides = 6}),
+                        {b.Tail1, b.Tail2});
+                }
+                // Scars and a mantle of rags over the shoulders.
                 Put(m, r,
-                    Loft({{at, 0.03f, 0.04f}, {at + vec3(0, 0.07f, -0.03f), 0.004f, 0.004f}}, P(0x3a3024),
-                         {.Sides = 5}),
-                    {b.Hips, b.Chest});
-            }
-            vec3 jaw = r.Rest[size_t(b.Jaw)] + vec3(0, -0.04f, p.Head * 0.5f);
-            Put(m, r, Ball(jaw, {0.018f, 0.04f, 0.018f}, P(0x8fdc7a), 3, 6), {b.Jaw});
-        });
-    } else if (key == "rat_king") {
-        // A huge crowned rat whose knotted tails drag a ring of smaller tails behind it.
-        Proportions p{.Height = 0.85f,
-                      .Length = 1.0f,
-                      .Width = 0.22f,
-                      .Neck = 0.28f,
-                      .Head = 0.4f,
-                      .Tail = 0.9f,
-                      .Rump = 0.44f,
-                      .Belly = 0.46f,
-                      .Chest = 0.42f,
-                      .LegGirth = 0.12f};
-        Coat c{.Fur = 0x3a3230, .Belly = 0x5a4a40, .Skin = 0xa07070, .Eye = 0xff8a70, .Teeth = 0xe0d090};
-        f = Make("rat_king", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
-            vec3 head = r.Rest[size_t(b.Head)];
-            // The crown: a brass band with points and a red jewel.
-            Mesh crown = Lathe({{0.1f, 0}, {0.11f, 0.005f}, {0.11f, 0.05f}, {0.1f, 0.055f}}, P(0xc9a25a), 14);
-            for (int i = 0; i < 6; ++i) {
-                float a = glm::radians(60.0f * float(i));
-                vec3 at(std::sin(a) * 0.105f, 0.05f, std::cos(a) * 0.105f);
-                Add(crown, Loft({{at, 0.018f, 0.012f}, {at + vec3(0, 0.06f, 0), 0.002f, 0.002f}}, P(0xf0d58c),
-                                {.Sides = 4}));
-            }
-            Add(crown, Ball({0, 0.03f, 0.11f}, vec3(0.02f), P(0xb8342c), 3, 6));
-            Put(m, r, Moved(crown, At(head + vec3(0, p.Head * 0.36f, p.Head * 0.05f), {-8, 0, 0})), {b.Head});
-            // The knot of tails: a tangle at the base and six tails curling out of it.
-            vec3 knot = r.Rest[size_t(b.Tail2)];
-            Put(m, r, Ball(knot, {0.14f, 0.11f, 0.14f}, P(0x8a5a54), 5, 10), {b.Tail1, b.Tail2});
-            for (int i = 0; i < 6; ++i) {
-                float a = glm::radians(-150.0f + 60.0f * float(i));
-                vec3 dir(std::sin(a), 0, std::cos(a) * 0.5f - 0.7f);
-                vec3 mid = knot + dir * 0.3f + vec3(0, -0.2f, 0);
-                vec3 end = knot + dir * 0.55f + vec3(0, -0.05f, 0);
+                    Loft({{r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.1f, -0.25f), 0.3f, 0.05f},
+                          {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.18f, 0.0f), 0.32f, 0.06f},
+                          {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.14f, 0.16f), 0.26f, 0.05f}},
+                         P(0x5a1e1a), {.Sides = 10, .Through = {0, 1, 0}}),
+                    {b.Chest, b.Hips});
+            });
+        } else if (key == "dog") {
+            // A lean, long-legged stray with a deep chest, a long muzzle and pricked ears.
+            Proportions p{.Height = 0.62f,
+                          .Length = 0.6f,
+                          .Width = 0.09f,
+                          .Neck = 0.2f,
+                          .Head = 0.24f,
+                          .Tail = 0.36f,
+                          .Rump = 0.26f,
+                          .Belly = 0.26f,
+                          .Chest = 0.34f,
+                          .LegGirth = 0.07f};
+            Coat c{.Fur = 0x5a4630,
+                   .Belly = 0x8a7458,
+                   .Skin = 0x2a2018,
+                   .Eye = 0xf0d58c,
+                   .Teeth = 0xe0d8c0,
+                   .PointedEars = true,
+                   .ThinTail = false,
+                   .Snout = 1.25f};
+            f = Make("dog", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
+                // A frayed rope collar.
+                vec3 neck = r.Rest[size_t(b.Neck)];
                 Put(m, r,
-                    Loft({{knot, 0.035f, 0.035f},
-                          {mid, 0.026f, 0.026f},
-                          {end, 0.012f, 0.012f},
-                          {end + dir * 0.08f + vec3(0, 0.06f, 0), 0.003f, 0.003f}},
-                         P(0x9a6a64), {.Sides = 6}),
-                    {b.Tail1, b.Tail2});
-            }
-            // Scars and a mantle of rags over the shoulders.
-            Put(m, r,
-                Loft({{r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.1f, -0.25f), 0.3f, 0.05f},
-                      {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.18f, 0.0f), 0.32f, 0.06f},
-                      {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.14f, 0.16f), 0.26f, 0.05f}},
-                     P(0x5a1e1a), {.Sides = 10, .Through = {0, 1, 0}}),
-                {b.Chest, b.Hips});
-        });
-    } else if (key == "dog") {
-        // A lean, long-legged stray with a deep chest, a long muzzle and pricked ears.
-        Proportions p{.Height = 0.62f,
-                      .Length = 0.6f,
-                      .Width = 0.09f,
-                      .Neck = 0.2f,
-                      .Head = 0.24f,
-                      .Tail = 0.36f,
-                      .Rump = 0.26f,
-                      .Belly = 0.26f,
-                      .Chest = 0.34f,
-                      .LegGirth = 0.07f};
-        Coat c{.Fur = 0x5a4630,
-               .Belly = 0x8a7458,
-               .Skin = 0x2a2018,
-               .Eye = 0xf0d58c,
-               .Teeth = 0xe0d8c0,
-               .PointedEars = true,
-               .ThinTail = false,
-               .Snout = 1.25f};
-        f = Make("dog", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
-            // A frayed rope collar.
-            vec3 neck = r.Rest[size_t(b.Neck)];
-            Put(m, r,
-                Moved(Lathe({{0.07f, -0.015f}, {0.078f, 0}, {0.07f, 0.015f}}, P(0x8a7a60), 12),
-                      At(neck, {-60, 0, 0})),
-                {b.Neck});
-        });
-    }
-    if (f) {
-        made.emplace(std::string(key), f);
-    }
-    return f;
+                    Moved(Lathe({{0.07f, -0.015f}, {0.078f, 0}, {0.07f, 0.015f}}, P(0x8a7a60), 12),
+                          At(neck, {-60, 0, 0})),
+                    {b.Neck});
+            });
+        }
+        return f;
+    });
 }
 
 } // namespace Taluma::Art::Models

@@ -1,7 +1,10 @@
 // The two families of enemy figures behind the enemy lookup.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
 
 #include "art/models/creature.h"
@@ -9,9 +12,33 @@
 
 namespace Taluma::Art::Models {
 
+// Figures made once by key and shared between every spawn; a key nothing is made for is not kept.
+template <class Figure>
+class Shelf {
+public:
+    template <class Make>
+    std::shared_ptr<const Figure> Get(std::string_view key, Make&& make) {
+        std::scoped_lock guard(_lock);
+        if (auto it = _made.find(key); it != _made.end()) {
+            return it->second;
+        }
+        std::shared_ptr<const Figure> f = make(key);
+        if (f) {
+            _made.emplace(std::string(key), f);
+        }
+        return f;
+    }
+
+private:
+    std::mutex _lock;
+    std::map<std::string, std::shared_ptr<const Figure>, std::less<>> _made;
+};
+
 // A person enemy by model key, or null.
 std::shared_ptr<const HumanFigure> HumanEnemy(std::string_view key);
 // A four-legged enemy by model key, or null.
 std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key);
+// A crab of the docks, on the many-legged skeleton, or null.
+std::shared_ptr<const BeastFigure> CrabEnemy(std::string_view key);
 
 } // namespace Taluma::Art::Models

@@ -1,7 +1,4 @@
 // The enemies that are people: each a build, its clothes and what it carries.
-#include <map>
-#include <mutex>
-
 #include "art/models/enemies_parts.h"
 #include "art/models/outfits.h"
 #include "art/models/props.h"
@@ -119,26 +116,20 @@ std::shared_ptr<const HumanFigure> Cultist(bool adept) {
 } // namespace
 
 std::shared_ptr<const HumanFigure> HumanEnemy(std::string_view key) {
-    static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const HumanFigure>, std::less<>> made;
-    std::scoped_lock guard(lock);
-    if (auto it = made.find(key); it != made.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const HumanFigure> f;
-    if (key == "thug") {
-        f = Thug();
-    } else if (key == "thug_boss") {
-        f = ThugBoss();
-    } else if (key == "cultist") {
-        f = Cultist(false);
-    } else if (key == "cultist_adept") {
-        f = Cultist(true);
-    }
-    if (f) {
-        made.emplace(std::string(key), f);
-    }
-    return f;
+    static Shelf<HumanFigure> shelf;
+    return shelf.Get(key, [](std::string_view key) {
+        std::shared_ptr<const HumanFigure> f;
+        if (key == "thug") {
+            f = Thug();
+        } else if (key == "thug_boss") {
+            f = ThugBoss();
+        } else if (key == "cultist") {
+            f = Cultist(false);
+        } else if (key == "cultist_adept") {
+            f = Cultist(true);
+        }
+        return f;
+    });
 }
 
 } // namespace Taluma::Art::Models
