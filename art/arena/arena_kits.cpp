@@ -19,8 +19,8 @@ std::shared_ptr<const ArenaKit> Registered(std::shared_ptr<const ArenaKit> kit) 
 } // namespace
 
 const std::vector<std::shared_ptr<const ArenaKit>>& ArenaKits() {
-    static const std::vector<std::shared_ptr<const ArenaKit>> kits = {Registered(CityNightKit()),
-                                                                      Registered(SewerKit())};
+    static const std::vector<std::shared_ptr<const ArenaKit>> kits = {
+        Registered(CityNightKit()), Registered(SewerKit()), Registered(DocksKit())};
     return kits;
 }
 

@@ -11,6 +11,7 @@ namespace Taluma::Art::Arena {
 
 std::shared_ptr<const Game::Arena::ArenaKit> CityNightKit();
 std::shared_ptr<const Game::Arena::ArenaKit> SewerKit();
+std::shared_ptr<const Game::Arena::ArenaKit> DocksKit();
 
 // Every kit made so far, each passed through ArenaKit::Check (a kit that fails it throws).
 const std::vector<std::shared_ptr<const Game::Arena::ArenaKit>>& ArenaKits();

@@ -43,6 +43,14 @@ ArenaInstance& Build(const std::shared_ptr<const ArenaKit>& kit, const ArenaDef&
         Square(c);
     } else if (layout == "cistern") {
         Cistern(c);
+    } else if (layout == "quay") {
+        Quay(c);
+    } else if (layout == "wharf") {
+        Wharf(c);
+    } else if (layout == "graves") {
+        Graves(c);
+    } else if (layout == "garden") {
+        Garden(c);
     } else {
         // "street", and every name not laid out otherwise.
         Street(c);

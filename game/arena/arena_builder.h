@@ -86,6 +86,12 @@ void Works(Context& c);
 void Tunnel(Context& c);
 void Square(Context& c);
 void Cistern(Context& c);
+void Quay(Context& c);
+void Wharf(Context& c);
+void Graves(Context& c);
+void Garden(Context& c);
+// The boss's landmark the definition names, the last of that name in the kit; or null.
+Piece BossLandmark(Context& c);
 // Graves behind the arena's fences, nearest fence first, at most this many.
 void BehindFences(Context& c, int most);
 

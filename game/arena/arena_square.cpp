@@ -20,6 +20,8 @@ struct Open {
     Piece Boss = nullptr;
 };
 
+} // namespace
+
 Piece BossLandmark(Context& c) {
     if (c.Arena.Def.Landmark.empty()) {
         return nullptr;
@@ -33,6 +35,8 @@ Piece BossLandmark(Context& c) {
     }
     return found;
 }
+
+namespace {
 
 Open Ground(Context& c, float backFrom, float backTo, const char* floor, bool carriageway) {
     const ArenaKit& kit = c.Kit;

@@ -12,10 +12,12 @@
 #include "game/arena/arena_budget.h"
 #include "game/arena/arena_builder.h"
 #include "game/arena/arena_layout.h"
+#include "tests/game/arena/test_kit.h"
 
 using namespace Taluma;
 using namespace Taluma::Engine::Scene;
 using namespace Taluma::Game::Arena;
+using Taluma::Game::Arena::Testing::TestKit;
 
 namespace {
 
@@ -35,33 +37,6 @@ std::vector<std::string> Describe(const Node& root) {
     return out;
 }
 
-// A small kit of plain boxes whose sizes the tests choose.
-struct TestKit {
-    std::shared_ptr<ArenaKit> Kit = std::make_shared<ArenaKit>();
-
-    TestKit() {
-        Kit->Id = "test";
-        Kit->Library = std::make_shared<World>();
-    }
-    Node& Piece(std::vector<Game::Arena::Piece>& list, const std::string& name, float w, float d, float h,
-                PieceKind kind = PieceKind::Side) {
-        Node& n = Kit->Library->Create(name);
-        n.Add<MeshRenderer>().Mesh = Primitives::Box();
-        auto& p = n.Add<ArenaPiece>();
-        p.Kind = kind;
-        p.Width = w;
-        p.Depth = d;
-        p.Height = h;
-        list.push_back(&n);
-        return n;
-    }
-    void Lamp(std::vector<Game::Arena::Piece>& list, const std::string& name, PieceKind kind) {
-        auto& p = *Piece(list, name, 0.4f, 0.4f, 3, kind).Get<ArenaPiece>();
-        p.EmitsLight = true;
-        p.LightLocal = {0, 3, 0};
-    }
-};
-
 std::vector<const Node*> Named(const Node& root, std::string_view name) {
     std::vector<const Node*> out;
     for (const Node* n : root.Children()) {
@@ -75,8 +50,9 @@ std::vector<const Node*> Named(const Node& root, std::string_view name) {
 } // namespace
 
 TEST(ArenaBuilder, SameKitAndDefinitionBuildTheSameArena) {
-    for (auto kit : {Art::Arena::CityNightKit(), Art::Arena::SewerKit()}) {
-        for (const char* layout : {"street", "works", "tunnel"}) {
+    for (const auto& kit : Art::Arena::ArenaKits()) {
+        for (const char* layout :
+             {"street", "works", "tunnel", "square", "cistern", "quay", "wharf", "graves", "garden"}) {
             World a;
             World b;
             ArenaDef def = ArenaDef::ForStage("1-7", layout, "");

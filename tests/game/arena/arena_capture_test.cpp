@@ -79,11 +79,17 @@ TEST_F(ArenaCapture, FightCameraPictures) {
     for (const char* mood : {"dark", "lanterns", "toxic", "rift"}) {
         shots.push_back({mood, sewer, ArenaDef::ForStage("2-7", "tunnel", mood)});
     }
+    auto docks = Art::Arena::DocksKit();
+    for (const char* mood : {"fog", "night", "deep", "rift"}) {
+        shots.push_back({mood, docks, ArenaDef::ForStage("3-7", "quay", mood)});
+    }
     // The open layouts of elite and boss stages, with and without the boss's landmark.
     shots.push_back({"boss", city, ArenaDef::ForStage("1-20")});
     shots.push_back({"elite", city, ArenaDef::ForStage("1-15")});
     shots.push_back({"boss", sewer, ArenaDef::ForStage("2-20")});
     shots.push_back({"elite", sewer, ArenaDef::ForStage("2-15")});
+    shots.push_back({"boss", docks, ArenaDef::ForStage("3-20")});
+    shots.push_back({"elite", docks, ArenaDef::ForStage("3-15")});
     std::filesystem::path dir = TALUMA_CAPTURE_DIR;
     std::filesystem::create_directories(dir);
     SceneRenderer renderer;

@@ -1,0 +1,406 @@
+// The docks: brick and timber warehouses over a granite quay, harbour water, cargo, bollards,
+// moored boats, a jetty crane, harbour lamps and the diving bell.
+#include "art/arena/arena_kits.h"
+#include "art/arena/ground_maps.h"
+#include "art/arena/kit_parts.h"
+#include "engine/scene/world.h"
+
+namespace Taluma::Art::Arena {
+
+using namespace Engine::Scene;
+
+namespace {
+
+const glm::vec4 Brick = Hex(0x5c3328);
+const glm::vec4 Timber = Hex(0x3e3024);
+const glm::vec4 Tarred = Hex(0x22201c);
+const glm::vec4 Granite = Hex(0x5a5a58);
+const glm::vec4 Iron = Hex(0x1e2124);
+const glm::vec4 Rust = Hex(0x6a3a22);
+const glm::vec4 Pane = Hex(0x1a2a30);
+const glm::vec4 Lit = Hex(0x8a6a3a);
+const glm::vec4 Canvas = Hex(0x7a6e56);
+const glm::vec4 Hull = Hex(0x2a3a40);
+const glm::vec4 Brass = Hex(0x8a6a2e);
+
+// A warehouse front: the face is the plane z = 0, loading doors below, a hoist beam above.
+void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed) {
+    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
+    k.Box({0, 0.3f, 0.04f}, {w, 0.6f, 0.1f}, Granite);
+    // Pilasters divide the front into bays.
+    int bays = w > 4.5f ? 3 : 2;
+    float step = w / float(bays);
+    for (int i = 0; i <= bays; ++i) {
+        k.Box({-w / 2 + step * float(i), h / 2, 0.08f}, {0.28f, h, 0.16f}, Shade(wall, 1.12f));
+    }
+    for (int i = 0; i < bays; ++i) {
+        float x = -w / 2 + step * (float(i) + 0.5f);
+        bool door = (i + seed) % 2 == 0;
+        if (door) {
+            k.Box({x, 1.2f, 0.05f}, {step * 0.6f, 2.4f, 0.08f}, Shade(Timber, 0.8f));
+            k.Box({x, 1.2f, 0.1f}, {0.06f, 2.4f, 0.04f}, Iron);
+            k.Arch({x, 2.4f, 0.08f}, step * 0.3f, 0.14f, 0.14f, Shade(wall, 1.2f), 6);
+        } else {
+            k.Box({x, 1.5f, 0.05f}, {0.8f, 1.1f, 0.08f}, (i + seed) % 3 == 0 ? Lit : Pane);
+        }
+        for (float y = 3.4f; y + 1.5f < h; y += 2.2f) {
+            k.Box({x, y + 0.6f, 0.04f}, {0.7f, 1.1f, 0.08f}, ((i + seed + int(y)) % 4 == 0) ? Lit : Pane);
+            k.Box({x, y, 0.08f}, {0.85f, 0.08f, 0.14f}, Granite);
+        }
+    }
+    // The hoist: a beam over the top loading door with a hanging hook.
+    k.Box({0, h - 1.3f, 0.05f}, {1.0f, 1.4f, 0.08f}, Shade(Timber, 0.7f));
+    k.Box({0, h - 0.35f, 0.6f}, {0.2f, 0.2f, 1.3f}, Timber);
+    k.Box({0, h - 1.2f, 1.15f}, {0.03f, 1.6f, 0.03f}, Iron);
+    k.Box({0, h - 2.0f, 1.15f}, {0.14f, 0.14f, 0.08f}, Iron);
+    k.Box({0, h - 0.1f, 0.12f}, {w + 0.1f, 0.3f, 0.3f}, Granite);
+    k.Roof({0, 0, -d / 2}, {w, h, d}, 1.4f, Hex(0x2a2c30));
+}
+
+std::shared_ptr<const Mesh> FarWarehouse(float w, float h, float d, glm::vec4 wall) {
+    ModelKit k;
+    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
+    k.Box({0, 0.3f, 0.04f}, {w, 0.6f, 0.1f}, Granite);
+    k.Box({0, h - 0.1f, 0.12f}, {w + 0.1f, 0.3f, 0.3f}, Granite);
+    k.Roof({0, 0, -d / 2}, {w, h, d}, 1.4f, Hex(0x2a2c30));
+    return k.Done("warehouse_far");
+}
+
+void Sides(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    struct Spec {
+        const char* Name;
+        float W, H;
+        glm::vec4 Wall;
+    };
+    int seed = 0;
+    for (Spec s : {Spec{"Warehouse_Brick", 5.0f, 7.6f, Brick}, Spec{"Warehouse_Timber", 4.0f, 6.2f, Timber},
+                   Spec{"Warehouse_Sooty", 4.6f, 8.4f, Hex(0x4a3a34)}}) {
+        ModelKit k;
+        Warehouse(k, s.W, s.H, 4, s.Wall, seed++);
+        kit.Sides.push_back(&MakePiece(kit, s.Name, k.Done(s.Name), paint,
+                                       {.Kind = PieceKind::Side,
+                                        .Width = s.W,
+                                        .Depth = 4,
+                                        .Height = s.H,
+                                        .FarMesh = FarWarehouse(s.W, s.H, 4, s.Wall)}));
+    }
+    {
+        // The far end: a harbour office across the quay with a clock and a lit gate.
+        ModelKit k;
+        Warehouse(k, 12, 9, 4, Brick, 1);
+        k.Cylinder({0, 7.2f, 0.1f}, 0.7f, 0.08f, Hex(0xc8c0a0), 12);
+        k.Box({0, 1.6f, 0.12f}, {2.6f, 3.2f, 0.1f}, Lit);
+        kit.EndCaps.push_back(&MakePiece(kit, "Harbour_Office", k.Done("Harbour_Office"), paint,
+                                         {.Kind = PieceKind::EndCap, .Width = 12, .Depth = 4, .Height = 9}));
+    }
+}
+
+void Cargo(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    {
+        ModelKit k;
+        k.Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, Hex(0x6a5436));
+        for (float y : {0.05f, 0.55f}) {
+            k.Box({0, y, 0}, {0.64f, 0.06f, 0.64f}, Shade(Timber, 0.9f));
+        }
+        k.Box({0, 0.3f, 0.31f}, {0.08f, 0.6f, 0.02f}, Shade(Timber, 0.9f), 0);
+        kit.Props.push_back(
+            &MakePiece(kit, "Cargo_Crate", k.Done("Cargo_Crate"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.64f, .Depth = 0.64f, .Height = 0.6f}));
+    }
+    {
+        ModelKit k;
+        k.Cylinder({0, 0, 0}, 0.27f, 0.85f, Hex(0x4a2c1c), 10);
+        for (float y : {0.12f, 0.7f}) {
+            k.Cylinder({0, y, 0}, 0.285f, 0.05f, Iron, 10);
+        }
+        k.Cylinder({0, 0.85f, 0}, 0.22f, 0.02f, Tarred, 10);
+        kit.Props.push_back(
+            &MakePiece(kit, "Tar_Barrel", k.Done("Tar_Barrel"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.57f, .Depth = 0.57f, .Height = 0.87f}));
+    }
+    {
+        ModelKit k;
+        for (int i = 0; i < 3; ++i) {
+            k.Bevelled({-0.22f + 0.44f * float(i % 2), 0.16f + 0.3f * float(i / 2), 0.02f * float(i)},
+                       {0.42f, 0.3f, 0.6f}, 0.08f, Shade(Canvas, 0.9f + 0.08f * float(i)));
+        }
+        kit.Props.push_back(
+            &MakePiece(kit, "Sacks", k.Done("Sacks"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.9f, .Depth = 0.64f, .Height = 0.62f}));
+    }
+    {
+        ModelKit k;
+        for (int i = 0; i < 4; ++i) {
+            k.Cylinder({0, 0.07f * float(i), 0}, 0.34f - 0.02f * float(i), 0.07f,
+                       Shade(Hex(0x8a7450), 1 - 0.05f * float(i)), 12);
+        }
+        k.Cylinder({0, 0.28f, 0}, 0.12f, 0.02f, Tarred, 8);
+        kit.Props.push_back(
+            &MakePiece(kit, "Rope_Coil", k.Done("Rope_Coil"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 0.7f, .Height = 0.3f}));
+    }
+    {
+        ModelKit k;
+        for (int i = 0; i < 5; ++i) {
+            k.Box({-0.28f + 0.14f * float(i), 0.05f + 0.04f * float(i % 2), 0}, {0.1f, 0.08f, 0.2f}, Rust,
+                  float(i * 30));
+        }
+        k.Cylinder({0.2f, 0, 0.15f}, 0.18f, 0.1f, Iron, 8);
+        kit.Props.push_back(
+            &MakePiece(kit, "Chain_Heap", k.Done("Chain_Heap"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 0.5f, .Height = 0.14f}));
+    }
+    {
+        // Kerbside: a stack of crates under a tarpaulin, lashed with rope.
+        ModelKit k;
+        k.Box({-0.45f, 0.4f, 0}, {0.8f, 0.8f, 0.9f}, Hex(0x6a5436));
+        k.Box({0.45f, 0.35f, 0}, {0.8f, 0.7f, 0.9f}, Hex(0x5a4630));
+        k.Box({-0.2f, 1.1f, 0}, {0.9f, 0.6f, 0.85f}, Hex(0x6a5436));
+        k.Box({-0.2f, 1.42f, 0}, {1.0f, 0.06f, 0.95f}, Hex(0x3e4a3a));
+        k.Box({-0.2f, 1.0f, 0.48f}, {1.0f, 0.9f, 0.03f}, Hex(0x3e4a3a));
+        kit.Quayside.push_back(
+            &MakePiece(kit, "Crate_Stack", k.Done("Crate_Stack"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 1.7f, .Depth = 0.95f, .Height = 1.45f}));
+    }
+    {
+        ModelKit k;
+        for (float x : {-0.8f, 0.8f}) {
+            k.Box({x, 0.9f, 0}, {0.08f, 1.8f, 0.08f}, Timber);
+        }
+        k.Box({0, 1.75f, 0}, {1.7f, 0.06f, 0.06f}, Timber);
+        k.Box({0, 1.1f, 0.02f}, {1.5f, 1.3f, 0.02f}, Hex(0x3a3a2a));
+        for (int i = 0; i < 5; ++i) {
+            k.Box({-0.6f + 0.3f * float(i), 1.1f, 0.04f}, {0.015f, 1.3f, 0.015f}, Hex(0x6a6a50));
+        }
+        kit.Quayside.push_back(
+            &MakePiece(kit, "Net_Rack", k.Done("Net_Rack"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 1.75f, .Depth = 0.5f, .Height = 1.8f}));
+    }
+}
+
+void Edge(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
+    {
+        ModelKit k;
+        k.Cylinder({0, 0, 0}, 0.16f, 0.5f, Iron, 10);
+        k.Cylinder({0, 0.5f, 0}, 0.22f, 0.08f, Iron, 10);
+        k.Cylinder({0, 0.2f, 0}, 0.18f, 0.08f, Hex(0x8a7450), 10);
+        kit.Edge.push_back(
+            &MakePiece(kit, "Bollard", k.Done("Bollard"), iron,
+                       {.Kind = PieceKind::Prop, .Width = 0.44f, .Depth = 0.44f, .Height = 0.58f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.06f, 0}, {0.5f, 0.12f, 0.7f}, Iron);
+        for (float z : {-0.22f, 0.22f}) {
+            k.Cylinder({0, 0.12f, z}, 0.08f, 0.25f, Iron, 8);
+        }
+        k.Box({0, 0.38f, 0}, {0.14f, 0.08f, 0.7f}, Iron);
+        k.Pipe({0, 0.2f, 0.1f}, 0.05f, 0.9f, Hex(0x8a7450), 6);
+        kit.Edge.push_back(
+            &MakePiece(kit, "Mooring_Cleat", k.Done("Mooring_Cleat"), iron,
+                       {.Kind = PieceKind::Prop, .Width = 0.5f, .Depth = 0.7f, .Height = 0.42f}));
+    }
+}
+
+// Boats lie along x (their width) with the beam along z; the builder turns them along the quay.
+void Boats(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    {
+        ModelKit k;
+        k.Box({0, 0.55f, 0}, {5.2f, 1.1f, 1.9f}, Hull);
+        k.Box({0, 1.12f, 0}, {5.3f, 0.08f, 2.0f}, Shade(Timber, 1.2f));
+        k.Box({0, 0.3f, 0}, {5.25f, 0.2f, 1.95f}, Hex(0x5a1e1a));
+        k.Cone({2.6f, 0.1f, 0}, 0.95f, 1.0f, Hull, 4);
+        k.Box({-0.8f, 1.6f, 0}, {1.6f, 0.9f, 1.2f}, Shade(Timber, 1.1f));
+        k.Box({-0.8f, 1.7f, 0.61f}, {1.2f, 0.35f, 0.02f}, Lit);
+        k.Cylinder({1.0f, 1.1f, 0}, 0.06f, 3.4f, Timber, 6);
+        k.Box({1.0f, 3.4f, 0}, {0.05f, 0.05f, 1.4f}, Timber);
+        kit.Moored.push_back(
+            &MakePiece(kit, "Boat_Fishing", k.Done("Boat_Fishing"), paint,
+                       {.Kind = PieceKind::Landmark, .Width = 5.6f, .Depth = 2.0f, .Height = 4.5f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.5f, 0}, {6.4f, 1.0f, 2.4f}, Hex(0x2e2820));
+        k.Box({0, 1.02f, 0}, {6.5f, 0.08f, 2.5f}, Shade(Timber, 1.1f));
+        for (float x : {-1.8f, 0.2f, 2.0f}) {
+            k.Box({x, 1.35f, 0}, {1.4f, 0.6f, 1.8f}, Canvas);
+        }
+        k.Box({-2.9f, 1.4f, 0}, {0.6f, 0.8f, 0.8f}, Shade(Timber, 0.9f));
+        kit.Moored.push_back(
+            &MakePiece(kit, "Barge", k.Done("Barge"), paint,
+                       {.Kind = PieceKind::Landmark, .Width = 6.5f, .Depth = 2.5f, .Height = 1.8f}));
+    }
+}
+
+void Crane(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
+    // A lattice jetty crane: its tower on the jetty, the jib reaching out over the water (+z).
+    ModelKit k;
+    k.Box({0, 0.15f, 0}, {2.2f, 0.3f, 2.2f}, Granite);
+    for (float x : {-0.7f, 0.7f}) {
+        for (float z : {-0.7f, 0.7f}) {
+            k.Box({x, 2.6f, z}, {0.14f, 4.8f, 0.14f}, Rust);
+        }
+    }
+    for (float y : {1.2f, 2.6f, 4.0f}) {
+        k.Box({0, y, 0.7f}, {1.4f, 0.08f, 0.08f}, Rust);
+        k.Box({0, y, -0.7f}, {1.4f, 0.08f, 0.08f}, Rust);
+        k.Box({0.7f, y, 0}, {0.08f, 0.08f, 1.4f}, Rust);
+        k.Box({-0.7f, y, 0}, {0.08f, 0.08f, 1.4f}, Rust);
+    }
+    k.Box({0, 5.4f, 0}, {1.8f, 1.2f, 1.8f}, Shade(Timber, 1.1f));
+    k.Box({0, 5.5f, 0.91f}, {0.6f, 0.4f, 0.02f}, Lit);
+    k.Roof({0, 6.0f, 0}, {1.9f, 0, 1.9f}, 0.5f, Hex(0x2a2c30));
+    k.Box({0, 6.1f, 2.4f}, {0.3f, 0.3f, 5.0f}, Rust);
+    k.Box({0, 5.2f, 4.4f}, {0.03f, 1.8f, 0.03f}, Iron);
+    k.Box({0, 4.3f, 4.4f}, {0.3f, 0.3f, 0.3f}, Hex(0x5a4630));
+    k.Box({0, 5.7f, -1.3f}, {0.9f, 0.7f, 0.8f}, Iron);
+    kit.Landmarks.push_back(
+        &MakePiece(kit, "Jetty_Crane", k.Done("Jetty_Crane"), iron,
+                   {.Kind = PieceKind::Landmark, .Width = 2.2f, .Depth = 2.2f, .Height = 6.6f}));
+}
+
+void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
+           const std::shared_ptr<const Material>& glass) {
+    {
+        ModelKit k;
+        k.Cylinder({0, 0, 0}, 0.16f, 0.4f, Iron, 8);
+        k.Cylinder({0, 0.4f, 0}, 0.07f, 2.8f, Iron, 8);
+        k.Box({0, 3.0f, 0.25f}, {0.05f, 0.05f, 0.5f}, Iron);
+        k.Box({0, 3.05f, 0.5f}, {0.3f, 0.06f, 0.3f}, Iron);
+        k.Cone({0, 3.4f, 0.5f}, 0.26f, 0.2f, Iron, 6);
+        // A life ring hangs on the post.
+        k.Cylinder({0, 1.3f, 0.08f}, 0.28f, 0.06f, Hex(0xb0402e), 10);
+        ModelKit g;
+        g.Box({0, 3.22f, 0.5f}, {0.24f, 0.34f, 0.24f}, glm::vec4(1));
+        Node& n = MakePiece(kit, "Harbour_Lamp", k.Done("Harbour_Lamp"), paint,
+                            {.Kind = PieceKind::StreetLight, .Width = 0.5f, .Depth = 0.8f, .Height = 3.6f});
+        AddLamp(n, g.Done("Harbour_Lamp_glass"), glass, {0, 3.2f, 0.5f}, 14, 9);
+        kit.StreetLights.push_back(&n);
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.1f, -0.26f}, {0.16f, 0.3f, 0.06f}, Iron);
+        k.Box({0, 0.2f, -0.02f}, {0.04f, 0.04f, 0.5f}, Brass);
+        k.Cylinder({0, -0.04f, 0.22f}, 0.14f, 0.06f, Brass, 8);
+        k.Cylinder({0, -0.46f, 0.22f}, 0.14f, 0.06f, Brass, 8);
+        ModelKit g;
+        g.Cylinder({0, -0.42f, 0.22f}, 0.11f, 0.38f, glm::vec4(1), 8);
+        Node& n = MakePiece(kit, "Ship_Lantern", k.Done("Ship_Lantern"), paint,
+                            {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.7f});
+        AddLamp(n, g.Done("Ship_Lantern_glass"), glass, {0, -0.25f, 0.3f}, 9, 7);
+        kit.WallLights.push_back(&n);
+    }
+}
+
+void DivingBell(ArenaKit& kit, const std::shared_ptr<const Material>& iron,
+                const std::shared_ptr<const Material>& glass) {
+    // Faces +z: low coiled hoses and ballast at the front either side of an open middle, the
+    // riveted bell hanging in its gantry behind, its portholes glowing.
+    ModelKit k;
+    const float d = 3.6f;
+    for (float x : {-2.1f, -1.5f, 1.5f, 2.1f}) {
+        k.Cylinder({x, 0, d / 2 - 0.5f}, 0.34f, 0.22f, x < 0 ? Hex(0x3a3a30) : Rust, 10);
+    }
+    for (float s : {-1.0f, 1.0f}) {
+        k.Box({s * 2.2f, 2.6f, -0.9f}, {0.3f, 5.2f, 0.3f}, Rust);
+        k.Box({s * 2.2f, 0.2f, -0.9f}, {0.7f, 0.4f, 0.7f}, Granite);
+        k.Pipe({s * 1.4f, 0.15f, 0.2f}, 0.1f, 1.4f, Hex(0x4a4a3a), 8);
+    }
+    k.Box({0, 5.2f, -0.9f}, {4.7f, 0.35f, 0.4f}, Rust);
+    k.Box({0, 4.3f, -0.9f}, {0.05f, 1.6f, 0.05f}, Iron);
+    // The bell: a cone over a drum, brass-banded.
+    k.Cylinder({0, 1.0f, -0.9f}, 1.05f, 1.4f, Shade(Brass, 0.8f), 14);
+    k.Cone({0, 2.4f, -0.9f}, 1.05f, 1.0f, Shade(Brass, 0.9f), 14);
+    k.Cylinder({0, 1.0f, -0.9f}, 1.1f, 0.1f, Iron, 14);
+    k.Cylinder({0, 2.3f, -0.9f}, 1.1f, 0.1f, Iron, 14);
+    k.Cylinder({0, 3.3f, -0.9f}, 0.14f, 0.3f, Iron, 8);
+    k.Box({0, 0.5f, -0.9f}, {2.4f, 0.1f, 2.4f}, Tarred);
+    ModelKit g;
+    for (float x : {-0.5f, 0.5f}) {
+        g.Box({x, 1.65f, 0.16f}, {0.32f, 0.32f, 0.04f}, glm::vec4(1));
+    }
+    Node& n = MakePiece(kit, "Prop_diving_bell", k.Done("Prop_diving_bell"), iron,
+                        {.Kind = PieceKind::Landmark, .Width = 4.8f, .Depth = d, .Height = 5.4f});
+    AddLamp(n, g.Done("Prop_diving_bell_glass"), glass, {0, 1.65f, 0.5f}, 3, 4);
+    kit.BossLandmarks.push_back(&n);
+}
+
+ArenaMood Mood(const char* name) {
+    ArenaMood m;
+    m.Name = name;
+    m.MoonAngles = {40, -50};
+    return m;
+}
+
+void Moods(ArenaKit& kit) {
+    ArenaMood fog = Mood("fog");
+    fog.Fog = {0.2f, 0.24f, 0.26f, 1};
+    fog.FogStart = 8;
+    fog.FogEnd = 27;
+    fog.Sky = {0.28f, 0.33f, 0.36f, 1};
+    fog.Equator = {0.22f, 0.25f, 0.26f, 1};
+    fog.Ground = {0.12f, 0.13f, 0.13f, 1};
+    fog.MoonIntensity = 0.45f;
+    fog.LampScale = 1.2f;
+    fog.Post = Grade(0.32f, 0.95f, 0.8f, {0.96f, 1.0f, 1.03f}, {0.025f, 0.03f, 0.035f}, 1.0f, 0.25f);
+    kit.Moods.push_back(fog);
+
+    ArenaMood night = Mood("night");
+    night.Fog = {0.06f, 0.09f, 0.13f, 1};
+    night.Sky = {0.22f, 0.3f, 0.42f, 1};
+    night.Equator = {0.16f, 0.19f, 0.24f, 1};
+    night.Ground = {0.1f, 0.1f, 0.1f, 1};
+    night.Moon = {0.6f, 0.75f, 0.95f, 1};
+    night.MoonIntensity = 0.75f;
+    night.Post = Grade(0.35f, 1.1f, 1.0f, {0.94f, 0.99f, 1.06f}, {0.005f, 0.012f, 0.025f}, 0.85f, 0.32f);
+    kit.Moods.push_back(night);
+
+    ArenaMood deep = Mood("deep");
+    deep.Fog = {0.03f, 0.12f, 0.13f, 1};
+    deep.FogStart = 9;
+    deep.FogEnd = 30;
+    deep.Sky = {0.12f, 0.3f, 0.32f, 1};
+    deep.Equator = {0.1f, 0.2f, 0.2f, 1};
+    deep.Ground = {0.06f, 0.1f, 0.09f, 1};
+    deep.Moon = {0.45f, 0.9f, 0.8f, 1};
+    deep.MoonIntensity = 0.6f;
+    deep.Lamp = {0.5f, 0.95f, 0.85f, 1};
+    deep.Key = {0.85f, 0.95f, 0.9f, 1};
+    deep.Wet = 1.1f;
+    deep.Post = Grade(0.35f, 1.1f, 1.05f, {0.88f, 1.03f, 1.04f}, {0.0f, 0.02f, 0.02f}, 1.1f, 0.42f);
+    kit.Moods.push_back(deep);
+
+    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.14f, 1}, 9, 32);
+    rift.MoonAngles = {40, -50};
+    kit.Moods.push_back(rift);
+}
+
+} // namespace
+
+std::shared_ptr<const ArenaKit> DocksKit() {
+    static const std::shared_ptr<const ArenaKit> kit = [] {
+        auto k = std::make_shared<ArenaKit>();
+        k->Id = "docks";
+        k->Layouts = {"quay"};
+        k->Road = Ground("Dock_Setts", GroundMaps::Cobbles({0x4e504e, 0x121414, 0.22f}, 8, 10, 31), 0.86f);
+        k->Walk = Ground("Quay_Granite", GroundMaps::Flags({0x626260, 0x1a1a1a, 0.14f}, 3, 3, 32), 0.62f);
+        k->Backlot = Ground("Dock_Boards", GroundMaps::Bricks({0x4a3a2a, 0x140e0a, 0.25f}, 14, 2, 33), 0.4f);
+        k->Water = Ground("Harbour_Water", GroundMaps::Ripples(0x0a161c, 0x2e4a54, 34), 0.97f);
+        k->LightPool = PoolMaterial();
+        auto paint = Paint("Docks_Paint", 0.3f);
+        auto iron = Paint("Docks_Iron", 0.5f, 0.4f);
+        auto glass = Glass("Docks_Lamp_Glass", {1, 0.66f, 0.36f});
+        Sides(*k, paint);
+        Cargo(*k, paint);
+        Edge(*k, iron);
+        Boats(*k, paint);
+        Crane(*k, iron);
+        Lamps(*k, paint, glass);
+        DivingBell(*k, iron, glass);
+        Moods(*k);
+        return std::shared_ptr<const ArenaKit>(std::move(k));
+    }();
+    return kit;
+}
+
+} // namespace Taluma::Art::Arena
