@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/rules/game/character_state.h"
 #include "core/rules/items/item_types.h"
@@ -154,6 +155,9 @@ public:
     virtual void SmithSeen() = 0;
     virtual void AlchemistSeen() = 0;
     virtual void MarketSeen() = 0;
+    // Changes with every opening of the item card; a late reply compares it to tell the
+    // opening it was asked for from a later one. 0 while no card is shown.
+    virtual uint64_t ItemOpening() const { return 0; }
 
     // The coach learns what was opened, to pick its next hint.
     virtual void PageOpened(std::string_view page) = 0;
@@ -189,6 +193,10 @@ struct ShellContext {
     std::function<glm::vec2()> HeroFeet;
     // Opens an http(s) address in the browser.
     std::function<bool(std::string_view)> OpenLink;
+    // Today's finished quests, and the toast that names newly finished ones (none for none):
+    // the smith takes them around an upgrade.
+    std::function<std::vector<std::string>()> QuestsDoneNow;
+    std::function<std::optional<std::string>(const std::vector<std::string>&)> QuestsDoneLine;
 
     Service::IGameService& Service() const { return *Game(); }
     // The standard refused callback of a service operation.

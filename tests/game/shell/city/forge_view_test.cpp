@@ -1,0 +1,153 @@
+// The smith page with real presses against the stand-in server.
+#include "core/rules/items/inventory.h"
+#include "game/shell/city/forge_view.h"
+#include "tests/game/shell/city/city_capture.h"
+#include "tests/game/shell/city/city_fixture.h"
+
+namespace Taluma::Game::Shell::Testing {
+namespace {
+
+class ForgeTest : public CityFixture {
+protected:
+    std::unique_ptr<ForgeView> Forge;
+
+    void Build() { Forge = std::make_unique<ForgeView>(Ctx); }
+    void Tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            Me->Pump(1);
+            Forge->Tick(1.0 / 60);
+            Step();
+        }
+    }
+    std::string Card(std::string_view name) { return Text(name, Forge->Root()); }
+    static CharacterState Smith() {
+        CharacterState c = Hero(10, 10);
+        c.Gold = 5000;
+        c.Materials = 100;
+        Give(c, Item(1, "revolver_service", 10, Rarity::Rare, 6), int(EquipSlot::Weapon));
+        return c;
+    }
+};
+
+TEST_F(ForgeTest, ALevelTenItemAtSixFailsShakesAndPromisesASureNextStep) {
+    // The server decides; find a world whose first draw misses the 90 % step.
+    bool failed = false;
+    for (uint64_t seed = 1; seed <= 80 && !failed; ++seed) {
+        Reset(seed);
+        Play(Smith());
+        Build();
+        Forge->Open(0);
+        Tick();
+        ASSERT_TRUE(Forge->Visible());
+        EXPECT_EQ(Forge->Picked(), 1);
+        EXPECT_EQ(Card("MatCost"), "28");
+        EXPECT_EQ(Card("GoldCost"), "1 470");
+        EXPECT_EQ(Card("Chance"), "szansa 90%");
+        EXPECT_EQ(Card("Result"), "Porażka zabiera materiały, nigdy poziom. Następna próba: +10%.");
+        Sounds.clear();
+        Press("Upgrade", Forge->Root());
+        Tick(2);
+        const auto* item = Core::Items::Inventory::Find(Now(), 1);
+        ASSERT_NE(item, nullptr);
+        if (item->Upgrade == 6) {
+            failed = true;
+            EXPECT_EQ(Card("Result"), "Nie udało się. Następna próba: 100%.");
+            EXPECT_EQ(Card("Chance"), "pewne ulepszenie");
+            EXPECT_EQ(Now().Materials, 72); // the step's materials are spent, the gold is not
+            EXPECT_EQ(Sounds, (std::vector<std::string>{"anvil", "deny"}));
+            // The card shakes sideways for 0.3 s, then rests where it was.
+            Node& card = Find("Card", Forge->Root());
+            float widest = 0;
+            for (int i = 0; i < 10; ++i) {
+                Tick();
+                widest = std::max(widest, std::abs(card.Pos.x));
+            }
+            EXPECT_GT(widest, 2.0f);
+            Tick(20);
+            EXPECT_EQ(card.Pos.x, 0);
+        } else {
+            EXPECT_EQ(Card("Result"), "Udało się: +7.");
+        }
+    }
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(ForgeTest, RefusesOfflineAndBeforeTheUnlock) {
+    CharacterState early = Smith();
+    early.HighestStage = 4;
+    Play(early);
+    Build();
+    Forge->Open(0);
+    EXPECT_FALSE(Forge->Visible());
+    ASSERT_EQ(Denied.size(), 1u);
+    EXPECT_EQ(Denied[0], "Kowal otworzy się po pokonaniu Herszta Rzezimieszków (etap 1-5).");
+}
+
+TEST_F(ForgeTest, SalvageAsksTwiceForAnEpicAndOnceForACommon) {
+    CharacterState c = Smith();
+    Give(c, Item(2, "bowler", 5, Rarity::Epic));
+    Give(c, Item(3, "bowler", 5, Rarity::Common));
+    Play(c);
+    Build();
+    Forge->Open(2);
+    Tick();
+    Press("Salvage", Forge->Root());
+    Tick();
+    EXPECT_NE(Core::Items::Inventory::Find(Now(), 2), nullptr);
+    EXPECT_EQ(ShellKit::WordOf(Find("Salvage", Forge->Root()))->Text, "Na pewno?");
+    Press("Salvage", Forge->Root());
+    Tick(2);
+    EXPECT_EQ(Core::Items::Inventory::Find(Now(), 2), nullptr);
+    EXPECT_EQ(Card("Result").rfind("Rozebrano: +", 0), 0u) << Card("Result");
+
+    // The common bag item goes at the first tap.
+    Press(Find("Tile3", Forge->Root()));
+    Tick();
+    EXPECT_EQ(Forge->Picked(), 3);
+    Press("Salvage", Forge->Root());
+    Tick(2);
+    EXPECT_EQ(Core::Items::Inventory::Find(Now(), 3), nullptr);
+}
+
+TEST_F(ForgeTest, MoveOffersTheHighestUpgradeOfTheKind) {
+    CharacterState c = Smith();
+    Give(c, Item(2, "bowler", 5, Rarity::Rare, 9));
+    Give(c, Item(3, "constable_helmet", 10, Rarity::Rare, 12), int(EquipSlot::Head));
+    Give(c, Item(4, "bowler", 5, Rarity::Rare, 4));
+    Play(c);
+    Build();
+    Forge->Open(4);
+    Tick();
+    Node& move = Find("Move", Forge->Root());
+    EXPECT_TRUE(move.ActiveInTree());
+    EXPECT_EQ(ShellKit::WordOf(move)->Text, "Przenieś +12");
+    Press(move);
+    Tick(2);
+    EXPECT_EQ(Core::Items::Inventory::Find(Now(), 4)->Upgrade, 12);
+    EXPECT_EQ(Card("Result"), "Przeniesione: +12.");
+    // Nothing of the kind is above it now: no Move.
+    EXPECT_FALSE(Find("Move", Forge->Root()).ActiveInTree());
+}
+
+TEST_F(ForgeTest, CapturedInBothLanguages) {
+    CharacterState c = Smith();
+    c.Materials = 10;
+    Give(c, Item(2, "bowler", 5, Rarity::Epic, 3));
+    Give(c, WithAffix(Item(3, "signet", 5, Rarity::Rare), AffixKind::Hp, 40));
+    Give(c, Item(4, "work_coat", 9, Rarity::Legendary, 15));
+    Play(c);
+    InBothLanguages([&] {
+        Build();
+        Forge->Open(1);
+        Tick(12);
+        EXPECT_EQ(Shoot(Ui, *Forge->Root(), "city_smith"), "");
+        Press(Find("Tile4", Forge->Root()));
+        Tick();
+        EXPECT_EQ(Shoot(Ui, *Forge->Root(), "city_smith_done"), "");
+        Forge->Close();
+        Forge.reset();
+    });
+}
+
+} // namespace
+} // namespace Taluma::Game::Shell::Testing
