@@ -73,7 +73,7 @@ AlchemistView::Recipe AlchemistView::Card(const Core::Game::ElixirDef& def, floa
                                           {-22, 84}, {512, 56}, HAlign::Left);
     name.Label->Text = std::string(def.Name());
     CityPage::Text effect = CityPage::Words(ctx, "Effect", card, ctx.Skin->Body, 30, Frame::Ink(),
-                                            Frame::Center, {-22, 8}, {512, 84}, HAlign::Left);
+                                            Frame::Center, {-22, 2}, {512, 96}, HAlign::Left);
     effect.Label->Style.Wrap = true;
     effect.Label->Style.Vertical = Engine::Text::VAlign::Top;
     effect.Label->Style.LineSpacing = -12;

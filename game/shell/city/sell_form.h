@@ -25,6 +25,7 @@ public:
     void Reprice(const Core::Game::MarketListing& offer);
     void Close();
     bool Visible() const;
+    Node* Root() const { return _root; }
     void Tick(double dt);
 
     // The price as typed; 0 for anything that does not read as a whole number.
