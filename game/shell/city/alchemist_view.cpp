@@ -115,6 +115,11 @@ void AlchemistView::Close() {
     ShellView::Close();
 }
 
+void AlchemistView::Rebound() {
+    _busy = false;
+    _transmute->Rebound();
+}
+
 void AlchemistView::Leave() {
     if (_tab == 1 && _transmute->Back())
         return;

@@ -24,6 +24,8 @@ public:
     // Opens on the elixirs (0) or the transmutation (1); a locked transmutation is skipped.
     void Open(int tab);
     void Close() override;
+    // Bound anew: a reply still awaited will never come.
+    void Rebound() override;
     // The back key: first closes the trait pool, else the page.
     void Leave();
     // A tab button: refuses the locked transmutation.

@@ -136,6 +136,10 @@ void ForgeView::Close() {
     _backTo.reset();
 }
 
+void ForgeView::Rebound() {
+    _busy = false;
+}
+
 void ForgeView::Leave() {
     const std::optional<ShellTab> back = _backTo;
     Close();

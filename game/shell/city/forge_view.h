@@ -24,6 +24,8 @@ public:
     // the page returns to back unless that is the City tab.
     void Open(int32_t uid, std::optional<ShellTab> back = std::nullopt);
     void Close() override;
+    // Bound anew: a reply still awaited will never come.
+    void Rebound() override;
     // The back key: closes, then returns to the tab the smith was opened from.
     void Leave();
     int32_t Picked() const { return _uid; }

@@ -177,6 +177,13 @@ void MarketView::Open(int tab) {
     Ctx().Sound("page");
 }
 
+void MarketView::Rebound() {
+    _busy = false;
+    _loading = false;
+    _status.reset();
+    _drawnFor.reset();
+}
+
 void MarketView::Close() {
     ClosePick();
     _form->Close();

@@ -36,12 +36,9 @@ public:
     bool Overlay() const;
     // The sell form may be open while the page is hidden: it ticks either way.
     void TickAll(double dt);
-    // The shell was bound to a service again (another character, a reconnection): the last
-    // status belongs to whoever was bound before.
-    void Bind() {
-        _status.reset();
-        _drawnFor.reset();
-    }
+    // The shell was bound anew (another character, a reconnection): a reply still awaited will
+    // never come, and the last status belongs to whoever was bound before.
+    void Rebound() override;
     // A pushed sale: redraw at the next tick.
     void Changed() { _drawnFor.reset(); }
     // The item card's sell button.

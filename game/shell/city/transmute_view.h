@@ -25,6 +25,11 @@ public:
     // Closes the trait pool when it is open.
     bool Back();
     void Tick(double dt);
+    // Bound anew: a reply still awaited will never come.
+    void Rebound() {
+        _busy = false;
+        _dirty = true;
+    }
 
     // For the page's tests and the back order.
     bool PoolOpen() const;

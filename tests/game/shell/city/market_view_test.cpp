@@ -82,7 +82,7 @@ protected:
     void As(Player& p) {
         Service = p.Game.get();
         Ctx.Server = [&p] { return p.Game.get(); };
-        Page->Bind();
+        Page->Rebound();
     }
     void Tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
