@@ -22,6 +22,9 @@
 #include "game/shell/cards/return_view.h"
 #include "game/shell/cards/settings_view.h"
 #include "game/shell/cards/shell_settings.h"
+#include "game/shell/city/alchemist_view.h"
+#include "game/shell/city/forge_view.h"
+#include "game/shell/city/market_view.h"
 #include "game/shell/frame/busy_glass.h"
 #include "game/shell/frame/city_tab.h"
 #include "game/shell/frame/fades.h"
@@ -94,6 +97,11 @@ struct ShellUi::Impl final : INavigation {
     std::unique_ptr<SettingsView> Settings;
     std::unique_ptr<HelpView> Help;
     std::unique_ptr<DeleteAccountView> DeleteAccount;
+    std::unique_ptr<ForgeView> Forge;
+    std::unique_ptr<AlchemistView> Alchemist;
+    std::unique_ptr<MarketView> Market;
+    Engine::Subscription MarketSoldSub;
+    uint64_t ItemOpenings = 0;
     std::unique_ptr<GateView> Gate;
     std::unique_ptr<BusyGlass> Glass;
     std::unique_ptr<CharacterTab> CharTab;
@@ -232,7 +240,10 @@ struct ShellUi::Impl final : INavigation {
                  Help = std::make_unique<HelpView>(Ctx);
                  DeleteAccount = std::make_unique<DeleteAccountView>(Ctx);
              }},
-            // chronicle; lore page; chest card; smith; alchemist; market
+            // chronicle; lore page; chest card
+            {"smith", [&] { Forge = std::make_unique<ForgeView>(Ctx); }},
+            {"alchemist", [&] { Alchemist = std::make_unique<AlchemistView>(Ctx); }},
+            {"market", [&] { Market = std::make_unique<MarketView>(Ctx); }},
             {"wardrobe", [&] { Wardrobe = std::make_unique<WardrobeView>(Ctx); }},
             {"gate", [&] { Gate = std::make_unique<GateView>(Ctx, [this] { Enable(true); }); }},
             {"busy glass", [&] { Glass = std::make_unique<BusyGlass>(kit, root); }},
@@ -245,12 +256,12 @@ struct ShellUi::Impl final : INavigation {
         CloseOrder = {
             Card.get(), Sheet.get(), Settings.get(), Help.get(),
             // chronicle, lore page
-            Bag.get(), Wardrobe.get(), Stats.get(), Skills.get(),
-            // smith, alchemist, market, rift page, quests page
+            Bag.get(), Wardrobe.get(), Stats.get(), Skills.get(), Forge.get(), Alchemist.get(), Market.get(),
+            // rift page, quests page
         };
 
         BackOrder = {
-            // the market's overlay
+            {"market overlay", [this] { return Market->Overlay(); }, [this] { Market->Leave(); }},
             {"item card", [this] { return Card->Visible(); }, [this] { Card->Close(); }},
             {"help", [this] { return Help->Visible(); }, [this] { Help->Close(); }},
             // lore page; chronicle
@@ -269,8 +280,10 @@ struct ShellUi::Impl final : INavigation {
                  Wardrobe->Close();
                  Sound("page");
              }},
-            // smith, alchemist and market (their leave steps); rift page;
-            // quests page
+            {"smith", [this] { return Forge->Visible(); }, [this] { Forge->Leave(); }},
+            {"alchemist", [this] { return Alchemist->Visible(); }, [this] { Alchemist->Leave(); }},
+            {"market", [this] { return Market->Visible(); }, [this] { Market->Leave(); }},
+            // rift page; quests page
             {"map", [this] { return CurrentTab == ShellTab::Map; }, nullptr},
             {"tab", [] { return true; },
              [this] {
@@ -309,7 +322,10 @@ struct ShellUi::Impl final : INavigation {
             {[this](double dt) { Stats->Tick(dt); }},
             {[this](double dt) { SkillCardView->Tick(dt); }},
             {[this](double dt) { Passives->Tick(dt); }},
-            // chest card, smith, alchemist, market;
+            // chest card
+            {[this](double dt) { Forge->Tick(dt); }},
+            {[this](double dt) { Alchemist->Tick(dt); }},
+            {[this](double dt) { Market->TickAll(dt); }},
             // map badge; rift button and page; quests button and page; reward flyers
             {[this](double dt) { Fading.Tick(dt); }},
             // coaching hints
@@ -393,9 +409,13 @@ struct ShellUi::Impl final : INavigation {
 
     void Bind(Service::IGameService& game) {
         ChangedSub.Reset();
-        // The market-sale handler comes off the previous server service here.
+        MarketSoldSub.Reset();
         Game = &game;
         ChangedSub = game.Changed.Subscribe([this] { Dirty = true; });
+        if (auto* server = dynamic_cast<Service::ServerGame*>(&game)) {
+            MarketSoldSub =
+                server->MarketSold.Subscribe([this](Core::Net::MarketSoldMsg m) { Market->Sold(m); });
+        }
         // The chest card is dropped and the top bar's shown level forgotten here.
         Region = Core::Combat::Campaign::Region(NextStage(Game));
         for (ShellView* v : AllViews()) {
@@ -406,8 +426,9 @@ struct ShellUi::Impl final : INavigation {
 
     std::vector<ShellView*> AllViews() const {
         std::vector<ShellView*> views = {
-            Return.get(), Settings.get(), Help.get(),   DeleteAccount.get(), Card.get(),     Sheet.get(),
-            Bag.get(),    Stats.get(),    Skills.get(), SkillCardView.get(), Passives.get(), Wardrobe.get()};
+            Return.get(),   Settings.get(), Help.get(),  DeleteAccount.get(), Card.get(),
+            Sheet.get(),    Bag.get(),      Stats.get(), Skills.get(),        SkillCardView.get(),
+            Passives.get(), Wardrobe.get(), Forge.get(), Alchemist.get(),     Market.get()};
         views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
         return views;
     }
@@ -686,6 +707,7 @@ struct ShellUi::Impl final : INavigation {
     void PageOpened(std::string_view) override {}
     // The hero screens route these to their views.
     void ShowItem(const ItemCardRequest& r) override {
+        ++ItemOpenings;
         switch (r.Mode) {
         case ItemCardMode::Own:
             if (r.Slot) {
@@ -734,11 +756,21 @@ struct ShellUi::Impl final : INavigation {
         const auto c = Game != nullptr ? Game->Character() : nullptr;
         return Wardrobe && c && WardrobeRules::StoredUnseen(*c, Game->Outfits()) > 0;
     }
-    // The city screens route these to their views.
-    void ShowForge(std::optional<int32_t>, std::optional<ShellTab>) override {}
-    void ShowAlchemist(bool) override {}
-    void SellOnMarket(int32_t) override {}
-    void ShowMarket() override {}
+    // The city pages: a tab switch to the City tab closes every view first.
+    void ShowForge(std::optional<int32_t> uid, std::optional<ShellTab> back) override {
+        OpenTab(ShellTab::City);
+        Forge->Open(uid.value_or(0), back);
+    }
+    void ShowAlchemist(bool transmute) override {
+        OpenTab(ShellTab::City);
+        Alchemist->Open(transmute ? 1 : 0);
+    }
+    void SellOnMarket(int32_t uid) override { Market->SellFromBag(uid); }
+    void ShowMarket() override {
+        OpenTab(ShellTab::City);
+        Market->Open(0);
+    }
+    uint64_t ItemOpening() const override { return ItemShown() ? ItemOpenings : 0; }
 };
 
 ShellUi::ShellUi(Engine::Ui::UiTree& tree, std::shared_ptr<const Kit::UiSkin> skin)
