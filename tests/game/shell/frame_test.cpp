@@ -24,9 +24,10 @@ std::vector<std::string> Names(const Node& n) {
 
 TEST_F(FrameTest, TheBuildOrderIsTheDrawingOrder) {
     EXPECT_EQ(Names(*Ctx().Layers.Shell),
-              (std::vector<std::string>{"Back", "Map", "City", "Character", "ShadeTop", "ShadeBottom", "Safe",
-                                        "Stats", "SkillCard", "NodeCard", "ToastLayer", "ItemCard", "Sheet",
-                                        "Return", "Settings", "Help", "DeleteAccount", "Gate", "Busy"}));
+              (std::vector<std::string>{"Back",        "Map",           "City",       "Character", "ShadeTop",
+                                        "ShadeBottom", "Safe",          "Stats",      "SkillCard", "NodeCard",
+                                        "ToastLayer",  "ItemCard",      "Sheet",      "Return",    "Settings",
+                                        "Help",        "DeleteAccount", "MarketForm", "Gate",      "Busy"}));
     const auto safe = Names(*Ctx().Layers.Safe);
     const auto at = [&](const char* n) { return std::find(safe.begin(), safe.end(), n) - safe.begin(); };
     EXPECT_LT(at("CityUi"), at("CharacterUi"));
