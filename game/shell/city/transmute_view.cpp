@@ -61,8 +61,8 @@ TransmuteView::TransmuteView(ShellContext& ctx, Node& page) : _ctx(ctx) {
     ShellKit::Tap(*_poolLink.Box, [this] { OpenPool(); });
     for (int i = 0; i < 3; ++i) {
         Row& r = _rows[i];
-        Node& hit =
-            kit.Box("Row" + std::to_string(i), card, Frame::Center, {0, 50.0f - RowStep * i}, {RowWidth, 64});
+        Node& hit = kit.Box("Trait" + std::to_string(i), card, Frame::Center, {0, 50.0f - RowStep * i},
+                            {RowWidth, 64});
         hit.AddImage().Color = {0, 0, 0, 0};
         r.Hit = &hit;
         Kit::Press(hit, [this, i] { Tap(i); });

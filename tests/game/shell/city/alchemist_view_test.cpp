@@ -93,12 +93,12 @@ TEST_F(AlchemistTest, AnOfferSurvivesLeavingAndAfterThePickAnotherTraitIsRefused
     const auto* item = Core::Items::Inventory::Find(Now(), 1);
     ASSERT_TRUE(Core::Game::Transmutation::Pending(item));
     EXPECT_EQ(item->TransmuteSlot, affix);
-    EXPECT_TRUE(Find("Row2", &root).ActiveInTree());
-    EXPECT_EQ(Text("Text", &Find("Row0", &root)).rfind("Zostaw: ", 0), 0u);
+    EXPECT_TRUE(Find("Trait2", &root).ActiveInTree());
+    EXPECT_EQ(Text("Text", &Find("Trait0", &root)).rfind("Zostaw: ", 0), 0u);
     EXPECT_EQ(ShellKit::WordOf(Find("Act", &root))->Text, "Wybierz");
 
     // Leave the page, come back: the offer is still there, with the row the player chose.
-    Press("Row2", &root);
+    Press("Trait2", &root);
     Tick();
     EXPECT_EQ(t.Choice(), 2);
     Page->Leave();
@@ -107,7 +107,7 @@ TEST_F(AlchemistTest, AnOfferSurvivesLeavingAndAfterThePickAnotherTraitIsRefused
     Tick();
     EXPECT_EQ(t.Picked(), 1);
     EXPECT_EQ(t.Choice(), 2);
-    EXPECT_TRUE(Find("Row2", &root).ActiveInTree());
+    EXPECT_TRUE(Find("Trait2", &root).ActiveInTree());
 
     Press("Act", &root);
     Tick(2);
@@ -116,7 +116,7 @@ TEST_F(AlchemistTest, AnOfferSurvivesLeavingAndAfterThePickAnotherTraitIsRefused
     EXPECT_EQ(Text("Result", &Find("Card", &Find("Transmute", &root))).rfind("Nowa cecha: ", 0), 0u);
     // The slot is bound: the other trait cannot be picked.
     Denied.clear();
-    Press(affix == 0 ? "Row1" : "Row0", &root);
+    Press(affix == 0 ? "Trait1" : "Trait0", &root);
     ASSERT_EQ(Denied.size(), 1u);
     EXPECT_EQ(Denied[0], "Ten przedmiot zmienia już inną cechę: tylko ją można przemieniać dalej.");
     EXPECT_EQ(t.Affix(), affix);
