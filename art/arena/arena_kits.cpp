@@ -20,7 +20,8 @@ std::shared_ptr<const ArenaKit> Registered(std::shared_ptr<const ArenaKit> kit) 
 
 const std::vector<std::shared_ptr<const ArenaKit>>& ArenaKits() {
     static const std::vector<std::shared_ptr<const ArenaKit>> kits = {
-        Registered(CityNightKit()), Registered(SewerKit()), Registered(DocksKit())};
+        Registered(CityNightKit()),  Registered(SewerKit()),    Registered(DocksKit()),
+        Registered(IndustrialKit()), Registered(CemeteryKit()), Registered(ManorKit())};
     return kits;
 }
 

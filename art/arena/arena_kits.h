@@ -12,8 +12,11 @@ namespace Taluma::Art::Arena {
 std::shared_ptr<const Game::Arena::ArenaKit> CityNightKit();
 std::shared_ptr<const Game::Arena::ArenaKit> SewerKit();
 std::shared_ptr<const Game::Arena::ArenaKit> DocksKit();
+std::shared_ptr<const Game::Arena::ArenaKit> IndustrialKit();
+std::shared_ptr<const Game::Arena::ArenaKit> CemeteryKit();
+std::shared_ptr<const Game::Arena::ArenaKit> ManorKit();
 
-// Every kit made so far, each passed through ArenaKit::Check (a kit that fails it throws).
+// Every region's kit, each passed through ArenaKit::Check (a kit that fails it throws).
 const std::vector<std::shared_ptr<const Game::Arena::ArenaKit>>& ArenaKits();
 // The kit of the id, or null.
 std::shared_ptr<const Game::Arena::ArenaKit> KitById(std::string_view id);

@@ -2,6 +2,7 @@
 // limit, atmosphere and light pools, and every stage and rift within the budget.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "art/arena/arena_kits.h"
 #include "core/rules/combat/campaign.h"
@@ -299,6 +300,7 @@ TEST(ArenaBuilder, EveryStageAndRiftBuildsTwiceAlikeWithinBudget) {
         ids.push_back(ArenaDef::RiftId(region, 12));
     }
     int worst = 0;
+    std::set<std::string> layouts;
     for (const auto& id : ids) {
         auto kit = Art::Arena::KitById(ArenaDef::KitOf(id));
         if (!kit) {
@@ -316,6 +318,9 @@ TEST(ArenaBuilder, EveryStageAndRiftBuildsTwiceAlikeWithinBudget) {
         auto budget = ArenaBudget::Measure(x);
         EXPECT_TRUE(budget.Ok()) << id << ": " << budget.ToString();
         worst = std::max(worst, budget.Triangles);
+        layouts.insert(x.Layout);
     }
+    EXPECT_EQ(layouts, (std::set<std::string>{"cistern", "garden", "graves", "quay", "square", "street",
+                                              "tunnel", "wharf", "works"}));
     std::printf("most triangles in an arena: %d\n", worst);
 }

@@ -83,6 +83,22 @@ TEST_F(ArenaCapture, FightCameraPictures) {
     for (const char* mood : {"fog", "night", "deep", "rift"}) {
         shots.push_back({mood, docks, ArenaDef::ForStage("3-7", "quay", mood)});
     }
+    struct Region {
+        std::shared_ptr<const ArenaKit> Kit;
+        const char* Stage;
+        const char* Layout;
+        std::vector<const char*> Moods;
+    };
+    std::vector<Region> regions = {
+        {Art::Arena::IndustrialKit(), "4-7", "works", {"smog", "night", "forge", "rift"}},
+        {Art::Arena::CemeteryKit(), "5-7", "graves", {"mist", "night", "ritual", "rift"}},
+        {Art::Arena::ManorKit(), "6-7", "garden", {"mist", "night", "ball", "rift"}},
+    };
+    for (const Region& r : regions) {
+        for (const char* mood : r.Moods) {
+            shots.push_back({mood, r.Kit, ArenaDef::ForStage(r.Stage, r.Layout, mood)});
+        }
+    }
     // The open layouts of elite and boss stages, with and without the boss's landmark.
     shots.push_back({"boss", city, ArenaDef::ForStage("1-20")});
     shots.push_back({"elite", city, ArenaDef::ForStage("1-15")});
@@ -90,6 +106,11 @@ TEST_F(ArenaCapture, FightCameraPictures) {
     shots.push_back({"elite", sewer, ArenaDef::ForStage("2-15")});
     shots.push_back({"boss", docks, ArenaDef::ForStage("3-20")});
     shots.push_back({"elite", docks, ArenaDef::ForStage("3-15")});
+    for (const Region& r : regions) {
+        std::string region(r.Stage, 1);
+        shots.push_back({"boss", r.Kit, ArenaDef::ForStage(region + "-20")});
+        shots.push_back({"elite", r.Kit, ArenaDef::ForStage(region + "-15")});
+    }
     std::filesystem::path dir = TALUMA_CAPTURE_DIR;
     std::filesystem::create_directories(dir);
     SceneRenderer renderer;

@@ -1,0 +1,291 @@
+// The cemetery: iron fences along a gravel path, mausoleums and a chapel set back, rows of
+// headstones and crosses, mourning statues, urns, graveyard lamps and the crypt gate.
+#include "art/arena/arena_kits.h"
+#include "art/arena/ground_maps.h"
+#include "art/arena/kit_parts.h"
+#include "engine/scene/world.h"
+
+namespace Taluma::Art::Arena {
+
+using namespace Engine::Scene;
+
+namespace {
+
+const glm::vec4 Marble = Hex(0x8a8880);
+const glm::vec4 Granite = Hex(0x55544f);
+const glm::vec4 Moss = Hex(0x3a4430);
+const glm::vec4 Iron = Hex(0x18191b);
+const glm::vec4 Void = Hex(0x08080a);
+const glm::vec4 Bronze = Hex(0x3e5044);
+const glm::vec4 Candle = Hex(0xa07a3a);
+
+void Fence(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
+    // An iron railing on a low stone kerb, 2 wide, the pivot at its foot's middle.
+    ModelKit k;
+    k.Box({0, 0.15f, -0.05f}, {2, 0.3f, 0.3f}, Granite);
+    for (int i = 0; i < 11; ++i) {
+        float x = -0.95f + 0.19f * float(i);
+        k.Box({x, 0.95f, -0.05f}, {0.035f, 1.3f, 0.035f}, Iron);
+        k.Cone({x, 1.6f, -0.05f}, 0.04f, 0.12f, Iron, 4);
+    }
+    for (float y : {0.5f, 1.4f}) {
+        k.Box({0, y, -0.05f}, {2, 0.05f, 0.05f}, Iron);
+    }
+    k.Box({0.98f, 0.9f, -0.05f}, {0.12f, 1.5f, 0.12f}, Iron);
+    kit.Sides.push_back(&MakePiece(kit, "Iron_fence", k.Done("Iron_fence"), iron,
+                                   {.Kind = PieceKind::Side, .Width = 2, .Depth = 0.3f, .Height = 1.7f}));
+}
+
+void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
+    {
+        ModelKit k;
+        k.Bevelled({0, 0.2f, -1.4f}, {3.0f, 0.4f, 3.0f}, 0.05f, Granite);
+        k.Box({0, 2.0f, -1.5f}, {2.6f, 3.2f, 2.6f}, Marble);
+        k.Roof({0, 0, -1.5f}, {2.8f, 3.6f, 2.8f}, 0.8f, Shade(Granite, 0.9f));
+        for (float s : {-1.0f, 1.0f}) {
+            k.Cylinder({s * 0.95f, 0.4f, 0.05f}, 0.14f, 2.8f, Shade(Marble, 1.08f), 8);
+        }
+        k.Box({0, 3.3f, 0.05f}, {2.4f, 0.3f, 0.3f}, Shade(Marble, 1.05f));
+        k.Box({0, 1.4f, -0.15f}, {1.0f, 2.0f, 0.04f}, Iron);
+        k.Box({0, 0.45f, -0.1f}, {2.4f, 0.9f, 0.04f}, Shade(Moss, 0.9f));
+        kit.Sides.push_back(&MakePiece(kit, "Mausoleum_Portico", k.Done("Mausoleum_Portico"), stone,
+                                       {.Kind = PieceKind::Side, .Width = 3, .Depth = 3, .Height = 4.4f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 1.6f, -1.3f}, {2.6f, 3.2f, 2.6f}, Granite);
+        k.Cone({0, 3.2f, -1.3f}, 1.6f, 1.6f, Shade(Granite, 0.8f), 4);
+        k.Box({0, 5.0f, -1.3f}, {0.08f, 0.6f, 0.08f}, Iron);
+        k.Box({0, 5.1f, -1.3f}, {0.36f, 0.08f, 0.08f}, Iron);
+        k.Box({0, 1.2f, 0.02f}, {1.0f, 2.0f, 0.04f}, Void);
+        k.Arch({0, 2.2f, 0.05f}, 0.5f, 0.14f, 0.1f, Marble, 7);
+        kit.Sides.push_back(
+            &MakePiece(kit, "Mausoleum_Spire", k.Done("Mausoleum_Spire"), stone,
+                       {.Kind = PieceKind::Side, .Width = 2.6f, .Depth = 2.6f, .Height = 5.4f}));
+    }
+    {
+        // The chapel, set deep behind the graves, a candle-lit window in its front.
+        ModelKit k;
+        k.Box({0, 2.8f, -2.5f}, {4.2f, 5.6f, 5}, Shade(Granite, 1.1f));
+        k.Roof({0, 0, -2.5f}, {4.2f, 5.6f, 5}, 2.2f, Hex(0x2a2c30));
+        k.Box({0, 6.2f, 0.1f}, {1.0f, 2.6f, 0.8f}, Granite);
+        k.Cone({0, 7.5f, 0.1f}, 0.7f, 2.0f, Hex(0x2a2c30), 4);
+        k.Box({0, 1.3f, 0.02f}, {1.2f, 2.6f, 0.04f}, Hex(0x2a1e14));
+        k.Box({0, 3.9f, 0.02f}, {0.8f, 1.2f, 0.04f}, Candle);
+        k.Arch({0, 2.6f, 0.05f}, 0.6f, 0.16f, 0.1f, Marble, 7);
+        kit.Sides.push_back(&MakePiece(kit, "Chapel", k.Done("Chapel"), stone,
+                                       {.Kind = PieceKind::Side, .Width = 4.2f, .Depth = 5, .Height = 9.5f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 2.2f, -0.6f}, {14, 4.4f, 1.2f}, Shade(Granite, 0.9f));
+        k.Box({0, 4.5f, -0.5f}, {14.2f, 0.3f, 1.4f}, Marble);
+        for (int i = 0; i < 5; ++i) {
+            k.Box({-4.8f + 2.4f * float(i), 1.4f, 0.02f}, {1.2f, 2.2f, 0.04f}, Void);
+            k.Bevelled({-4.8f + 2.4f * float(i), 2.9f, 0.05f}, {1.4f, 0.2f, 0.1f}, 0.03f, Marble);
+        }
+        kit.EndCaps.push_back(
+            &MakePiece(kit, "Columbarium_Wall", k.Done("Columbarium_Wall"), stone,
+                       {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.2f, .Height = 4.8f}));
+    }
+}
+
+void Graves(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
+    {
+        ModelKit k;
+        k.Box({0, 0.05f, 0.35f}, {0.6f, 0.1f, 1.1f}, Moss);
+        k.Bevelled({0, 0.5f, -0.15f}, {0.55f, 0.9f, 0.14f}, 0.04f, Granite);
+        k.Arch({0, 0.95f, -0.15f}, 0.0f, 0.27f, 0.14f, Granite, 6);
+        kit.Graves.push_back(
+            &MakePiece(kit, "Headstone", k.Done("Headstone"), stone,
+                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 1.2f, .Height = 1.2f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.12f, 0.3f}, {0.7f, 0.24f, 1.2f}, Marble);
+        k.Box({0, 0.7f, -0.2f}, {0.12f, 1.2f, 0.12f}, Marble);
+        k.Box({0, 1.0f, -0.2f}, {0.6f, 0.12f, 0.12f}, Marble);
+        kit.Graves.push_back(
+            &MakePiece(kit, "Cross_Grave", k.Done("Cross_Grave"), stone,
+                       {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 1.3f, .Height = 1.3f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.05f, 0.3f}, {0.5f, 0.1f, 1.0f}, Shade(Moss, 1.1f));
+        k.Box({0.05f, 0.4f, -0.2f}, {0.45f, 0.7f, 0.12f}, Shade(Granite, 0.85f), 12);
+        kit.Graves.push_back(
+            &MakePiece(kit, "Leaning_Stone", k.Done("Leaning_Stone"), stone,
+                       {.Kind = PieceKind::Prop, .Width = 0.5f, .Depth = 1.1f, .Height = 0.8f}));
+    }
+}
+
+void Statues(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
+    {
+        // A mourning angel on a plinth, wings folded.
+        ModelKit k;
+        k.Bevelled({0, 0.5f, 0}, {1.1f, 1.0f, 1.1f}, 0.06f, Granite);
+        k.Cone({0, 1.0f, 0}, 0.36f, 1.4f, Marble, 8);
+        k.Cylinder({0, 2.3f, 0}, 0.14f, 0.3f, Marble, 8);
+        for (float s : {-1.0f, 1.0f}) {
+            k.Box({s * 0.3f, 1.9f, -0.2f}, {0.12f, 1.1f, 0.5f}, Shade(Marble, 0.9f), s * 15);
+        }
+        kit.Landmarks.push_back(
+            &MakePiece(kit, "Angel_Statue", k.Done("Angel_Statue"), stone,
+                       {.Kind = PieceKind::Landmark, .Width = 1.1f, .Depth = 1.1f, .Height = 2.6f}));
+    }
+    {
+        ModelKit k;
+        k.Bevelled({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, 0.04f, Granite);
+        k.Cylinder({0, 0.6f, 0}, 0.2f, 0.35f, Bronze, 10);
+        k.Cylinder({0, 0.95f, 0}, 0.12f, 0.06f, Bronze, 10);
+        kit.Props.push_back(
+            &MakePiece(kit, "Urn", k.Done("Urn"), stone,
+                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 1.0f}));
+    }
+    {
+        ModelKit k;
+        for (int i = 0; i < 4; ++i) {
+            k.Box({-0.2f + 0.14f * float(i), 0.04f, 0.06f * float(i % 2)}, {0.16f, 0.08f, 0.1f},
+                  Shade(Granite, 0.8f + 0.1f * float(i % 3)), float(i * 40));
+        }
+        k.Cylinder({0.25f, 0, -0.1f}, 0.05f, 0.14f, Candle, 6);
+        kit.Props.push_back(
+            &MakePiece(kit, "Fallen_Stones", k.Done("Fallen_Stones"), stone,
+                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.4f, .Height = 0.14f}));
+    }
+}
+
+void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
+           const std::shared_ptr<const Material>& glass) {
+    {
+        ModelKit k;
+        k.Bevelled({0, 0.2f, 0}, {0.4f, 0.4f, 0.4f}, 0.04f, Granite);
+        k.Cylinder({0, 0.4f, 0}, 0.05f, 2.4f, Iron, 8);
+        k.Box({0, 2.8f, 0}, {0.26f, 0.04f, 0.26f}, Iron);
+        k.Cone({0, 3.2f, 0}, 0.22f, 0.26f, Iron, 6);
+        ModelKit g;
+        g.Box({0, 3.0f, 0}, {0.2f, 0.36f, 0.2f}, glm::vec4(1));
+        Node& n = MakePiece(kit, "Grave_Lamp", k.Done("Grave_Lamp"), paint,
+                            {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 0.4f, .Height = 3.46f});
+        AddLamp(n, g.Done("Grave_Lamp_glass"), glass, {0, 3.0f, 0}, 14, 9);
+        kit.StreetLights.push_back(&n);
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.1f, -0.26f}, {0.14f, 0.3f, 0.06f}, Iron);
+        k.Box({0, 0.2f, -0.02f}, {0.04f, 0.04f, 0.5f}, Iron);
+        k.Cone({0, -0.04f, 0.22f}, 0.14f, 0.12f, Iron, 6);
+        ModelKit g;
+        g.Box({0, -0.2f, 0.22f}, {0.18f, 0.3f, 0.18f}, glm::vec4(1));
+        Node& n = MakePiece(kit, "Crypt_Lantern", k.Done("Crypt_Lantern"), paint,
+                            {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.6f});
+        AddLamp(n, g.Done("Crypt_Lantern_glass"), glass, {0, -0.25f, 0.3f}, 9, 7);
+        kit.WallLights.push_back(&n);
+    }
+}
+
+void CryptGate(ArenaKit& kit, const std::shared_ptr<const Material>& stone,
+               const std::shared_ptr<const Material>& glass) {
+    // Faces +z: low broken slabs at the front either side of an open middle, the crypt's stone
+    // portal behind with its gate thrown open on a stair going down, lit from beneath.
+    ModelKit k;
+    const float d = 3.4f;
+    for (float s : {-1.0f, 1.0f}) {
+        k.Bevelled({s * 1.9f, 0.15f, d / 2 - 0.5f}, {0.9f, 0.3f, 0.6f}, 0.04f, Granite);
+        k.Bevelled({s * 1.6f, 2.0f, -0.9f}, {0.8f, 4.0f, 1.2f}, 0.05f, Marble);
+        k.Box({s * 0.9f, 1.3f, -0.1f}, {0.9f, 2.4f, 0.05f}, Iron, s * 50);
+    }
+    k.Box({0, 4.3f, -0.9f}, {4.2f, 0.6f, 1.4f}, Marble);
+    k.Cone({0, 4.6f, -0.9f}, 1.4f, 1.0f, Granite, 3);
+    k.Box({0, 1.2f, -1.3f}, {2.4f, 2.4f, 0.4f}, Void);
+    for (int i = 0; i < 4; ++i) {
+        k.Box({0, 0.05f - 0.0f * float(i), -0.5f - 0.2f * float(i)}, {2.0f, 0.1f, 0.2f},
+              Shade(Granite, 0.9f - 0.15f * float(i)));
+    }
+    ModelKit g;
+    g.Box({0, 0.6f, -1.05f}, {1.6f, 1.0f, 0.05f}, glm::vec4(1));
+    Node& n = MakePiece(kit, "Prop_crypt_gate", k.Done("Prop_crypt_gate"), stone,
+                        {.Kind = PieceKind::Landmark, .Width = 4.6f, .Depth = d, .Height = 5.6f});
+    AddLamp(n, g.Done("Prop_crypt_gate_glass"), glass, {0, 0.8f, -0.5f}, 2, 4);
+    kit.BossLandmarks.push_back(&n);
+}
+
+ArenaMood Mood(const char* name) {
+    ArenaMood m;
+    m.Name = name;
+    m.MoonAngles = {58, 20};
+    return m;
+}
+
+void Moods(ArenaKit& kit) {
+    ArenaMood mist = Mood("mist");
+    mist.Fog = {0.2f, 0.23f, 0.22f, 1};
+    mist.FogStart = 7;
+    mist.FogEnd = 26;
+    mist.Sky = {0.3f, 0.34f, 0.34f, 1};
+    mist.Equator = {0.22f, 0.24f, 0.23f, 1};
+    mist.Ground = {0.11f, 0.12f, 0.1f, 1};
+    mist.MoonIntensity = 0.5f;
+    mist.LampScale = 1.2f;
+    mist.Wet = 0.85f;
+    mist.Post = Grade(0.32f, 0.95f, 0.75f, {0.97f, 1.01f, 1.0f}, {0.03f, 0.032f, 0.03f}, 1.0f, 0.3f);
+    kit.Moods.push_back(mist);
+
+    ArenaMood night = Mood("night");
+    night.Fog = {0.07f, 0.08f, 0.11f, 1};
+    night.Sky = {0.24f, 0.28f, 0.4f, 1};
+    night.Equator = {0.16f, 0.17f, 0.2f, 1};
+    night.Ground = {0.09f, 0.09f, 0.09f, 1};
+    night.Moon = {0.7f, 0.78f, 0.95f, 1};
+    night.MoonIntensity = 0.8f;
+    night.Post = Grade(0.35f, 1.1f, 0.85f, {0.95f, 0.98f, 1.05f}, {0.008f, 0.01f, 0.02f}, 0.85f, 0.35f);
+    kit.Moods.push_back(night);
+
+    ArenaMood ritual = Mood("ritual");
+    ritual.Fog = {0.16f, 0.05f, 0.05f, 1};
+    ritual.FogStart = 9;
+    ritual.FogEnd = 30;
+    ritual.Sky = {0.32f, 0.16f, 0.16f, 1};
+    ritual.Equator = {0.22f, 0.1f, 0.1f, 1};
+    ritual.Ground = {0.1f, 0.06f, 0.06f, 1};
+    ritual.Moon = {0.95f, 0.4f, 0.35f, 1};
+    ritual.MoonIntensity = 0.7f;
+    ritual.Lamp = {1.0f, 0.35f, 0.25f, 1};
+    ritual.LampScale = 1.2f;
+    ritual.Post = Grade(0.33f, 1.1f, 0.9f, {1.04f, 0.95f, 0.94f}, {0.02f, 0.0f, 0.0f}, 1.1f, 0.45f);
+    kit.Moods.push_back(ritual);
+
+    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.13f, 1}, 9, 30);
+    rift.MoonAngles = {58, 20};
+    kit.Moods.push_back(rift);
+}
+
+} // namespace
+
+std::shared_ptr<const ArenaKit> CemeteryKit() {
+    static const std::shared_ptr<const ArenaKit> kit = [] {
+        auto k = std::make_shared<ArenaKit>();
+        k->Id = "cemetery";
+        k->Layouts = {"graves"};
+        k->Road = Ground("Gravel_Path", GroundMaps::Cobbles({0x5a554c, 0x2a2620, 0.3f}, 18, 22, 51), 0.5f);
+        k->Walk = Ground("Path_Kerb", GroundMaps::Flags({0x66645c, 0x1c1a16, 0.12f}, 4, 2, 52), 0.55f);
+        k->Backlot = Ground("Grave_Turf", GroundMaps::Flags({0x2e3626, 0x1e2418, 0.35f}, 2, 2, 53), 0.45f);
+        k->Water = Ground("Grave_Pond", GroundMaps::Ripples(0x0e1412, 0x2c3a34, 54), 0.95f);
+        k->LightPool = PoolMaterial();
+        auto stone = Paint("Cemetery_Stone", 0.45f);
+        auto iron = Paint("Cemetery_Iron", 0.5f, 0.4f);
+        auto paint = Paint("Cemetery_Paint", 0.3f);
+        auto glass = Glass("Cemetery_Lamp_Glass", {1, 0.7f, 0.42f});
+        Fence(*k, iron);
+        Halls(*k, stone);
+        Graves(*k, stone);
+        Statues(*k, stone);
+        Lamps(*k, paint, glass);
+        CryptGate(*k, stone, glass);
+        Moods(*k);
+        return std::shared_ptr<const ArenaKit>(std::move(k));
+    }();
+    return kit;
+}
+
+} // namespace Taluma::Art::Arena

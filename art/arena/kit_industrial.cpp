@@ -1,0 +1,373 @@
+// The works: brick halls with sawtooth roofs and iron sheds, a works gate, gantries over the
+// road, chimneys, machines, coal and scrap, arc lamps, the founder's statue and the forge furnace.
+#include "art/arena/arena_kits.h"
+#include "art/arena/ground_maps.h"
+#include "art/arena/kit_parts.h"
+#include "engine/scene/world.h"
+
+namespace Taluma::Art::Arena {
+
+using namespace Engine::Scene;
+
+namespace {
+
+const glm::vec4 Brick = Hex(0x5e2e22);
+const glm::vec4 Soot = Hex(0x2a2420);
+const glm::vec4 Iron = Hex(0x1c1e20);
+const glm::vec4 Rust = Hex(0x6e3a1e);
+const glm::vec4 Sheet = Hex(0x44484a);
+const glm::vec4 Pane = Hex(0x1e2628);
+const glm::vec4 Glow = Hex(0xb0642a);
+const glm::vec4 Stone = Hex(0x6a645a);
+const glm::vec4 Coal = Hex(0x141312);
+
+// A works hall: the face is the plane z = 0, tall arched windows, some lit by the fires within.
+void Hall(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed, bool sawtooth) {
+    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
+    k.Box({0, 0.4f, 0.04f}, {w, 0.8f, 0.1f}, Soot);
+    int bays = w > 4.5f ? 3 : 2;
+    float step = w / float(bays);
+    for (int i = 0; i <= bays; ++i) {
+        k.Box({-w / 2 + step * float(i), h / 2, 0.1f}, {0.3f, h, 0.2f}, Shade(wall, 1.1f));
+    }
+    for (int i = 0; i < bays; ++i) {
+        float x = -w / 2 + step * (float(i) + 0.5f);
+        bool lit = (i + seed) % 2 == 0;
+        k.Box({x, h * 0.5f, 0.04f}, {step * 0.55f, h * 0.5f, 0.08f}, lit ? Glow : Pane);
+        for (int r = 1; r < 4; ++r) {
+            k.Box({x, h * 0.25f + h * 0.125f * float(r), 0.09f}, {step * 0.55f, 0.05f, 0.04f}, Iron);
+        }
+        k.Arch({x, h * 0.75f, 0.08f}, step * 0.275f, 0.14f, 0.14f, Shade(wall, 1.25f), 6);
+    }
+    k.Box({0, h - 0.15f, 0.12f}, {w + 0.1f, 0.3f, 0.3f}, Shade(wall, 0.8f));
+    if (sawtooth) {
+        for (int i = 0; i < 3; ++i) {
+            float z = -d / 6 - d / 3 * float(i);
+            k.Box({0, h + 0.6f, z + d / 6 - 0.05f}, {w, 1.2f, 0.1f}, Pane);
+            k.Roof({0, h, z}, {w, 0, d / 3}, 1.2f, Sheet);
+        }
+    } else {
+        k.Roof({0, 0, -d / 2}, {w, h, d}, 1.2f, Sheet);
+    }
+}
+
+std::shared_ptr<const Mesh> FarHall(float w, float h, float d, glm::vec4 wall) {
+    ModelKit k;
+    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
+    k.Box({0, h * 0.5f, 0.04f}, {w * 0.7f, h * 0.5f, 0.08f}, Pane);
+    k.Roof({0, 0, -d / 2}, {w, h, d}, 1.2f, Sheet);
+    return k.Done("hall_far");
+}
+
+void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    struct Spec {
+        const char* Name;
+        float W, H;
+        glm::vec4 Wall;
+        bool Sawtooth;
+    };
+    int seed = 0;
+    for (Spec s :
+         {Spec{"Hall_Brick", 5.2f, 7.0f, Brick, true}, Spec{"Hall_Sooty", 4.4f, 8.0f, Hex(0x3e2e28), false},
+          Spec{"Shed_Iron", 4.0f, 5.4f, Sheet, true}}) {
+        ModelKit k;
+        Hall(k, s.W, s.H, 4, s.Wall, seed++, s.Sawtooth);
+        if (s.Wall == Sheet) {
+            // Corrugations on the iron shed.
+            for (int i = 0; i < 14; ++i) {
+                k.Box({-s.W / 2 + 0.14f + 0.28f * float(i), 0.6f, 0.1f}, {0.06f, 1.2f, 0.03f},
+                      Shade(Sheet, 0.8f));
+            }
+        }
+        kit.Sides.push_back(&MakePiece(kit, s.Name, k.Done(s.Name), paint,
+                                       {.Kind = PieceKind::Side,
+                                        .Width = s.W,
+                                        .Depth = 4,
+                                        .Height = s.H,
+                                        .FarMesh = FarHall(s.W, s.H, 4, s.Wall)}));
+    }
+    {
+        // The works gate across the far end: brick piers, iron gates ajar, a lit gatehouse.
+        ModelKit k;
+        k.Box({0, 3, -0.8f}, {14, 6, 1.6f}, Shade(Brick, 0.9f));
+        k.Box({0, 1.8f, 0.02f}, {4.4f, 3.6f, 0.04f}, Hex(0x0c0a08));
+        for (float s : {-1.0f, 1.0f}) {
+            k.Bevelled({s * 2.5f, 2.4f, 0.3f}, {0.8f, 4.8f, 0.8f}, 0.06f, Stone);
+            k.Box({s * 1.2f, 1.6f, 0.15f}, {2.0f, 3.0f, 0.06f}, Iron, s * 12);
+            for (int i = 0; i < 6; ++i) {
+                k.Box({s * (0.4f + 0.3f * float(i)), 1.7f, 0.2f}, {0.04f, 3.2f, 0.04f}, Iron, s * 12);
+            }
+            k.Box({s * 4.5f, 1.5f, 0.05f}, {1.2f, 0.9f, 0.06f}, Glow);
+        }
+        k.Box({0, 4.6f, 0.1f}, {5.8f, 0.7f, 0.2f}, Iron);
+        kit.EndCaps.push_back(
+            &MakePiece(kit, "Works_Gate", k.Done("Works_Gate"), paint,
+                       {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.6f, .Height = 6}));
+    }
+}
+
+void Gantries(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
+    {
+        // A pipe bridge over the road, 4 wide; the builder stretches it from kerb to kerb.
+        ModelKit k;
+        for (float s : {-1.0f, 1.0f}) {
+            k.Box({s * 1.9f, 2.4f, 0}, {0.22f, 4.8f, 0.4f}, Rust);
+            k.Box({s * 1.9f, 0.1f, 0}, {0.5f, 0.2f, 0.6f}, Iron);
+        }
+        k.Box({0, 4.9f, 0}, {4, 0.3f, 0.5f}, Rust);
+        k.Pipe({0, 5.2f, 0.1f}, 0.14f, 4, Iron, 8);
+        k.Pipe({0, 5.15f, -0.2f}, 0.09f, 4, Hex(0x6a5a3a), 8);
+        kit.Ribs.push_back(
+            &MakePiece(kit, "Pipe_Bridge", k.Done("Pipe_Bridge"), iron,
+                       {.Kind = PieceKind::Landmark, .Width = 4, .Depth = 0.6f, .Height = 5.4f}));
+    }
+    {
+        ModelKit k;
+        for (float s : {-1.0f, 1.0f}) {
+            k.Box({s * 1.9f, 2.6f, 0}, {0.3f, 5.2f, 0.3f}, Iron);
+        }
+        k.Box({0, 5.0f, 0}, {4, 0.4f, 0.3f}, Iron);
+        for (int i = 0; i < 5; ++i) {
+            k.Box({-1.6f + 0.8f * float(i), 4.6f, 0}, {0.06f, 0.5f, 0.06f}, Rust, 35);
+        }
+        k.Box({0.6f, 4.0f, 0}, {0.04f, 1.0f, 0.04f}, Iron);
+        k.Box({0.6f, 3.45f, 0}, {0.2f, 0.12f, 0.2f}, Rust);
+        kit.Ribs.push_back(
+            &MakePiece(kit, "Crane_Gantry", k.Done("Crane_Gantry"), iron,
+                       {.Kind = PieceKind::Landmark, .Width = 4, .Depth = 0.4f, .Height = 5.2f}));
+    }
+}
+
+void Chimneys(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    {
+        ModelKit k;
+        k.Box({0, 1, 0}, {2.4f, 2, 2.4f}, Soot);
+        k.Cylinder({0, 2, 0}, 0.9f, 14, Brick, 10);
+        k.Cylinder({0, 15.6f, 0}, 1.05f, 0.5f, Soot, 10);
+        for (float y : {6.0f, 10.0f}) {
+            k.Cylinder({0, y, 0}, 0.95f, 0.2f, Iron, 10);
+        }
+        kit.Skyline.push_back(
+            &MakePiece(kit, "Chimney_Tall", k.Done("Chimney_Tall"), paint,
+                       {.Kind = PieceKind::Landmark, .Width = 2.4f, .Depth = 2.4f, .Height = 16}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 2, 0}, {4, 4, 2.4f}, Shade(Brick, 0.8f));
+        for (float x : {-1.1f, 1.1f}) {
+            k.Cylinder({x, 4, 0}, 0.55f, 7.5f, Brick, 8);
+            k.Cylinder({x, 11.3f, 0}, 0.65f, 0.4f, Soot, 8);
+        }
+        kit.Skyline.push_back(
+            &MakePiece(kit, "Chimney_Pair", k.Done("Chimney_Pair"), paint,
+                       {.Kind = PieceKind::Landmark, .Width = 4, .Depth = 2.4f, .Height = 11.7f}));
+    }
+}
+
+void Machines(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
+              const std::shared_ptr<const Material>& iron) {
+    {
+        // A kerbside steam winch: boiler drum, flywheel and piston.
+        ModelKit k;
+        k.Box({0, 0.1f, 0}, {1.0f, 0.2f, 0.8f}, Iron);
+        k.Pipe({0, 0.55f, 0}, 0.3f, 0.9f, Hex(0x2e3a2e), 10);
+        k.Cylinder({0.3f, 0.85f, 0}, 0.08f, 0.5f, Iron, 6);
+        k.Arch({-0.2f, 0.7f, 0.35f}, 0.4f, 0.08f, 0.06f, Rust, 8);
+        kit.Quayside.push_back(
+            &MakePiece(kit, "Steam_Winch", k.Done("Steam_Winch"), iron,
+                       {.Kind = PieceKind::Prop, .Width = 1.0f, .Depth = 0.8f, .Height = 1.35f}));
+    }
+    {
+        ModelKit k;
+        k.Cone({0, 0, 0}, 0.42f, 0.38f, Coal, 7);
+        k.Cone({0.22f, 0, 0.1f}, 0.26f, 0.24f, Shade(Coal, 1.3f), 6);
+        kit.Props.push_back(
+            &MakePiece(kit, "Coal_Heap", k.Done("Coal_Heap"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.84f, .Depth = 0.84f, .Height = 0.38f}));
+    }
+    {
+        ModelKit k;
+        k.Cylinder({0, 0, 0}, 0.27f, 0.85f, Hex(0x3a4238), 10);
+        for (float y : {0.15f, 0.7f}) {
+            k.Cylinder({0, y, 0}, 0.285f, 0.05f, Iron, 10);
+        }
+        kit.Props.push_back(
+            &MakePiece(kit, "Oil_Drum", k.Done("Oil_Drum"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.57f, .Depth = 0.57f, .Height = 0.85f}));
+    }
+    {
+        ModelKit k;
+        k.Cylinder({0, 0, 0}, 0.38f, 0.1f, Rust, 12);
+        for (int i = 0; i < 8; ++i) {
+            k.Box({0, 0.05f, 0}, {0.92f, 0.1f, 0.1f}, Rust, float(i) * 22.5f);
+        }
+        k.Box({0.2f, 0.14f, 0.3f}, {0.5f, 0.08f, 0.12f}, Iron, 30);
+        kit.Props.push_back(
+            &MakePiece(kit, "Scrap_Gear", k.Done("Scrap_Gear"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.92f, .Depth = 0.92f, .Height = 0.2f}));
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0.25f, 0}, {0.8f, 0.5f, 0.55f}, Hex(0x5a4a32));
+        k.Box({0, 0.52f, 0}, {0.7f, 0.06f, 0.45f}, Iron);
+        for (int i = 0; i < 3; ++i) {
+            k.Pipe({0, 0.6f + 0.08f * float(i), -0.12f + 0.12f * float(i)}, 0.04f, 0.75f, Rust, 6);
+        }
+        kit.Props.push_back(
+            &MakePiece(kit, "Ingot_Cart", k.Done("Ingot_Cart"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.8f, .Depth = 0.55f, .Height = 0.7f}));
+    }
+}
+
+void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
+           const std::shared_ptr<const Material>& glass) {
+    {
+        ModelKit k;
+        k.Box({0, 0.2f, 0}, {0.3f, 0.4f, 0.3f}, Iron);
+        k.Box({0, 1.9f, 0}, {0.1f, 3.2f, 0.1f}, Iron);
+        k.Box({0, 3.45f, 0.3f}, {0.06f, 0.06f, 0.7f}, Iron);
+        k.Cone({0, 3.55f, 0.6f}, 0.3f, -0.2f, Iron, 8);
+        ModelKit g;
+        g.Cylinder({0, 3.2f, 0.6f}, 0.12f, 0.2f, glm::vec4(1), 8);
+        Node& n = MakePiece(kit, "Arc_Lamp", k.Done("Arc_Lamp"), paint,
+                            {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 1.0f, .Height = 3.6f});
+        AddLamp(n, g.Done("Arc_Lamp_glass"), glass, {0, 3.1f, 0.6f}, 15, 9.5f);
+        kit.StreetLights.push_back(&n);
+    }
+    {
+        ModelKit k;
+        k.Box({0, 0, -0.24f}, {0.34f, 0.34f, 0.08f}, Iron);
+        k.Pipe({0, 0, -0.05f}, 0.16f, 0.3f, Iron, 8);
+        for (float x : {-0.1f, 0.0f, 0.1f}) {
+            k.Box({x, 0, 0.12f}, {0.02f, 0.3f, 0.02f}, Iron);
+        }
+        ModelKit g;
+        g.Box({0, 0, 0.02f}, {0.24f, 0.24f, 0.16f}, glm::vec4(1));
+        Node& n = MakePiece(kit, "Bulkhead_Lamp", k.Done("Bulkhead_Lamp"), paint,
+                            {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.5f, .Height = 0.4f});
+        AddLamp(n, g.Done("Bulkhead_Lamp_glass"), glass, {0, -0.1f, 0.3f}, 9, 7);
+        kit.WallLights.push_back(&n);
+    }
+}
+
+void Monument(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
+    // The founder on a plinth with a cast flywheel at his feet.
+    ModelKit k;
+    k.Bevelled({0, 0.4f, 0}, {1.8f, 0.8f, 1.8f}, 0.08f, Stone);
+    k.Bevelled({0, 1.4f, 0}, {1.1f, 1.2f, 1.1f}, 0.06f, Shade(Stone, 1.1f));
+    k.Cylinder({0, 2.0f, 0}, 0.28f, 1.4f, Hex(0x3a4a40), 8);
+    k.Cylinder({0, 3.4f, 0}, 0.16f, 0.3f, Hex(0x3a4a40), 8);
+    k.Box({0.35f, 2.8f, 0}, {0.5f, 0.12f, 0.12f}, Hex(0x3a4a40), -25);
+    k.Arch({0, 0.8f, 0.92f}, 0.45f, 0.08f, 0.06f, Hex(0x3a4a40), 8);
+    kit.Landmarks.push_back(
+        &MakePiece(kit, "Founder_Statue", k.Done("Founder_Statue"), stone,
+                   {.Kind = PieceKind::Landmark, .Width = 1.8f, .Depth = 1.8f, .Height = 3.7f}));
+}
+
+void ForgeFurnace(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
+                  const std::shared_ptr<const Material>& glass) {
+    // Faces +z: low anvils and quench troughs at the front either side of an open middle, the
+    // furnace's brick mouth glowing behind with its chimney above.
+    ModelKit k;
+    const float d = 3.6f;
+    for (float s : {-1.0f, 1.0f}) {
+        k.Box({s * 1.9f, 0.3f, d / 2 - 0.5f}, {0.7f, 0.6f, 0.4f}, Iron);
+        k.Box({s * 1.9f, 0.65f, d / 2 - 0.5f}, {0.9f, 0.12f, 0.3f}, Iron);
+        k.Box({s * 1.4f, 0.25f, 0.4f}, {0.5f, 0.5f, 1.0f}, Soot);
+        k.Box({s * 1.4f, 0.5f, 0.4f}, {0.4f, 0.02f, 0.9f}, Hex(0x1a2a30));
+        k.Box({s * 1.9f, 2.0f, -1.0f}, {1.0f, 4.0f, 1.6f}, Brick);
+    }
+    k.Box({0, 3.4f, -1.0f}, {2.8f, 1.2f, 1.6f}, Brick);
+    k.Arch({0, 2.5f, -0.15f}, 0.9f, 0.3f, 0.2f, Stone, 8);
+    k.Box({0, 1.25f, -1.0f}, {1.8f, 2.5f, 1.6f}, Hex(0x140c08));
+    k.Cylinder({0, 4.0f, -1.0f}, 0.6f, 3.5f, Shade(Brick, 0.85f), 10);
+    k.Cylinder({0, 7.5f, -1.0f}, 0.7f, 0.3f, Soot, 10);
+    ModelKit g;
+    g.Box({0, 1.0f, -0.5f}, {1.5f, 1.6f, 0.1f}, glm::vec4(1));
+    Node& n = MakePiece(kit, "Prop_forge_furnace", k.Done("Prop_forge_furnace"), paint,
+                        {.Kind = PieceKind::Landmark, .Width = 4.8f, .Depth = d, .Height = 7.8f});
+    AddLamp(n, g.Done("Prop_forge_furnace_glass"), glass, {0, 1.0f, 0.2f}, 6, 6);
+    kit.BossLandmarks.push_back(&n);
+}
+
+ArenaMood Mood(const char* name) {
+    ArenaMood m;
+    m.Name = name;
+    m.MoonAngles = {48, 30};
+    return m;
+}
+
+void Moods(ArenaKit& kit) {
+    ArenaMood smog = Mood("smog");
+    smog.Fog = {0.22f, 0.19f, 0.14f, 1};
+    smog.FogStart = 7;
+    smog.FogEnd = 26;
+    smog.Sky = {0.32f, 0.28f, 0.22f, 1};
+    smog.Equator = {0.24f, 0.2f, 0.16f, 1};
+    smog.Ground = {0.13f, 0.11f, 0.09f, 1};
+    smog.Moon = {0.9f, 0.78f, 0.55f, 1};
+    smog.MoonIntensity = 0.45f;
+    smog.Wet = 0.75f;
+    smog.LampScale = 1.15f;
+    smog.Post = Grade(0.32f, 0.97f, 0.8f, {1.04f, 0.99f, 0.9f}, {0.03f, 0.025f, 0.015f}, 0.95f, 0.3f);
+    kit.Moods.push_back(smog);
+
+    ArenaMood night = Mood("night");
+    night.Fog = {0.08f, 0.08f, 0.1f, 1};
+    night.Sky = {0.24f, 0.26f, 0.34f, 1};
+    night.Equator = {0.18f, 0.17f, 0.18f, 1};
+    night.Ground = {0.11f, 0.09f, 0.08f, 1};
+    night.MoonIntensity = 0.65f;
+    night.Post = Grade(0.35f, 1.1f, 0.95f, {0.98f, 0.98f, 1.02f}, {0.01f, 0.01f, 0.015f}, 0.8f, 0.32f);
+    kit.Moods.push_back(night);
+
+    ArenaMood forge = Mood("forge");
+    forge.Fog = {0.2f, 0.08f, 0.04f, 1};
+    forge.FogStart = 9;
+    forge.FogEnd = 30;
+    forge.Sky = {0.4f, 0.22f, 0.14f, 1};
+    forge.Equator = {0.28f, 0.14f, 0.08f, 1};
+    forge.Ground = {0.14f, 0.08f, 0.05f, 1};
+    forge.Moon = {1.0f, 0.55f, 0.3f, 1};
+    forge.MoonIntensity = 0.7f;
+    forge.Lamp = {1.0f, 0.5f, 0.2f, 1};
+    forge.LampScale = 1.3f;
+    forge.Wet = 0.6f;
+    forge.Post = Grade(0.32f, 1.12f, 1.12f, {1.08f, 0.95f, 0.85f}, {0.025f, 0.01f, 0.0f}, 1.15f, 0.4f);
+    kit.Moods.push_back(forge);
+
+    ArenaMood rift = RiftMood({0.14f, 0.06f, 0.12f, 1}, 9, 30);
+    rift.MoonAngles = {48, 30};
+    kit.Moods.push_back(rift);
+}
+
+} // namespace
+
+std::shared_ptr<const ArenaKit> IndustrialKit() {
+    static const std::shared_ptr<const ArenaKit> kit = [] {
+        auto k = std::make_shared<ArenaKit>();
+        k->Id = "industrial";
+        k->Layouts = {"works"};
+        k->Road = Ground("Works_Setts", GroundMaps::Cobbles({0x4a4640, 0x100e0c, 0.2f}, 8, 9, 41), 0.8f);
+        k->Walk = Ground("Works_Bricks", GroundMaps::Bricks({0x5a3a2c, 0x18120e, 0.18f}, 14, 5, 42), 0.55f);
+        k->Backlot = Ground("Cinder_Yard", GroundMaps::Flags({0x2e2a26, 0x0e0c0a, 0.35f}, 3, 3, 43), 0.3f);
+        k->Water = Ground("Slag_Water", GroundMaps::Ripples(0x141210, 0x3a3024, 44), 0.9f);
+        k->LightPool = PoolMaterial();
+        auto paint = Paint("Works_Paint", 0.28f);
+        auto iron = Paint("Works_Iron", 0.5f, 0.45f);
+        auto stone = Paint("Works_Stone", 0.4f);
+        auto glass = Glass("Works_Lamp_Glass", {1, 0.7f, 0.4f});
+        Halls(*k, paint);
+        Gantries(*k, iron);
+        Chimneys(*k, paint);
+        Machines(*k, paint, iron);
+        Lamps(*k, paint, glass);
+        Monument(*k, stone);
+        ForgeFurnace(*k, paint, glass);
+        Moods(*k);
+        return std::shared_ptr<const ArenaKit>(std::move(k));
+    }();
+    return kit;
+}
+
+} // namespace Taluma::Art::Arena
