@@ -297,13 +297,6 @@ std::vector<BeastClip> CrawlerClips(const CrawlerShape& s, const CrawlerBones& b
     return out;
 }
 
-void AddSkinned(Mesh& mesh, const Rig& rig, const Mesh& part, std::initializer_list<int> bones,
-                float sharpness) {
-    size_t first = mesh.Positions.size();
-    Add(mesh, part);
-    Skin(mesh, first, rig.Segments(bones), sharpness);
-}
-
 void AddCrawlerLegs(Mesh& mesh, const Rig& r, const CrawlerBones& b, const CrawlerShape& s,
                     const Paint& paint, float g) {
     Paint joint = Darker(paint, 0.7f);

@@ -59,10 +59,6 @@ std::vector<BeastClip> CrawlerClips(const CrawlerShape& shape, const CrawlerBone
 void AddCrawlerLegs(Mesh& mesh, const Rig& rig, const CrawlerBones& bones, const CrawlerShape& shape,
                     const Paint& paint, float girth);
 
-// A part added to the mesh, skinned to the given bones.
-void AddSkinned(Mesh& mesh, const Rig& rig, const Mesh& part, std::initializer_list<int> bones,
-                float sharpness = 6);
-
 // A crawler figure: the rig of the shape, a body the callback lays over it (legs and claws
 // included), the shared clips (which tweak may change) baked on the feet.
 std::shared_ptr<const BeastFigure>

@@ -160,6 +160,13 @@ std::shared_ptr<const AnimatorController> BakeBeast(const Rig& rig, const std::v
     return LocomotionController(baked, 0.15f);
 }
 
+void AddSkinned(Mesh& mesh, const Rig& rig, const Mesh& part, std::initializer_list<int> bones,
+                float sharpness) {
+    size_t first = mesh.Positions.size();
+    Add(mesh, part);
+    Skin(mesh, first, rig.Segments(bones), sharpness);
+}
+
 std::shared_ptr<BeastFigure> FinishBeast(const std::string& key, Rig rig, Mesh body,
                                          std::vector<BeastClip> clips, const BonePoints& feet) {
     auto f = std::make_shared<BeastFigure>();

@@ -63,6 +63,10 @@ std::shared_ptr<const Engine::Scene::AnimatorController> BakeBeast(const Rig& ri
                                                                    const BonePoints& feet,
                                                                    const BonePoints& body);
 
+// A part added to the mesh, skinned to the given bones of the rig.
+void AddSkinned(Mesh& mesh, const Rig& rig, const Mesh& part, std::initializer_list<int> bones,
+                float sharpness = 6);
+
 // A beast put together: the mesh named by the key and bound to the rig's rest, the clips baked on
 // the feet given (and on every third vertex of the body when lying).
 std::shared_ptr<BeastFigure> FinishBeast(const std::string& key, Rig rig, Mesh body,

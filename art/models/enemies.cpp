@@ -6,19 +6,28 @@
 namespace Taluma::Art::Models {
 
 const std::vector<std::string>& EnemyKeys() {
-    static const std::vector<std::string> keys{"rat", "thug", "dog", "cultist", "thug_boss", "rat_big",
-                                               "cultist_adept", "rat_king",
-                                               // The docks.
-                                               "hold_crab", "giant_crab"};
+    // clang-format off
+    static const std::vector<std::string> keys{
+        // The alleys.
+        "rat", "thug", "dog", "cultist", "thug_boss", "rat_big", "cultist_adept", "rat_king",
+        // The sewers.
+        "rat_swarm", "scavenger", "leech", "ghoul", "bloater", "leech_small", "spawnling", "scavenger_boss",
+        "leech_mother", "ghoul_alpha", "sewer_mother",
+        // The docks.
+        "smuggler", "marksman", "hold_crab", "docker", "drowned", "boatswain", "giant_crab", "hold_witch",
+        "glass_eye"};
+    // clang-format on
     return keys;
 }
 
 Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
                                 Engine::Scene::Node* parent) {
-    if (auto human = HumanEnemy(key)) {
-        return &Spawn(world, *human, std::string(key), parent);
+    for (auto* lookup : {&HumanEnemy, &SewerPerson, &DocksPerson}) {
+        if (auto human = lookup(key)) {
+            return &Spawn(world, *human, std::string(key), parent);
+        }
     }
-    for (auto* lookup : {&BeastEnemy, &CrabEnemy}) {
+    for (auto* lookup : {&BeastEnemy, &CrabEnemy, &WormEnemy}) {
         if (auto beast = lookup(key)) {
             return &SpawnBeast(world, *beast, std::string(key), parent);
         }

@@ -329,6 +329,35 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
         auto none = [](Mesh&, const Rig&, const Bones&) {};
         if (key == "rat") {
             f = Make("rat", {}, {}, none);
+        } else if (key == "rat_swarm") {
+            // One of the swarm a whistle calls: smaller and scrawnier than a sewer rat, grey and
+            // balding, with a torn ear, a hunched bristling back and eyes red as coals.
+            Proportions p{.Height = 0.22f,
+                          .Length = 0.36f,
+                          .Width = 0.065f,
+                          .Neck = 0.1f,
+                          .Head = 0.13f,
+                          .Tail = 0.5f,
+                          .Rump = 0.42f,
+                          .Belly = 0.36f,
+                          .Chest = 0.36f,
+                          .LegGirth = 0.1f};
+            Coat c{.Fur = 0x6a6664, .Belly = 0x8a807a, .Skin = 0xc89088, .Eye = 0xff8a70, .Teeth = 0xe0d090};
+            f = Make("rat_swarm", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
+                vec3 hips = r.Rest[size_t(b.Hips)], chest = r.Rest[size_t(b.Chest)];
+                for (int i = 0; i < 7; ++i) {
+                    vec3 at = glm::mix(hips, chest, float(i) / 6.0f) + vec3(0, p.Height * 0.2f, 0);
+                    Put(m, r,
+                        Loft({{at, 0.014f, 0.018f}, {at + vec3(0, 0.045f, -0.02f), 0.002f, 0.002f}},
+                             P(0x4a4644), {.Sides = 4}),
+                        {b.Hips, b.Chest});
+                }
+                // Bald patches of pink skin on the flanks.
+                for (float x : {-1.0f, 1.0f}) {
+                    vec3 at = glm::mix(hips, chest, 0.4f + 0.2f * x) + vec3(x * p.Height * 0.2f, 0, 0);
+                    Put(m, r, Ball(at, {0.012f, 0.025f, 0.03f}, P(0xc89088), 3, 6), {b.Hips, b.Chest});
+                }
+            });
         } else if (key == "rat_big") {
             // Twice the size, mangy and scarred, drooling acid.
             Proportions p{.Height = 0.5f,

@@ -40,5 +40,11 @@ std::shared_ptr<const HumanFigure> HumanEnemy(std::string_view key);
 std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key);
 // A crab of the docks, on the many-legged skeleton, or null.
 std::shared_ptr<const BeastFigure> CrabEnemy(std::string_view key);
+// A leech or spawn of the sewers, or their mother, on the worm skeleton, or null.
+std::shared_ptr<const BeastFigure> WormEnemy(std::string_view key);
+// A person (or what is left of one) of the sewers, or null.
+std::shared_ptr<const HumanFigure> SewerPerson(std::string_view key);
+// A person of the docks, or null.
+std::shared_ptr<const HumanFigure> DocksPerson(std::string_view key);
 
 } // namespace Taluma::Art::Models

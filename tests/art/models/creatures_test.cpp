@@ -15,7 +15,8 @@ using namespace Taluma::Engine::Scene;
 namespace {
 
 const std::vector<std::string>& CreatureKeys() {
-    static const std::vector<std::string> keys{"hold_crab", "giant_crab"};
+    static const std::vector<std::string> keys{"hold_crab",    "giant_crab", "leech",       "leech_small",
+                                               "leech_mother", "spawnling",  "sewer_mother"};
     return keys;
 }
 
@@ -23,7 +24,7 @@ std::shared_ptr<const BeastFigure> Creature(const std::string& key) {
     if (auto f = CrabEnemy(key)) {
         return f;
     }
-    return nullptr;
+    return WormEnemy(key);
 }
 
 // The posed body's bounds at a moment of a clip.
@@ -92,8 +93,12 @@ TEST_F(CreatureLook, ClipStrips) {
 TEST_F(CreatureLook, RegionLineups) {
     SceneRenderer renderer;
     const std::vector<std::pair<std::string, std::vector<std::string>>> regions{
-        {"region2", {}},
-        {"region3", {"hold_crab", "giant_crab"}},
+        {"region2",
+         {"rat_swarm", "scavenger", "leech", "ghoul", "bloater", "leech_small", "spawnling", "scavenger_boss",
+          "leech_mother", "ghoul_alpha", "sewer_mother"}},
+        {"region3",
+         {"smuggler", "marksman", "hold_crab", "docker", "drowned", "boatswain", "giant_crab", "hold_witch",
+          "glass_eye"}},
     };
     for (const auto& [name, keys] : regions) {
         if (keys.empty()) {

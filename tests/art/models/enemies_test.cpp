@@ -1,5 +1,6 @@
 // Enemy figures: each model key builds its own sound model within its budget, carries what the
 // views look for, has a clip for every cue, keeps its feet on the ground, and the line-up is drawn.
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -26,8 +27,9 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
         EXPECT_EQ(m.Validate(), "") << key;
         EXPECT_TRUE(r->Skinned()) << key;
         EXPECT_TRUE(meshes.insert(&m).second) << key << " shares another key's model";
-        bool boss = key == "rat_king";
+        bool boss = key == "rat_king" || key == "sewer_mother" || key == "glass_eye";
         EXPECT_LE(m.TriangleCount(), boss ? 6500u : 6000u) << key;
+        std::printf("%-16s %zu triangles\n", key.c_str(), m.TriangleCount());
         EXPECT_GE(m.TriangleCount(), boss ? 1500u : 900u) << key;
         auto* anim = root->Get<Animator>();
         ASSERT_TRUE(anim && anim->Usable()) << key;
@@ -46,10 +48,19 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
     World world;
     EXPECT_EQ(SpawnEnemy(world, "nobody"), nullptr);
     // The armed carry their weapon where the views look for it.
-    for (const char* key : {"thug", "thug_boss", "cultist", "cultist_adept"}) {
+    for (const char* key : {"thug", "thug_boss", "cultist", "cultist_adept", "scavenger", "scavenger_boss",
+                            "smuggler", "docker", "boatswain", "hold_witch"}) {
         World w;
         EXPECT_TRUE(SpawnEnemy(w, key)->FindDeep("Weapon")) << key;
     }
+    for (const char* key : {"marksman", "glass_eye"}) {
+        World w;
+        Node* gun = SpawnEnemy(w, key)->FindDeep("Gun");
+        ASSERT_TRUE(gun) << key;
+        EXPECT_TRUE(gun->Find("Muzzle")) << key;
+    }
+    World shielded;
+    EXPECT_TRUE(SpawnEnemy(shielded, "smuggler")->FindDeep("Shield"));
 }
 
 TEST(Enemies, BeastsKeepTheirFeetOnTheGround) {
