@@ -164,9 +164,9 @@ std::optional<std::string> ShellLink::MasteryLine(const Service::StageReward& re
 }
 
 std::optional<std::string> ShellLink::QuestsDoneLine(const std::vector<std::string>& quests) const {
-    // The quests page's line comes with the map's screens; until then the panel shows none.
-    (void)quests;
-    return std::nullopt;
+    // The quests page fills the shell's hook; without it the panel names no quests.
+    const auto& line = _shell.Context().QuestsDoneLine;
+    return line ? line(quests) : std::nullopt;
 }
 
 } // namespace Taluma::App
