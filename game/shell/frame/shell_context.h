@@ -119,6 +119,26 @@ public:
     // card's rows lead there).
     virtual void ClaimChest() = 0;
     virtual void OfferFastLoot() = 0;
+    virtual void SetClaimInFlight(bool /*on*/) {}
+    // The fast-loot offer's button: takes the day's fast loot.
+    virtual void ClaimFastLoot() {}
+    // The reward card was taken: the flyers start from the origin and the top bar counts.
+    virtual void TakeReward(const Service::ChestReward& /*reward*/) {}
+    // Where the next quest reward's flyers start (the quest's card); null forgets it.
+    virtual void SetRewardOrigin(Node* /*origin*/) {}
+    // The chest panel's claimed state ends after delay seconds.
+    virtual void EndChestClaim(double /*delay*/) {}
+    // The coach: whether a page or card covers the tabs, whether one screen shows ("chest_card",
+    // "bag", "stats", "smith"), what it points at ("chest", "next_node", "tab_character",
+    // "tab_city", "bag_button", "bag_best", "stats_button", "smith_sign"; null when absent), and
+    // whether it must stand aside (shell hidden, card over a fight, gate or busy glass up).
+    virtual bool PagesShown() const { return false; }
+    virtual bool Shown(std::string_view /*screen*/) const { return false; }
+    virtual Node* CoachTarget(std::string_view /*key*/) const { return nullptr; }
+    virtual bool CoachBlocked() const { return false; }
+    // The two daily pages close each other.
+    virtual void CloseQuests() {}
+    virtual void CloseRift() {}
 
     // Hero screens.
     virtual void ShowItem(const ItemCardRequest& request) = 0;

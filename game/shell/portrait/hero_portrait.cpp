@@ -1,0 +1,154 @@
+// Rendering the hero's body and head pictures.
+#include "game/shell/portrait/hero_portrait.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/scene/animator.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/world.h"
+
+namespace Taluma::Game::Shell {
+
+using Engine::Scene::Node;
+
+namespace {
+constexpr glm::vec3 Up{0, 1, 0};
+constexpr Engine::Scene::LayerMask PortraitMask = 1u << HeroPortrait::Layer;
+} // namespace
+
+HeroPortrait::HeroPortrait(Engine::Scene::World& world, Engine::Scene::SceneRenderer& renderer)
+    : _world(world), _renderer(renderer) {}
+
+HeroPortrait::~HeroPortrait() {
+    if (Node* root = _root.Get())
+        _world.Destroy(*root);
+}
+
+void HeroPortrait::SetLayer(Node& node, int layer) {
+    node.Layer = layer;
+    for (Node* child : node.Children())
+        SetLayer(*child, layer);
+}
+
+glm::vec3 HeroPortrait::Facing(const glm::vec3& forward) {
+    const glm::vec3 flat{forward.x, 0, forward.z};
+    if (glm::dot(flat, flat) <= 0.01f)
+        return {0, 0, 1};
+    return glm::normalize(flat);
+}
+
+glm::vec3 HeroPortrait::HeadPoint(const glm::vec3& feet) const {
+    if (Node* hero = _hero.Get()) {
+        for (auto* animator : hero->GetInChildren<Engine::Scene::Animator>())
+            if (Node* bone = animator->Owner()->FindDeep("Head"))
+                return {feet.x, bone->Position().y + 0.09f, feet.z};
+    }
+    return feet + Up * 1.62f;
+}
+
+void HeroPortrait::Ready() {
+    _ready = true;
+    _bodyTexture = std::make_shared<Engine::Scene::RenderTexture>(BodyWidth, BodyHeight);
+    _headTexture = std::make_shared<Engine::Scene::RenderTexture>(HeadSide, HeadSide);
+    Node& root = _world.Create("HeroPortrait");
+    _root = root.Handle();
+    const auto camera = [&](const char* name, const std::shared_ptr<Engine::Scene::RenderTexture>& target,
+                            float fov) {
+        Node& n = _world.Create(name, &root);
+        auto& c = n.Add<Engine::Scene::Camera>();
+        c.FieldOfView = fov;
+        c.Near = 0.1f;
+        c.Far = 20;
+        c.Clear = Engine::Scene::ClearMode::Color;
+        c.Background = {0, 0, 0, 0};
+        c.CullingMask = PortraitMask;
+        c.Target = target;
+        c.PostProcessing = false;
+        c.Enabled = false; // draws only when asked
+        return n.Handle();
+    };
+    _body = camera("PortraitBody", _bodyTexture, 26);
+    _head = camera("PortraitHead", _headTexture, 22);
+    const auto light = [&](const char* name, float intensity, glm::vec3 color) {
+        Node& n = _world.Create(name, &root);
+        n.Layer = Layer;
+        auto& l = n.Add<Engine::Scene::Light>();
+        l.Type = Engine::Scene::LightType::Directional;
+        l.Intensity = intensity;
+        l.Color = color;
+        l.Shadows = Engine::Scene::Shadows::None;
+        l.CullingMask = PortraitMask;
+        l.Enabled = false;
+        return n.Handle();
+    };
+    _key = light("PortraitKey", 1.35f, {1, 0.86f, 0.68f});
+    _fill = light("PortraitFill", 0.55f, {0.55f, 0.85f, 0.85f});
+}
+
+glm::vec3 HeroPortrait::Light(const glm::vec3& front) {
+    const glm::vec3 side = glm::cross(Up, front);
+    Node& key = *_key.Get();
+    Node& fill = *_fill.Get();
+    key.LookAt(key.Position() + (front * -0.8f + side * -0.6f + Up * -0.7f), Up);
+    fill.LookAt(fill.Position() + (side * 0.8f + front * -0.6f + Up * -0.2f), Up);
+    return side;
+}
+
+void HeroPortrait::Render(bool body, bool head) {
+    Node* hero = _hero.Get();
+    if ((!body && !head) || hero == nullptr)
+        return;
+    if (!_ready)
+        Ready();
+    // Parts put on the hero later (a new outfit, a held weapon) join the picture at once.
+    SetLayer(*hero, Layer);
+    const glm::vec3 facing = Facing(hero->ForwardAxis());
+    const glm::vec3 feet = hero->Position();
+    auto& fog = _world.Environment.Fog;
+    const bool fogWas = fog.Enabled;
+    fog.Enabled = false;
+    auto* fill = _fill.Get()->Get<Engine::Scene::Light>();
+    auto* key = _key.Get()->Get<Engine::Scene::Light>();
+    fill->Enabled = true;
+    key->Enabled = true;
+    struct Restore {
+        Engine::Scene::Light* Fill;
+        Engine::Scene::Light* Key;
+        Engine::Scene::Fog& Fog;
+        bool Was;
+        ~Restore() {
+            Fill->Enabled = false;
+            Key->Enabled = false;
+            Fog.Enabled = Was;
+        }
+    } restore{fill, key, fog, fogWas};
+
+    if (body) {
+        const float yaw = glm::radians(Yaw);
+        // facing turned by Yaw about world up.
+        const glm::vec3 turned{facing.x * std::cos(yaw) + facing.z * std::sin(yaw), 0,
+                               -facing.x * std::sin(yaw) + facing.z * std::cos(yaw)};
+        const glm::vec3 side = Light(turned);
+        const glm::vec3 target = feet + Up * 0.92f;
+        Node& cam = *_body.Get();
+        cam.SetPosition(target + turned * 4.6f + side * 0.35f + Up * 0.25f);
+        cam.LookAt(target, Up);
+        const auto& camera = *cam.Get<Engine::Scene::Camera>();
+        _renderer.Render(_world, camera);
+        const glm::vec3 v = camera.WorldToViewport(feet, static_cast<float>(BodyWidth) / BodyHeight);
+        _feetViewport = {v.x, v.y};
+    }
+    if (head) {
+        const glm::vec3 side = Light(facing);
+        const glm::vec3 point = HeadPoint(feet);
+        Node& cam = *_head.Get();
+        cam.SetPosition(point + facing * 1.15f + side * 0.25f + Up * 0.05f);
+        cam.LookAt(point, Up);
+        _renderer.Render(_world, *cam.Get<Engine::Scene::Camera>());
+    }
+}
+
+} // namespace Taluma::Game::Shell

@@ -1,0 +1,67 @@
+// The hero's two live pictures: the full figure for the Character tab and the head for the top
+// bar, drawn on request from the scene's hero model by two cameras and two lights of their own
+// that see only the portrait layer. It also tells where the feet fell in the body picture.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "engine/scene/node.h"
+
+namespace Taluma::Engine::Scene {
+class World;
+class SceneRenderer;
+class RenderTexture;
+class Camera;
+class Light;
+} // namespace Taluma::Engine::Scene
+
+namespace Taluma::Game::Shell {
+
+class HeroPortrait {
+public:
+    // The layer only the portrait cameras see; the fight's camera draws it too.
+    static constexpr int Layer = 8;
+    static constexpr int BodyWidth = 720, BodyHeight = 1080, HeadSide = 256;
+
+    HeroPortrait(Engine::Scene::World& world, Engine::Scene::SceneRenderer& renderer);
+    ~HeroPortrait();
+    HeroPortrait(const HeroPortrait&) = delete;
+    HeroPortrait& operator=(const HeroPortrait&) = delete;
+
+    void SetHero(Engine::Scene::Node* hero) {
+        _hero = hero != nullptr ? hero->Handle() : Engine::Scene::NodeHandle{};
+    }
+    // Draws the body picture and/or the head picture; nothing without a hero.
+    void Render(bool body, bool head);
+
+    // None before the first render.
+    const std::shared_ptr<Engine::Scene::RenderTexture>& Body() const { return _bodyTexture; }
+    const std::shared_ptr<Engine::Scene::RenderTexture>& Head() const { return _headTexture; }
+    // The feet in the last body picture, 0..1 from its lower left; (0.5, 0.06) before it.
+    glm::vec2 FeetViewport() const { return _feetViewport; }
+    // The body camera's turn around the hero, degrees; the head view is never turned.
+    float Yaw = 0;
+
+    static void SetLayer(Engine::Scene::Node& node, int layer);
+    // The facing used for a hero forward: its horizontal part, or world forward when that is
+    // almost nothing.
+    static glm::vec3 Facing(const glm::vec3& forward);
+    // The point the head camera looks at: above the head bone, else 1.62 above the feet.
+    glm::vec3 HeadPoint(const glm::vec3& feet) const;
+
+private:
+    void Ready();
+    // Aims the two lights for a view from the front; returns the side direction.
+    glm::vec3 Light(const glm::vec3& front);
+
+    Engine::Scene::World& _world;
+    Engine::Scene::SceneRenderer& _renderer;
+    Engine::Scene::NodeHandle _hero, _root, _body, _head, _key, _fill;
+    std::shared_ptr<Engine::Scene::RenderTexture> _bodyTexture, _headTexture;
+    glm::vec2 _feetViewport{0.5f, 0.06f};
+    bool _ready = false;
+};
+
+} // namespace Taluma::Game::Shell
