@@ -9,6 +9,7 @@
 #include "core/rules/game/quests.h"
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "game/shell/hero/hero_texts.h"
 
 namespace Taluma::Game::Shell::ChestWords {
 
@@ -26,12 +27,6 @@ std::string Span(int64_t minutes) {
     return std::to_string(std::max<int64_t>(1, minutes)) + " min";
 }
 
-std::string PathOf(Core::Items::WeaponPath path) {
-    static constexpr std::array<const char*, 6> Words = {"szabli",       "broni ciężkiej", "brzytew",
-                                                         "broni palnej", "alchemii",       "okultyzmu"};
-    const auto i = static_cast<size_t>(path);
-    return std::string(T(i < Words.size() ? Words[i] : Words[0]));
-}
 
 namespace {
 std::string QuestName(const ChestReward& r) {
@@ -89,7 +84,7 @@ std::string News(const ChestReward& r, const CharacterState& c, bool bagFull, bo
         lines.push_back(
             F("<color=#{0}>Poziom {1}!</color> +{2} punktów statystyk", Good, c.Level, 5 * r.LevelsGained));
     if (r.MasteryGained > 0) {
-        std::string line = F("Maestria {0}: {1}", PathOf(r.MasteryPath), r.Mastery);
+        std::string line = F("Maestria {0}: {1}", HeroText::PathOf()[static_cast<size_t>(r.MasteryPath)], r.Mastery);
         if (!r.Unlocked.empty()) {
             std::string names;
             for (const auto& n : r.Unlocked)

@@ -29,8 +29,6 @@ inline constexpr const char* Amber = "a8561a";
 
 // The duration words of the kit: "{0} h", "{0} h {1} min" or "{0} min" (at least 1).
 std::string Span(int64_t minutes);
-// The genitive of a weapon path for mastery lines.
-std::string PathOf(Core::Items::WeaponPath path);
 
 std::string Title(const ChestReward& r);
 std::string Sub(const ChestReward& r);

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/rules/items/forge.h"
-#include "core/rules/items/gear_choice.h"
 #include "core/text/loc.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/kit/widgets.h"
 #include "game/service/safe_prefs.h"
+#include "game/shell/hero/hero_texts.h"
 
 namespace Taluma::Game::Shell {
 
@@ -86,10 +86,7 @@ void CoachView::BuildHints() {
         auto* g = game();
         if (g == nullptr || !g->Online() || !g->Character())
             return 0;
-        const auto& c = *g->Character();
-        return static_cast<int>(std::count_if(c.Inventory.begin(), c.Inventory.end(), [&](const auto& item) {
-            return Core::Items::Gear::IsBetter(c, item);
-        }));
+        return HeroText::BetterCount(*g->Character(), true);
     };
     const auto highest = [game] {
         auto* g = game();
