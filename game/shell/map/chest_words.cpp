@@ -27,7 +27,6 @@ std::string Span(int64_t minutes) {
     return std::to_string(std::max<int64_t>(1, minutes)) + " min";
 }
 
-
 namespace {
 std::string QuestName(const ChestReward& r) {
     if (!r.Quest)
@@ -84,7 +83,8 @@ std::string News(const ChestReward& r, const CharacterState& c, bool bagFull, bo
         lines.push_back(
             F("<color=#{0}>Poziom {1}!</color> +{2} punktów statystyk", Good, c.Level, 5 * r.LevelsGained));
     if (r.MasteryGained > 0) {
-        std::string line = F("Maestria {0}: {1}", HeroText::PathOf()[static_cast<size_t>(r.MasteryPath)], r.Mastery);
+        std::string line =
+            F("Maestria {0}: {1}", HeroText::PathOf()[static_cast<size_t>(r.MasteryPath)], r.Mastery);
         if (!r.Unlocked.empty()) {
             std::string names;
             for (const auto& n : r.Unlocked)

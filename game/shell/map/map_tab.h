@@ -11,8 +11,8 @@
 
 #include "engine/ui/node.h"
 #include "engine/ui/node_handle.h"
-#include "game/shell/frame/shell_kit.h"
 #include "game/shell/frame/shell_context.h"
+#include "game/shell/frame/shell_kit.h"
 #include "game/shell/map/stage_nodes.h"
 
 namespace Taluma::Game::Shell {

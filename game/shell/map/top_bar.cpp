@@ -158,6 +158,7 @@ void TopBar::DropFlyers() {
             _ctx.Tree->Destroy(f.Rt);
     _flyers.clear();
     _count.Unhold();
+    _count.StartNow(Now());
 }
 
 } // namespace Taluma::Game::Shell

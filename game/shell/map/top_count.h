@@ -35,6 +35,11 @@ public:
     void Release(double now, double delay);
     // A refused claim: the bar counts normally from the next frame.
     void Unhold() { _held = false; }
+    // A count scheduled ahead starts now (the flyers it waited for are gone).
+    void StartNow(double now) {
+        if (_at > now)
+            _at = now;
+    }
     bool Held() const { return _held; }
     bool Counting() const { return _at >= 0; }
 

@@ -1,0 +1,131 @@
+// A bench for the map's screens: the shell test bench signed in to the stand-in server with a
+// prepared hero, and a navigation that routes the reward hops between the map tab, the top bar
+// and the reward card as the shell's face does.
+#pragma once
+
+#include <memory>
+
+#include "core/rules/game/idle_chest.h"
+#include "core/rules/items/inventory.h"
+#include "game/net/net_client.h"
+#include "game/service/server_game.h"
+#include "game/shell/map/chest_card.h"
+#include "game/shell/map/map_tab.h"
+#include "game/shell/map/top_bar.h"
+#include "tests/game/net/fake_connection.h"
+#include "tests/game/service/server_link.h"
+#include "tests/game/shell/shell_fixture.h"
+
+namespace Taluma::Testing {
+
+class RewardNav : public FakeNavigation {
+public:
+    Game::Shell::MapTab* Map = nullptr;
+    Game::Shell::TopBar* Top = nullptr;
+    Game::Shell::ChestCard* Card = nullptr;
+    Engine::Ui::NodeHandle Origin;
+
+    void SetClaimInFlight(bool on) override { InFlight = on; }
+    void HoldTop() override {
+        FakeNavigation::HoldTop();
+        Top->Hold();
+    }
+    void ReleaseTop() override {
+        FakeNavigation::ReleaseTop();
+        Top->Unhold();
+    }
+    void ShowReward(const Game::Service::ChestReward& r) override {
+        FakeNavigation::ShowReward(r);
+        Card->Show(r);
+    }
+    void ClaimChest() override { Map->Claim(false); }
+    void ClaimFastLoot() override { Map->Claim(true); }
+    void OfferFastLoot() override { Card->Offer(); }
+    void TakeReward(const Game::Service::ChestReward& r) override {
+        Engine::Ui::Node* from = r.Quest ? Origin.Get() : r.Fast ? Map->FastLootButton() : Map->ChestButton();
+        Top->TakeReward(r, from);
+        if (!r.Quest)
+            Map->EndChestClaim(0.45);
+    }
+    void SetRewardOrigin(Engine::Ui::Node* origin) override {
+        Origin = origin ? origin->Handle() : Engine::Ui::NodeHandle{};
+    }
+    // What a tab switch does to a claim in flight: the card, the flyers and the hold go.
+    void Open(Game::Shell::ShellTab tab) override {
+        FakeNavigation::Open(tab);
+        Card->Close();
+        Top->DropFlyers();
+        Map->DropChestClaim();
+        InFlight = false;
+    }
+};
+
+class MapBench : public ShellFixture {
+protected:
+    Server::Testing::World World;
+    std::shared_ptr<NetTest::FakeClock> NetClock = std::make_shared<NetTest::FakeClock>();
+    Game::Service::Testing::ServerLink* Link = nullptr;
+    std::unique_ptr<Game::Net::NetClient> Client;
+    std::unique_ptr<Game::Service::ServerGame> Online;
+    RewardNav Routes;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Ctx.Nav = &Routes;
+        NetClock->Utc = World.NowMs;
+    }
+    void TearDown() override {
+        Online.reset();
+        Client.reset();
+        ShellFixture::TearDown();
+    }
+
+    // A hero of the stand-in server at that highest stage, its chest filling for minutes.
+    static Core::Game::CharacterState Hero(int32_t highest, int64_t nowMs, int minutes = 0) {
+        Core::Game::CharacterState hero;
+        hero.Name = "Bronisława";
+        hero.HighestStage = highest;
+        hero.Level = std::max(1, highest / 2);
+        for (int32_t s = 0; s < highest; ++s)
+            hero.StageStars.push_back(s % 3 + 1);
+        Core::Items::Inventory::GiveStarterKit(hero, Core::Items::WeaponPath::Firearm);
+        if (highest > 0)
+            Core::Game::IdleChest::Start(hero, nowMs - minutes * Core::Game::IdleChest::MsPerMinute);
+        return hero;
+    }
+    // Signs a guest in and enters the prepared hero.
+    void SignIn(Core::Game::CharacterState hero) {
+        Client = std::make_unique<Game::Net::NetClient>(
+            "ws://127.0.0.1:7780/ws",
+            [this](const std::string& u) {
+                auto link = std::make_unique<Game::Service::Testing::ServerLink>(World, u);
+                Link = link.get();
+                return link;
+            },
+            NetClock);
+        Online = std::make_unique<Game::Service::ServerGame>(*Client, Settings.get(), Secrets.get());
+        Client->Connect();
+        Pump();
+        std::string why;
+        Online->Create("Zygmunt", false, Core::Items::WeaponPath::Firearm,
+                       [&](const std::string& w) { why = w; });
+        Pump();
+        ASSERT_TRUE(why.empty()) << why;
+        const auto account = World.Server->Store().AccountByUser(*Online->Account());
+        ASSERT_TRUE(account);
+        Online->Enter(World.Server->StoreCharacter(account->Id, std::move(hero)),
+                      [&](const std::string& w) { why = w; });
+        Pump();
+        ASSERT_TRUE(why.empty()) << why;
+        Service = Online.get();
+    }
+    // Network frames: the replies land.
+    void Pump(int frames = 8) {
+        for (int i = 0; i < frames; ++i) {
+            NetClock->Advance(0.02);
+            Client->Update();
+        }
+    }
+};
+
+} // namespace Taluma::Testing
