@@ -39,7 +39,7 @@ NodeView Build(ShellContext& ctx, Node& layer, const Core::Game::CharacterState&
                               Center, {0, 2}, {300, 46});
         name.Text = MapPlan::BossName(stage);
         name.Style.AutoSize = true;
-        name.Style.MinSize = 24;
+        name.Style.MinSize = 26;
         name.Style.MaxSize = 36;
         Kit::Outline(name, 0.22f, UiSkin::Soot);
     } else if (n.Open) {

@@ -11,6 +11,8 @@
 #include "game/service/server_game.h"
 #include "game/shell/map/chest_card.h"
 #include "game/shell/map/map_tab.h"
+#include "game/shell/map/quests_view.h"
+#include "game/shell/map/rift_view.h"
 #include "game/shell/map/top_bar.h"
 #include "tests/game/net/fake_connection.h"
 #include "tests/game/service/server_link.h"
@@ -23,6 +25,8 @@ public:
     Game::Shell::MapTab* Map = nullptr;
     Game::Shell::TopBar* Top = nullptr;
     Game::Shell::ChestCard* Card = nullptr;
+    Game::Shell::RiftView* Rift = nullptr;
+    Game::Shell::QuestsView* Quests = nullptr;
     Engine::Ui::NodeHandle Origin;
 
     void SetClaimInFlight(bool on) override { InFlight = on; }
@@ -46,6 +50,24 @@ public:
         Top->TakeReward(r, from);
         if (!r.Quest)
             Map->EndChestClaim(0.45);
+    }
+    void ShowRift() override {
+        FakeNavigation::ShowRift();
+        if (Rift)
+            Rift->Open();
+    }
+    void ShowQuests() override {
+        FakeNavigation::ShowQuests();
+        if (Quests)
+            Quests->Open();
+    }
+    void CloseRift() override {
+        if (Rift)
+            Rift->Close();
+    }
+    void CloseQuests() override {
+        if (Quests)
+            Quests->Close();
     }
     void SetRewardOrigin(Engine::Ui::Node* origin) override {
         Origin = origin ? origin->Handle() : Engine::Ui::NodeHandle{};

@@ -1,0 +1,89 @@
+// The hero's portraits on a headless GL context: framing, the feet, the turned body view, and
+// the fog and lights put back after every render.
+#include <gtest/gtest.h>
+
+#include "engine/render/image.h"
+#include "engine/scene/light.h"
+#include "engine/scene/material.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/primitives.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/world.h"
+#include "game/shell/portrait/hero_portrait.h"
+#include "tests/engine/render/headless_fixture.h"
+
+namespace Taluma::Game::Shell {
+namespace {
+
+using namespace Engine::Scene;
+
+class Portraits : public Engine::Testing::GpuTest {
+protected:
+    World Scene;
+    std::unique_ptr<SceneRenderer> Renderer;
+    Node* Hero = nullptr;
+
+    void SetUp() override {
+        GpuTest::SetUp();
+        Renderer = std::make_unique<SceneRenderer>();
+        // A standing figure: a body 1.7 tall with a pale front, facing +z.
+        Node& hero = Scene.Create("Hero");
+        Hero = &hero;
+        auto m = std::make_shared<Material>();
+        m->BaseColor = {0.8f, 0.6f, 0.5f, 1};
+        Node& body = Scene.Create("Body", &hero);
+        body.SetLocal({0, 0.85f, 0}, glm::quat(1, 0, 0, 0), {0.5f, 1.7f, 0.35f});
+        auto& r = body.Add<MeshRenderer>();
+        r.Mesh = Primitives::Box();
+        r.Material = m;
+        Scene.Environment.Fog.Enabled = true;
+    }
+    static int Opaque(const Engine::Render::Image& im) {
+        int n = 0;
+        for (int y = 0; y < im.Height(); ++y)
+            for (int x = 0; x < im.Width(); ++x)
+                n += im.At(x, y).A > 128 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(Portraits, FacingFallsBackToWorldForwardForAHeroLookingDown) {
+    EXPECT_EQ(HeroPortrait::Facing({0.05f, -1, 0.05f}), glm::vec3(0, 0, 1));
+    const glm::vec3 f = HeroPortrait::Facing({1, 0.5f, 0});
+    EXPECT_FLOAT_EQ(f.x, 1);
+    EXPECT_FLOAT_EQ(f.y, 0);
+}
+
+TEST_F(Portraits, BodyAndHeadShowTheHeroOnTransparencyAndPutTheSceneBack) {
+    HeroPortrait portrait(Scene, *Renderer);
+    EXPECT_EQ(portrait.FeetViewport(), glm::vec2(0.5f, 0.06f));
+    portrait.Render(true, true); // no hero yet: nothing
+    EXPECT_EQ(portrait.Body(), nullptr);
+
+    portrait.SetHero(Hero);
+    portrait.Render(true, true);
+    ASSERT_NE(portrait.Body(), nullptr);
+    EXPECT_EQ(Hero->Find("Body")->Layer, HeroPortrait::Layer) << "the whole figure joins the portrait layer";
+    const auto body = portrait.Body()->ReadPixels();
+    EXPECT_EQ(body.Width(), 720);
+    EXPECT_GT(Opaque(body), 1000);
+    EXPECT_EQ(body.At(5, 5).A, 0) << "transparent around the hero";
+    const glm::vec2 feet = portrait.FeetViewport();
+    EXPECT_NEAR(feet.x, 0.5f, 0.08f);
+    EXPECT_GT(feet.y, 0.0f);
+    EXPECT_LT(feet.y, 0.3f);
+    EXPECT_GT(Opaque(portrait.Head()->ReadPixels()), 100);
+    EXPECT_TRUE(Scene.Environment.Fog.Enabled) << "fog back as it was";
+    for (auto* light : Scene.Find("HeroPortrait")->GetInChildren<Light>(true))
+        EXPECT_FALSE(light->Enabled) << "the portrait lights are never left on";
+
+    // Without a head bone the head camera aims 1.62 above the feet.
+    EXPECT_EQ(portrait.HeadPoint({1, 0, 2}), glm::vec3(1, 1.62f, 2));
+    portrait.Yaw = 180;
+    portrait.Render(true, false);
+    EXPECT_NEAR(portrait.FeetViewport().x, 0.5f, 0.08f);
+}
+
+} // namespace
+} // namespace Taluma::Game::Shell
