@@ -2,13 +2,13 @@
 #include "game/shell/map/daily_words.h"
 
 #include <algorithm>
-#include <map>
 
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/enemy_def.h"
 #include "core/rules/game/quests.h"
 #include "core/text/loc.h"
 #include "game/kit/widgets.h"
+#include "game/shell/frame/shell_types.h"
 #include "game/shell/map/chest_words.h"
 
 namespace Taluma::Game::Shell::DailyWords {
@@ -168,12 +168,8 @@ QuestButton QuestButtonOf(const CharacterState& c, bool unlocked,
 }
 
 std::string QuestIcon(std::string_view id) {
-    static const std::map<std::string, std::string, std::less<>> Icons = {
-        {"q_wins", "crossed_sabres"}, {"q_kills", "skull"},        {"q_bounty", "quest_bounty"},
-        {"q_stars", "star_gold"},     {"q_elites", "node_elite"},  {"q_rift", "rift_emblem"},
-        {"q_dodges", "stat_dodge"},   {"q_ults", "rift_boon_ult"}, {"q_forge", "emblem_smith"}};
-    const auto it = Icons.find(id);
-    return it != Icons.end() ? it->second : "scroll";
+    const std::string_view icon = Frame::QuestIcon(id);
+    return icon.empty() ? "scroll" : std::string(icon);
 }
 
 std::string QuestPay(bool claimed, const Core::Game::ChestContents& pay) {

@@ -11,18 +11,19 @@
 #include <vector>
 
 #include "core/rules/game/character_state.h"
+#include "game/shell/frame/shell_types.h"
 
 namespace Taluma::Game::Shell::MapPlan {
 
 using Core::Game::CharacterState;
 
-inline constexpr glm::vec2 MapPicture{1072, 1920}; // pixels of a region picture
-inline constexpr float MapScale = 1.75f;           // the picture is drawn 1.75 canvas widths wide
-inline constexpr float MapPadTop = 380;            // room above the picture in the scroll content
-inline constexpr float MapPadBottom = 200;         // least room below it
-inline constexpr float StageClearance = 120;       // lowest node edge above the band's bottom
-inline constexpr int32_t LastShown = 7;            // the arrows reach one region past the written ones
-inline constexpr float DotStep = 15;               // picture pixels of road between dots
+inline constexpr glm::vec2 MapPicture = Frame::MapPicture; // pixels of a region picture
+inline constexpr float MapScale = 1.75f;                   // the picture is drawn 1.75 canvas widths wide
+inline constexpr float MapPadTop = 380;                    // room above the picture in the scroll content
+inline constexpr float MapPadBottom = 200;                 // least room below it
+inline constexpr float StageClearance = 120;               // lowest node edge above the band's bottom
+inline constexpr int32_t LastShown = 7; // the arrows reach one region past the written ones
+inline constexpr float DotStep = 15;    // picture pixels of road between dots
 
 // The drawn picture: 1890 wide, keeping the picture's aspect.
 glm::vec2 PictureSize();

@@ -30,8 +30,6 @@ namespace {
 Color Hex(const char* h) {
     return UiSkin::Hex(h);
 }
-constexpr std::array<const char*, 6> PathIcons = {"sabre_cavalry",    "sabre_cavalry",    "razor_barber",
-                                                  "revolver_service", "revolver_service", "revolver_service"};
 } // namespace
 
 RiftView::RiftView(ShellContext& ctx, Node& actionBar) : ShellView(ctx) {
@@ -322,7 +320,7 @@ void RiftView::Table() {
                               Center, {left + 44, 1}, {70, 40});
         rank.Text = std::to_string(s.Rank);
         const auto path = static_cast<size_t>(std::clamp(static_cast<int32_t>(s.Path), 0, 5));
-        kit.Pic("Path", row, PathIcons[path], Center, {left + 116, 0}, {40, 40});
+        kit.Pic("Path", row, Frame::PathIcons[path], Center, {left + 116, 0}, {40, 40});
         auto& name =
             kit.Text("Name", row, skin.Body, 32, main, Center, {left + 360, 1}, {420, 40}, HAlign::Left);
         name.Text = Engine::Text::Literal(s.Name.str()); // another player's name, shown as written

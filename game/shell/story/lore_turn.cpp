@@ -6,6 +6,7 @@
 
 #include "core/rules/game/lore.h"
 #include "core/text/loc.h"
+#include "game/shell/frame/shell_types.h"
 
 namespace Taluma::Game::Shell {
 
