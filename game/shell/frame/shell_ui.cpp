@@ -13,6 +13,7 @@
 #include "core/rules/items/inventory.h"
 #include "core/text/loc.h"
 #include "engine/platform/system.h"
+#include "engine/scene/render_texture.h"
 #include "engine/ui/image.h"
 #include "game/avatar/character_avatar.h"
 #include "game/kit/widgets.h"
@@ -44,6 +45,15 @@
 #include "game/shell/hero/tree_view.h"
 #include "game/shell/hero/wardrobe_rules.h"
 #include "game/shell/hero/wardrobe_view.h"
+#include "game/shell/map/chest_card.h"
+#include "game/shell/map/map_tab.h"
+#include "game/shell/map/quests_view.h"
+#include "game/shell/map/rift_view.h"
+#include "game/shell/map/top_bar.h"
+#include "game/shell/portrait/hero_portrait.h"
+#include "game/shell/story/chronicle_view.h"
+#include "game/shell/story/coach_view.h"
+#include "game/shell/story/page_view.h"
 
 namespace Taluma::Game::Shell {
 
@@ -115,6 +125,18 @@ struct ShellUi::Impl final : INavigation {
     std::unique_ptr<WardrobeView> Wardrobe;
     // Children of the shell hidden while the item card shows over a fight.
     std::vector<NodeHandle> HiddenForCard;
+    // The map's screens.
+    std::unique_ptr<MapTab> Map;
+    std::unique_ptr<TopBar> Top;
+    std::unique_ptr<RiftView> Rift;
+    std::unique_ptr<QuestsView> Quests;
+    std::unique_ptr<ChestCard> ChestCardView;
+    std::unique_ptr<ChronicleView> Chronicle;
+    std::unique_ptr<PageView> Page;
+    std::unique_ptr<CoachView> Coach;
+    HeroPortrait* Portrait = nullptr;
+    bool Claiming = false;
+    NodeHandle RewardOrigin;
 
     // A tab switch closes these, in this order.
     std::vector<ShellView*> CloseOrder;
@@ -198,6 +220,8 @@ struct ShellUi::Impl final : INavigation {
 
         // The tab pictures: the map picture with paths and nodes, the character backdrop, then
         // the screen shades and the safe layer. (The city picture comes with the City tab.)
+        Map = std::make_unique<MapTab>(Ctx);
+        Map->BuildMap();
         BuildShades(root);
         Node& safe = kit.Full("Safe", root);
         SafeLayer = safe.Handle();
@@ -216,13 +240,30 @@ struct ShellUi::Impl final : INavigation {
                  SkillCardView = std::make_unique<SkillCard>(Ctx);
                  Passives = std::make_unique<TreeView>(Ctx);
              }},
-            // top bar
+            {"top bar",
+             [&] {
+                 Top = std::make_unique<TopBar>(Ctx);
+                 Top->Build();
+             }},
             {"map header and actions",
              [&] {
                  Ctx.Layers.MapHeader = &kit.Full("MapHeader", safe);
                  Ctx.Layers.MapActions = &kit.Full("MapActions", safe);
+                 Map->BuildMapHeader();
+                 Map->BuildMapActions();
              }},
-            // fast-loot button; rift button and page; quests button and page
+            {"fast-loot button", [&] { Map->BuildFastLoot(); }},
+            // The two daily pages lie on the safe layer right after the Character tab's pages.
+            {"rift button and page",
+             [&] {
+                 Rift = std::make_unique<RiftView>(Ctx, *Map->Fight()->Parent());
+                 Rift->Root()->SetSiblingIndex(Ctx.Layers.CharUi->SiblingIndex() + 1);
+             }},
+            {"quests button and page",
+             [&] {
+                 Quests = std::make_unique<QuestsView>(Ctx, *Map->Fight()->Parent());
+                 Quests->Root()->SetSiblingIndex(Rift->Root()->SiblingIndex() + 1);
+             }},
             {"tab row",
              [&] { Tabs = std::make_unique<TabRow>(kit, safe, [this](ShellTab t) { OpenTab(t); }); }},
             {"toast layer",
@@ -240,38 +281,48 @@ struct ShellUi::Impl final : INavigation {
                  Help = std::make_unique<HelpView>(Ctx);
                  DeleteAccount = std::make_unique<DeleteAccountView>(Ctx);
              }},
-            // chronicle; lore page; chest card
+            {"chronicle",
+             [&] {
+                 Chronicle = std::make_unique<ChronicleView>(Ctx);
+                 Chronicle->BuildButton(*Ctx.Layers.CharUi);
+             }},
+            {"lore page", [&] { Page = std::make_unique<PageView>(Ctx); }},
+            {"chest card",
+             [&] {
+                 ChestCardView = std::make_unique<ChestCard>(Ctx);
+                 Top->SetFxLayer(ChestCardView->Fx());
+             }},
             {"smith", [&] { Forge = std::make_unique<ForgeView>(Ctx); }},
             {"alchemist", [&] { Alchemist = std::make_unique<AlchemistView>(Ctx); }},
             {"market", [&] { Market = std::make_unique<MarketView>(Ctx); }},
             {"wardrobe", [&] { Wardrobe = std::make_unique<WardrobeView>(Ctx); }},
             {"gate", [&] { Gate = std::make_unique<GateView>(Ctx, [this] { Enable(true); }); }},
             {"busy glass", [&] { Glass = std::make_unique<BusyGlass>(kit, root); }},
-            // coaching hints
+            {"coaching hints", [&] { Coach = std::make_unique<CoachView>(Ctx); }},
         };
         for (const auto& [name, step] : build) {
             step();
         }
 
         CloseOrder = {
-            Card.get(), Sheet.get(), Settings.get(), Help.get(),
-            // chronicle, lore page
-            Bag.get(), Wardrobe.get(), Stats.get(), Skills.get(), Forge.get(), Alchemist.get(), Market.get(),
-            // rift page, quests page
+            Card.get(),  Sheet.get(),     Settings.get(), Help.get(),  Chronicle.get(),
+            Page.get(),  Bag.get(),       Wardrobe.get(), Stats.get(), Skills.get(),
+            Forge.get(), Alchemist.get(), Market.get(),   Rift.get(),  Quests.get(),
         };
 
         BackOrder = {
             {"market overlay", [this] { return Market->Overlay(); }, [this] { Market->Leave(); }},
             {"item card", [this] { return Card->Visible(); }, [this] { Card->Close(); }},
             {"help", [this] { return Help->Visible(); }, [this] { Help->Close(); }},
-            // lore page; chronicle
+            {"lore page", [this] { return Page->Visible(); }, [this] { Page->Close(); }},
+            {"chronicle", [this] { return Chronicle->Visible(); }, [this] { Chronicle->Close(); }},
             {"settings", [this] { return Settings->Visible(); }, [this] { Settings->Close(); }},
             {"hero sheet", [this] { return Sheet->Visible(); }, [this] { Sheet->Close(); }},
             {"welcome-back", [this] { return Return->Visible(); }, [this] { Return->Close(); }},
             {"stats card", [this] { return Stats->Visible(); }, [this] { Stats->Close(); }},
             {"skill card", [this] { return SkillCardView->Visible(); }, [this] { SkillCardView->Close(); }},
             {"tree node card", [this] { return Passives->CardVisible(); }, [this] { Passives->CloseCard(); }},
-            // chest card
+            {"chest card", [this] { return ChestCardView->Visible(); }, [this] { ChestCardView->Back(); }},
             {"passive tree", [this] { return Passives->Visible(); }, [this] { Passives->Close(); }},
             {"skills page", [this] { return Skills->Visible(); }, [this] { Skills->Close(); }},
             {"bag", [this] { return Bag->Visible(); }, [this] { Bag->Close(); }},
@@ -283,7 +334,8 @@ struct ShellUi::Impl final : INavigation {
             {"smith", [this] { return Forge->Visible(); }, [this] { Forge->Leave(); }},
             {"alchemist", [this] { return Alchemist->Visible(); }, [this] { Alchemist->Leave(); }},
             {"market", [this] { return Market->Visible(); }, [this] { Market->Leave(); }},
-            // rift page; quests page
+            {"rift page", [this] { return Rift->Visible(); }, [this] { Rift->Close(); }},
+            {"quests page", [this] { return Quests->Visible(); }, [this] { Quests->Close(); }},
             {"map", [this] { return CurrentTab == ShellTab::Map; }, nullptr},
             {"tab", [] { return true; },
              [this] {
@@ -293,7 +345,12 @@ struct ShellUi::Impl final : INavigation {
         };
 
         TickOrder = {
-            // top bar; map
+            {[this](double) { Top->Redraw(*Game->Character()); }},
+            {[this](double dt) {
+                if (CurrentTab == ShellTab::Map) {
+                    Map->Redraw(dt);
+                }
+            }},
             {[this](double) {
                 if (CurrentTab == ShellTab::City) {
                     City->Swing(Clock);
@@ -303,7 +360,7 @@ struct ShellUi::Impl final : INavigation {
             {[this](double dt) {
                 CharTab->TurnHero(dt, CurrentTab == ShellTab::Character, Wardrobe && Wardrobe->TurnHeld());
             }},
-            // portraits
+            {[this](double) { RedrawPortraits(); }},
             {[this](double) {
                 if (CurrentTab == ShellTab::Character) {
                     CharTab->FitStage();
@@ -315,20 +372,39 @@ struct ShellUi::Impl final : INavigation {
             {[this](double dt) { Settings->Tick(dt); }},
             {[this](double dt) { Help->Tick(dt); }},
             {[this](double dt) { DeleteAccount->Tick(dt); }},
-            // chronicle; lore page; the pending lore page
+            {[this](double dt) { Chronicle->Tick(dt); }},
+            {[this](double dt) { Page->Tick(dt); }},
+            {[this](double dt) { TickPages(dt); }},
             {[this](double dt) { TickSeen(dt); }},
             {[this](double dt) { Bag->Tick(dt); }},
             {[this](double dt) { Wardrobe->Tick(dt); }},
             {[this](double dt) { Stats->Tick(dt); }},
             {[this](double dt) { SkillCardView->Tick(dt); }},
             {[this](double dt) { Passives->Tick(dt); }},
-            // chest card
+            {[this](double dt) { ChestCardView->Tick(dt); }},
             {[this](double dt) { Forge->Tick(dt); }},
             {[this](double dt) { Alchemist->Tick(dt); }},
             {[this](double dt) { Market->TickAll(dt); }},
-            // map badge; rift button and page; quests button and page; reward flyers
+            {[this](double dt) {
+                if (const auto badge = Map->RedrawBadge(dt, CurrentTab == ShellTab::Map)) {
+                    Tabs->Badge(ShellTab::Map, *badge);
+                }
+            }},
+            {[this](double dt) {
+                if (CurrentTab == ShellTab::Map) {
+                    Rift->RedrawButton(dt);
+                }
+            }},
+            {[this](double dt) { Rift->Tick(dt); }},
+            {[this](double dt) {
+                if (CurrentTab == ShellTab::Map) {
+                    Quests->RedrawButton(dt);
+                }
+            }},
+            {[this](double dt) { Quests->Tick(dt); }},
+            {[this](double) { Top->TickFlyers(); }},
             {[this](double dt) { Fading.Tick(dt); }},
-            // coaching hints
+            {[this](double dt) { Coach->Tick(dt); }},
             {[this](double) { TickBusy(); }},
             {[this](double dt) { Toaster->Tick(dt); }},
         };
@@ -416,8 +492,11 @@ struct ShellUi::Impl final : INavigation {
             MarketSoldSub =
                 server->MarketSold.Subscribe([this](Core::Net::MarketSoldMsg m) { Market->Sold(m); });
         }
-        // The chest card is dropped and the top bar's shown level forgotten here.
+        DropChest();
+        Top->Reset();
+        Coach->Clear();
         Region = Core::Combat::Campaign::Region(NextStage(Game));
+        Map->SetRegion(Region);
         for (ShellView* v : AllViews()) {
             v->Rebound();
         }
@@ -426,9 +505,10 @@ struct ShellUi::Impl final : INavigation {
 
     std::vector<ShellView*> AllViews() const {
         std::vector<ShellView*> views = {
-            Return.get(),   Settings.get(), Help.get(),  DeleteAccount.get(), Card.get(),
-            Sheet.get(),    Bag.get(),      Stats.get(), Skills.get(),        SkillCardView.get(),
-            Passives.get(), Wardrobe.get(), Forge.get(), Alchemist.get(),     Market.get()};
+            Return.get(),    Settings.get(), Help.get(),          DeleteAccount.get(), Card.get(),
+            Sheet.get(),     Bag.get(),      Stats.get(),         Skills.get(),        SkillCardView.get(),
+            Passives.get(),  Wardrobe.get(), Forge.get(),         Alchemist.get(),     Market.get(),
+            Chronicle.get(), Page.get(),     ChestCardView.get(), Rift.get(),          Quests.get()};
         views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
         return views;
     }
@@ -469,7 +549,8 @@ struct ShellUi::Impl final : INavigation {
         if (Tabs) {
             Tabs->Style(tab);
         }
-        // The chest card is dropped and the smith's tab to return to forgotten here.
+        DropChest();
+        // The smith's tab to return to is forgotten here.
         for (ShellView* v : CloseOrder) {
             if (v != nullptr) {
                 v->Close();
@@ -511,9 +592,53 @@ struct ShellUi::Impl final : INavigation {
             Region = Core::Combat::Campaign::Region(stage);
         }
         OpenTab(ShellTab::Map);
-        // The map is rebuilt here, then focused on the stage (the next one for 0).
+        Map->SetRegion(Region);
+        Map->Rebuild();
+        if (stage <= 0) {
+            stage = NextStage(Game);
+        }
+        Map->FocusStage(stage);
         Welcome();
-        // Pending lore pages are scheduled here.
+        Page->Queue();
+    }
+
+    // The chest card and everything in the air go: the reward, already credited, is not
+    // animated, and the top bar counts freely again.
+    void DropChest() {
+        if (ChestCardView) {
+            ChestCardView->Close();
+        }
+        if (Top) {
+            Top->DropFlyers();
+        }
+        if (Map) {
+            Map->DropChestClaim();
+        }
+        Claiming = false;
+    }
+
+    void TickPages(double dt) {
+        const bool up = Return->Visible() || ChestCardView->Visible() || ItemShown() ||
+                        Chronicle->Visible() || Settings->Visible();
+        const bool blocked = CurrentTab != ShellTab::Map || OverFightShown || GateUp();
+        if (Page->TickPending(dt, up, blocked) == false) {
+            ReturnAfterPage = 0;
+        }
+    }
+
+    void RedrawPortraits() {
+        if (Portrait == nullptr) {
+            return;
+        }
+        Portrait->Render(CurrentTab == ShellTab::Character, true);
+        if (const auto& head = Portrait->Head(); head && Top->Head() != nullptr) {
+            auto& image = *Top->Head()->Image;
+            if (!image.Sprite) {
+                image.Sprite = Engine::Render::Sprite::OfTarget(head->Target(), "HeroHead");
+            }
+            image.Color = {1, 1, 1, 1};
+        }
+        // The Character tab's figure shows Portrait->Body() and turns it by Portrait->Yaw.
     }
 
     void HideShell() {
@@ -559,7 +684,7 @@ struct ShellUi::Impl final : INavigation {
         Card->OpenOwned(uid);
     }
 
-    bool LorePending() const { return false; }
+    bool LorePending() const { return Page && Page->Pending(); }
 
     void Welcome() {
         if (Game == nullptr || !Game->Character() || !Enabled() || OverFightShown || GateUp()) {
@@ -605,7 +730,9 @@ struct ShellUi::Impl final : INavigation {
                 Redraw(dt);
             }
         }
-        // The map syncs its marks here on the Map tab.
+        if (Game != nullptr && CurrentTab == ShellTab::Map && !OverFightShown) {
+            Map->SyncMarks();
+        }
         if (Click) {
             Sound("click");
         }
@@ -622,13 +749,16 @@ struct ShellUi::Impl final : INavigation {
         const auto c = Game->Character();
         if (Dirty && c) {
             Dirty = false;
-            // The top bar's name is written here.
+            Top->SetName(c->Name.str());
             RedrawBadge(*c);
-            // The map frame is redrawn here.
+            Map->RedrawFrame(*c);
             Tabs->Badge(ShellTab::City, City->RedrawFrame(Game));
             CharTab->Redraw(*c);
-            // The chest, rift and quest buttons' timers reset with the rift and quests pages
-            // marked dirty here.
+            Map->RefreshChestNow();
+            Rift->ResetButton();
+            Quests->ResetButton();
+            Rift->MarkDirty();
+            Quests->MarkDirty();
         }
         for (const auto& tick : TickOrder) {
             tick(dt);
@@ -692,19 +822,84 @@ struct ShellUi::Impl final : INavigation {
         Dirty = true;
     }
 
-    // The map screens route these to their views.
-    void FocusStage(int32_t) override {}
-    void ShowRift() override {}
-    void ShowQuests() override {}
-    void ShowChronicle() override {}
-    void ShowAtlas(int32_t) override {}
-    bool ClaimInFlight() const override { return false; }
-    void HoldTop() override {}
-    void ReleaseTop() override {}
-    void ShowReward(const Service::ChestReward&) override {}
-    void ClaimChest() override {}
-    void OfferFastLoot() override {}
+    // The map's screens.
+    void FocusStage(int32_t stage) override { Map->FocusStage(stage); }
+    void ShowRift() override {
+        if (CurrentTab != ShellTab::Map) {
+            OpenTab(ShellTab::Map);
+        }
+        Rift->Open();
+    }
+    void ShowQuests() override {
+        if (CurrentTab != ShellTab::Map) {
+            OpenTab(ShellTab::Map);
+        }
+        Quests->Open();
+    }
+    void CloseRift() override { Rift->Close(); }
+    void CloseQuests() override { Quests->Close(); }
+    void ShowChronicle() override { Chronicle->Show(false); }
+    void ShowAtlas(int32_t) override { Page->Browse(false); }
+    bool ClaimInFlight() const override { return Claiming; }
+    void SetClaimInFlight(bool on) override { Claiming = on; }
+    void HoldTop() override { Top->Hold(); }
+    void ReleaseTop() override { Top->Unhold(); }
+    void ShowReward(const Service::ChestReward& r) override { ChestCardView->Show(r); }
+    void ClaimChest() override { Map->Claim(false); }
+    void ClaimFastLoot() override { Map->Claim(true); }
+    void OfferFastLoot() override { ChestCardView->Offer(); }
+    void TakeReward(const Service::ChestReward& r) override {
+        Node* from = r.Quest ? RewardOrigin.Get() : r.Fast ? Map->FastLootButton() : Map->ChestButton();
+        if (r.Quest && from == nullptr && Quests->Button() != nullptr) {
+            from = Quests->Button();
+        }
+        Top->TakeReward(r, from);
+        if (!r.Quest) {
+            Map->EndChestClaim(0.45);
+        }
+    }
+    void SetRewardOrigin(Node* origin) override { RewardOrigin = origin ? origin->Handle() : NodeHandle{}; }
+    void EndChestClaim(double delay) override { Map->EndChestClaim(delay); }
     void PageOpened(std::string_view) override {}
+    // The coach.
+    bool PagesShown() const override {
+        for (ShellView* v :
+             {static_cast<ShellView*>(Return.get()), static_cast<ShellView*>(Settings.get()),
+              static_cast<ShellView*>(Help.get()), static_cast<ShellView*>(Chronicle.get()),
+              static_cast<ShellView*>(Page.get()), static_cast<ShellView*>(ChestCardView.get()),
+              static_cast<ShellView*>(Rift.get()), static_cast<ShellView*>(Quests.get())}) {
+            if (v != nullptr && v->Visible()) {
+                return true;
+            }
+        }
+        // The item card, sheet, stats card, bag, smith, alchemist, skills, skill card, tree and
+        // its node card, wardrobe, market and account-deletion card join here.
+        return ItemShown() || (DeleteAccount && DeleteAccount->Visible());
+    }
+    bool Shown(std::string_view screen) const override {
+        if (screen == "chest_card") {
+            return ChestCardView && ChestCardView->Visible();
+        }
+        return false;
+    }
+    Node* CoachTarget(std::string_view key) const override {
+        if (key == "chest") {
+            return Map->ChestButton();
+        }
+        if (key == "next_node") {
+            return Map->NextNode();
+        }
+        if (key == "tab_character") {
+            return &Tabs->Tab(ShellTab::Character);
+        }
+        if (key == "tab_city") {
+            return &Tabs->Tab(ShellTab::City);
+        }
+        return nullptr;
+    }
+    bool CoachBlocked() const override {
+        return !Enabled() || OverFightShown || GateUp() || (Glass && Glass->Shown());
+    }
     // The hero screens route these to their views.
     void ShowItem(const ItemCardRequest& r) override {
         ++ItemOpenings;
@@ -817,8 +1012,12 @@ void ShellUi::ShowHelp(bool instant) {
     }
 }
 
-void ShellUi::Celebrate(int32_t) {
-    // The map screens celebrate a newly opened stage here.
+void ShellUi::Celebrate(int32_t stage) {
+    _impl->Map->Celebrate(stage);
+}
+
+void ShellUi::SetPortrait(HeroPortrait* portrait) {
+    _impl->Portrait = portrait;
 }
 
 void ShellUi::ShowRift() {

@@ -20,6 +20,7 @@
 namespace Taluma::Game::Shell {
 
 class GateView;
+class HeroPortrait;
 struct ShellContext;
 
 class ShellUi {
@@ -80,6 +81,8 @@ public:
     void AdviseStats();
     void AdviseSkills();
     void AdviseSmith();
+    // The renderer of the hero's head and body pictures, over the scene's hero; none skips them.
+    void SetPortrait(HeroPortrait* portrait);
     // The entry gate; the flow drives it.
     GateView& Gate();
 

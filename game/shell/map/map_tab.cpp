@@ -385,22 +385,18 @@ void MapTab::Celebrate(int32_t stage) {
     _ctx.Toast(MapPlan::CelebrationText(stage, game != nullptr && game->Online()));
 }
 
-void MapTab::RedrawBadge(double dt, Node* badge, bool mapOpen) {
+std::optional<bool> MapTab::RedrawBadge(double dt, bool mapOpen) {
     _mapBadgeTick -= dt;
     if (_mapBadgeTick > 0)
-        return;
+        return std::nullopt;
     _mapBadgeTick = 1;
     auto* game = Game();
-    if (badge == nullptr || game == nullptr || !game->Character())
-        return;
-    if (mapOpen) {
-        badge->Active = false;
-        return;
-    }
+    if (game == nullptr || !game->Character() || mapOpen)
+        return false;
     const bool quests = game->QuestsUnlocked();
     const auto today = quests ? Core::Game::Quests::Of(*game->Character(), game->Today())
                               : std::vector<Core::Game::QuestProgress>{};
-    badge->Active = MapPlan::BadgeWanted(game->ChestUnlocked(), game->PeekChest(), quests, today);
+    return MapPlan::BadgeWanted(game->ChestUnlocked(), game->PeekChest(), quests, today);
 }
 
 void MapTab::Claim(bool fast) {

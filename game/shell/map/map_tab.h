@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,8 +43,9 @@ public:
     bool NodesStale(const Core::Game::CharacterState& c) const;
     // Every frame while the Map tab is open.
     void Redraw(double dt);
-    // Every frame: the badge on the Map tab's button (hidden while that tab is open).
-    void RedrawBadge(double dt, Node* badge, bool mapOpen);
+    // Every frame: once a second, whether the Map tab's button wears its badge (never while
+    // that tab is open); nothing between the checks.
+    std::optional<bool> RedrawBadge(double dt, bool mapOpen);
     void SyncMarks();
     void Celebrate(int32_t stage);
     // The chest panel's claim (and the fast loot's): one request at a time, shared with quests.

@@ -131,7 +131,10 @@ void QuestsView::Open() {
         return;
     }
     Ctx().Nav->CloseRift();
-    Raise();
+    // Shown where it was built, under the top bar, the tabs and the cards.
+    Root()->Active = true;
+    MarkDirty();
+    Tick(0);
     ShowMapBars(false);
     Ctx().FadeIn(*Root());
     Ctx().Sound("page");

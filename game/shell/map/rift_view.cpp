@@ -191,7 +191,10 @@ void RiftView::Open() {
         return;
     }
     Ctx().Nav->CloseQuests();
-    Raise();
+    // Shown where it was built, under the top bar, the tabs and the cards.
+    Root()->Active = true;
+    MarkDirty();
+    Tick(0);
     ShowMapBars(false);
     _asked = false;
     Ask();

@@ -48,7 +48,7 @@ PageView::PageView(ShellContext& ctx) : Overlay(ctx, "LorePage", 900, "") {
     }
     _done = kit.Primary("Done", card, Top, {0, 0}, {400, 104}, std::string(T("Dalej")), [this] { Done(); })
                 .Handle();
-    Close();
+    Overlay::Close(); // built hidden: nothing was shown, so nothing closed
 }
 
 float PageView::Text(Node& label, const std::string& text, float top) {
@@ -124,10 +124,8 @@ void PageView::Done() {
 void PageView::Close() {
     const bool was = Visible();
     Overlay::Close();
-    if (was && Closed) {
-        auto closed = Closed;
-        closed();
-    }
+    if (was)
+        Ctx().Nav->LorePageClosed();
 }
 
 bool PageView::Pending() const {

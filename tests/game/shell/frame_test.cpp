@@ -5,6 +5,7 @@
 #include "game/shell/cards/return_view.h"
 #include "game/shell/cards/shell_settings.h"
 #include "game/shell/frame/tab_row.h"
+#include "game/shell/story/lore_turn.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
 namespace Taluma::Game::Shell {
@@ -24,10 +25,11 @@ std::vector<std::string> Names(const Node& n) {
 
 TEST_F(FrameTest, TheBuildOrderIsTheDrawingOrder) {
     EXPECT_EQ(Names(*Ctx().Layers.Shell),
-              (std::vector<std::string>{"Back",        "Map",           "City",       "Character", "ShadeTop",
-                                        "ShadeBottom", "Safe",          "Stats",      "SkillCard", "NodeCard",
-                                        "ToastLayer",  "ItemCard",      "Sheet",      "Return",    "Settings",
-                                        "Help",        "DeleteAccount", "MarketForm", "Gate",      "Busy"}));
+              (std::vector<std::string>{"Back",        "Map",           "City",      "Character", "ShadeTop",
+                                        "ShadeBottom", "Safe",          "Stats",     "SkillCard", "NodeCard",
+                                        "ToastLayer",  "ItemCard",      "Sheet",     "Return",    "Settings",
+                                        "Help",        "DeleteAccount", "Chronicle", "LorePage",  "ChestCard",
+                                        "Fx",          "MarketForm",    "Gate",      "Busy",      "Coach"}));
     const auto safe = Names(*Ctx().Layers.Safe);
     const auto at = [&](const char* n) { return std::find(safe.begin(), safe.end(), n) - safe.begin(); };
     EXPECT_LT(at("CityUi"), at("CharacterUi"));
@@ -70,6 +72,8 @@ TEST_F(FrameTest, TheBackKeyTakesTheFirstThatAppliesInItsOrder) {
              Ctx().Nav->ShowSettings();
              Game::Service::SafePrefs::SetInt(AwayStamp::Key(Local->Character()->Id),
                                               static_cast<int>(NowMs / 60000 - 120));
+             // No atlas page waits, so the card shows at once.
+             Game::Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 7);
              Shell->ShowMap(0);
              Shell->ShowSettings();
          },

@@ -52,8 +52,9 @@ TEST_F(StoryScreens, NewPagesShowByThemselvesOnceAndWalkToTheLast) {
     const auto c = Service->Character();
     Service::SafePrefs::SetInt(LoreMarks::SeenKey(*c), 1);
     PageView page(Ctx);
-    int closed = 0;
-    page.Closed = [&] { ++closed; };
+    const auto closed = [this] {
+        return std::count(Routes.Hops.begin(), Routes.Hops.end(), "LorePageClosed");
+    };
     ASSERT_TRUE(page.Pending());
     page.Queue();
     EXPECT_FALSE(page.TickPending(0.3, false, false).has_value());
@@ -70,9 +71,9 @@ TEST_F(StoryScreens, NewPagesShowByThemselvesOnceAndWalkToTheLast) {
     EXPECT_FALSE(Shown("Next", &page.Card()));
     Press("Done", &page.Card());
     EXPECT_FALSE(page.Visible());
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closed(), 1);
     page.Close();
-    EXPECT_EQ(closed, 1) << "closing a hidden card says nothing";
+    EXPECT_EQ(closed(), 1) << "closing a hidden card says nothing";
     EXPECT_FALSE(page.Pending());
 
     // Browsing from the chronicle: the first page has no clue, the arrows stop at the ends.

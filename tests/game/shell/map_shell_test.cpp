@@ -1,0 +1,97 @@
+// The map's screens inside the whole shell: a new district after a boss, its toast and its
+// atlas page, midnight redrawing the daily pages, the back key through the map's pages, and
+// a binding forgetting what was in flight.
+#include <gtest/gtest.h>
+
+#include "game/service/safe_prefs.h"
+#include "game/shell/story/lore_turn.h"
+#include "tests/game/shell/shell_ui_fixture.h"
+
+namespace Taluma::Game::Shell {
+namespace {
+
+class MapShell : public Testing::ShellUiFixture {
+protected:
+    void Frames(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60)
+            Frame();
+    }
+    // The toasts the shell put up, by the text on its toast box.
+    std::string ToastText() { return Text("Text", &Find("Toast")); }
+};
+
+TEST_F(MapShell, WinningStageTwentyOpensTheSecondDistrictWithItsToastAndPage) {
+    Offline(19);
+    Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 1);
+    // The fight won stage 20: the flow shows the map on the stage it opened and celebrates.
+    Core::Game::CharacterState won = *Local->Character();
+    won.HighestStage = 20;
+    Service::SafePrefs::SetString(Service::LocalGame::Key,
+                                  Service::LocalSave::Write(won, Core::Items::WeaponPath::Firearm));
+    Local = Service::LocalGame::Load([this] { return NowMs; });
+    Shell->Bind(*Local);
+    Shell->ShowMap(21);
+    Shell->Celebrate(21);
+    Frame();
+    EXPECT_EQ(Text("Name", &Find("Ribbon", &Find("MapHeader"))), "Kanały");
+    EXPECT_EQ(ToastText(), "Nowa dzielnica: Kanały");
+    EXPECT_TRUE(Shown("Ring", &Find("Stage21")));
+    Frames(0.2);
+    EXPECT_LT(Find("Stage21").Scale.x, 1.0f) << "the new node pops in";
+    Frames(0.4);
+    ASSERT_TRUE(Shown("LorePage"));
+    EXPECT_EQ(Text("Sub", &Find("LorePage")), "Atlas łowcy  ·  strona II");
+    EXPECT_EQ(Sounds.back(), "card");
+    EXPECT_TRUE(Shell->Back());
+    EXPECT_FALSE(Shown("LorePage"));
+}
+
+TEST_F(MapShell, TheBackKeyClosesTheMapsPagesAndATabSwitchClosesThemToo) {
+    Offline(25);
+    Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 7);
+    Press("Rift");
+    ASSERT_TRUE(Shown("RiftPage"));
+    EXPECT_FALSE(Shown("MapActions", Ctx().Layers.Safe));
+    EXPECT_TRUE(Shell->Back());
+    EXPECT_FALSE(Shown("RiftPage"));
+    EXPECT_TRUE(Ctx().Layers.MapActions->ActiveInTree()) << "the bars come back";
+    Press("Quests");
+    ASSERT_TRUE(Shown("QuestsPage"));
+    Press("TabCity");
+    EXPECT_EQ(Shell->Tab(), ShellTab::City);
+    EXPECT_FALSE(Find("QuestsPage").Active);
+    EXPECT_FALSE(Shell->Back() && Shell->Tab() != ShellTab::Map);
+}
+
+TEST_F(MapShell, MidnightRedrawsTheQuestsPage) {
+    Offline(25);
+    Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 7);
+    Press("Quests");
+    ASSERT_TRUE(Shown("QuestsPage"));
+    const std::string before = Text("Name", &Find("Card0"));
+    const std::string clock = Text("Left", &Find("Clock", &Find("QuestsPage")));
+    NowMs += Local->QuestsResetMs() + 1000;
+    Frames(1.1);
+    EXPECT_NE(Text("Left", &Find("Clock", &Find("QuestsPage"))), clock);
+    // The new day's draw is another list (or the same names for another day): it was redrawn
+    // for today, so its clock reads almost a whole day again.
+    EXPECT_NE(Text("Left", &Find("Clock", &Find("QuestsPage"))).find(" h "), std::string::npos);
+    (void)before;
+}
+
+TEST_F(MapShell, ABindingDropsTheRewardCardAndTheFlyers) {
+    Offline(12);
+    Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 7);
+    Press("Chest");
+    ASSERT_TRUE(Shown("ChestCard"));
+    Shell->Bind(*Local);
+    Frame();
+    EXPECT_FALSE(Shown("ChestCard"));
+    Press("Chest");
+    EXPECT_FALSE(Shown("ChestCard")) << "a chest just emptied refuses";
+    EXPECT_EQ(ToastText(), "Skrzynia jest jeszcze pusta.");
+    EXPECT_EQ(Sounds.back(), "deny");
+}
+
+} // namespace
+} // namespace Taluma::Game::Shell
