@@ -618,8 +618,10 @@ struct ShellUi::Impl final : INavigation {
     }
 
     void TickPages(double dt) {
+        // The help and account-deletion cards hold the pages back too, as the other modal cards do.
         const bool up = Return->Visible() || ChestCardView->Visible() || ItemShown() ||
-                        Chronicle->Visible() || Settings->Visible();
+                        Chronicle->Visible() || Settings->Visible() || Help->Visible() ||
+                        DeleteAccount->Visible();
         const bool blocked = CurrentTab != ShellTab::Map || OverFightShown || GateUp();
         if (Page->TickPending(dt, up, blocked) == false) {
             ReturnAfterPage = 0;
@@ -863,23 +865,25 @@ struct ShellUi::Impl final : INavigation {
     void PageOpened(std::string_view) override {}
     // The coach.
     bool PagesShown() const override {
-        for (ShellView* v :
-             {static_cast<ShellView*>(Return.get()), static_cast<ShellView*>(Settings.get()),
-              static_cast<ShellView*>(Help.get()), static_cast<ShellView*>(Chronicle.get()),
-              static_cast<ShellView*>(Page.get()), static_cast<ShellView*>(ChestCardView.get()),
-              static_cast<ShellView*>(Rift.get()), static_cast<ShellView*>(Quests.get())}) {
-            if (v != nullptr && v->Visible()) {
+        for (ShellView* v : AllViews()) {
+            if (v != nullptr && v->Visible() && v != DeleteAccount.get()) {
                 return true;
             }
         }
-        // The item card, sheet, stats card, bag, smith, alchemist, skills, skill card, tree and
-        // its node card, wardrobe, market and account-deletion card join here.
-        return ItemShown() || (DeleteAccount && DeleteAccount->Visible());
+        // The smith, the alchemist and the market join here; the account-deletion card counts.
+        return (DeleteAccount && DeleteAccount->Visible()) || (Passives && Passives->CardVisible());
     }
     bool Shown(std::string_view screen) const override {
         if (screen == "chest_card") {
             return ChestCardView && ChestCardView->Visible();
         }
+        if (screen == "bag") {
+            return Bag && Bag->Visible();
+        }
+        if (screen == "stats") {
+            return Stats && Stats->Visible();
+        }
+        // "smith" shows here once the smith's page joins the shell.
         return false;
     }
     Node* CoachTarget(std::string_view key) const override {
@@ -894,6 +898,18 @@ struct ShellUi::Impl final : INavigation {
         }
         if (key == "tab_city") {
             return &Tabs->Tab(ShellTab::City);
+        }
+        if (key == "bag_button") {
+            return Ctx.Layers.CharUi->Find("BagButton");
+        }
+        if (key == "stats_button") {
+            return Ctx.Layers.CharUi->Find("StatsButton");
+        }
+        if (key == "bag_best") {
+            return Bag ? Bag->BestButton() : nullptr;
+        }
+        if (key == "smith_sign") {
+            return City->Sign(ShopPage::Smith);
         }
         return nullptr;
     }

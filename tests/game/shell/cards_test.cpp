@@ -9,6 +9,7 @@
 #include "game/shell/cards/return_view.h"
 #include "game/shell/cards/settings_view.h"
 #include "game/shell/cards/shell_settings.h"
+#include "game/shell/story/lore_turn.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
 namespace Taluma::Game::Shell {
@@ -157,6 +158,8 @@ protected:
     void Away(int64_t minutes) {
         Service::SafePrefs::SetInt(AwayStamp::Key(Local->Character()->Id),
                                    static_cast<int>(NowMs / 60000 - minutes));
+        // No atlas page waits, so the card shows at once.
+        Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 7);
     }
 };
 
@@ -174,12 +177,12 @@ TEST_F(ReturnTest, ANewCharacterGetsAStampAndAnHourAwayTheCard) {
     // Chest, fast loot, quests, rift: all four, in this order.
     const char* words[] = {"Skrzynia", "Szybki łup", "Zlecenia dnia", "Wyrwa"};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(Text("Word", &Find("Row" + std::to_string(k))), words[k]);
+        EXPECT_EQ(Text("Word", &Find("Row" + std::to_string(k), &Layer("Return"))), words[k]);
     }
     EXPECT_FLOAT_EQ(Find("Card", &Layer("Return")).Size.y, 842);
-    EXPECT_EQ(Text("Line", &Find("Row3")), "próby: 3/3");
+    EXPECT_EQ(Text("Line", &Find("Row3", &Layer("Return"))), "próby: 3/3");
     Frame(1);
-    Press("Go", &Find("Row3"));
+    Press("Go", &Find("Row3", &Layer("Return")));
     EXPECT_FALSE(Layer("Return").Active);
 }
 

@@ -94,8 +94,7 @@ protected:
     // Writes the picture and returns what the audit found on the shown labels.
     std::string Capture(const std::string& name) {
         Frames(0.5);
-        const fs::path dir =
-            fs::path(TALUMA_ART_DIR).parent_path() / "captures" / std::string(Core::Texts::Loc::Code());
+        const fs::path dir = fs::path(TALUMA_CAPTURE_DIR) / std::string(Core::Texts::Loc::Code());
         fs::create_directories(dir);
         Engine::Ui::CaptureCanvas(Ui, *Batch, {1080, 1920}).SavePng(dir / (name + ".png"));
         return Dev::UiAudit::Texts(Ui.Root(), name);

@@ -21,6 +21,7 @@ protected:
 };
 
 TEST_F(MapShell, WinningStageTwentyOpensTheSecondDistrictWithItsToastAndPage) {
+    AtlasSeen = false;
     Offline(19);
     Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 1);
     // The fight won stage 20: the flow shows the map on the stage it opened and celebrates.

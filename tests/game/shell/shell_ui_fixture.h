@@ -18,6 +18,7 @@
 #include "game/shell/frame/shell_context.h"
 #include "game/shell/frame/shell_ui.h"
 #include "game/shell/gate/gate_view.h"
+#include "game/shell/story/lore_turn.h"
 #include "server/storage.h"
 #include "tests/game/net/fake_connection.h"
 #include "tests/game/service/server_link.h"
@@ -67,6 +68,14 @@ protected:
     }
 
     Game::Shell::ShellContext& Ctx() { return Shell->Context(); }
+    // Unless a test clears it, the hero has read every atlas page already, so none opens by
+    // itself over the screens under test.
+    bool AtlasSeen = true;
+    void SeeAtlas(const Core::Game::CharacterState& c) {
+        if (AtlasSeen) {
+            Game::Service::SafePrefs::SetInt(Game::Shell::LoreMarks::SeenKey(c), 7);
+        }
+    }
     Game::Shell::GateView& Gate() { return Shell->Gate(); }
 
     // The offline hero stored as at a highest stage and level, its chest filling for an hour.
@@ -79,6 +88,7 @@ protected:
             Game::Service::LocalGame::Key,
             Game::Service::LocalSave::Write(c, Core::Items::WeaponPath::Firearm));
         Local = Game::Service::LocalGame::Load([this] { return NowMs; });
+        SeeAtlas(*Local->Character());
         Shell->Bind(*Local);
         Shell->ShowMap(0);
         Frame();
@@ -126,6 +136,7 @@ protected:
                        [&](const std::string& w) { why = w; });
         Pump();
         EXPECT_EQ(why, "");
+        SeeAtlas(*Online->Character());
         Shell->Bind(*Online);
         Shell->ShowMap(0);
         Frame();
