@@ -170,7 +170,12 @@ void CombatPresenter::EnemyStatus(EnemyView& v, const CombatEvent& e, bool on) {
         Sound("stun", 0.7f);
         if (v.View) {
             Recall(v, true);
-            FxHandle fx = _fxp->Attach("stun", v.Root(), Local(v, 1, 0.15f));
+            // Kept with the status effects, so that a death, a burst or a dive stops it with them;
+            // a stun that follows another replaces its stars.
+            FxHandle& slot = v.StatusFx[kind];
+            _fxp->Stop(slot, 0.2f);
+            slot = _fxp->Attach("stun", v.Root(), Local(v, 1, 0.15f));
+            FxHandle fx = slot;
             After(TickSec() * float(e.B), [this, fx] { _fxp->Stop(fx, 0.2f); });
         }
         return;
@@ -274,6 +279,9 @@ void CombatPresenter::Swell(EnemyView& v, int ticks) {
     v.Striking = v.HeavyPlaying = false;
     v.BackAt = -1;
     Sound("swell", 1);
+    // A second notice of the same swelling keeps one effect.
+    _fxp->Stop(v.SwellFx, 0);
+    v.SwellFx = {};
     if (!v.View) {
         return;
     }
@@ -364,7 +372,10 @@ void CombatPresenter::Phase(EnemyView& v, const CombatEvent& e) {
         if (v.View && v.Root()) {
             v.View->Glow(HeatGlow);
             _fxp->Spawn("steam_burst", v.Root()->Position() + Up * (0.7f * v.View->Height));
-            v.HeatFx = _fxp->Attach("overheat", v.Root(), Local(v, 0.6f, 0));
+            // Overheating again before cooling down keeps one steam effect.
+            if (!_fxp->IsLive(v.HeatFx)) {
+                v.HeatFx = _fxp->Attach("overheat", v.Root(), Local(v, 0.6f, 0));
+            }
         }
         break;
     case 5:

@@ -1,5 +1,6 @@
 // The presenter driven by hand-made event batches: arrival, area shots, the result, commands,
 // clean restarts and events it cannot show.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "art/models/figure.h"
@@ -424,3 +425,51 @@ TEST_F(Presenter, DodgesAlternateWhenNeutralAndGoAwayFromAnAttacker) {
 }
 
 } // namespace
+
+// Copies of a keyed effect that still show, anywhere in the scene.
+static int Showing(const Engine::Scene::World& world, const Game::Combat::CombatFx& fx,
+                   std::string_view key) {
+    const auto* entry = fx.GetVfx(Core::Text(std::string(key)));
+    if (!entry) {
+        ADD_FAILURE() << "no effect " << key;
+        return 0;
+    }
+    int n = 0;
+    std::function<void(const Engine::Scene::Node&)> walk = [&](const Engine::Scene::Node& node) {
+        if (!node.ActiveSelf()) {
+            return;
+        }
+        n += node.Name == entry->Model->Name ? 1 : 0;
+        for (const Engine::Scene::Node* child : node.Children()) {
+            walk(*child);
+        }
+    };
+    for (const Engine::Scene::Node* root : world.Roots()) {
+        walk(*root);
+    }
+    return n;
+}
+
+TEST_F(Presenter, EffectsOnAnEnemyAreNeverDoubledAndEndWithIt) {
+    Start(1, Items::WeaponPath::Firearm);
+    Wave();
+    Run(1.2f);
+    // A repeated overheat or swelling keeps one effect; a cool-down or the burst ends it.
+    Play(20, {Ev(CombatEventKind::Phase, 20, 1, 0, 0, 50, 0, 0, 4),
+              Ev(CombatEventKind::Phase, 21, 1, 0, 0, 50, 0, 0, 4),
+              Ev(CombatEventKind::Dying, 20, 0, 2, 0, 30), Ev(CombatEventKind::Dying, 21, 0, 2, 0, 30),
+              Ev(CombatEventKind::Status, 20, 0, 3, int(StatusKind::Stun), 40),
+              Ev(CombatEventKind::Status, 21, 0, 3, int(StatusKind::Stun), 40)});
+    Run(0.3f); // the replaced stars fade out
+    EXPECT_EQ(Showing(World, Art.Fx, "overheat"), 1);
+    EXPECT_EQ(Showing(World, Art.Fx, "swell"), 1);
+    EXPECT_EQ(Showing(World, Art.Fx, "stun"), 1);
+    // The stunned rat dies long before its stun would run out: its stars go with it.
+    Play(22, {Ev(CombatEventKind::Phase, 22, 1, 0, 0, 0, 0, 0, 5), Ev(CombatEventKind::Death, 22, 0, 2),
+              Ev(CombatEventKind::Death, 22, 0, 3)});
+    Run(0.6f);
+    EXPECT_EQ(Showing(World, Art.Fx, "overheat"), 0);
+    EXPECT_EQ(Showing(World, Art.Fx, "swell"), 0);
+    EXPECT_EQ(Showing(World, Art.Fx, "stun"), 0);
+    EXPECT_EQ(P().EnemyCount(), 1u);
+}
