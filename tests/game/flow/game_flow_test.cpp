@@ -86,11 +86,14 @@ protected:
         ASSERT_TRUE(Until([&] { return Shell.Bound != nullptr && Shell.Shown; }, 20)) << why;
     }
     const Hud::HudState& State() { return Rig.Presenter.State(); }
+    // The experience the last briefing promised.
+    int64_t BriefedXp = -1;
     // Briefing, fight and filled result of a stage.
     void Play(int32_t stage) {
         Flow->Enter(stage);
         ASSERT_TRUE(Flow->ShowingCombat());
         ASSERT_TRUE(State().Intro);
+        BriefedXp = State().Intro->Xp;
         Flow->Fight();
         ASSERT_TRUE(Until([&] { return State().Result && !State().Result->Next.empty(); })) << "no result";
     }
@@ -107,6 +110,7 @@ TEST_F(FlowTest, OnlineTheLoopRunsFromBriefingThroughFightAndResultToTheNextStag
     const auto& r = *State().Result;
     ASSERT_TRUE(r.Won);
     EXPECT_GT(r.Xp, 0);
+    EXPECT_EQ(r.Xp, BriefedXp) << "the first clear pays what the briefing said";
     EXPECT_EQ(r.Next, "Mapa"); // stage 1 never offers the next
     ASSERT_TRUE(r.Report);
     EXPECT_GT(r.Report->DealtTotal, 0);
@@ -149,6 +153,7 @@ TEST_F(FlowTest, OfflineTheLoopRunsOnTheLocalHunterAndAWinOpensAndCelebrates) {
     ASSERT_TRUE(State().Result->Won);
     EXPECT_EQ(Rig.Runner.Seed, 4242u);
     EXPECT_GT(State().Result->Xp, 0);
+    EXPECT_EQ(State().Result->Xp, BriefedXp) << "the first clear pays what the briefing said";
     Flow->Next();
     EXPECT_EQ(Shell.MapStage, 2);
     EXPECT_EQ(Shell.Celebrated, (std::vector<int32_t>{2}));
@@ -166,6 +171,7 @@ TEST_F(FlowTest, OfflineTheLoopRunsOnTheLocalHunterAndAWinOpensAndCelebrates) {
     Flow->ToMap();
     Shell.Celebrated.clear();
     Play(1);
+    EXPECT_EQ(State().Result->Xp, BriefedXp) << "a second clear too";
     Flow->ToMap();
     EXPECT_TRUE(Shell.Celebrated.empty());
     EXPECT_EQ(Shell.MapStage, 1);
