@@ -39,6 +39,7 @@
 #include "game/service/safe_prefs.h"
 #include "game/shell/cards/shell_settings.h"
 #include "game/shell/frame/shell_ui.h"
+#include "game/shell/portrait/hero_portrait.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ struct Scene {
     Game::Hud::CombatHud Hud{Ui};
     Engine::Scene::World World;
     std::unique_ptr<Game::Combat::CombatScene> Fight;
+    // Draws the fight's hero for the shell's head and body pictures.
+    std::unique_ptr<Game::Shell::HeroPortrait> Portrait;
     std::unique_ptr<Game::Flow::LocalCombat> Runner;
     Engine::Ui::UiTree ShellTree;
     std::unique_ptr<Game::Shell::ShellUi> Shell;
@@ -86,6 +89,7 @@ struct Device {
     std::shared_ptr<Game::Kit::UiSkin> Skin;
     Catalogues& Art;
     Game::Combat::SfxSound& Sound;
+    Engine::Scene::SceneRenderer& Renderer;
     std::function<void()> Quit;
 };
 
@@ -106,7 +110,10 @@ std::unique_ptr<Scene> Build(Device& d) {
         view.Height > 0 ? static_cast<float>(view.Width) / static_cast<float>(view.Height) : 9.0f / 16;
     s->Fight = std::make_unique<Game::Combat::CombatScene>(s->World, art, &s->Hud, aspect);
     s->Runner = std::make_unique<Game::Flow::LocalCombat>(s->Fight->Presenter(), &s->World);
+    s->Portrait = std::make_unique<Game::Shell::HeroPortrait>(s->World, d.Renderer);
+    s->Portrait->SetHero(s->Fight->Avatar().Owner());
     s->Shell = std::make_unique<Game::Shell::ShellUi>(s->ShellTree, d.Skin);
+    s->Shell->SetPortrait(s->Portrait.get());
     s->Link = std::make_unique<App::ShellLink>(*s->Shell);
     Game::Flow::FlowParts parts;
     parts.Combat = s->Runner.get();
@@ -166,8 +173,10 @@ int Run(const App::LaunchOptions& options) {
     std::shared_ptr<Taluma::Art::SpriteAtlas> atlas;
     auto skin = App::LoadSkin(fs::path(TALUMA_ART_DIR) / "manifest.json", atlas);
     Catalogues art(audio);
-    Device device{options, *window, *settings, secrets.get(),
-                  skin,    art,     sound,     [&loop] { loop.RequestQuit(); }};
+    Engine::Scene::SceneRenderer renderer;
+    Device device{options,       *window,  *settings,
+                  secrets.get(), skin,     art,
+                  sound,         renderer, [&loop] { loop.RequestQuit(); }};
     auto scene = Build(device);
     Game::Flow::MusicDirector director(music);
     bool rebuild = false;
@@ -211,7 +220,6 @@ int Run(const App::LaunchOptions& options) {
         sfx.Update(t.RealDelta);
         mixer.Update(t.RealDelta);
     });
-    Engine::Scene::SceneRenderer renderer;
     Engine::Render::Batch2D batch;
     auto draw = loop.OnDraw.Subscribe([&](const Engine::FrameTime&) {
         const auto pixels = window->PixelSize();

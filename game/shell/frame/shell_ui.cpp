@@ -46,6 +46,7 @@
 #include "game/shell/hero/wardrobe_rules.h"
 #include "game/shell/hero/wardrobe_view.h"
 #include "game/shell/map/chest_card.h"
+#include "game/shell/map/daily_words.h"
 #include "game/shell/map/map_tab.h"
 #include "game/shell/map/quests_view.h"
 #include "game/shell/map/rift_view.h"
@@ -135,6 +136,8 @@ struct ShellUi::Impl final : INavigation {
     std::unique_ptr<PageView> Page;
     std::unique_ptr<CoachView> Coach;
     HeroPortrait* Portrait = nullptr;
+    // The body picture as the Character tab and the wardrobe show it; made with its first render.
+    Kit::SpritePtr BodySprite;
     bool Claiming = false;
     NodeHandle RewardOrigin;
 
@@ -192,6 +195,17 @@ struct ShellUi::Impl final : INavigation {
             return safe ? ShellKit::Seat(card, *safe) : 1.0f;
         };
         Ctx.OpenLink = [](std::string_view url) { return Engine::System::OpenLink(url); };
+        Ctx.Avatar = [this] { return HeroAvatar(); };
+        Ctx.HeroBody = [this] { return BodySprite; };
+        Ctx.HeroFeet = [this] { return Portrait ? Portrait->FeetViewport() : glm::vec2{0.5f, 0.06f}; };
+        Ctx.QuestsDoneNow = [this] { return Quests ? Quests->DoneNow() : std::vector<std::string>{}; };
+        Ctx.QuestsDoneLine = [](const std::vector<std::string>& ids) { return DailyWords::DoneLine(ids); };
+    }
+
+    // The hero model the portrait draws, dressed by the wardrobe while it tries outfits on.
+    CharacterAvatar* HeroAvatar() const {
+        Engine::Scene::Node* hero = Portrait ? Portrait->Hero() : nullptr;
+        return hero ? hero->Get<CharacterAvatar>() : nullptr;
     }
 
     void Sound(const std::string& key) {
@@ -629,10 +643,13 @@ struct ShellUi::Impl final : INavigation {
     }
 
     void RedrawPortraits() {
-        if (Portrait == nullptr) {
+        if (Portrait == nullptr || Portrait->Hero() == nullptr) {
             return;
         }
-        Portrait->Render(CurrentTab == ShellTab::Character, true);
+        const bool body = CurrentTab == ShellTab::Character;
+        // The tab's drag turns the body camera; off the tab the yaw is back at 0.
+        Portrait->Yaw = CharTab->Yaw();
+        Portrait->Render(body, true);
         if (const auto& head = Portrait->Head(); head && Top->Head() != nullptr) {
             auto& image = *Top->Head()->Image;
             if (!image.Sprite) {
@@ -640,7 +657,18 @@ struct ShellUi::Impl final : INavigation {
             }
             image.Color = {1, 1, 1, 1};
         }
-        // The Character tab's figure shows Portrait->Body() and turns it by Portrait->Yaw.
+        const auto& picture = Portrait->Body();
+        if (!body || !picture) {
+            return;
+        }
+        if (!BodySprite) {
+            BodySprite = Engine::Render::Sprite::OfTarget(picture->Target(), "HeroBody");
+        }
+        if (Node* figure = CharTab->Figure()) {
+            figure->Image->Sprite = BodySprite;
+            figure->Image->Color = {1, 1, 1, 1};
+        }
+        CharTab->SetFeet(Portrait->FeetViewport());
     }
 
     void HideShell() {
@@ -870,7 +898,7 @@ struct ShellUi::Impl final : INavigation {
                 return true;
             }
         }
-        // The smith, the alchemist and the market join here; the account-deletion card counts.
+        // The account-deletion card and the tree's node card count too.
         return (DeleteAccount && DeleteAccount->Visible()) || (Passives && Passives->CardVisible());
     }
     bool Shown(std::string_view screen) const override {
@@ -883,7 +911,9 @@ struct ShellUi::Impl final : INavigation {
         if (screen == "stats") {
             return Stats && Stats->Visible();
         }
-        // "smith" shows here once the smith's page joins the shell.
+        if (screen == "smith") {
+            return Forge && Forge->Visible();
+        }
         return false;
     }
     Node* CoachTarget(std::string_view key) const override {
@@ -1034,6 +1064,7 @@ void ShellUi::Celebrate(int32_t stage) {
 
 void ShellUi::SetPortrait(HeroPortrait* portrait) {
     _impl->Portrait = portrait;
+    _impl->BodySprite = nullptr;
 }
 
 void ShellUi::ShowRift() {

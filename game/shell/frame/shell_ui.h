@@ -81,7 +81,8 @@ public:
     void AdviseStats();
     void AdviseSkills();
     void AdviseSmith();
-    // The renderer of the hero's head and body pictures, over the scene's hero; none skips them.
+    // The renderer of the hero's head and body pictures, over the scene's hero; the wardrobe
+    // dresses that hero's avatar. None skips them.
     void SetPortrait(HeroPortrait* portrait);
     // The entry gate; the flow drives it.
     GateView& Gate();

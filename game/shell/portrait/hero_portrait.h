@@ -21,7 +21,7 @@ namespace Taluma::Game::Shell {
 
 class HeroPortrait {
 public:
-    // The layer only the portrait cameras see; the fight's camera draws it too.
+    // The layer only the portrait cameras see; the fight's camera draws every layer, this one too.
     static constexpr int Layer = 8;
     static constexpr int BodyWidth = 720, BodyHeight = 1080, HeadSide = 256;
 
@@ -33,6 +33,7 @@ public:
     void SetHero(Engine::Scene::Node* hero) {
         _hero = hero != nullptr ? hero->Handle() : Engine::Scene::NodeHandle{};
     }
+    Engine::Scene::Node* Hero() const { return _hero.Get(); }
     // Draws the body picture and/or the head picture; nothing without a hero.
     void Render(bool body, bool head);
 
