@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/dev/dev_skin.h"
+#include "app/game/baked_folders.h"
 #include "app/game/launch_options.h"
 #include "app/game/shell_link.h"
 #include "art/arena/arena_kits.h"
@@ -154,7 +155,9 @@ int Run(const App::LaunchOptions& options) {
     Engine::Audio::Mixer mixer;
     if (!mixer.OpenDevice())
         Engine::Log::Warn("[Taluma] no sound device: playing without sound");
-    const fs::path audio = TALUMA_AUDIO_DIR;
+    const fs::path audio = App::BakedFolder("audio", TALUMA_AUDIO_DIR);
+    const fs::path artFolder = App::BakedFolder("art", TALUMA_ART_DIR);
+    Engine::Log::Info("[Taluma] art from " + artFolder.string() + ", sound from " + audio.string());
     const Game::Audio::RealClock real = [&clock] { return clock.Now(); };
     const uint64_t seed = Engine::System::SecureRandom64();
     Game::Audio::Music music(
@@ -171,7 +174,7 @@ int Run(const App::LaunchOptions& options) {
     Game::Combat::SfxSound sound(sfx);
 
     std::shared_ptr<Taluma::Art::SpriteAtlas> atlas;
-    auto skin = App::LoadSkin(fs::path(TALUMA_ART_DIR) / "manifest.json", atlas);
+    auto skin = App::LoadSkin(artFolder / "manifest.json", atlas);
     Catalogues art(audio);
     Engine::Scene::SceneRenderer renderer;
     Device device{options,       *window,  *settings,

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the release build into a temporary prefix and checks that the game there has what it
+# needs: the executables, the launcher, the baked art and sound, the desktop entry and its icon.
+# With --keep PREFIX it installs into PREFIX and leaves it for the smoke run.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+prefix=""
+if [ "${1:-}" = "--keep" ]; then
+  prefix="$2"
+else
+  prefix="$(mktemp -d)"
+  trap 'rm -rf "$prefix"' EXIT
+fi
+cmake --install build/release --prefix "$prefix" >/dev/null
+
+missing=0
+need() {
+  if [ ! -e "$prefix/$1" ]; then
+    echo "install: $1 is missing" >&2
+    missing=1
+  fi
+}
+need bin/taluma
+need bin/taluma-server
+need bin/taluma-play
+need share/applications/taluma.desktop
+need share/icons/hicolor/256x256/apps/taluma.png
+need share/taluma/art/manifest.json
+need share/taluma/audio/sfx
+need share/taluma/audio/music
+# Every page the manifest names is there.
+while read -r page; do
+  need "share/taluma/art/$page"
+done < <(grep -o '"file": "[^"]*"' "$prefix/share/taluma/art/manifest.json" | cut -d'"' -f4)
+((missing == 0)) || exit 1
+
+"$prefix/bin/taluma" --version >/dev/null
+grep -q '^Exec=taluma-play$' "$prefix/share/applications/taluma.desktop"
+echo "install: the game in $prefix is whole"
