@@ -341,6 +341,82 @@ TEST_F(MarketTest, PriceChecksAndSecondTaps) {
     EXPECT_EQ(Toasts.back(), "Wystawiono: Melonik za 250 złota na 48 h.");
 }
 
+TEST_F(MarketTest, AnExpiredOfferWaitsForRoomInTheBagAndComesBackOnTheClaim) {
+    CharacterState c = Trader("Zbieracz", 100);
+    for (int32_t uid = 10; uid < 10 + Core::Items::Inventory::BagSize; ++uid)
+        Give(c, Item(uid, "bowler", 5));
+    Play(c);
+    Page = std::make_unique<MarketView>(Ctx);
+    As(*Me);
+    // The hero's own offer ran out while the bag filled up.
+    MarketListing l;
+    l.SellerId = Now().Id;
+    l.Seller = Now().Name;
+    l.Item = Item(200, "hunter_hat", 12, Rarity::Rare);
+    l.Price = 500;
+    l.ListedMs = World->NowMs - Market::ListingMs - 1000;
+    l.ExpiresMs = World->NowMs - 1000;
+    World->Server->Store().SaveListing(l);
+    const size_t held = Now().Inventory.size();
+
+    // Opening the page asks the status without scolding about the full bag.
+    Page->Open(2);
+    Tick(3);
+    EXPECT_TRUE(Denied.empty());
+    EXPECT_EQ(Plain(Text("Text", &Find("Head", Page->Root()))),
+              "Miejsca na rynku: 1 z 10 · czeka w odbiorze: 1");
+    ASSERT_TRUE(Find("Collect", Page->Root()).Active);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_NE(Text("Note", Rows().front()).find("wygasła: czeka na miejsce w torbie"), std::string::npos);
+
+    // A press of "Odbierz" does, while nothing can come back.
+    Press(Find("Collect", Page->Root()));
+    Tick(3);
+    ASSERT_EQ(Denied.size(), 1u);
+    EXPECT_EQ(Denied.back(), "Torba jest pełna: zrób w niej miejsce, a przedmioty wrócą.");
+    EXPECT_EQ(Now().Inventory.size(), held);
+
+    // Room made, the claim brings the hat back and says so.
+    Me->Game->Salvage({10}, {}, {});
+    Tick(3);
+    Press(Find("Collect", Page->Root()));
+    Tick(3);
+    EXPECT_EQ(Denied.size(), 1u);
+    EXPECT_EQ(Toasts.back(), "Wróciło do torby: 1 przedmiot.");
+    EXPECT_EQ(Sounds.back(), "equip");
+    EXPECT_EQ(Now().Inventory.size(), held);
+    EXPECT_TRUE(std::any_of(Now().Inventory.begin(), Now().Inventory.end(),
+                            [](const ItemState& i) { return i.Base == "hunter_hat"; }));
+    EXPECT_EQ(Plain(Text("Text", &Find("Head", Page->Root()))), "Miejsca na rynku: 0 z 10");
+}
+
+TEST_F(MarketTest, WithdrawingWithAFullBagSaysTheItemWaits) {
+    CharacterState c = Trader("Zbieracz", 100);
+    for (int32_t uid = 10; uid < 10 + Core::Items::Inventory::BagSize; ++uid)
+        Give(c, Item(uid, "bowler", 5));
+    Play(c);
+    Page = std::make_unique<MarketView>(Ctx);
+    As(*Me);
+    MarketListing l;
+    l.SellerId = Now().Id;
+    l.Seller = Now().Name;
+    l.Item = Item(200, "hunter_hat", 12, Rarity::Rare);
+    l.Price = 500;
+    l.ListedMs = World->NowMs - 1000;
+    l.ExpiresMs = World->NowMs + Market::ListingMs;
+    World->Server->Store().SaveListing(l);
+
+    Page->Open(2);
+    Tick(3);
+    ASSERT_EQ(Rows().size(), 1u);
+    Press(Find("Withdraw", Rows().front()));
+    Tick(3);
+    EXPECT_EQ(Toasts.back(), "Zdjęto z rynku: Kapelusz łowcy. Czeka na miejsce w torbie.");
+    EXPECT_EQ(Sounds.back(), "equip");
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_NE(Text("Note", Rows().front()).find("zdjęta: czeka na miejsce w torbie"), std::string::npos);
+}
+
 TEST_F(MarketTest, RefusesOfflineAndBeforeTheUnlock) {
     CharacterState early = Trader("Nowy", 0);
     early.HighestStage = 9;
