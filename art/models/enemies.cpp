@@ -2,6 +2,7 @@
 #include "art/models/enemies.h"
 
 #include "art/models/enemies_parts.h"
+#include "art/models/enemies_seal.h"
 
 namespace Taluma::Art::Models {
 
@@ -15,14 +16,17 @@ const std::vector<std::string>& EnemyKeys() {
         "leech_mother", "ghoul_alpha", "sewer_mother",
         // The docks.
         "smuggler", "marksman", "hold_crab", "docker", "drowned", "boatswain", "giant_crab", "hold_witch",
-        "glass_eye"};
+        "glass_eye",
+        // The necropolis.
+        "skeleton", "necromancer", "wraith", "mourner", "bone_reaper", "mist_seal", "crypt_warden", "mist_widow",
+        "bone_priest", "mist_archpriest"};
     // clang-format on
     return keys;
 }
 
 Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
                                 Engine::Scene::Node* parent) {
-    for (auto* lookup : {&HumanEnemy, &SewerPerson, &DocksPerson}) {
+    for (auto* lookup : {&HumanEnemy, &SewerPerson, &DocksPerson, &CryptPerson}) {
         if (auto human = lookup(key)) {
             return &Spawn(world, *human, std::string(key), parent);
         }
@@ -31,6 +35,9 @@ Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view ke
         if (auto beast = lookup(key)) {
             return &SpawnBeast(world, *beast, std::string(key), parent);
         }
+    }
+    if (auto seal = SealEnemy(key)) {
+        return &SpawnSeal(world, *seal, std::string(key), parent);
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
-// The enemies by model key: people on the humanoid skeleton, beasts on the four-legged one.
+// The enemies by model key: people on the humanoid skeleton, beasts on their own, and the seal that
+// has no skeleton at all.
 #pragma once
 
 #include <string>

@@ -46,5 +46,7 @@ std::shared_ptr<const BeastFigure> WormEnemy(std::string_view key);
 std::shared_ptr<const HumanFigure> SewerPerson(std::string_view key);
 // A person of the docks, or null.
 std::shared_ptr<const HumanFigure> DocksPerson(std::string_view key);
+// One of the dead, a spirit or a mourner of the necropolis, or null.
+std::shared_ptr<const HumanFigure> CryptPerson(std::string_view key);
 
 } // namespace Taluma::Art::Models

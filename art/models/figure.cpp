@@ -22,6 +22,20 @@ std::shared_ptr<const Material> FigureMaterial() {
     return material;
 }
 
+std::shared_ptr<const Material> GlowMaterial() {
+    static const auto material = [] {
+        auto m = std::make_shared<Material>();
+        m->Name = "FigureGlow";
+        m->Smoothness = 0.1f;
+        m->Emission = true;
+        m->EmissionColor = {0.62f, 1.05f, 1.15f};
+        // A lamp seen through the fog keeps its light.
+        m->Fog = false;
+        return m;
+    }();
+    return material;
+}
+
 std::shared_ptr<const AnimatorController> HumanController(const Skeleton& skeleton, float headRoom) {
     static std::mutex lock;
     static std::map<std::tuple<int, bool, int>, std::shared_ptr<const AnimatorController>> made;
@@ -39,8 +53,8 @@ Node& SpawnProp(World& world, const HeldProp& prop, Node* parent) {
     Node& node = world.Create(prop.Name, parent);
     auto& r = node.Add<MeshRenderer>();
     r.Mesh = prop.Shape;
-    r.Material = FigureMaterial();
-    r.OutlineWidth = OutlineWidth * 0.6f;
+    r.Material = prop.Material ? prop.Material : FigureMaterial();
+    r.OutlineWidth = prop.Material ? 0.0f : OutlineWidth * 0.6f;
     r.OutlineColor = {0.02f, 0.015f, 0.012f};
     for (const auto& [name, at] : prop.Markers) {
         world.Create(name, &node).SetLocalPosition(at);
@@ -72,6 +86,12 @@ Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* par
     renderer.OutlineColor = {0.02f, 0.015f, 0.012f};
     for (Node* b : bones) {
         renderer.Bones.push_back(b->Handle());
+    }
+    if (figure.Glow) {
+        auto& glow = world.Create(GlowNode, &root).Add<MeshRenderer>();
+        glow.Mesh = figure.Glow;
+        glow.Material = GlowMaterial();
+        glow.Bones = renderer.Bones;
     }
 
     for (const HeldProp& prop : figure.Props) {

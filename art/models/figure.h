@@ -21,11 +21,16 @@ struct HeldProp {
     std::string Name;
     std::shared_ptr<const Mesh> Shape;
     std::vector<std::pair<std::string, glm::vec3>> Markers;
+    // Null: the figures' shared material (a glowing lamp or crystal has its own).
+    std::shared_ptr<const Engine::Scene::Material> Material;
 };
 
 struct HumanFigure {
     Skeleton Rig;
     std::shared_ptr<const Mesh> Body;
+    // The parts that give their own light (mist, a spirit's eyes), skinned to the same bones and
+    // drawn with GlowMaterial; null when nothing glows.
+    std::shared_ptr<const Mesh> Glow;
     std::shared_ptr<const Engine::Scene::AnimatorController> Controller;
     std::vector<HeldProp> Props;
 };
@@ -38,9 +43,12 @@ Engine::Scene::Node& SpawnProp(Engine::Scene::World& world, const HeldProp& prop
 inline constexpr const char* RightHandSocket = "RightHandSocket";
 inline constexpr const char* LeftHandSocket = "LeftHandSocket";
 inline constexpr const char* BodyNode = "Body";
+inline constexpr const char* GlowNode = "Glow";
 
 // The one material every figure shares: white, so the painted colours and dyes show as they are.
 std::shared_ptr<const Engine::Scene::Material> FigureMaterial();
+// The pale cyan of the mist, giving its own light: a figure's glowing parts and lamps of fog.
+std::shared_ptr<const Engine::Scene::Material> GlowMaterial();
 // The dark rim drawn round every figure.
 inline constexpr float OutlineWidth = 0.012f;
 
@@ -50,7 +58,7 @@ std::shared_ptr<const Engine::Scene::AnimatorController> HumanController(const S
 
 // Builds the figure's nodes under the parent: a root carrying the animator, the bones named as the
 // clips name them, the "Body" renderer skinned to them and a socket in each hand whose axes are
-// the root's while the arm hangs.
+// the root's while the arm hangs (and the "Glow" renderer beside the body when it has one).
 Engine::Scene::Node& Spawn(Engine::Scene::World& world, const HumanFigure& figure, std::string name,
                            Engine::Scene::Node* parent = nullptr);
 

@@ -227,20 +227,35 @@ std::shared_ptr<const HumanFigure> Make(std::string_view id, bool female) {
 
 std::shared_ptr<HumanFigure> MakeHuman(std::string name, const Build& build, const Dress& dress,
                                        const std::function<void(Sculpt&)>& over) {
+    return MakeFigure(std::move(name), build, [&](Sculpt& s, Sculpt&) {
+        AddBody(s, dress);
+        if (over) {
+            over(s);
+        }
+    });
+}
+
+std::shared_ptr<HumanFigure> MakeFigure(std::string name, const Build& build,
+                                        const std::function<void(Sculpt& body, Sculpt& glow)>& sculpt) {
     auto figure = std::make_shared<HumanFigure>();
     figure->Rig = MakeSkeleton(build);
     Sculpt s(figure->Rig);
-    AddBody(s, dress);
-    if (over) {
-        over(s);
+    Sculpt glow(figure->Rig);
+    sculpt(s, glow);
+    auto bind = [&](Mesh& m, std::string meshName) {
+        m.Name = std::move(meshName);
+        m.Uvs.clear();
+        for (int i = 0; i < BoneCount; ++i) {
+            m.BindPoses.push_back(glm::translate(glm::mat4(1), -figure->Rig.Rest[size_t(i)]));
+        }
+        m.RecalculateBounds();
+        m.Changed();
+    };
+    if (!glow.M.Positions.empty()) {
+        bind(glow.M, name + "_glow");
+        figure->Glow = std::make_shared<const Mesh>(std::move(glow.M));
     }
-    s.M.Name = std::move(name);
-    s.M.Uvs.clear();
-    for (int i = 0; i < BoneCount; ++i) {
-        s.M.BindPoses.push_back(glm::translate(glm::mat4(1), -figure->Rig.Rest[size_t(i)]));
-    }
-    s.M.RecalculateBounds();
-    s.M.Changed();
+    bind(s.M, std::move(name));
     float k = s.K;
     figure->Body = std::make_shared<const Mesh>(std::move(s.M));
     // How far the hat (or hair) reaches round the back and sides of the head, so that a figure

@@ -20,5 +20,9 @@ std::shared_ptr<const HumanFigure> OutfitFigure(std::string_view id, bool female
 // A person built from a body, what it wears and the pieces laid over it (props are added after).
 std::shared_ptr<HumanFigure> MakeHuman(std::string name, const Build& build, const Dress& dress,
                                        const std::function<void(Sculpt&)>& over);
+// A figure whose whole mesh the function lays on the skeleton of the build (bones with no flesh, a
+// spirit of rags), with a second sculpt for the parts that glow.
+std::shared_ptr<HumanFigure> MakeFigure(std::string name, const Build& build,
+                                        const std::function<void(Sculpt& body, Sculpt& glow)>& sculpt);
 
 } // namespace Taluma::Art::Models

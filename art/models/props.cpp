@@ -3,14 +3,9 @@
 
 namespace Taluma::Art::Models::Props {
 
-namespace {
-
-// A lathed shape turned from its y axis onto +z.
-Mesh Along(const std::vector<glm::vec2>& profile, const Paint& paint, int sides = 10) {
+Mesh Along(const std::vector<glm::vec2>& profile, const Paint& paint, int sides) {
     return Moved(Lathe(profile, paint, sides), At({0, 0, 0}, {90, 0, 0}));
 }
-
-} // namespace
 
 Mesh Cudgel(unsigned wood) {
     Mesh m = Along({{0, -0.09f},

@@ -11,6 +11,9 @@
 
 namespace Taluma::Art::Models::Props {
 
+// A lathed shape turned from its y axis onto +z, as grips and barrels run.
+Mesh Along(const std::vector<glm::vec2>& profile, const Paint& paint, int sides = 10);
+
 Mesh Cudgel(unsigned wood);
 Mesh Knuckles(unsigned metal);
 // A staff topped with the cult's circled eye.

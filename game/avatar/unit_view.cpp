@@ -5,7 +5,9 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "art/models/enemies_seal.h"
 #include "engine/scene/space.h"
+#include "game/avatar/prop_motion.h"
 #include "game/avatar/unit_animator.h"
 
 namespace Taluma::Game::Combat {
@@ -23,6 +25,13 @@ UnitView::UnitView(Node* root, Animator* animator) {
     }
     if (animator) {
         _animNode = animator->Owner()->Handle();
+    } else if (Node* seal = root ? root->FindDeep(Art::Models::SealNode) : nullptr) {
+        SealSpin* spin = seal->Get<SealSpin>();
+        if (!spin) {
+            spin = &seal->Add<SealSpin>();
+        }
+        spin->Begin();
+        _spin = seal->Handle();
     }
     Measure();
 }
@@ -125,6 +134,10 @@ void UnitView::Die(float sinkAfter) {
 void UnitView::Tick(float dt) {
     if (!Root()) {
         return;
+    }
+    _clock += dt;
+    if (Node* seal = _spin.Get()) {
+        seal->Get<SealSpin>()->Tick(_clock);
     }
     if (_moveT < 1) {
         _moveT = std::min(1.0f, _moveT + dt / _moveDur);

@@ -53,6 +53,9 @@ private:
 
     Engine::Scene::NodeHandle _root;
     Engine::Scene::NodeHandle _animNode;
+    // A figure with no animator that carries a seal spins it by the view's own clock.
+    Engine::Scene::NodeHandle _spin;
+    float _clock = 0;
     bool _dead = false;
     std::vector<Engine::Scene::NodeHandle> _renderers;
     glm::vec3 _from{0}, _to{0}, _knock{0};

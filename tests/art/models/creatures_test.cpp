@@ -99,6 +99,9 @@ TEST_F(CreatureLook, RegionLineups) {
         {"region3",
          {"smuggler", "marksman", "hold_crab", "docker", "drowned", "boatswain", "giant_crab", "hold_witch",
           "glass_eye"}},
+        {"region5",
+         {"skeleton", "necromancer", "wraith", "mourner", "bone_reaper", "mist_seal", "crypt_warden",
+          "mist_widow", "bone_priest", "mist_archpriest"}},
     };
     for (const auto& [name, keys] : regions) {
         if (keys.empty()) {

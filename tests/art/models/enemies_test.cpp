@@ -6,6 +6,7 @@
 
 #include "art/models/enemies.h"
 #include "art/models/enemies_parts.h"
+#include "art/models/enemies_seal.h"
 #include "art/models/outfits.h"
 #include "art/models/weapons.h"
 #include "engine/scene/animator.h"
@@ -22,16 +23,33 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
         World world;
         Node* root = SpawnEnemy(world, key);
         ASSERT_TRUE(root) << key;
-        auto* r = root->Find(BodyNode)->Get<MeshRenderer>();
+        // The seal has no skeleton: its stone hangs under the node the fight scene spins.
+        bool still = key == "mist_seal";
+        Node* body = (still ? root->Find(SealNode) : root)->Find(BodyNode);
+        ASSERT_TRUE(body) << key;
+        auto* r = body->Get<MeshRenderer>();
         const Mesh& m = *r->Mesh;
         EXPECT_EQ(m.Validate(), "") << key;
-        EXPECT_TRUE(r->Skinned()) << key;
+        EXPECT_EQ(r->Skinned(), !still) << key;
         EXPECT_TRUE(meshes.insert(&m).second) << key << " shares another key's model";
-        bool boss = key == "rat_king" || key == "sewer_mother" || key == "glass_eye";
-        EXPECT_LE(m.TriangleCount(), boss ? 6500u : 6000u) << key;
-        std::printf("%-16s %zu triangles\n", key.c_str(), m.TriangleCount());
-        EXPECT_GE(m.TriangleCount(), boss ? 1500u : 900u) << key;
+        size_t triangles = m.TriangleCount();
+        if (Node* glow = body->Parent()->Find(GlowNode)) {
+            const Mesh& g = *glow->Get<MeshRenderer>()->Mesh;
+            EXPECT_EQ(g.Validate(), "") << key;
+            EXPECT_EQ(glow->Get<MeshRenderer>()->Skinned(), !still) << key;
+            triangles += g.TriangleCount();
+        }
+        bool boss =
+            key == "rat_king" || key == "sewer_mother" || key == "glass_eye" || key == "mist_archpriest";
+        EXPECT_LE(triangles, boss ? 6500u : 6000u) << key;
+        std::printf("%-16s %zu triangles\n", key.c_str(), triangles);
+        EXPECT_GE(triangles, boss ? 1500u : 900u) << key;
         auto* anim = root->Get<Animator>();
+        if (still) {
+            EXPECT_FALSE(anim) << key;
+            EXPECT_TRUE(root->GetInChildren<Animator>(true).empty()) << key;
+            continue;
+        }
         ASSERT_TRUE(anim && anim->Usable()) << key;
         std::vector<const char*> cues = {"Locomotion", "Attack", "Taunt", "Hit", "Death"};
         if (anim->IsHuman()) {
@@ -49,7 +67,8 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
     EXPECT_EQ(SpawnEnemy(world, "nobody"), nullptr);
     // The armed carry their weapon where the views look for it.
     for (const char* key : {"thug", "thug_boss", "cultist", "cultist_adept", "scavenger", "scavenger_boss",
-                            "smuggler", "docker", "boatswain", "hold_witch"}) {
+                            "smuggler", "docker", "boatswain", "hold_witch", "skeleton", "necromancer",
+                            "bone_reaper", "crypt_warden", "bone_priest", "mist_archpriest"}) {
         World w;
         EXPECT_TRUE(SpawnEnemy(w, key)->FindDeep("Weapon")) << key;
     }
@@ -58,6 +77,19 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
         Node* gun = SpawnEnemy(w, key)->FindDeep("Gun");
         ASSERT_TRUE(gun) << key;
         EXPECT_TRUE(gun->Find("Muzzle")) << key;
+    }
+    // The mist's light rides on the spirits and in the casters' lamps.
+    for (const char* key : {"wraith", "mist_widow", "mist_archpriest", "skeleton"}) {
+        World w;
+        Node* glow = SpawnEnemy(w, key)->Find(GlowNode);
+        ASSERT_TRUE(glow) << key;
+        EXPECT_TRUE(glow->Get<MeshRenderer>()->Material->Emission) << key;
+    }
+    for (const char* key : {"necromancer", "mourner", "bone_priest"}) {
+        World w;
+        Node* mist = SpawnEnemy(w, key)->FindDeep("Mist");
+        ASSERT_TRUE(mist) << key;
+        EXPECT_TRUE(mist->Get<MeshRenderer>()->Material->Emission) << key;
     }
     World shielded;
     EXPECT_TRUE(SpawnEnemy(shielded, "smuggler")->FindDeep("Shield"));

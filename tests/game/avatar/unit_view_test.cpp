@@ -1,12 +1,38 @@
 // Unit view motion over a figure and over a bare node.
 #include <gtest/gtest.h>
 
+#include "art/models/enemies.h"
+#include "art/models/enemies_seal.h"
 #include "art/models/outfits.h"
 #include "engine/scene/world.h"
+#include "game/avatar/prop_motion.h"
 #include "game/avatar/unit_view.h"
 
 using namespace Taluma::Engine::Scene;
 using Taluma::Game::Combat::UnitView;
+
+TEST(UnitView, ASealWithNoAnimatorSpinsAndBobsUnderAStillRoot) {
+    World world;
+    Node* root = Taluma::Art::Models::SpawnEnemy(world, "mist_seal");
+    ASSERT_TRUE(root);
+    root->SetLocalPosition({1.5f, 0, 4});
+    UnitView v(root, nullptr);
+    Node* seal = root->Find(Taluma::Art::Models::SealNode);
+    ASSERT_TRUE(seal && seal->Get<Taluma::Game::Combat::SealSpin>());
+    EXPECT_GT(v.Height, 1.2f);
+    glm::quat first = seal->LocalRotation();
+    float lowest = 1, highest = -1;
+    for (int i = 0; i < 60; ++i) {
+        v.Tick(0.05f);
+        lowest = std::min(lowest, seal->LocalPosition().y);
+        highest = std::max(highest, seal->LocalPosition().y);
+    }
+    // Three seconds at forty degrees a second have turned it, and it has risen and fallen.
+    EXPECT_LT(std::abs(glm::dot(first, seal->LocalRotation())), 0.95f);
+    EXPECT_GT(highest - lowest, 0.08f);
+    EXPECT_FLOAT_EQ(root->LocalPosition().x, 1.5f);
+    EXPECT_FLOAT_EQ(root->LocalPosition().y, 0);
+}
 
 TEST(UnitView, MeasuresTheModelOrKeepsItsDefaults) {
     World world;
