@@ -123,6 +123,11 @@ TEST(UnitAnimator, TheGamesFiguresHaveAClipForEveryCue) {
     }
     for (Node* n : figures) {
         auto* anim = n->Get<Animator>();
+        if (!anim) {
+            // Only the seal goes without one: the unit view spins it.
+            EXPECT_EQ(n->Name, "mist_seal");
+            continue;
+        }
         for (int a = 0; a < 8; ++a) {
             // Beasts neither throw nor flourish a blade.
             if ((UnitAction(a) == UnitAction::Throw || UnitAction(a) == UnitAction::Flourish) &&
