@@ -892,14 +892,15 @@ struct ShellUi::Impl final : INavigation {
     void EndChestClaim(double delay) override { Map->EndChestClaim(delay); }
     void PageOpened(std::string_view) override {}
     // The coach.
+    // Every page and card over the tabs, the wardrobe, the market and the account-deletion
+    // card among them, and the tree's node card.
     bool PagesShown() const override {
         for (ShellView* v : AllViews()) {
-            if (v != nullptr && v->Visible() && v != DeleteAccount.get()) {
+            if (v->Visible()) {
                 return true;
             }
         }
-        // The account-deletion card and the tree's node card count too.
-        return (DeleteAccount && DeleteAccount->Visible()) || (Passives && Passives->CardVisible());
+        return Passives && Passives->CardVisible();
     }
     bool Shown(std::string_view screen) const override {
         if (screen == "chest_card") {

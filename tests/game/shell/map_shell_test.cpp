@@ -1,8 +1,10 @@
 // The map's screens inside the whole shell: a new district after a boss, its toast and its
-// atlas page, midnight redrawing the daily pages, the back key through the map's pages, and
-// a binding forgetting what was in flight.
+// atlas page, midnight redrawing the daily pages, the back key through the map's pages, a
+// binding forgetting what was in flight, the campaign's last stage, a change drawn only once
+// the shell shows again, and the smith's hint walking to the City tab's sign.
 #include <gtest/gtest.h>
 
+#include "core/rules/combat/campaign.h"
 #include "game/service/safe_prefs.h"
 #include "game/shell/story/lore_turn.h"
 #include "tests/game/shell/shell_ui_fixture.h"
@@ -92,6 +94,57 @@ TEST_F(MapShell, ABindingDropsTheRewardCardAndTheFlyers) {
     EXPECT_FALSE(Shown("ChestCard")) << "a chest just emptied refuses";
     EXPECT_EQ(ToastText(), "Skrzynia jest jeszcze pusta.");
     EXPECT_EQ(Sounds.back(), "deny");
+}
+
+TEST_F(MapShell, AtTheLastStageTheMapStaysOnItAndTheFightButtonPlaysItAgain) {
+    Offline(120, 60);
+    std::vector<int32_t> pressed;
+    auto sub = Shell->StagePressed.Subscribe([&](int32_t s) { pressed.push_back(s); });
+    EXPECT_EQ(Text("Name", &Find("Ribbon", &Find("MapHeader"))), Core::Combat::Campaign::RegionNames()[5]);
+    EXPECT_EQ(Text("Word", &Find("Fight")), "WALCZ 6-20");
+    ASSERT_TRUE(Shown("Stage120"));
+    EXPECT_FALSE(Shown("Ring", &Find("Stage120"))) << "a cleared campaign has no next node";
+    Press("Fight");
+    EXPECT_EQ(pressed, (std::vector<int32_t>{120}));
+    // Binding anew and showing the map with no stage named keep to stage 120, not 121.
+    Shell->Bind(*Local);
+    Shell->ShowMap(0);
+    Frame();
+    EXPECT_EQ(Text("Word", &Find("Fight")), "WALCZ 6-20");
+    EXPECT_TRUE(Shown("Stage120"));
+}
+
+TEST_F(MapShell, AChangeWhileHiddenIsDrawnOnTheFirstFrameAfterShowMap) {
+    SignedIn();
+    EXPECT_EQ(Text("Word", &Find("Fight")), "WALCZ 1-1");
+    Shell->Hide();
+    // The server's reply lands while a fight is on screen: the hidden shell draws nothing.
+    Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 4; });
+    Frame();
+    EXPECT_EQ(Text("Word", &Find("Fight")), "WALCZ 1-1");
+    Shell->ShowMap(0);
+    Frame();
+    EXPECT_EQ(Text("Word", &Find("Fight")), "WALCZ 1-5");
+    EXPECT_TRUE(Shown("Ring", &Find("Stage5")));
+}
+
+TEST_F(MapShell, TheSmithsHintLeadsToItsSignAndIsSeenOnceTheSmithOpens) {
+    SignedIn();
+    Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 5; });
+    const std::string key = "taluma.hint." + std::to_string(Online->Character()->Id) + ".smith";
+    Press("TabCity");
+    Frames(0.5);
+    Node& coach = Layer("Coach");
+    ASSERT_TRUE(coach.Active);
+    EXPECT_NE(Text("Text", &Find("Note", &coach)).find("Tu ulepszysz"), std::string::npos);
+    Press("Board", &Find("Kowal"));
+    ASSERT_TRUE(Shown("Smith"));
+    Frames(0.5);
+    EXPECT_EQ(Service::SafePrefs::GetInt(key, 0), 1);
+    // Back on the City tab the hint does not come again.
+    Shell->Back();
+    Frames(0.5);
+    EXPECT_FALSE(coach.Active);
 }
 
 } // namespace
