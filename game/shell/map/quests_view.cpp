@@ -23,48 +23,18 @@ using Kit::UiSkin;
 QuestsView::QuestsView(ShellContext& ctx, Node& actionBar) : ShellView(ctx) {
     const ShellKit& kit = *ctx.Kit;
     const auto& skin = kit.Skin();
-    Node& button = kit.Pic("Quests", actionBar, "label_tab", Center, {318, 236}, {404, 104}, true);
-    Kit::Press(button, [this] { Ctx().Nav->ShowQuests(); });
-    _button = button.Handle();
-    Node& glow = kit.Box("Glow", button, Center, {-150, 4}, {230, 230});
-    auto& glowImage = glow.AddImage();
-    glowImage.Sprite = ShellKit::DotSprite();
-    glowImage.Color = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, 0};
-    _buttonGlow = glow.Handle();
-    _buttonEmblem = kit.Pic("Emblem", button, "quest_board", Center, {-150, 4}, {132, 132}).Handle();
-    auto& title =
-        kit.Text("Title", button, skin.Title, 38, UiSkin::Cream, Center, {52, 20}, {250, 46}, HAlign::Left);
-    title.Text = std::string(T("Zlecenia"));
-    Kit::Outline(title, 0.2f, UiSkin::Soot);
-    _buttonSub = &kit.Text("Sub", button, skin.Label, 26, UiSkin::GoldLight, Center, {52, -22}, {250, 40},
-                           HAlign::Left);
-    Kit::Outline(*_buttonSub, 0.2f, UiSkin::Soot);
-    _buttonLock = kit.Pic("Lock", button, "padlock", Center, {-150, 2}, {62, 62}).Handle();
-    button.Active = false;
+    _button = std::make_unique<BarButton>(kit, actionBar, "Quests", 318, "quest_board", 132,
+                                          std::string(T("Zlecenia")), [this] { Ctx().Nav->ShowQuests(); });
 
-    Node& root = kit.Full("QuestsPage", *ctx.Layers.Safe);
+    const DailyPage page =
+        BuildDailyPage(kit, *ctx.Layers.Safe, "QuestsPage", {0.05f, 0.05f, 0.055f, 1},
+                       std::string(T("Zlecenia dnia")), 52, {420, 62}, [this] { Close(); });
+    Node& root = *page.Root;
     SetRoot(root);
-    Node& back = kit.Full("Page", root);
-    back.Size = {600, 1200};
-    back.AddImage().Color = {0.05f, 0.05f, 0.055f, 1};
-    back.HitTarget = true;
-    Node& arrow = kit.Pic("Back", root, "arrow_seal", Top, {-452, -262}, {108, 108});
-    arrow.Scale.x = -1;
-    Kit::Press(arrow, [this] { Close(); });
-    Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Top, {-40, -262}, {560, 146});
-    auto& heading =
-        kit.Text("Title", ribbon, skin.Title, 52, Frame::Ink(), Center, ShellKit::OnRibbon(146), {420, 62});
-    heading.Text = std::string(T("Zlecenia dnia"));
-    heading.Style.AutoSize = true;
-    heading.Style.MinSize = 40;
-    heading.Style.MaxSize = 52;
-    Node& clock = kit.Pic("Clock", root, "label_tab", Top, {372, -262}, {252, 84}, true);
-    kit.Pic("Icon", clock, "hourglass", Center, {-88, 0}, {30, 48}).Image->Color = UiSkin::Cream;
-    _clock = &kit.Text("Left", clock, skin.Number, 27, UiSkin::GoldLight, Center, {20, 2}, {176, 40});
-    _clock->Style.AutoSize = true;
-    _clock->Style.MinSize = 26;
-    _clock->Style.MaxSize = 27;
-    Kit::Outline(*_clock, 0.2f, UiSkin::Soot);
+    page.Title->Style.AutoSize = true;
+    page.Title->Style.MinSize = 40;
+    page.Title->Style.MaxSize = 52;
+    _clock = page.Clock;
     _note = &kit.Text("Note", root, skin.Body, 28, UiSkin::CreamDim, Top, {0, -364}, {900, 36});
     _note->Style.Italic = true;
 
@@ -350,15 +320,12 @@ void QuestsView::RedrawButton(double dt) {
     const bool unlocked = game->QuestsUnlocked();
     const auto today = unlocked ? Quests::Of(*c, game->Today()) : std::vector<Core::Game::QuestProgress>{};
     const auto b = DailyWords::QuestButtonOf(*c, unlocked, today, game->QuestsResetMs());
-    _button->Active = b.Shown;
-    if (!b.Shown)
-        return;
-    _buttonLock->Active = b.Locked;
-    _buttonEmblem->Image->Color = b.Locked ? Color{0.42f, 0.4f, 0.44f, 1} : Color{1, 1, 1, 1};
-    _buttonSub->Text = b.Sub;
-    _buttonSub->Color = b.Dim ? UiSkin::CreamDim : UiSkin::GoldLight;
     const float alpha = b.Glow ? 0.24f + 0.14f * static_cast<float>(std::sin(2.6 * Now())) : 0.0f;
-    _buttonGlow->Image->Color = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, alpha};
+    _button->Draw({.Shown = b.Shown,
+                   .Locked = b.Locked,
+                   .Sub = b.Sub,
+                   .Dim = b.Dim,
+                   .Glow = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, alpha}});
 }
 
 std::vector<std::string> QuestsView::DoneNow() const {

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/ui/node_handle.h"
+#include "game/shell/frame/daily_parts.h"
 #include "game/shell/frame/shell_kit.h"
 #include "game/shell/frame/shell_view.h"
 
@@ -28,7 +30,7 @@ public:
     void Tap(const std::string& id);
     void RedrawButton(double dt);
     void ResetButton() { _buttonTick = 0; }
-    Node* Button() const { return _button.Get(); }
+    Node* Button() const { return _button->Root(); }
     // The card's buttons, for tests and the coach.
     Node* ActionOf(size_t card) const { return _cards[card].Action.Get(); }
     Node* SwapOf(size_t card) const { return _cards[card].Swap.Get(); }
@@ -57,8 +59,8 @@ private:
     void Claim(const std::string& id, Node* from);
     void ShowMapBars(bool on);
 
-    Engine::Ui::NodeHandle _button, _buttonGlow, _buttonEmblem, _buttonLock, _block, _casket;
-    Label* _buttonSub = nullptr;
+    std::unique_ptr<BarButton> _button;
+    Engine::Ui::NodeHandle _block, _casket;
     double _buttonTick = 0;
     Label* _clock = nullptr;
     Label* _casketText = nullptr;

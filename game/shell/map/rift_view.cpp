@@ -35,43 +35,15 @@ Color Hex(const char* h) {
 RiftView::RiftView(ShellContext& ctx, Node& actionBar) : ShellView(ctx) {
     const ShellKit& kit = *ctx.Kit;
     const auto& skin = kit.Skin();
-    Node& button = kit.Pic("Rift", actionBar, "label_tab", Center, {-318, 236}, {404, 104}, true);
-    Kit::Press(button, [this] { Ctx().Nav->ShowRift(); });
-    _button = button.Handle();
-    Node& glow = kit.Box("Glow", button, Center, {-150, 4}, {230, 230});
-    glow.AddImage().Sprite = ShellKit::DotSprite();
-    _buttonGlow = glow.Handle();
-    _buttonEmblem = kit.Pic("Emblem", button, "rift_emblem", Center, {-150, 4}, {138, 138}).Handle();
-    auto& title =
-        kit.Text("Title", button, skin.Title, 38, UiSkin::Cream, Center, {52, 20}, {250, 46}, HAlign::Left);
-    title.Text = std::string(T("Wyrwa"));
-    Kit::Outline(title, 0.2f, UiSkin::Soot);
-    _buttonSub = &kit.Text("Sub", button, skin.Label, 26, UiSkin::GoldLight, Center, {52, -22}, {250, 40},
-                           HAlign::Left);
-    Kit::Outline(*_buttonSub, 0.2f, UiSkin::Soot);
-    _buttonLock = kit.Pic("Lock", button, "padlock", Center, {-150, 2}, {62, 62}).Handle();
-    button.Active = false;
+    _button = std::make_unique<BarButton>(kit, actionBar, "Rift", -318, "rift_emblem", 138,
+                                          std::string(T("Wyrwa")), [this] { Ctx().Nav->ShowRift(); });
 
     // The page, on the safe layer; the frame places it right after the Character tab's pages.
-    Node& root = kit.Full("RiftPage", *ctx.Layers.Safe);
+    const DailyPage page = BuildDailyPage(kit, *ctx.Layers.Safe, "RiftPage", {0.055f, 0.045f, 0.07f, 1},
+                                          std::string(T("Wyrwa")), 56, {400, 66}, [this] { Close(); });
+    Node& root = *page.Root;
     SetRoot(root);
-    Node& page = kit.Full("Page", root);
-    page.Size = {600, 1200};
-    page.AddImage().Color = {0.055f, 0.045f, 0.07f, 1};
-    page.HitTarget = true;
-    Node& back = kit.Pic("Back", root, "arrow_seal", Top, {-452, -262}, {108, 108});
-    back.Scale.x = -1;
-    Kit::Press(back, [this] { Close(); });
-    Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Top, {-40, -262}, {560, 146});
-    kit.Text("Title", ribbon, skin.Title, 56, Frame::Ink(), Center, ShellKit::OnRibbon(146), {400, 66}).Text =
-        std::string(T("Wyrwa"));
-    Node& clock = kit.Pic("Clock", root, "label_tab", Top, {372, -262}, {252, 84}, true);
-    kit.Pic("Icon", clock, "hourglass", Center, {-88, 0}, {30, 48}).Image->Color = UiSkin::Cream;
-    _clock = &kit.Text("Left", clock, skin.Number, 27, UiSkin::GoldLight, Center, {20, 2}, {176, 40});
-    _clock->Style.AutoSize = true;
-    _clock->Style.MinSize = 26;
-    _clock->Style.MaxSize = 27;
-    Kit::Outline(*_clock, 0.2f, UiSkin::Soot);
+    _clock = page.Clock;
 
     const Color ink = Frame::Ink();
     Node& card = kit.Pic("Card", root, "ledger", Top, {0, -607}, {1000, CardHeight}, true);
@@ -171,15 +143,9 @@ void RiftView::RedrawButton(double dt) {
     const auto c = game->Character();
     const bool unlocked = game->RiftUnlocked();
     const auto b = DailyWords::RiftButtonOf(*c, unlocked, game->RiftToday().Day, game->RiftResetMs());
-    _button->Active = b.Shown;
-    if (!b.Shown)
-        return;
-    _buttonLock->Active = b.Locked;
-    _buttonEmblem->Image->Color = b.Locked ? Color{0.42f, 0.4f, 0.44f, 1} : Color{1, 1, 1, 1};
-    _buttonSub->Text = b.Sub;
-    _buttonSub->Color = b.Dim ? UiSkin::CreamDim : UiSkin::GoldLight;
     const float alpha = b.Glow ? 0.26f + 0.14f * static_cast<float>(std::sin(2.2 * Now())) : 0.0f;
-    _buttonGlow->Image->Color = {0.62f, 0.45f, 1, alpha};
+    _button->Draw(
+        {.Shown = b.Shown, .Locked = b.Locked, .Sub = b.Sub, .Dim = b.Dim, .Glow = {0.62f, 0.45f, 1, alpha}});
 }
 
 void RiftView::Open() {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/ui/node_handle.h"
+#include "game/shell/frame/daily_parts.h"
 #include "game/shell/frame/shell_kit.h"
 #include "game/shell/frame/shell_view.h"
 
@@ -27,7 +29,7 @@ public:
     // Every frame while the Map tab is open; once a second it redraws itself.
     void RedrawButton(double dt);
     void ResetButton() { _buttonTick = 0; }
-    Node* Button() const { return _button.Get(); }
+    Node* Button() const { return _button->Root(); }
     Node* EnterButton() const { return _enter.Get(); }
     size_t Rows() const { return _lines.size(); }
 
@@ -41,8 +43,8 @@ private:
     void Clock();
     void Table();
 
-    Engine::Ui::NodeHandle _button, _buttonGlow, _buttonEmblem, _buttonLock, _enter, _rows, _view;
-    Label* _buttonSub = nullptr;
+    std::unique_ptr<BarButton> _button;
+    Engine::Ui::NodeHandle _enter, _rows, _view;
     double _buttonTick = 0;
 
     Label* _clock = nullptr;

@@ -1,0 +1,50 @@
+// What the map's two daily pages share: their button on the map's action bar (an emblem with
+// a pulsing glow, a title, a status line and a padlock) and their page over the safe layer
+// with its header of a back seal, a ribbon title and a clock plate.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/node_handle.h"
+#include "game/shell/frame/shell_kit.h"
+
+namespace Taluma::Game::Shell {
+
+// How the button looks after a redraw.
+struct BarButtonLook {
+    bool Shown = false;
+    bool Locked = false;
+    std::string Sub;
+    bool Dim = false;
+    Color Glow{0, 0, 0, 0};
+};
+
+class BarButton {
+public:
+    // A label_tab plate of 404 × 104 at (x, 236) on the bar, built hidden.
+    BarButton(const ShellKit& kit, Node& bar, const std::string& name, float x, const std::string& emblem,
+              float emblemSize, const std::string& title, std::function<void()> press);
+
+    // Hidden when not shown; then nothing else changes.
+    void Draw(const BarButtonLook& look);
+    Node* Root() const { return _button.Get(); }
+
+private:
+    Engine::Ui::NodeHandle _button, _glow, _emblem, _lock;
+    Label* _sub = nullptr;
+};
+
+struct DailyPage {
+    Node* Root = nullptr;
+    Label* Title = nullptr;
+    Label* Clock = nullptr;
+};
+
+// A page stretched over the safe layer; its backdrop reaches 300 past the sides and 600 past
+// the top and the bottom, so the whole screen behind is covered. The back seal runs back.
+DailyPage BuildDailyPage(const ShellKit& kit, Node& safe, const std::string& name, Color backdrop,
+                         const std::string& title, float titleSize, glm::vec2 titleBox,
+                         std::function<void()> back);
+
+} // namespace Taluma::Game::Shell
