@@ -9,8 +9,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_tree.h"
-#include "game/kit/rarity_mark.h"
 #include "game/kit/widgets.h"
+#include "game/shell/frame/item_tile.h"
 
 namespace Taluma::Game::Shell::CityPage {
 
@@ -61,25 +61,25 @@ Node& Shelf(ShellContext& ctx, Node& panel, float inset) {
     return grid;
 }
 
-Node& Tile(ShellContext& ctx, Node& parent, const Core::Items::ItemState& item, glm::vec2 at, bool upgrade) {
+Shelves BuildShelves(ShellContext& ctx, Node& page, float belowTop) {
     ShellKit& kit = *ctx.Kit;
-    const int rarity = static_cast<int>(item.Rarity);
-    Node& tile =
-        kit.Pic("Tile" + std::to_string(item.Uid), parent, "item_tile", Frame::Top, at, {Cell, Cell});
-    tile.Image->Color = ShellKit::RarityRim(rarity);
+    Shelves s;
+    Node& plate = kit.Pic("Shelf", page, "plate", Frame::Center, {0, 0}, {0, 0}, true);
+    plate.AnchorMin = {0, 0};
+    plate.AnchorMax = {1, 1};
+    plate.Size = {-60, -(216.0f + belowTop)};
+    plate.Pos = {0, (216.0f - belowTop) / 2};
+    plate.Image->PixelsPerUnitMultiplier = 1.4f;
+    s.Plate = &plate;
+    s.Grid = &Shelf(ctx, plate, 24);
+    s.Select = &kit.Pic("Select", *s.Grid, "item_tile", Frame::Top, {0, 0}, {196, 196});
+    s.Select->Image->Color = UiSkin::TealGlow;
+    return s;
+}
+
+Node& Tile(ShellContext& ctx, Node& parent, const Core::Items::ItemState& item, glm::vec2 at, bool upgrade) {
+    Node& tile = ItemTile(*ctx.Kit, "Tile" + std::to_string(item.Uid), parent, item, at, upgrade);
     tile.HitTarget = true;
-    kit.Pic("Icon", tile, item.Base.str(), Frame::Center, {0, 4}, {126.72f, 126.72f});
-    Kit::RarityMark::Add(tile, {0, 79}, rarity, 16);
-    Label& level =
-        kit.Text("Level", tile, ctx.Skin->Number, 26, UiSkin::Cream, Frame::Center, {-62, -64}, {56, 32});
-    level.Text = std::to_string(item.Level);
-    Kit::Outline(level, 0.25f, UiSkin::Soot);
-    if (upgrade && item.Upgrade > 0) {
-        Label& plus = kit.Text("Plus", tile, ctx.Skin->Number, 32, UiSkin::GoldLight, Frame::Center,
-                               {36, -62}, {60, 36}, Engine::Text::HAlign::Right);
-        plus.Text = "+" + std::to_string(item.Upgrade);
-        Kit::Outline(plus, 0.28f, UiSkin::Soot);
-    }
     return tile;
 }
 

@@ -9,6 +9,7 @@
 #include "core/rules/game/character_state.h"
 #include "core/rules/items/item_types.h"
 #include "engine/ui/node.h"
+#include "game/shell/frame/item_tile.h"
 #include "game/shell/frame/shell_context.h"
 #include "game/shell/frame/shell_kit.h"
 
@@ -17,7 +18,7 @@ namespace Taluma::Game::Shell::CityPage {
 using Engine::Ui::Node;
 
 inline constexpr glm::vec4 PageColor{0.06f, 0.05f, 0.045f, 1};
-inline constexpr float Columns = 5, Cell = 176, Gap = 14, Pad = 14;
+inline constexpr float Columns = 5, Cell = ItemTileSize, Gap = 14, Pad = 14;
 inline constexpr float GridWidth = Columns * Cell + (Columns - 1) * Gap; // 936
 
 // The page root stretched over the City tab's controls, its backdrop overhanging it, the
@@ -41,6 +42,16 @@ Text Words(ShellContext& ctx, std::string name, Node& parent, const FontPtr& fon
 // A vertically scrolled, clipped view inset in its parent, with soot edge shades; returns the
 // content, 936 wide and anchored at the top.
 Node& Shelf(ShellContext& ctx, Node& panel, float inset);
+
+// The shelves of the smith and the transmutation: a plate stretched over the page, 30 inside
+// the sides, 216 above the bottom and `belowTop` under the top, holding the scrolled grid and
+// the teal ring that marks the picked tile.
+struct Shelves {
+    Node* Plate = nullptr;
+    Node* Grid = nullptr;
+    Node* Select = nullptr;
+};
+Shelves BuildShelves(ShellContext& ctx, Node& page, float belowTop);
 
 // The shelf tile of an item: rim by rarity, icon, stones and level; the upgrade when shown.
 Node& Tile(ShellContext& ctx, Node& parent, const Core::Items::ItemState& item, glm::vec2 at, bool upgrade);

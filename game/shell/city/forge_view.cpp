@@ -48,18 +48,10 @@ ForgeView::ForgeView(ShellContext& ctx) : ShellView(ctx) {
 
     BuildCard(root);
 
-    Node& plate = kit.Pic("Shelf", root, "plate", {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
-    plate.AnchorMin = {0, 0};
-    plate.AnchorMax = {1, 1};
-    plate.Pivot = {0.5f, 0.5f};
-    // 30 inside the sides, 216 above the bottom, 950 below the top.
-    plate.Size = {-60, -(216.0f + 950.0f)};
-    plate.Pos = {0, (216.0f - 950.0f) / 2};
-    plate.Image->PixelsPerUnitMultiplier = 1.4f;
-    _grid = &CityPage::Shelf(ctx, plate, 24);
-    Node& ring = kit.Pic("Select", *_grid, "item_tile", Frame::Top, {0, 0}, {196, 196});
-    ring.Image->Color = UiSkin::TealGlow;
-    _select = &ring;
+    const CityPage::Shelves shelves = CityPage::BuildShelves(ctx, root, 950);
+    Node& plate = *shelves.Plate;
+    _grid = shelves.Grid;
+    _select = shelves.Select;
     _empty = CityPage::Words(ctx, "Empty", plate, ctx.Skin->Body, 36, UiSkin::CreamDim, Frame::Center, {0, 0},
                              {800, 200});
     _empty.Label->Style.Wrap = true;

@@ -82,15 +82,9 @@ TransmuteView::TransmuteView(ShellContext& ctx, Node& page) : _ctx(ctx) {
     _result = CityPage::Words(ctx, "Result", card, ctx.Skin->Body, 30, Frame::Ink(), Frame::Center, {0, -280},
                               {900, 44});
 
-    Node& plate = kit.Pic("Shelf", root, "plate", Frame::Center, {0, 0}, {0, 0}, true);
-    plate.AnchorMin = {0, 0};
-    plate.AnchorMax = {1, 1};
-    plate.Size = {-60, -(216.0f + 1108.0f)};
-    plate.Pos = {0, (216.0f - 1108.0f) / 2};
-    plate.Image->PixelsPerUnitMultiplier = 1.4f;
-    _grid = &CityPage::Shelf(ctx, plate, 24);
-    _select = &kit.Pic("Select", *_grid, "item_tile", Frame::Top, {0, 0}, {196, 196});
-    _select->Image->Color = UiSkin::TealGlow;
+    const CityPage::Shelves shelves = CityPage::BuildShelves(ctx, root, 1108);
+    _grid = shelves.Grid;
+    _select = shelves.Select;
     _empty = CityPage::Words(ctx, "Empty", root, ctx.Skin->Body, 36, UiSkin::CreamDim, Frame::Top, {0, -550},
                              {900, 120});
     _empty.Label->Style.Wrap = true;

@@ -11,6 +11,7 @@
 #include "core/rules/game/character_state.h"
 #include "core/rules/items/item_db.h"
 #include "game/kit/ui_skin.h"
+#include "game/shell/frame/item_tile.h"
 
 namespace Taluma::Game::Shell::BagOrder {
 
@@ -18,7 +19,7 @@ enum class Filter { All = 0, Weapons = 1, Clothes = 2, Jewellery = 3 };
 enum class Sort { Rarity = 0, Better = 1, Level = 2, Newest = 3 };
 inline constexpr int SortCount = 4;
 inline constexpr int Columns = 5;
-inline constexpr float Cell = 176;
+inline constexpr float Cell = ItemTileSize;
 inline constexpr float Gap = 14;
 inline constexpr int MinCells = 20;
 // Salvage-worse takes items up to this rarity.

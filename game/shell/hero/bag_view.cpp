@@ -10,9 +10,9 @@
 #include "core/rules/items/legendary_db.h"
 #include "core/text/loc.h"
 #include "engine/ui/scroll_view.h"
-#include "game/kit/rarity_mark.h"
 #include "game/kit/widgets.h"
 #include "game/service/safe_prefs.h"
+#include "game/shell/frame/item_tile.h"
 #include "game/shell/hero/card_widgets.h"
 #include "game/shell/hero/hero_texts.h"
 
@@ -260,30 +260,12 @@ void BagView::DrawTile(const Core::Items::ItemState& item, int k,
                        const std::vector<std::pair<int32_t, double>>& gains, const std::set<int32_t>& best,
                        int32_t level) {
     const ShellKit& kit = *Ctx().Kit;
-    const UiSkin& skin = kit.Skin();
     const float x = (k % BagOrder::Columns) * Step + 88 - 468;
     const float y = -(k / BagOrder::Columns) * Step - 88;
-    Node& tile = kit.Pic("Tile" + std::to_string(k), *_grid.Get(), "item_tile", Frame::Top, {x, y},
-                         {BagOrder::Cell, BagOrder::Cell});
-    const int rarity = static_cast<int>(item.Rarity);
-    tile.Image->Color = ShellKit::RarityRim(rarity);
-    // The marks sit where the smith's tiles have them.
-    Node& icon =
-        kit.Pic("Icon", tile, std::string_view(item.Base), Frame::Center, {0, 4}, {126.72f, 126.72f});
+    Node& tile = ItemTile(kit, "Tile" + std::to_string(k), *_grid.Get(), item, {x, y}, true);
+    // Above the hero's level the icon is dimmed red.
     if (item.Level > level)
-        icon.Image->Color = {1, 0.55f, 0.50f, 0.75f};
-    Kit::RarityMark::Add(tile, {0, 79}, rarity, 16);
-    Node& lv = Text(kit, "Level", tile, skin.Number, 26, UiSkin::Cream, Frame::Center, {-62, -64}, {56, 32});
-    lv.Label->Text = std::to_string(item.Level);
-    lv.Label->Effects.OutlineWidth = 0.25f;
-    lv.Label->Effects.OutlineColor = UiSkin::Soot;
-    if (item.Upgrade > 0) {
-        Node& up = Text(kit, "Plus", tile, skin.Number, 32, UiSkin::GoldLight, Frame::Center, {36, -62},
-                        {60, 36}, HAlign::Right);
-        up.Label->Text = "+" + std::to_string(item.Upgrade);
-        up.Label->Effects.OutlineWidth = 0.28f;
-        up.Label->Effects.OutlineColor = UiSkin::Soot;
-    }
+        tile.Child("Icon")->Image->Color = {1, 0.55f, 0.50f, 0.75f};
     const bool better =
         std::any_of(gains.begin(), gains.end(), [&](const auto& g) { return g.first == item.Uid; });
     if (better) {
