@@ -19,6 +19,7 @@
 #include "game/shell/hero/bag_order.h"
 #include "game/shell/hero/card_widgets.h"
 #include "game/shell/hero/hero_texts.h"
+#include "game/shell/hero/wardrobe_rules.h"
 
 namespace Taluma::Game::Shell {
 
@@ -408,19 +409,9 @@ void CharacterTab::FitStage() {
         return;
     const glm::vec2 canvas = box->ToCanvasPoint({pedestal->Pos.x, foot});
     const glm::vec2 local = layer->FromCanvasPoint(canvas);
-    const float e = local.y;
-    const glm::vec2 layerSize = layer->RectSize();
-    const float H = layerSize.y;
-    const float W = layerSize.x;
-    const float g = H / 2;
-    const float f = StudyFloor.y / StudyPicture.y;
-    const float cover = std::max(H, W * StudyPicture.y / StudyPicture.x);
-    const float need = std::max({cover, (g - e) / f, (g + e) / (1 - f)});
-    const float height = std::min(cover * StudyMaxZoom, need);
-    float centre = e + (f - 0.5f) * height;
-    centre = std::clamp(centre, g - height / 2, std::max(g - height / 2, height / 2 - g));
-    study->Size = {height * StudyPicture.x / StudyPicture.y, height};
-    study->Pos = {0, centre};
+    const WardrobeRules::Backdrop b = WardrobeRules::FitStudy(layer->RectSize(), local.y);
+    study->Size = b.Size;
+    study->Pos = {0, b.Y};
 }
 
 } // namespace Taluma::Game::Shell

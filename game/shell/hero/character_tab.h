@@ -18,9 +18,7 @@ class CharacterTab {
 public:
     static constexpr float StageHeight = 900;
     static constexpr float PedestalTop = 0.297f;
-    static constexpr glm::vec2 StudyPicture{1072, 1920};
-    static constexpr glm::vec2 StudyFloor{536, 1330};
-    static constexpr float StudyMaxZoom = 1.25f;
+    static constexpr glm::vec2 StudyPicture = Frame::StudyPicture;
 
     // Builds the study picture on the character layer and the tab in the tab's root.
     explicit CharacterTab(ShellContext& ctx);
