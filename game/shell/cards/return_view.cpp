@@ -177,6 +177,9 @@ void ReturnView::Row(const std::string& icon, const std::string& word, const std
     Node& iconNode = *p.Icon.Get();
     iconNode.Image->Sprite = Ctx().Skin->Get(icon);
     iconNode.Image->PreserveAspect = true;
+    // The hourglass is a pale glyph made for tinting: on the paper it is printed in ink, as on
+    // the fast-loot button; the other icons keep their own colours.
+    iconNode.Image->Color = icon == "hourglass" ? Frame::Ink() : Color{1, 1, 1, 1};
     p.Word.Get()->Label->Text = word;
     p.Line.Get()->Label->Text = line;
     if (Label* w = ShellKit::WordOf(*p.Go.Get())) {
