@@ -103,7 +103,7 @@ TEST_F(MapShell, AtTheLastStageTheMapStaysOnItAndTheFightButtonPlaysItAgain) {
     EXPECT_EQ(Text("Name", &Find("Ribbon", &Find("MapHeader"))), Core::Combat::Campaign::RegionNames()[5]);
     EXPECT_EQ(Text("Word", &Find("Fight")), "WALCZ 6-20");
     ASSERT_TRUE(Shown("Stage120"));
-    EXPECT_FALSE(Shown("Ring", &Find("Stage120"))) << "a cleared campaign has no next node";
+    EXPECT_EQ(Find("Stage120").Child("Ring"), nullptr) << "a cleared campaign has no next node";
     Press("Fight");
     EXPECT_EQ(pressed, (std::vector<int32_t>{120}));
     // Binding anew and showing the map with no stage named keep to stage 120, not 121.
