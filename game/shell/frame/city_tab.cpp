@@ -90,7 +90,8 @@ CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, Actions actio
         Label& soon = kit.Text("Soon", swing, kit.Skin().Label, 26, UiSkin::CreamDim, Frame::Center,
                                {x0, -147}, {230, 34});
         soon.Text = Loc::T("wkrótce");
-        Node& seal = kit.Pic("Seal", swing, "wax_stamp", Frame::Center, {x0 + 108 * side, -150}, {64, 64});
+        // Beside the emblem: lower down, in our fonts, it covered the closed words.
+        Node& seal = kit.Pic("Seal", swing, "wax_stamp", Frame::Center, {x0 + 100 * side, -40}, {64, 64});
         seal.Rotation = -14 * side;
 
         const int page = PageOf(shop.Name);
