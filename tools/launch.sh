@@ -51,9 +51,18 @@ if ((own_server)); then
   fi
 fi
 
-# Not exec: the server is stopped once the game has ended.
+# Not exec: the server is stopped once the game has ended. The game runs in the background so
+# that an interrupt or a termination of this script reaches it as a request to quit (it then
+# saves its settings), and the script waits for it before stopping the server.
 if ((own_server)); then
-  "$bin/taluma" --server "ws://$listen/ws" "$@"
+  "$bin/taluma" --server "ws://$listen/ws" "$@" &
 else
-  "$bin/taluma" "$@"
+  "$bin/taluma" "$@" &
 fi
+game=$!
+trap 'kill -TERM "$game" 2>/dev/null || true' INT TERM HUP
+status=0
+while kill -0 "$game" 2>/dev/null; do
+  if wait "$game"; then status=0; else status=$?; fi
+done
+exit "$status"

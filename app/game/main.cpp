@@ -206,7 +206,13 @@ int Run(const App::LaunchOptions& options) {
     });
     auto pause = loop.OnPause.Subscribe([&] { scene->Shell->Paused(); });
     auto resume = loop.OnResume.Subscribe([&] { scene->Shell->Resumed(); });
-    auto quit = loop.OnQuit.Subscribe([&] { scene->Shell->Quitting(); });
+    // A quit from the window or a signal comes as a notice; the back key's second press asks the
+    // loop directly. Either way the shell marks the time it was last seen.
+    bool quitNoticed = false;
+    auto quit = loop.OnQuit.Subscribe([&] {
+        quitNoticed = true;
+        scene->Shell->Quitting();
+    });
     // Drivers first, then the presenter, animators, late pose, particles and the HUD.
     auto update = loop.OnUpdate.Subscribe([&](const Engine::FrameTime& t) {
         scene->Flow->Update(t.RealDelta, back);
@@ -249,6 +255,8 @@ int Run(const App::LaunchOptions& options) {
         }
     });
     loop.Run(*window);
+    if (!quitNoticed)
+        scene->Shell->Quitting();
     scene.reset();
     settings->Save();
     return 0;
