@@ -10,6 +10,7 @@
 
 #include "core/rules/items/inventory.h"
 #include "tests/server/market_fixture.h"
+#include "tests/server/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
@@ -85,8 +86,8 @@ void SignIn(Client& c, const std::string& user, int32_t id) {
 }
 
 TEST(Crash, KilledDuringTradingLosesNothingAcknowledged) {
-    const auto folder = std::filesystem::temp_directory_path() / ("taluma-crash-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
+    const TempFolder data("taluma-crash");
+    const auto& folder = data.Path;
     int32_t idA = 0;
     int32_t idB = 0;
     {
@@ -160,7 +161,6 @@ TEST(Crash, KilledDuringTradingLosesNothingAcknowledged) {
         EXPECT_EQ(items, static_cast<size_t>(2 * StartItems)) << "round " << round;
     }
     EXPECT_GT(bought.size(), 0u) << "some trades happened";
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/rules/combat/combat_records.h"
 #include "tests/server/server_harness.h"
+#include "tests/server/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
@@ -130,9 +131,8 @@ TEST(Fights, LeavingOrDisconnectingSettlesAsALoss) {
 }
 
 TEST(Fights, FightIdsNeverRepeatAcrossRestarts) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("taluma-fights-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
+    const TempFolder data("taluma-fights");
+    const auto& folder = data.Path;
     int32_t first = 0;
     {
         World w(Storage::Open(folder.string()));
@@ -165,7 +165,6 @@ TEST(Fights, FightIdsNeverRepeatAcrossRestarts) {
         ASSERT_NE(s, nullptr);
         EXPECT_GT(s->FightId, first);
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

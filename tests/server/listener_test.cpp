@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/server/server_harness.h"
+#include "tests/server/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
@@ -83,15 +84,6 @@ struct Process {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     bool Reaped = false;
-};
-
-struct TempFolder {
-    std::filesystem::path Path;
-    explicit TempFolder(const std::string& name)
-        : Path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(Path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(Path); }
 };
 
 int PortOf(const std::string& ready) {

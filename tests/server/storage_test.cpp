@@ -5,19 +5,12 @@
 #include <unistd.h>
 
 #include "tests/server/server_harness.h"
+#include "tests/server/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
 
-struct Folder {
-    std::filesystem::path Path;
-    explicit Folder(const std::string& name)
-        : Path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(Path);
-    }
-    ~Folder() { std::filesystem::remove_all(Path); }
-    std::string Str() const { return Path.string(); }
-};
+using Folder = Testing::TempFolder;
 
 void Sql(const Folder& f, const char* sql) {
     sqlite3* db = nullptr;

@@ -31,11 +31,19 @@ protected:
     std::unique_ptr<Engine::ProtectedStorage> Secrets;
 
     void SetUp() override {
-        Folder = fs::path(::testing::TempDir()) /
-                 ("taluma_service_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = fs::path(::testing::TempDir()) / FolderName();
         fs::remove_all(Folder);
         Reopen();
+    }
+    // One flat folder a test: a parameterised test's name ("Name/0") would otherwise make a
+    // folder inside a folder, and only the inner one would be removed.
+    static std::string FolderName() {
+        std::string name = "taluma_service_" + std::to_string(::getpid()) + "_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& ch : name)
+            if (ch == '/' || ch == '\\')
+                ch = '_';
+        return name;
     }
     void TearDown() override {
         SafePrefs::Bind(nullptr);
