@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Tries the two commands as a newcomer would: a minimal Debian 12 root made by debootstrap, a
+# user who has sudo and nothing else, this repository cloned into their home, then ./test and
+# ./play --version as that user. Needs root, debootstrap and the network.
+#   tools/fresh_root.sh FOLDER [COMMAND]   COMMAND defaults to "./test && ./play --version"
+set -euo pipefail
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+folder="$(mkdir -p "$1" && cd "$1" && pwd)"
+command="${2:-./test && ./play --version}"
+root="$folder/root"
+
+if [ ! -x "$root/bin/bash" ]; then
+  debootstrap --variant=minbase --include=sudo,ca-certificates bookworm "$root" http://deb.debian.org/debian
+fi
+mounted=()
+cleanup() {
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+for fs in proc sys dev dev/pts; do
+  mountpoint -q "$root/$fs" || { mount --bind "/$fs" "$root/$fs" && mounted+=("$root/$fs"); }
+done
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+chroot "$root" /bin/bash -c '
+  set -e
+  command -v sudo >/dev/null || { apt-get update -q && apt-get install -y -q sudo ca-certificates; }
+  id newcomer >/dev/null 2>&1 || useradd -m -s /bin/bash newcomer
+  echo "newcomer ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/newcomer'
+rm -rf "$root/home/newcomer/taluma"
+git clone -q "$repo" "$root/home/newcomer/taluma"
+chroot "$root" chown -R newcomer:newcomer /home/newcomer/taluma
+chroot "$root" su - newcomer -c "cd taluma && $command"
