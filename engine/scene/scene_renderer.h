@@ -2,7 +2,7 @@
 // bloom, grading, vignette and edge smoothing into the camera's target or the screen.
 //
 //   SceneRenderer renderer;           // needs the window's GL context
-//   world.Step(dt);                   // animation and effects
+//   world.Step(dt, latePose);         // animation, bone overrides, effects
 //   renderer.Render(world, camera);   // only for frames that are shown or captured
 #pragma once
 

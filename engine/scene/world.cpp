@@ -157,7 +157,7 @@ Node* World::Find(std::string_view name) const {
     return nullptr;
 }
 
-void World::Step(float dt) {
+void World::Step(float dt, const std::function<void()>& latePose) {
     _time += dt;
     for (Node* root : std::vector<Node*>(_roots)) {
         root->Walk(false, [&](const Node& n) {
@@ -165,6 +165,9 @@ void World::Step(float dt) {
                 a->Update(dt);
             }
         });
+    }
+    if (latePose) {
+        latePose();
     }
     for (Node* root : std::vector<Node*>(_roots)) {
         root->Walk(false, [&](const Node& n) {

@@ -1,6 +1,7 @@
 // The world: owns every scene node, copies templates, and frees destroyed nodes at the end of a frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,10 @@ public:
     Node* Find(std::string_view name) const;
     size_t NodeCount() const { return _count; }
 
-    // Advances animators, particle systems and trails by dt seconds of scaled time; called after the
-    // game's update and before its late update, so bones can be posed over the animation.
-    void Step(float dt);
+    // Advances the world by dt seconds of scaled time, after the game's update: animators pose the
+    // skeletons, then latePose lays its bone overrides over that pose, then particle systems and
+    // trails move, so an effect held by a bone follows the skeleton as it is drawn this frame.
+    void Step(float dt, const std::function<void()>& latePose = {});
     float Time() const { return _time; }
 
     Scene::Environment Environment;

@@ -50,10 +50,11 @@ void CombatScene::Build(std::string_view arenaId) {
 
 void CombatScene::Frame(float dt) {
     _presenter->Tick(dt);
-    _world.Step(dt);
-    if (dt > 0) {
-        _presenter->LatePose();
-    }
+    _world.Step(dt, [&] {
+        if (dt > 0) {
+            _presenter->LatePose();
+        }
+    });
     if (_hud) {
         _hud->LateUpdate(dt);
     }

@@ -164,9 +164,12 @@ void LocalCombat::OnCommand(const Core::Combat::CombatCommand& command) {
 void LocalCombat::Advance(double dt) {
     const auto step = static_cast<float>(dt);
     _presenter.Tick(step);
+    // Bone overrides go between the animators and the effects, so muzzle flashes and trails held by
+    // a hand follow the aimed arm this frame.
     if (_world)
-        _world->Step(step);
-    _presenter.LatePose();
+        _world->Step(step, [this] { _presenter.LatePose(); });
+    else
+        _presenter.LatePose();
     if (auto* hud = _presenter.HudView())
         hud->Redraw(dt);
 }

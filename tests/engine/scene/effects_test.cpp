@@ -217,3 +217,22 @@ TEST(Particles, GeometryFacesTheCameraOrCopiesTheMesh) {
         }
     }
 }
+
+TEST(Particles, EffectsOnABoneFollowTheLatePoseOfThisFrame) {
+    World world;
+    Node& hand = world.Create("hand");
+    Node& muzzle = world.Create("muzzle", &hand);
+    auto& flash = muzzle.Add<ParticleSystem>();
+    flash.Main.StartSpeed = 0;
+    flash.Shape.Radius = 0;
+    flash.Emission.RateOverTime = 0;
+    flash.Emission.Bursts = {{.Time = 0, .Count = 1}};
+    auto& trail = muzzle.Add<TrailRenderer>();
+
+    // The late pose moves the bone after the animators; the flash and the trail must see it.
+    world.Step(0.02f, [&] { hand.SetPosition({2, 1, 0}); });
+    ASSERT_EQ(flash.ParticleCount(), 1u);
+    EXPECT_NEAR(flash.WorldPosition(flash.Particles()[0]).x, 2, 1e-4);
+    ASSERT_FALSE(trail.Points().empty());
+    EXPECT_NEAR(trail.Points().back().Position.x, 2, 1e-4);
+}
