@@ -119,7 +119,8 @@ int Arena(const std::string& id) {
         return 2;
     }
     std::cout << outcome.Report << "\n";
-    return 0;
+    // A broken budget is a failed check, so scripts and CI see it.
+    return outcome.WithinBudget ? 0 : 1;
 }
 
 } // namespace Taluma::App::DevTools

@@ -52,6 +52,7 @@ Outcome Measure(std::string_view arenaId, const std::vector<std::shared_ptr<cons
     const Arena::ArenaBudget budget = Arena::ArenaBudget::Measure(stage.Build(arenaId));
     out.Report = std::string(arenaId) + ": " + budget.ToString();
     out.Ok = true;
+    out.WithinBudget = budget.Ok();
     return out;
 }
 

@@ -20,7 +20,10 @@ struct Outcome {
     std::string Report;
     // Why not, in plain words.
     std::string Error;
+    // A report was made.
     bool Ok = false;
+    // The arena stays within every budget (no problem in the report).
+    bool WithinBudget = false;
 };
 
 // The report of the arena, or an error for an id that names no arena or a kit not made yet.
