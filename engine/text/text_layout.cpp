@@ -75,8 +75,52 @@ void ShapeInto(std::vector<Item>& items, std::string_view text, const Font& font
     }
 }
 
+// Spans of one face are shaped as one run, so a colour or underline that changes inside a word
+// keeps the kerning across it; each glyph then takes the style of the span it came from.
+class Runs {
+public:
+    explicit Runs(std::vector<Item>& items) : _items(items) {}
+
+    void Add(std::string_view text, const Font& font, const SpanStyle& style, float slant, float dilate) {
+        if (&font != _font || slant != _slant || dilate != _dilate) {
+            Flush();
+            _font = &font;
+            _slant = slant;
+            _dilate = dilate;
+        }
+        if (!text.empty()) {
+            _starts.emplace_back(_text.size(), style);
+            _text += text;
+        }
+    }
+
+    void Flush() {
+        if (_text.empty()) {
+            return;
+        }
+        const std::size_t first = _items.size();
+        ShapeInto(_items, _text, *_font, _starts.front().second, _slant, _dilate);
+        for (std::size_t i = first; i < _items.size(); ++i) {
+            const std::size_t at = _items[i].Glyph.Cluster;
+            auto it = std::upper_bound(_starts.begin(), _starts.end(), at,
+                                       [](std::size_t v, const auto& start) { return v < start.first; });
+            _items[i].Style = std::prev(it)->second;
+        }
+        _text.clear();
+        _starts.clear();
+    }
+
+private:
+    std::vector<Item>& _items;
+    const Font* _font = nullptr;
+    float _slant = 0, _dilate = 0;
+    std::string _text;
+    std::vector<std::pair<std::size_t, SpanStyle>> _starts;
+};
+
 std::vector<Item> Itemise(std::string_view text, const TextStyle& style) {
     std::vector<Item> items;
+    Runs runs(items);
     for (const Span& span : ParseRich(text, style.Rich)) {
         SpanStyle s = span.Style;
         s.Bold = s.Bold || style.Bold;
@@ -87,10 +131,11 @@ std::vector<Item> Itemise(std::string_view text, const TextStyle& style) {
         std::string_view rest = span.Text;
         while (true) {
             const std::size_t nl = rest.find('\n');
-            ShapeInto(items, rest.substr(0, nl), *font, s, slant, dilate);
+            runs.Add(rest.substr(0, nl), *font, s, slant, dilate);
             if (nl == std::string_view::npos) {
                 break;
             }
+            runs.Flush();
             Item br;
             br.Newline = true;
             br.Style = s;
@@ -99,6 +144,7 @@ std::vector<Item> Itemise(std::string_view text, const TextStyle& style) {
             rest = rest.substr(nl + 1);
         }
     }
+    runs.Flush();
     return items;
 }
 

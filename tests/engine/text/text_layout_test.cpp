@@ -43,6 +43,14 @@ TEST(FontFiles, FindsInstalledFontsByName) {
 TEST_F(TextLayoutTest, KernsPairs) {
     const TextStyle s = Style(100);
     EXPECT_LT(PreferredWidth("AV", s), PreferredWidth("A", s) + PreferredWidth("V", s) - 1);
+    // A colour or underline changing inside a word keeps the pair kerned; another face does not.
+    EXPECT_FLOAT_EQ(PreferredWidth("A<color=#8a2420>V</color>", s), PreferredWidth("AV", s));
+    EXPECT_FLOAT_EQ(PreferredWidth("<u>A</u>V", s), PreferredWidth("AV", s));
+    EXPECT_GT(PreferredWidth("A<b>V</b>", s), PreferredWidth("AV", s) + 1);
+    const TextLayout two = LayOut("A<color=#8a2420>V</color>", s, {500, 200});
+    ASSERT_EQ(two.Glyphs.size(), 2u);
+    EXPECT_FALSE(two.Glyphs[0].OwnColor);
+    EXPECT_TRUE(two.Glyphs[1].OwnColor);
 }
 
 TEST_F(TextLayoutTest, WrapsAtSpacesButNotAtNoBreakSpaces) {
