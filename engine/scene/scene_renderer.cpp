@@ -7,6 +7,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/platform/log.h"
 #include "engine/render/gpu.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/render_target.h"
@@ -182,8 +183,15 @@ GpuMesh* SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
         const Mesh& m = *mesh;
         e.Source = mesh;
         e.Version = m.Version;
-        e.Valid = m.Validate().empty() && m.BindPoses.size() <= size_t(Shaders::MaxBones);
+        std::string problem = m.Validate();
+        if (problem.empty() && m.BindPoses.size() > size_t(Shaders::MaxBones)) {
+            problem = std::to_string(m.BindPoses.size()) + " bones, more than the " +
+                      std::to_string(Shaders::MaxBones) + " a skin may have";
+        }
+        e.Valid = problem.empty();
         if (!e.Valid) {
+            // Said once per edit of the mesh: the entry remembers the version it judged.
+            Log::Warn("Not drawing the mesh \"" + m.Name + "\": " + problem);
             return nullptr;
         }
         std::vector<SurfaceVertex> v(m.Positions.size());

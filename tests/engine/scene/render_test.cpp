@@ -1,8 +1,11 @@
 // The renderer on a real headless GL ES context, checked by pixel probes at known projections:
 // fog, soft shadows, skinning, mirrored winding, dyes and transparent targets.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
+#include "engine/platform/log.h"
 #include "engine/render/image.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
@@ -285,12 +288,33 @@ TEST_F(SceneRender, BrokenMeshesAndLostBonesAreSkippedSafely) {
     skin.Bones = {bone.Handle()};
     s.World.Destroy(bone);
     s.World.FlushDestroyed();
+    // A skin with more bones than the shader holds is left out, and said so once.
+    auto crowd = std::make_shared<Mesh>(*box);
+    crowd->Name = "Crowd";
+    crowd->BindPoses.assign(49, glm::mat4(1));
+    Node& many = Solid(s.World, "Many", {-1.5f, 0.5f, 2}, {1, 1, 1}, Matte({1, 1, 1}));
+    many.Get<MeshRenderer>()->Mesh = crowd;
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Warn) {
+            warnings.emplace_back(text);
+        }
+    });
     Render::Image image = s.Draw(Renderer(), "broken");
     bad.Get<MeshRenderer>()->Enabled = false;
     Render::Image without = s.Draw(Renderer(), "broken_off");
+    Log::SetListener(nullptr);
     EXPECT_NEAR(Luma(s.At(image, {0, 1, 1.9f})), Luma(s.At(without, {0, 1, 1.9f})), 2)
         << "the broken mesh is not drawn";
     EXPECT_GT(Luma(s.At(image, {1.5f, 0.5f, 1.5f})), 100);
+    many.Get<MeshRenderer>()->Mesh = Primitives::Box();
+    Render::Image drawn = s.Draw(Renderer(), "broken_many");
+    EXPECT_GT(Luma(s.At(drawn, {-1.5f, 0.5f, 1.5f})), Luma(s.At(image, {-1.5f, 0.5f, 1.5f})) + 30)
+        << "the crowded skin is not drawn";
+    const auto crowded = std::count_if(warnings.begin(), warnings.end(), [](const std::string& w) {
+        return w.find("\"Crowd\": 49 bones") != std::string::npos;
+    });
+    EXPECT_EQ(crowded, 1) << "warned once over two frames";
 }
 
 TEST_F(SceneRender, GradingActsOnTheWholePicture) {
@@ -355,6 +379,38 @@ TEST_F(SceneRender, CamerasOfTwoSizesDrawInTurnByDepth) {
     Render::Image wide = s.Target->ReadPixels();
     Render::Rgba8 figure = s.At(wide, {0, 1, 0.1f});
     EXPECT_GT(figure.R, figure.G + 40);
+}
+
+TEST_F(SceneRender, ADepthOnlyCameraDrawsOverThePictureBeforeIt) {
+    Stage s;
+    Solid(s.World, "Figure", {-1, 1, 0.4f}, {0.6f, 2, 0.4f}, Matte({0.9f, 0.2f, 0.2f}));
+    Node& lamp = Solid(s.World, "Lamp", {1, 1, 0.4f}, {0.6f, 2, 0.4f}, Matte({0.2f, 0.9f, 0.2f}));
+    lamp.Layer = 7;
+    s.Cam->CullingMask = AllLayers & ~(LayerMask{1} << 7);
+    const Render::Image under = s.Draw(Renderer(), "depth_only_under");
+    const Render::Rgba8 ground = s.At(under, {0, 0, 8});
+    EXPECT_LT(s.At(under, {1, 1, 0.1f}).G, s.At(under, {1, 1, 0.1f}).R + 40) << "the lamp is not drawn yet";
+
+    const Node* main = s.World.Find("Main Camera");
+    Node& eye = s.World.Create("Overlay");
+    eye.SetPositionAndRotation(main->Position(), main->Rotation());
+    auto& over = eye.Add<Camera>();
+    over.FieldOfView = s.Cam->FieldOfView;
+    over.Clear = ClearMode::DepthOnly;
+    over.CullingMask = LayerMask{1} << 7;
+    over.Target = s.Target;
+    over.PostProcessing = false;
+    over.AntiAliasing = false;
+    Renderer().Render(s.World, over);
+    const Render::Image both = s.Target->ReadPixels();
+
+    // The second camera adds its layer and leaves every other pixel as the first one drew it.
+    const Render::Rgba8 green = s.At(both, {1, 1, 0.1f});
+    EXPECT_GT(green.G, green.R + 40);
+    const Render::Rgba8 red = s.At(both, {-1, 1, 0.1f});
+    EXPECT_GT(red.R, red.G + 40);
+    const Render::Rgba8 kept = s.At(both, {0, 0, 8});
+    EXPECT_EQ(std::tie(kept.R, kept.G, kept.B), std::tie(ground.R, ground.G, ground.B));
 }
 
 TEST_F(SceneRender, ALightLightsOnlyTheLayersItNames) {

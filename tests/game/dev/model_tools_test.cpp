@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/primitives.h"
+#include "engine/scene/scene_shaders.h"
 #include "engine/scene/space.h"
 #include "game/dev/arena_report.h"
 #include "game/dev/hud_capture.h"
@@ -122,6 +123,18 @@ TEST(ModelShelfTest, OutfitsInBothSexesAndTheModelledEnemies) {
     Node* rat = ModelShelf::Spawn(world, "rat");
     ASSERT_NE(rat, nullptr);
     EXPECT_FALSE(rat->Children().empty());
+    // The renderer leaves out a skin with more bones than its shader holds.
+    for (const std::string& key : keys) {
+        World each;
+        Node* model = ModelShelf::Spawn(each, key);
+        ASSERT_NE(model, nullptr) << key;
+        model->Walk(true, [&](const Node& n) {
+            if (const auto* r = n.Get<MeshRenderer>(); r && r->Mesh) {
+                EXPECT_LE(r->Mesh->BindPoses.size(), size_t(Shaders::MaxBones))
+                    << key << " " << r->Mesh->Name;
+            }
+        });
+    }
 }
 
 TEST(ArenaReportTest, IdsKitsAndTheReport) {
