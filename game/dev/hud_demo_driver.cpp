@@ -6,6 +6,7 @@
 
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "engine/scene/camera.h"
 
 namespace Taluma::Game::Dev {
 
@@ -86,6 +87,28 @@ void HudDemoDriver::UpdateAnchors() {
             _s->Enemies[i].Body = body;
         }
     }
+}
+
+void HudDemoDriver::FollowBodies(std::vector<Engine::Scene::NodeHandle> bodies,
+                                 Engine::Scene::NodeHandle camera, float aspect) {
+    EnemyPoints = [bodies = std::move(bodies), camera, aspect](int i, glm::vec2& anchor, glm::vec2& body) {
+        Engine::Scene::Node* eye = camera.Get();
+        const auto* cam = eye ? eye->Get<Engine::Scene::Camera>() : nullptr;
+        Engine::Scene::Node* model =
+            i < static_cast<int>(bodies.size()) ? bodies[static_cast<size_t>(i)].Get() : nullptr;
+        Engine::Scene::Node* plate = model ? model->FindDeep("PlateAnchor") : nullptr;
+        if (!cam || !plate) {
+            return false;
+        }
+        const glm::vec3 top = plate->Position();
+        const glm::vec3 a = cam->WorldToViewport(top, aspect);
+        anchor = {a.x, a.y + 10 / Hud::CombatHud::CanvasHeight(aspect)};
+        const glm::vec3 b =
+            cam->WorldToViewport(model->Position() + (top - model->Position()) * 0.55f, aspect);
+        body = {b.x, b.y};
+        return true;
+    };
+    UpdateAnchors();
 }
 
 HudEnemy* HudDemoDriver::Target() {

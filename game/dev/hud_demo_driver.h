@@ -10,6 +10,7 @@
 
 #include "core/rules/rng.h"
 #include "engine/platform/event.h"
+#include "engine/scene/node.h"
 #include "game/hud/combat_hud.h"
 
 namespace Taluma::Game::Dev {
@@ -24,6 +25,12 @@ public:
     // Viewport points of the enemies' plate anchors and bodies, by enemy index; none leaves the
     // sample anchors.
     std::function<bool(int index, glm::vec2& anchor, glm::vec2& body)> EnemyPoints;
+    // Makes the plates follow enemy models seen by the camera at the aspect: each plate sits 10
+    // canvas units above the model's "PlateAnchor", its body point 55 % of the way up to it. A
+    // model without one, a model or camera that is gone, or an index past the models leaves that
+    // enemy where it is.
+    void FollowBodies(std::vector<Engine::Scene::NodeHandle> bodies, Engine::Scene::NodeHandle camera,
+                      float aspect);
 
     void Setup();
     void Step(float dt);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/image.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "game/dev/hud_capture.h"
 #include "game/dev/hud_demo_driver.h"
@@ -200,6 +202,36 @@ TEST_F(DriverTest, AutoPlayLowersItsGlowAndTheHudPressesReachTheDriver) {
     EXPECT_FLOAT_EQ(s.Skills[0].Used, 0);
     Hud.AutoToggled.Raise();
     EXPECT_FALSE(s.Auto);
+}
+
+TEST_F(DriverTest, PlatesFollowTheEnemyModelsAndStayWithoutThem) {
+    Engine::Scene::World world;
+    Engine::Scene::Node& eye = world.Create("Camera");
+    auto& cam = eye.Add<Engine::Scene::Camera>();
+    Engine::Scene::Node& rat = world.Create("Rat");
+    rat.SetPosition({1, 0, 6});
+    world.Create("PlateAnchor", &rat).SetLocalPosition({0, 2, 0});
+    Engine::Scene::Node& bare = world.Create("Bare"); // no anchor: its plate stays
+    const float aspect = 9.0f / 16;
+    D->FollowBodies({bare.Handle(), rat.Handle()}, eye.Handle(), aspect);
+
+    const auto& s = D->State();
+    EXPECT_EQ(s.Enemies[0].Anchor, glm::vec2(0.373f, 0.665f));
+    const glm::vec3 top = cam.WorldToViewport({1, 2, 6}, aspect);
+    const glm::vec3 mid = cam.WorldToViewport({1, 1.1f, 6}, aspect);
+    EXPECT_NEAR(s.Enemies[1].Anchor.x, top.x, 1e-5);
+    EXPECT_NEAR(s.Enemies[1].Anchor.y, top.y + 10 / Hud::CombatHud::CanvasHeight(aspect), 1e-5);
+    EXPECT_NEAR(s.Enemies[1].Body.y, mid.y, 1e-5);
+    EXPECT_EQ(s.Enemies[2].Anchor, glm::vec2(0.643f, 0.665f)); // past the list of models
+
+    // The model moves and the plate follows on the next step; once it is gone the plate stays.
+    rat.SetPosition({-1, 0, 6});
+    D->Step(0.016f);
+    EXPECT_LT(s.Enemies[1].Anchor.x, 0.5f);
+    const glm::vec2 last = s.Enemies[1].Anchor;
+    world.Destroy(rat);
+    D->Step(0.016f);
+    EXPECT_EQ(s.Enemies[1].Anchor, last);
 }
 
 TEST_F(DriverTest, CapturesKeepTheLayoutAtDoubleSize) {
