@@ -179,7 +179,9 @@ struct SceneRenderer::Impl {
 
 GpuMesh* SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
     auto& e = Meshes[mesh.get()];
-    if (!e.Gpu || e.Source.lock() != mesh || e.Version != mesh->Version) {
+    // A mesh found wanting stays judged until it changes, so it is checked and reported once.
+    const bool judged = e.Source.lock() == mesh && e.Version == mesh->Version && (e.Gpu || !e.Valid);
+    if (!judged) {
         const Mesh& m = *mesh;
         e.Source = mesh;
         e.Version = m.Version;
@@ -190,7 +192,6 @@ GpuMesh* SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
         }
         e.Valid = problem.empty();
         if (!e.Valid) {
-            // Said once per edit of the mesh: the entry remembers the version it judged.
             Log::Warn("Not drawing the mesh \"" + m.Name + "\": " + problem);
             return nullptr;
         }

@@ -391,6 +391,13 @@ TEST_F(SceneRender, ADepthOnlyCameraDrawsOverThePictureBeforeIt) {
     const Render::Rgba8 ground = s.At(under, {0, 0, 8});
     EXPECT_LT(s.At(under, {1, 1, 0.1f}).G, s.At(under, {1, 1, 0.1f}).R + 40) << "the lamp is not drawn yet";
 
+    // A camera takes the lights of the layers it sees: the overlay has its own moon.
+    Node& moon = s.World.Create("Overlay Moon");
+    moon.Layer = 7;
+    moon.SetLocalRotation(Euler(52, -35, 0));
+    auto& light = moon.Add<Light>();
+    light.Type = LightType::Directional;
+    light.Intensity = 1.2f;
     const Node* main = s.World.Find("Main Camera");
     Node& eye = s.World.Create("Overlay");
     eye.SetPositionAndRotation(main->Position(), main->Rotation());
