@@ -139,6 +139,22 @@ TEST_F(HeroFigure, TheWardrobeStandsTheHeroOnItsPedestalAndDressesIt) {
     EXPECT_FALSE(Avatar->Model()->Handle() == trial) << "back in the worn outfit";
 }
 
+TEST_F(HeroFigure, TheLookPlateMarksOutfitsTheWardrobeHasNotShownYet) {
+    Offline(45, 30); // past stage 40: the sewer district outfit is earned
+    ASSERT_TRUE(Shell->NewOutfits());
+    Press("TabCharacter");
+    Frames(2);
+    Node& badge = Find("Badge", &Find("Look", &Find("Stage", Ctx().Layers.CharUi)));
+    EXPECT_TRUE(badge.ActiveInTree());
+    Press(Find("Look", &Find("Stage", Ctx().Layers.CharUi)));
+    Frames(4);
+    ASSERT_TRUE(Shell->TryingOn());
+    EXPECT_TRUE(Shell->Back());
+    Frames(2);
+    EXPECT_FALSE(Shell->NewOutfits());
+    EXPECT_FALSE(badge.ActiveInTree()) << "seen once, the mark goes";
+}
+
 TEST_F(HeroFigure, TheCoachsSmithStepEndsWhenTheSmithOpens) {
     SignedIn();
     Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 6; });
