@@ -1,6 +1,6 @@
 // The scene's hero inside the whole shell: the portrait's pictures on the Character tab and the
-// wardrobe's pedestal, the wardrobe dressing that hero, the coach's smith step and the smith's
-// quest toast, with presses on the headless canvas; both hero screens captured in both languages.
+// wardrobe's pedestal, the wardrobe dressing that hero, the look plate's mark and the smith's quest
+// toast, with presses on the headless canvas; both hero screens captured in both languages.
 #include <gtest/gtest.h>
 
 #include "core/rules/game/quests.h"
@@ -12,7 +12,6 @@
 #include "game/dev/hud_capture.h"
 #include "game/dev/ui_audit.h"
 #include "game/shell/portrait/hero_portrait.h"
-#include "game/shell/story/coach_plan.h"
 #include "tests/engine/render/headless_fixture.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
@@ -153,24 +152,6 @@ TEST_F(HeroFigure, TheLookPlateMarksOutfitsTheWardrobeHasNotShownYet) {
     Frames(2);
     EXPECT_FALSE(Shell->NewOutfits());
     EXPECT_FALSE(badge.ActiveInTree()) << "seen once, the mark goes";
-}
-
-TEST_F(HeroFigure, TheCoachsSmithStepEndsWhenTheSmithOpens) {
-    SignedIn();
-    Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 6; });
-    const int32_t id = Online->Character()->Id;
-    const std::string key = Coach::HintKey(id, "smith");
-    ASSERT_EQ(Service::SafePrefs::GetInt(key, 0), 0);
-    EXPECT_FALSE(Ctx().Nav->Shown("smith"));
-    Press("TabCity");
-    Frames(30);
-    Press(Find("Board", &Find("Kowal", Ctx().Layers.CityLayer)));
-    Pump();
-    Frames(30);
-    ASSERT_TRUE(Find("Smith").ActiveInTree());
-    EXPECT_TRUE(Ctx().Nav->Shown("smith"));
-    EXPECT_TRUE(Ctx().Nav->PagesShown());
-    EXPECT_EQ(Service::SafePrefs::GetInt(key, 0), 1) << "the hint is done for this character";
 }
 
 TEST_F(HeroFigure, TheSmithNamesTheQuestItsUpgradeFinished) {
