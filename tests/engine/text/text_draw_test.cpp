@@ -61,7 +61,6 @@ TEST_F(TextDrawTest, DrawsOutlineAroundAndUnderlayBelowTheFace) {
     effects.OutlineWidth = 0.8f;
     effects.OutlineColor = {1, 0, 0, 1};
     const Render::Image outlined = Draw("I", 160, effects, {256, 256});
-    outlined.SavePng(testing::TempDir() + "text_outline.png");
     const int y = 128;
     int faceLeft = -1;
     for (int x = 0; x < 256 && faceLeft < 0; ++x) {

@@ -94,7 +94,6 @@ TEST_F(DrawTest, FillsHorizontallyAndRadially) {
     dial.Image->FillOrigin = 2; // from the top, clockwise
     dial.Image->FillAmount = 0.375f;
     const Render::Image shot = Shoot();
-    shot.SavePng(testing::TempDir() + "ui_fills.png");
     EXPECT_EQ(At(shot, {150, 1460}).R, 255); // the first quarter of the bar
     EXPECT_EQ(At(shot, {450, 1460}).R, 0);
     // Dial centre (540, 660). Clockwise from the top: the upper right (0..90°), the lower right

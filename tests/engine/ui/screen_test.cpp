@@ -82,7 +82,6 @@ TEST_F(ScreenTest, ShowsARenderTargetUprightAndTextWithItsTags) {
 
     Render::Batch2D batch;
     const Render::Image shot = CaptureCanvas(ui, batch, {540, 960});
-    shot.SavePng(testing::TempDir() + "ui_screen.png");
     EXPECT_EQ(ui.CanvasSize().x, 1080); // restored
 
     // The portrait spans canvas y 1420..1820 (pixels 50..250 from the top at half scale).
