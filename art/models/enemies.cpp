@@ -19,14 +19,17 @@ const std::vector<std::string>& EnemyKeys() {
         "glass_eye",
         // The necropolis.
         "skeleton", "necromancer", "wraith", "mourner", "bone_reaper", "mist_seal", "crypt_warden", "mist_widow",
-        "bone_priest", "mist_archpriest"};
+        "bone_priest", "mist_archpriest",
+        // The manor.
+        "footman", "house_fencer", "greyhound", "house_medium", "gilded_footman", "majordomo", "fencing_master",
+        "lady_of_the_house", "count_grot"};
     // clang-format on
     return keys;
 }
 
 Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
                                 Engine::Scene::Node* parent) {
-    for (auto* lookup : {&HumanEnemy, &SewerPerson, &DocksPerson, &CryptPerson}) {
+    for (auto* lookup : {&HumanEnemy, &SewerPerson, &DocksPerson, &CryptPerson, &ManorPerson}) {
         if (auto human = lookup(key)) {
             return &Spawn(world, *human, std::string(key), parent);
         }

@@ -1,4 +1,5 @@
-// The four-legged enemies: sewer rats from the common to the crowned king, and the stray hound.
+// The four-legged enemies: sewer rats from the common to the crowned king, the stray hound and the
+// manor's greyhound.
 // All stand on one four-legged skeleton sized by their proportions and share its clips.
 #include "art/models/enemies_parts.h"
 
@@ -461,6 +462,44 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                 Put(m, r,
                     Moved(Lathe({{0.07f, -0.015f}, {0.078f, 0}, {0.07f, 0.015f}}, P(0x8a7a60), 12),
                           At(neck, {-60, 0, 0})),
+                    {b.Neck});
+            });
+        } else if (key == "greyhound") {
+            // The house's hound: lean and long in the leg, a deep chest over a tucked waist, a
+            // narrow head with a long muzzle, a whip of a tail and the house's collar.
+            Proportions p{.Height = 0.72f,
+                          .Length = 0.62f,
+                          .Width = 0.08f,
+                          .Neck = 0.26f,
+                          .Head = 0.23f,
+                          .Tail = 0.56f,
+                          .Rump = 0.2f,
+                          .Belly = 0.15f,
+                          .Chest = 0.3f,
+                          .LegGirth = 0.05f};
+            Coat c{.Fur = 0x6a6a70,
+                   .Belly = 0xa8a49c,
+                   .Skin = 0x5a5458,
+                   .Eye = 0xd8a040,
+                   .Teeth = 0xe8e0d0,
+                   .PointedEars = true,
+                   .ThinTail = true,
+                   .Snout = 1.6f};
+            f = Make("greyhound", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
+                // A claret collar with gold studs and a tag.
+                vec3 neck = r.Rest[size_t(b.Neck)];
+                glm::mat4 at = At(neck, {-55, 0, 0});
+                Put(m, r, Moved(Lathe({{0.122f, -0.02f}, {0.132f, 0}, {0.122f, 0.02f}}, P(0x5e1a26), 14), at),
+                    {b.Neck});
+                for (int i = 0; i < 8; ++i) {
+                    float a = glm::radians(45.0f * float(i));
+                    Put(m, r,
+                        Moved(Ball({std::sin(a) * 0.132f, 0, std::cos(a) * 0.132f}, vec3(0.007f), P(0xc9a25a),
+                                   2, 4),
+                              at),
+                        {b.Neck});
+                }
+                Put(m, r, Moved(Ball({0, -0.01f, 0.142f}, {0.014f, 0.018f, 0.004f}, P(0xf0d58c), 3, 6), at),
                     {b.Neck});
             });
         }

@@ -21,13 +21,6 @@ using glm::vec3;
 
 constexpr unsigned Mist = 0xd8fbff;
 
-HeldProp Carried(const char* socket, const char* name, Mesh mesh) {
-    return {socket, name, std::make_shared<const Mesh>(std::move(mesh)), {}, nullptr};
-}
-HeldProp Glowing(const char* socket, Mesh mesh) {
-    return {socket, "Mist", std::make_shared<const Mesh>(std::move(mesh)), {}, GlowMaterial()};
-}
-
 // Strips of rag hanging from a ring round the body at a height, swinging back as they fall.
 void AddRags(Sculpt& s, float top, float length, int count, unsigned cloth, float from, float to,
              std::initializer_list<B> bones, float out = 0.02f) {

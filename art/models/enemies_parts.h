@@ -34,6 +34,15 @@ private:
     std::map<std::string, std::shared_ptr<const Figure>, std::less<>> _made;
 };
 
+// A prop carried in a hand under its name, drawn like the figure.
+inline HeldProp Carried(const char* socket, const char* name, Mesh mesh) {
+    return {socket, name, std::make_shared<const Mesh>(std::move(mesh)), {}, nullptr};
+}
+// A lamp or wisp of fog in a hand, beside what carries it, giving its own light.
+inline HeldProp Glowing(const char* socket, Mesh mesh) {
+    return {socket, "Mist", std::make_shared<const Mesh>(std::move(mesh)), {}, GlowMaterial()};
+}
+
 // A person enemy by model key, or null.
 std::shared_ptr<const HumanFigure> HumanEnemy(std::string_view key);
 // A four-legged enemy by model key, or null.
@@ -48,5 +57,7 @@ std::shared_ptr<const HumanFigure> SewerPerson(std::string_view key);
 std::shared_ptr<const HumanFigure> DocksPerson(std::string_view key);
 // One of the dead, a spirit or a mourner of the necropolis, or null.
 std::shared_ptr<const HumanFigure> CryptPerson(std::string_view key);
+// One of the manor's household, or null.
+std::shared_ptr<const HumanFigure> ManorPerson(std::string_view key);
 
 } // namespace Taluma::Art::Models

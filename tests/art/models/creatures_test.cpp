@@ -102,6 +102,9 @@ TEST_F(CreatureLook, RegionLineups) {
         {"region5",
          {"skeleton", "necromancer", "wraith", "mourner", "bone_reaper", "mist_seal", "crypt_warden",
           "mist_widow", "bone_priest", "mist_archpriest"}},
+        {"region6",
+         {"footman", "house_fencer", "greyhound", "house_medium", "gilded_footman", "majordomo",
+          "fencing_master", "lady_of_the_house", "count_grot"}},
     };
     for (const auto& [name, keys] : regions) {
         if (keys.empty()) {

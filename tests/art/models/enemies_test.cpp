@@ -39,8 +39,8 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
             EXPECT_EQ(glow->Get<MeshRenderer>()->Skinned(), !still) << key;
             triangles += g.TriangleCount();
         }
-        bool boss =
-            key == "rat_king" || key == "sewer_mother" || key == "glass_eye" || key == "mist_archpriest";
+        bool boss = key == "rat_king" || key == "sewer_mother" || key == "glass_eye" ||
+                    key == "mist_archpriest" || key == "count_grot";
         EXPECT_LE(triangles, boss ? 6500u : 6000u) << key;
         std::printf("%-16s %zu triangles\n", key.c_str(), triangles);
         EXPECT_GE(triangles, boss ? 1500u : 900u) << key;
@@ -66,9 +66,11 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
     World world;
     EXPECT_EQ(SpawnEnemy(world, "nobody"), nullptr);
     // The armed carry their weapon where the views look for it.
-    for (const char* key : {"thug", "thug_boss", "cultist", "cultist_adept", "scavenger", "scavenger_boss",
-                            "smuggler", "docker", "boatswain", "hold_witch", "skeleton", "necromancer",
-                            "bone_reaper", "crypt_warden", "bone_priest", "mist_archpriest"}) {
+    for (const char* key :
+         {"thug",        "thug_boss",      "cultist",     "cultist_adept",   "scavenger", "scavenger_boss",
+          "smuggler",    "docker",         "boatswain",   "hold_witch",      "skeleton",  "necromancer",
+          "bone_reaper", "crypt_warden",   "bone_priest", "mist_archpriest", "footman",   "house_fencer",
+          "majordomo",   "fencing_master", "count_grot"}) {
         World w;
         EXPECT_TRUE(SpawnEnemy(w, key)->FindDeep("Weapon")) << key;
     }
@@ -85,7 +87,7 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
         ASSERT_TRUE(glow) << key;
         EXPECT_TRUE(glow->Get<MeshRenderer>()->Material->Emission) << key;
     }
-    for (const char* key : {"necromancer", "mourner", "bone_priest"}) {
+    for (const char* key : {"necromancer", "mourner", "bone_priest", "house_medium"}) {
         World w;
         Node* mist = SpawnEnemy(w, key)->FindDeep("Mist");
         ASSERT_TRUE(mist) << key;
@@ -96,7 +98,7 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
 }
 
 TEST(Enemies, BeastsKeepTheirFeetOnTheGround) {
-    for (const char* key : {"rat", "rat_big", "rat_king", "dog"}) {
+    for (const char* key : {"rat", "rat_big", "rat_king", "dog", "greyhound"}) {
         auto beast = BeastEnemy(key);
         ASSERT_TRUE(beast);
         for (const BeastClip& clip : beast->Clips) {
