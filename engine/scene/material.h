@@ -49,6 +49,9 @@ struct Material {
     bool Fog = true;
     // Lower first within the same blend mode.
     int Queue = 0;
+    // Depth steps the surface is drawn nearer than it lies, for decals flat on the ground (light
+    // pools) that would otherwise flicker or sink into it. 0 is none.
+    float DepthBias = 0;
 };
 
 // Values a renderer lays over its shared material without copying it. Each part is set on its own:

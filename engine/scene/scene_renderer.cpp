@@ -367,7 +367,14 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
     }
     // Fronts are clockwise on screen; a mirrored node turns them round.
     glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
+    if (m.DepthBias != 0) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -m.DepthBias);
+    }
     mesh->Draw();
+    if (m.DepthBias != 0) {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
     Stats.Triangles += int(r.Mesh->TriangleCount());
 }
 

@@ -42,6 +42,17 @@ Node& Solid(World& world, std::string name, glm::vec3 at, glm::vec3 size, std::s
     return n;
 }
 
+// A unit quad turned by the angles and scaled, such as a picture card or a decal on the ground.
+Node& Card(World& world, std::string name, glm::vec3 at, glm::vec3 euler, float size,
+           std::shared_ptr<const Material> m) {
+    Node& n = world.Create(std::move(name));
+    n.SetLocal(at, Euler(euler.x, euler.y, euler.z), glm::vec3(size));
+    auto& r = n.Add<MeshRenderer>();
+    r.Mesh = Primitives::Quad();
+    r.Material = std::move(m);
+    return n;
+}
+
 // The fight camera over a dark ground, lit by a moon from above.
 struct Stage {
     Scene::World World;
@@ -237,11 +248,7 @@ TEST_F(SceneRender, PicturesShowUprightAndEdgesAreSmoothed) {
     m->BaseMap = std::make_shared<Render::Image>(picture);
     m->Unlit = true;
     // A card facing the camera: its top half shows the picture's top row.
-    Node& card = s.World.Create("Card");
-    card.SetLocal({0, 2, 3}, Euler(27, 0, 0), glm::vec3(3));
-    auto& r = card.Add<MeshRenderer>();
-    r.Mesh = Primitives::Quad();
-    r.Material = m;
+    Node& card = Card(s.World, "Card", {0, 2, 3}, {27, 0, 0}, 3, m);
     Render::Image image = s.Draw(Renderer(), "picture");
     Render::Rgba8 top = s.At(image, card.TransformPoint({0, 0.4f, 0}));
     Render::Rgba8 bottom = s.At(image, card.TransformPoint({0, -0.4f, 0}));
@@ -435,4 +442,25 @@ TEST_F(SceneRender, ALightLightsOnlyTheLayersItNames) {
     int lit = Luma(s.At(image, {-1, 1, 2.45f}));
     int unlit = Luma(s.At(image, {1, 1, 2.45f}));
     EXPECT_GT(lit, unlit + 60) << lit << " vs " << unlit;
+}
+
+TEST_F(SceneRender, ADepthBiasKeepsADecalOnItsGroundWhole) {
+    Stage s;
+    // A glow laid flat exactly on the ground's top, far down the lane where depth is coarse.
+    auto pool = std::make_shared<Material>();
+    pool->BaseColor = {0.8f, 0.6f, 0.3f, 1};
+    pool->Blend = BlendMode::Additive;
+    pool->Unlit = true;
+    pool->DepthBias = 2;
+    Card(s.World, "Pool", {0, 0, 22}, {90, 0, 0}, 6, pool);
+    Render::Image image = s.Draw(Renderer(), "depth_bias");
+    int ground = Luma(s.At(image, {5, 0, 22}));
+    int whole = 0, probes = 0;
+    for (float x = -2; x <= 2; x += 0.5f) {
+        for (float z = 20; z <= 24; z += 0.5f) {
+            ++probes;
+            whole += Luma(s.At(image, {x, 0, z})) > ground + 60;
+        }
+    }
+    EXPECT_EQ(whole, probes);
 }
