@@ -158,7 +158,8 @@ void ParticleSystem::Emit(int count, float oldest, float newest) {
         p.Age = count > 1 ? oldest + (newest - oldest) * (float(i) + 0.5f) / float(count) : oldest;
         p.Position = pos + vel * p.Age;
         p.StartSize = Main.StartSize.Pick(_random);
-        p.Rotation = Main.StartRotation.Pick(_random);
+        p.AngularVelocity = Main.StartAngularVelocity.Pick(_random);
+        p.Rotation = Main.StartRotation.Pick(_random) + p.AngularVelocity * p.Age;
         float c = _random.Value();
         p.StartColor = glm::mix(Main.StartColorA, Main.StartColorB, c);
         p.Seed = _random.Next();

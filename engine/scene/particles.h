@@ -53,6 +53,8 @@ struct ParticleMain {
     MinMax StartSpeed = 2;
     MinMax StartSize = 0.3f;
     MinMax StartRotation = 0;
+    // Degrees a second each particle turns by (discs on the ground, tumbling smoke).
+    MinMax StartAngularVelocity = 0;
     // Each particle starts with a colour between the two.
     glm::vec4 StartColorA{1};
     glm::vec4 StartColorB{1};

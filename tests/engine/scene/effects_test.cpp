@@ -1,4 +1,4 @@
-// Particles (nesting, play, stop, clear, manual steps), trails, ribbons and smooth noise.
+// Particles (nesting, play, stop, clear, manual steps, turning), trails, ribbons and smooth noise.
 #include <gtest/gtest.h>
 
 #include "engine/scene/effect_geometry.h"
@@ -235,4 +235,20 @@ TEST(Particles, EffectsOnABoneFollowTheLatePoseOfThisFrame) {
     EXPECT_NEAR(flash.WorldPosition(flash.Particles()[0]).x, 2, 1e-4);
     ASSERT_FALSE(trail.Points().empty());
     EXPECT_NEAR(trail.Points().back().Position.x, 2, 1e-4);
+}
+
+TEST(Particles, TurnAtTheirAngularVelocityFromBirth) {
+    Effect fx;
+    fx.Sparks->Main.StartRotation = 10;
+    fx.Sparks->Main.StartAngularVelocity = 90;
+    fx.World.Step(0.15f);
+    ASSERT_GT(fx.Sparks->ParticleCount(), 0u);
+    // Born during the step and already that old, so already turned as far.
+    for (const Particle& p : fx.Sparks->Particles()) {
+        EXPECT_NEAR(p.Rotation, 10 + 90 * p.Age, 1e-3f);
+    }
+    fx.World.Step(0.1f);
+    for (const Particle& p : fx.Sparks->Particles()) {
+        EXPECT_NEAR(p.Rotation, 10 + 90 * p.Age, 1e-3f);
+    }
 }
