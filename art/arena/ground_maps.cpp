@@ -111,6 +111,53 @@ std::shared_ptr<const Image> Flags(Palette p, int rows, int columns, unsigned se
     return Laid(p, rows, columns, 0.37f, 0.15f, 1.6f, seed, true);
 }
 
+std::shared_ptr<const Image> Gravel(Palette p, int pebbles, unsigned seed) {
+    // Pebbles sit at one jittered point per cell; each pixel takes the nearest, so the stones are
+    // irregular and the cells wrap with the picture. Faint rake lines run across the grain.
+    auto img = std::make_shared<Image>(Size, Size);
+    Rgb stone = FromHex(p.Stone);
+    Rgb gap = FromHex(p.Joint);
+    const float cell = float(Size) / float(pebbles);
+    auto point = [&](int cx, int cy) {
+        int wx = ((cx % pebbles) + pebbles) % pebbles, wy = ((cy % pebbles) + pebbles) % pebbles;
+        uint32_t h = Hash(uint32_t(wx), uint32_t(wy), seed);
+        return std::pair<float, float>{(float(cx) + 0.15f + 0.7f * Unit(h)) * cell,
+                                       (float(cy) + 0.15f + 0.7f * Unit(h >> 16)) * cell};
+    };
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            int cx = int(float(x) / cell), cy = int(float(y) / cell);
+            float best = 1e9f, second = 1e9f;
+            uint32_t id = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    auto [px, py] = point(cx + dx, cy + dy);
+                    float d = std::hypot(px - (float(x) + 0.5f), py - (float(y) + 0.5f));
+                    if (d < best) {
+                        second = best;
+                        best = d;
+                        int wx = ((cx + dx) % pebbles + pebbles) % pebbles;
+                        int wy = ((cy + dy) % pebbles + pebbles) % pebbles;
+                        id = Hash(uint32_t(wy), uint32_t(wx), seed + 7);
+                    } else if (d < second) {
+                        second = d;
+                    }
+                }
+            }
+            // Between two pebbles the gap shows; each stone is a little lighter at its crown.
+            float edge = std::clamp((second - best) / 1.6f, 0.0f, 1.0f);
+            float crown = 1.1f - 0.35f * std::clamp(best / cell, 0.0f, 1.0f);
+            float tone = 1 + (Unit(id) - 0.5f) * 2 * p.Spread;
+            Rgb c = Mix(gap, Scale(stone, tone * crown), edge);
+            float rake = 0.92f + 0.08f * std::sin(float(y) / float(Size) * 6.2831853f * 16 +
+                                                  0.6f * std::sin(float(x) / float(Size) * 6.2831853f * 2));
+            c = Scale(c, rake * (1 + Grain(x, y, seed) * 0.12f));
+            img->Set(x, y, Pack(c));
+        }
+    }
+    return img;
+}
+
 std::shared_ptr<const Image> Bricks(Palette p, int courses, int perCourse, unsigned seed) {
     return Laid(p, courses, perCourse, 0.5f, 0.1f, 1.8f, seed, false);
 }

@@ -19,6 +19,8 @@ struct Palette {
 std::shared_ptr<const Engine::Render::Image> Cobbles(Palette p, int rows, int columns, unsigned seed);
 // Large flags with thin joints and a few cracks.
 std::shared_ptr<const Engine::Render::Image> Flags(Palette p, int rows, int columns, unsigned seed);
+// Loose pebbles, about pebbles across the picture, with faint rake lines.
+std::shared_ptr<const Engine::Render::Image> Gravel(Palette p, int pebbles, unsigned seed);
 // Narrow bricks laid in courses.
 std::shared_ptr<const Engine::Render::Image> Bricks(Palette p, int courses, int perCourse, unsigned seed);
 // Slow ripples for still water.

@@ -23,14 +23,7 @@ void Fence(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
     // An iron railing on a low stone kerb, 2 wide, the pivot at its foot's middle.
     ModelKit k;
     k.Box({0, 0.15f, -0.05f}, {2, 0.3f, 0.3f}, Granite);
-    for (int i = 0; i < 11; ++i) {
-        float x = -0.95f + 0.19f * float(i);
-        k.Box({x, 0.95f, -0.05f}, {0.035f, 1.3f, 0.035f}, Iron);
-        k.Cone({x, 1.6f, -0.05f}, 0.04f, 0.12f, Iron, 4);
-    }
-    for (float y : {0.5f, 1.4f}) {
-        k.Box({0, y, -0.05f}, {2, 0.05f, 0.05f}, Iron);
-    }
+    k.Railing({-0.95f, 0.3f, -0.05f}, 1.9f, 1.3f, Iron, 0.19f);
     k.Box({0.98f, 0.9f, -0.05f}, {0.12f, 1.5f, 0.12f}, Iron);
     kit.Sides.push_back(&MakePiece(kit, "Iron_fence", k.Done("Iron_fence"), iron,
                                    {.Kind = PieceKind::Side, .Width = 2, .Depth = 0.3f, .Height = 1.7f}));
@@ -184,8 +177,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
     }
 }
 
-void CryptGate(ArenaKit& kit, const std::shared_ptr<const Material>& stone,
-               const std::shared_ptr<const Material>& glass) {
+void CryptGate(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     // Faces +z: low broken slabs at the front either side of an open middle, the crypt's stone
     // portal behind with its gate thrown open on a stair going down, lit from beneath.
     ModelKit k;
@@ -202,13 +194,22 @@ void CryptGate(ArenaKit& kit, const std::shared_ptr<const Material>& stone,
         k.Box({0, 0.05f - 0.0f * float(i), -0.5f - 0.2f * float(i)}, {2.0f, 0.1f, 0.2f},
               Shade(Granite, 0.9f - 0.15f * float(i)));
     }
+    // Candlelight rising from the stair below: brightest at the threshold, fading up the opening.
     ModelKit g;
-    g.Box({0, 0.6f, -1.05f}, {1.6f, 1.0f, 0.05f}, glm::vec4(1));
+    g.Box({0, 0.35f, -1.05f}, {1.6f, 0.5f, 0.05f}, Hex(0xc88a48));
+    g.Box({0, 0.9f, -1.06f}, {1.6f, 0.6f, 0.05f}, Hex(0x6a4426));
+    g.Box({0, 1.6f, -1.07f}, {1.6f, 0.8f, 0.05f}, Hex(0x2a1c14));
     Node& n = MakePiece(kit, "Prop_crypt_gate", k.Done("Prop_crypt_gate"), stone,
                         {.Kind = PieceKind::Landmark, .Width = 4.6f, .Depth = d, .Height = 5.6f});
-    AddLamp(n, g.Done("Prop_crypt_gate_glass"), glass, {0, 0.8f, -0.5f}, 2, 4);
+    AddLamp(n, g.Done("Prop_crypt_gate_glass"), DoorGlow(), {0, 0.6f, -0.2f}, 5, 4.5f);
     kit.BossLandmarks.push_back(&n);
 }
+
+// The cemetery's rift is pale and cold: bone light and blue-white lamps under the violet.
+const RiftTint GravesRift{.Filter = {0.97f, 0.97f, 1.08f},
+                          .Lift = {0.022f, 0.022f, 0.032f},
+                          .Saturation = 0.95f,
+                          .Lamp = {0.7f, 0.82f, 1.0f, 1}};
 
 ArenaMood Mood(const char* name) {
     ArenaMood m;
@@ -241,21 +242,22 @@ void Moods(ArenaKit& kit) {
     night.Post = Grade(0.35f, 1.1f, 0.85f, {0.95f, 0.98f, 1.05f}, {0.008f, 0.01f, 0.02f}, 0.85f, 0.35f);
     kit.Moods.push_back(night);
 
+    // The rite burns red in the fog and the candles; the moon is only dimmed towards rose.
     ArenaMood ritual = Mood("ritual");
-    ritual.Fog = {0.16f, 0.05f, 0.05f, 1};
+    ritual.Fog = {0.13f, 0.06f, 0.07f, 1};
     ritual.FogStart = 9;
     ritual.FogEnd = 30;
-    ritual.Sky = {0.32f, 0.16f, 0.16f, 1};
-    ritual.Equator = {0.22f, 0.1f, 0.1f, 1};
-    ritual.Ground = {0.1f, 0.06f, 0.06f, 1};
-    ritual.Moon = {0.95f, 0.4f, 0.35f, 1};
+    ritual.Sky = {0.28f, 0.21f, 0.23f, 1};
+    ritual.Equator = {0.2f, 0.13f, 0.14f, 1};
+    ritual.Ground = {0.1f, 0.07f, 0.07f, 1};
+    ritual.Moon = {0.8f, 0.62f, 0.68f, 1};
     ritual.MoonIntensity = 0.7f;
-    ritual.Lamp = {1.0f, 0.35f, 0.25f, 1};
+    ritual.Lamp = {1.0f, 0.38f, 0.26f, 1};
     ritual.LampScale = 1.2f;
-    ritual.Post = Grade(0.33f, 1.1f, 0.9f, {1.04f, 0.95f, 0.94f}, {0.02f, 0.0f, 0.0f}, 1.1f, 0.45f);
+    ritual.Post = Grade(0.33f, 1.1f, 0.95f, {1.02f, 0.97f, 0.98f}, {0.012f, 0.004f, 0.006f}, 1.1f, 0.45f);
     kit.Moods.push_back(ritual);
 
-    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.13f, 1}, 9, 30);
+    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.13f, 1}, 9, 30, GravesRift);
     rift.MoonAngles = {58, 20};
     kit.Moods.push_back(rift);
 }
@@ -267,7 +269,7 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "cemetery";
         k->Layouts = {"graves"};
-        k->Road = Ground("Gravel_Path", GroundMaps::Cobbles({0x5a554c, 0x2a2620, 0.3f}, 18, 22, 51), 0.5f);
+        k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.5f);
         k->Walk = Ground("Path_Kerb", GroundMaps::Flags({0x66645c, 0x1c1a16, 0.12f}, 4, 2, 52), 0.55f);
         k->Backlot = Ground("Grave_Turf", GroundMaps::Flags({0x2e3626, 0x1e2418, 0.35f}, 2, 2, 53), 0.45f);
         k->Water = Ground("Grave_Pond", GroundMaps::Ripples(0x0e1412, 0x2c3a34, 54), 0.95f);
@@ -281,7 +283,7 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         Graves(*k, stone);
         Statues(*k, stone);
         Lamps(*k, paint, glass);
-        CryptGate(*k, stone, glass);
+        CryptGate(*k, stone);
         Moods(*k);
         return std::shared_ptr<const ArenaKit>(std::move(k));
     }();

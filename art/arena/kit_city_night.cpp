@@ -2,6 +2,7 @@
 // a monument, a skyline of spires and stacks, and the trash throne.
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
@@ -53,7 +54,28 @@ void Facade(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed, bo
             }
         }
     }
-    k.Box({0, h - 0.2f, 0.12f}, {w + 0.1f, 0.4f, 0.3f}, Trim);
+    k.Cornice({0, h, 0}, w, 0.34f, Trim);
+    // A shop's first floor has a balcony on stone brackets behind iron railings.
+    if (shop && h > 5.4f) {
+        float y = 2.8f + 0.02f;
+        k.Box({w * 0.18f, y - 0.12f, 0.3f}, {w * 0.5f, 0.1f, 0.6f}, DarkTrim);
+        for (float x : {-0.4f, 0.4f}) {
+            k.Box({w * 0.18f + x * w * 0.5f, y - 0.35f, 0.18f}, {0.12f, 0.35f, 0.36f}, Trim);
+        }
+        k.Railing({w * 0.18f - w * 0.25f, y - 0.07f, 0.58f}, w * 0.5f, 0.9f, Iron);
+    }
+    // At the street, where the camera looks: steps up to the door, a cellar well behind railings
+    // under a plain window, and mullions in the ground-floor glass.
+    k.Box({-w * 0.3f, 0.07f, 0.2f}, {1.2f, 0.14f, 0.4f}, Shade(DarkTrim, 1.2f));
+    k.Box({-w * 0.3f, 0.19f, 0.12f}, {1.05f, 0.1f, 0.24f}, Shade(DarkTrim, 1.3f));
+    if (!shop) {
+        k.Box({w * 0.18f, 0.02f, 0.28f}, {0.85f, 0.04f, 0.5f}, Hex(0x0c0d10));
+        k.Railing({w * 0.18f - 0.45f, 0, 0.54f}, 0.9f, 0.85f, Iron);
+    }
+    float pane = shop ? w * 0.45f : 0.7f;
+    for (float t : {-0.25f, 0.25f}) {
+        k.Box({w * 0.18f + pane * t, 1.5f, 0.1f}, {0.05f, shop ? 1.5f : 1.1f, 0.04f}, Trim);
+    }
     k.Roof({0, 0, -d / 2}, {w, h, d}, 1.6f, Slate);
 }
 
@@ -143,19 +165,25 @@ void EndCap(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
 void Props(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     {
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 0.28f, 0.9f, Hex(0x5a3c22), 10);
-        for (float y : {0.12f, 0.45f, 0.78f}) {
-            k.Cylinder({0, y - 0.03f, 0}, 0.295f, 0.06f, Iron, 10);
-        }
-        k.Cylinder({0, 0.9f, 0}, 0.24f, 0.02f, Hex(0x3a2816), 10);
+        k.Barrel({0, 0, 0}, 0.26f, 0.9f, Hex(0x5a3c22), Iron);
         kit.Props.push_back(
             &MakePiece(kit, "Barrel", k.Done("Barrel"), paint,
                        {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 0.92f}));
     }
     auto crate = [](ModelKit& k, glm::vec3 at, float s, float yaw) {
-        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s), Hex(0x6a4c2c), yaw);
-        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s + 0.02f, s * 0.14f, s + 0.02f), Hex(0x4a3420), yaw);
-        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s * 0.14f, s + 0.02f, s + 0.02f), Hex(0x4a3420), yaw);
+        const glm::vec4 board = Hex(0x6a4c2c), batten = Hex(0x4a3420);
+        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s), board, yaw);
+        // Battens round the edges and across the middle, standing proud of the boards.
+        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s + 0.02f, s * 0.14f, s + 0.02f), batten, yaw);
+        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s * 0.14f, s + 0.02f, s + 0.02f), batten, yaw);
+        for (float y : {0.04f, 0.96f}) {
+            k.Box(at + glm::vec3(0, s * y, 0), glm::vec3(s + 0.02f, s * 0.08f, s + 0.02f), batten, yaw);
+        }
+        float c = std::cos(glm::radians(yaw)) * s * 0.47f, n = std::sin(glm::radians(yaw)) * s * 0.47f;
+        for (glm::vec2 corner : {glm::vec2(c - n, -n - c), glm::vec2(c + n, -n + c), glm::vec2(-c - n, n - c),
+                                 glm::vec2(-c + n, n + c)}) {
+            k.Box(at + glm::vec3(corner.x, s / 2, corner.y), {s * 0.09f, s + 0.01f, s * 0.09f}, batten, yaw);
+        }
     };
     {
         ModelKit k;
@@ -197,21 +225,34 @@ void Props(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     }
 }
 
+// Rain standing on the flags: a few overlapping thin discs of black glass that catch the lamps.
+void Puddles(ArenaKit& kit, const std::shared_ptr<const Material>& water) {
+    ModelKit k;
+    const glm::vec4 dark = Hex(0x0e1116);
+    k.Cylinder({0, 0, 0}, 0.32f, 0.006f, dark, 12);
+    k.Cylinder({0.26f, 0, 0.08f}, 0.2f, 0.006f, Shade(dark, 1.1f), 10);
+    k.Cylinder({-0.24f, 0, -0.06f}, 0.16f, 0.006f, Shade(dark, 0.9f), 10);
+    kit.Props.push_back(
+        &MakePiece(kit, "Puddle", k.Done("Puddle"), water,
+                   {.Kind = PieceKind::Prop, .Width = 0.9f, .Depth = 0.66f, .Height = 0.01f}));
+}
+
 void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
            const std::shared_ptr<const Material>& glass) {
     {
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 0.14f, 0.35f, Iron, 8);
-        k.Cylinder({0, 0.35f, 0}, 0.06f, 2.65f, Iron, 8);
+        // A fluted foot, a slender post with a collar and the lamplighter's ladder bar, and the
+        // lantern's cage.
+        k.Tapered({0, 0, 0}, 0.2f, 0.14f, 0.12f, Iron, 8);
+        k.Tapered({0, 0.12f, 0}, 0.14f, 0.08f, 0.5f, Iron, 8);
+        k.Cylinder({0, 0.62f, 0}, 0.06f, 2.3f, Iron, 8);
         k.Cylinder({0, 1.1f, 0}, 0.09f, 0.12f, Hex(0x2c2a26), 8);
-        k.Box({0, 2.95f, 0}, {0.5f, 0.05f, 0.05f}, Iron);
-        k.Box({0, 3.0f, 0}, {0.3f, 0.06f, 0.3f}, Iron);
-        k.Cone({0, 3.5f, 0}, 0.26f, 0.22f, Iron, 4);
-        for (float x : {-0.14f, 0.14f}) {
-            for (float z : {-0.14f, 0.14f}) {
-                k.Box({x, 3.25f, z}, {0.03f, 0.46f, 0.03f}, Iron);
-            }
+        k.Tapered({0, 2.8f, 0}, 0.06f, 0.12f, 0.16f, Iron, 8);
+        k.Box({0, 2.86f, 0}, {0.56f, 0.05f, 0.05f}, Iron);
+        for (float x : {-0.26f, 0.26f}) {
+            k.Cone({x, 2.88f, 0}, 0.035f, 0.08f, Iron, 4);
         }
+        k.Cage({0, 3.25f, 0}, {0.28f, 0.46f, 0.28f}, Iron);
         ModelKit g;
         g.Box({0, 3.25f, 0}, {0.25f, 0.42f, 0.25f}, glm::vec4(1));
         Node& n = MakePiece(kit, "Gas_Lamp", k.Done("Gas_Lamp"), paint,
@@ -223,8 +264,10 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         ModelKit k;
         k.Box({0, 0.1f, -0.26f}, {0.14f, 0.3f, 0.06f}, Iron);
         k.Box({0, 0.2f, -0.02f}, {0.04f, 0.04f, 0.5f}, Iron);
+        // A scroll under the arm, then the lantern hanging in its cage.
+        k.Box({0, 0.05f, -0.12f}, {0.03f, 0.03f, 0.26f}, Iron);
         k.Box({0, 0.1f, 0.22f}, {0.04f, 0.2f, 0.04f}, Iron);
-        k.Box({0, -0.02f, 0.22f}, {0.24f, 0.05f, 0.24f}, Iron);
+        k.Cage({0, -0.22f, 0.22f}, {0.22f, 0.36f, 0.22f}, Iron);
         k.Cone({0, -0.42f, 0.22f}, 0.14f, -0.12f, Iron, 4);
         ModelKit g;
         g.Box({0, -0.22f, 0.22f}, {0.2f, 0.34f, 0.2f}, glm::vec4(1));
@@ -371,7 +414,7 @@ void Moods(ArenaKit& kit) {
     occult.Post = Grade(0.35f, 1.12f, 1.1f, {0.92f, 1.02f, 1.04f}, {0.0f, 0.02f, 0.02f}, 1.1f, 0.4f);
     kit.Moods.push_back(occult);
 
-    ArenaMood rift = RiftMood({0.15f, 0.06f, 0.13f, 1}, 9, 32);
+    ArenaMood rift = RiftMood({0.15f, 0.06f, 0.13f, 1}, 9, 32, {});
     kit.Moods.push_back(rift);
 }
 
@@ -398,6 +441,7 @@ std::shared_ptr<const ArenaKit> CityNightKit() {
         Overhang(*k, paint);
         EndCap(*k, paint);
         Props(*k, paint);
+        Puddles(*k, Paint("City_Puddle", 0.97f));
         Lamps(*k, paint, glass);
         Monument(*k, stone);
         TrashThrone(*k, paint);

@@ -39,6 +39,14 @@ void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed)
         if (door) {
             k.Box({x, 1.2f, 0.05f}, {step * 0.6f, 2.4f, 0.08f}, Shade(Timber, 0.8f));
             k.Box({x, 1.2f, 0.1f}, {0.06f, 2.4f, 0.04f}, Iron);
+            // Planked leaves on strap hinges, and a worn sill of granite.
+            for (float t : {-0.36f, -0.18f, 0.18f, 0.36f}) {
+                k.Box({x + step * 0.6f * t, 1.2f, 0.095f}, {0.025f, 2.35f, 0.02f}, Shade(Timber, 0.6f));
+            }
+            for (float y : {0.5f, 1.9f}) {
+                k.Box({x, y, 0.11f}, {step * 0.56f, 0.07f, 0.03f}, Iron);
+            }
+            k.Box({x, 0.04f, 0.22f}, {step * 0.66f, 0.08f, 0.3f}, Granite);
             k.Arch({x, 2.4f, 0.08f}, step * 0.3f, 0.14f, 0.14f, Shade(wall, 1.2f), 6);
         } else {
             k.Box({x, 1.5f, 0.05f}, {0.8f, 1.1f, 0.08f}, (i + seed) % 3 == 0 ? Lit : Pane);
@@ -53,7 +61,10 @@ void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed)
     k.Box({0, h - 0.35f, 0.6f}, {0.2f, 0.2f, 1.3f}, Timber);
     k.Box({0, h - 1.2f, 1.15f}, {0.03f, 1.6f, 0.03f}, Iron);
     k.Box({0, h - 2.0f, 1.15f}, {0.14f, 0.14f, 0.08f}, Iron);
-    k.Box({0, h - 0.1f, 0.12f}, {w + 0.1f, 0.3f, 0.3f}, Granite);
+    // A painted name board over the ground floor, and a cornice under the eaves.
+    k.Box({0, 2.95f, 0.1f}, {w * 0.7f, 0.42f, 0.06f}, Hex(0x2a3a34));
+    k.Box({0, 2.95f, 0.135f}, {w * 0.6f, 0.12f, 0.02f}, Shade(Brass, 1.2f));
+    k.Cornice({0, h, 0}, w + 0.1f, 0.32f, Granite, 0.6f);
     k.Roof({0, 0, -d / 2}, {w, h, d}, 1.4f, Hex(0x2a2c30));
 }
 
@@ -325,6 +336,12 @@ void DivingBell(ArenaKit& kit, const std::shared_ptr<const Material>& iron,
     kit.BossLandmarks.push_back(&n);
 }
 
+// The harbour's rift is cold: violet over sea-teal, with teal lamps.
+const RiftTint DocksRift{.Filter = {0.92f, 1.0f, 1.08f},
+                         .Lift = {0.0f, 0.012f, 0.03f},
+                         .Saturation = 1.15f,
+                         .Lamp = {0.4f, 0.95f, 0.9f, 1}};
+
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -370,7 +387,7 @@ void Moods(ArenaKit& kit) {
     deep.Post = Grade(0.35f, 1.1f, 1.05f, {0.88f, 1.03f, 1.04f}, {0.0f, 0.02f, 0.02f}, 1.1f, 0.42f);
     kit.Moods.push_back(deep);
 
-    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.14f, 1}, 9, 32);
+    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.14f, 1}, 9, 32, DocksRift);
     rift.MoonAngles = {40, -50};
     kit.Moods.push_back(rift);
 }

@@ -290,6 +290,12 @@ void ForgeFurnace(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
     kit.BossLandmarks.push_back(&n);
 }
 
+// The works' rift smoulders: violet over ember red.
+const RiftTint WorksRift{.Filter = {1.04f, 0.93f, 1.0f},
+                         .Lift = {0.02f, 0.006f, 0.014f},
+                         .Saturation = 1.1f,
+                         .Lamp = {1.0f, 0.5f, 0.36f, 1}};
+
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -321,22 +327,24 @@ void Moods(ArenaKit& kit) {
     night.Post = Grade(0.35f, 1.1f, 0.95f, {0.98f, 0.98f, 1.02f}, {0.01f, 0.01f, 0.015f}, 0.8f, 0.32f);
     kit.Moods.push_back(night);
 
+    // The furnaces' glow is in the fog and the lamps; the moon stays a pale, warm grey, so the
+    // picture keeps its contrast and the fighters their colours.
     ArenaMood forge = Mood("forge");
-    forge.Fog = {0.2f, 0.08f, 0.04f, 1};
+    forge.Fog = {0.17f, 0.09f, 0.06f, 1};
     forge.FogStart = 9;
     forge.FogEnd = 30;
-    forge.Sky = {0.4f, 0.22f, 0.14f, 1};
-    forge.Equator = {0.28f, 0.14f, 0.08f, 1};
-    forge.Ground = {0.14f, 0.08f, 0.05f, 1};
-    forge.Moon = {1.0f, 0.55f, 0.3f, 1};
+    forge.Sky = {0.32f, 0.25f, 0.21f, 1};
+    forge.Equator = {0.22f, 0.16f, 0.12f, 1};
+    forge.Ground = {0.12f, 0.09f, 0.07f, 1};
+    forge.Moon = {0.9f, 0.72f, 0.58f, 1};
     forge.MoonIntensity = 0.7f;
-    forge.Lamp = {1.0f, 0.5f, 0.2f, 1};
+    forge.Lamp = {1.0f, 0.52f, 0.22f, 1};
     forge.LampScale = 1.3f;
     forge.Wet = 0.6f;
-    forge.Post = Grade(0.32f, 1.12f, 1.12f, {1.08f, 0.95f, 0.85f}, {0.025f, 0.01f, 0.0f}, 1.15f, 0.4f);
+    forge.Post = Grade(0.32f, 1.1f, 1.02f, {1.03f, 0.98f, 0.93f}, {0.012f, 0.008f, 0.004f}, 1.15f, 0.4f);
     kit.Moods.push_back(forge);
 
-    ArenaMood rift = RiftMood({0.14f, 0.06f, 0.12f, 1}, 9, 30);
+    ArenaMood rift = RiftMood({0.14f, 0.06f, 0.12f, 1}, 9, 30, WorksRift);
     rift.MoonAngles = {48, 30};
     kit.Moods.push_back(rift);
 }

@@ -1,5 +1,7 @@
 // The manor quarter: clipped hedges along a raked path, villas set back beyond the lawns, a
 // wrought gate, statues, a fountain, urns, garden lamps and the palace entrance.
+#include <cmath>
+
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
 #include "art/arena/kit_parts.h"
@@ -34,31 +36,74 @@ void Hedge(ArenaKit& kit, const std::shared_ptr<const Material>& leaf) {
                                    {.Kind = PieceKind::Side, .Width = 2.4f, .Depth = 0.7f, .Height = 1.55f}));
 }
 
-// A villa's front: the face is the plane z = 0, a columned porch, tall windows, some lit.
+// A villa's front: the face is the plane z = 0. A rusticated ground floor with quoins, tall
+// windows in moulded surrounds (pediments below, cornices above, some lit), a cornice, and a
+// columned porch with a balustraded balcony over it and balustraded steps before it.
 void VillaBody(ModelKit& k, float w, float h, glm::vec4 wall, int seed) {
     const float d = 6;
     k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
     k.Box({0, 0.4f, 0.04f}, {w, 0.8f, 0.1f}, Shade(wall, 0.8f));
+    // Rustication: the ground floor's courses read as grooves.
+    for (float y = 1.1f; y < 3.1f; y += 0.42f) {
+        k.Box({0, y, 0.035f}, {w, 0.05f, 0.05f}, Shade(wall, 0.72f));
+    }
+    // Quoins at both corners, long and short in turn.
+    for (float s : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 9; ++i) {
+            float y = 0.8f + 0.6f * float(i);
+            if (y + 0.3f > h - 0.5f) {
+                break;
+            }
+            float qw = i % 2 ? 0.42f : 0.62f;
+            k.Box({s * (w / 2 - qw / 2 + 0.02f), y + 0.27f, 0.05f}, {qw, 0.52f, 0.1f}, Cream);
+        }
+    }
     int columns = int(w / 1.4f);
     float step = w / float(columns);
     for (int i = 0; i < columns; ++i) {
         float x = -w / 2 + step * (float(i) + 0.5f);
         for (float y : {1.0f, 3.6f}) {
+            if (std::abs(x) < 1.5f && y < 2) {
+                continue; // behind the porch
+            }
             bool lit = (i + seed + int(y)) % 3 == 0;
             k.Box({x, y + 0.9f, 0.03f}, {0.8f, 1.7f, 0.08f}, lit ? Lit : Pane);
-            k.Box({x, y + 1.9f, 0.08f}, {1.0f, 0.16f, 0.14f}, Cream);
+            // Glazing bars, the surround, the sill and the head.
+            k.Box({x, y + 0.9f, 0.08f}, {0.04f, 1.7f, 0.03f}, Cream);
+            k.Box({x, y + 1.2f, 0.08f}, {0.8f, 0.04f, 0.03f}, Cream);
+            for (float side : {-0.46f, 0.46f}) {
+                k.Box({x + side, y + 0.9f, 0.07f}, {0.1f, 1.85f, 0.1f}, Cream);
+            }
+            k.Box({x, y - 0.02f, 0.1f}, {1.06f, 0.08f, 0.18f}, Cream);
+            if (y < 2) {
+                k.Roof({x, y + 1.85f, 0.1f}, {1.1f, 0, 0.16f}, 0.32f, Cream);
+            } else {
+                k.Box({x, y + 1.9f, 0.1f}, {1.1f, 0.14f, 0.18f}, Cream);
+                k.Balustrade({x - 0.5f, y - 0.6f, 0.2f}, 1.0f, 0.55f, Cream, 0.2f);
+            }
         }
     }
     k.Box({0, 3.2f, 0.08f}, {w, 0.2f, 0.16f}, Cream);
-    k.Box({0, h - 0.2f, 0.14f}, {w + 0.2f, 0.4f, 0.3f}, Cream);
+    k.Cornice({0, h, 0}, w + 0.1f, 0.4f, Cream, 0.45f);
     k.Roof({0, 0, -d / 2}, {w, h, d}, 2.0f, Slate);
-    // The porch: four columns under a pediment.
-    for (int i = 0; i < 4; ++i) {
-        k.Cylinder({-1.2f + 0.8f * float(i), 0.3f, 1.0f}, 0.14f, 2.8f, Cream, 8);
-    }
+    // The porch: a marble floor on two steps, four columns with bases and capitals under an
+    // entablature with a balustraded balcony, and a panelled door lit from the hall behind.
     k.Box({0, 0.15f, 0.6f}, {3.0f, 0.3f, 1.4f}, Marble);
+    k.Box({0, 0.08f, 1.45f}, {2.2f, 0.16f, 0.5f}, Shade(Marble, 0.92f));
+    for (float s : {-1.0f, 1.0f}) {
+        k.Balustrade({s > 0 ? 1.12f : -1.62f, 0.3f, 1.2f}, 0.5f, 0.7f, Cream, 0.18f);
+    }
+    for (int i = 0; i < 4; ++i) {
+        float x = -1.2f + 0.8f * float(i);
+        k.Box({x, 0.38f, 1.0f}, {0.36f, 0.16f, 0.36f}, Cream);
+        k.Tapered({x, 0.46f, 1.0f}, 0.15f, 0.12f, 2.5f, Cream, 10);
+        k.Box({x, 3.0f, 1.0f}, {0.34f, 0.12f, 0.34f}, Cream);
+    }
+    k.Box({0, 1.3f, 0.05f}, {1.1f, 2.1f, 0.06f}, Shade(Lit, 0.9f));
+    k.Box({0, 1.3f, 0.09f}, {0.06f, 2.1f, 0.04f}, Hex(0x3a2816));
+    k.Box({0, 2.45f, 0.08f}, {1.3f, 0.14f, 0.1f}, Cream);
     k.Box({0, 3.2f, 0.7f}, {3.0f, 0.25f, 1.2f}, Cream);
-    k.Roof({0, 3.3f, 0.7f}, {3.0f, 0, 1.2f}, 0.6f, Cream);
+    k.Balustrade({-1.5f, 3.32f, 1.2f}, 3.0f, 0.6f, Cream, 0.2f);
 }
 
 std::shared_ptr<const Mesh> FarVilla(float w, float h, glm::vec4 wall) {
@@ -164,9 +209,11 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
     {
         ModelKit k;
         k.Bevelled({0, 0.25f, 0}, {0.36f, 0.5f, 0.36f}, 0.04f, Cream);
-        k.Cylinder({0, 0.5f, 0}, 0.05f, 2.5f, Iron, 8);
+        k.Cylinder({0, 0.5f, 0}, 0.05f, 2.4f, Iron, 8);
+        k.Cone({0, 2.9f, 0}, 0.07f, 0.3f, Gilt, 6);
         for (float s : {-1.0f, 1.0f}) {
             k.Box({s * 0.25f, 2.9f, 0}, {0.5f, 0.04f, 0.04f}, Iron);
+            k.Cage({s * 0.45f, 3.12f, 0}, {0.2f, 0.32f, 0.2f}, Iron);
             k.Cone({s * 0.45f, 3.3f, 0}, 0.15f, 0.18f, Gilt, 6);
         }
         ModelKit g;
@@ -175,7 +222,9 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         }
         Node& n = MakePiece(kit, "Garden_Lamp", k.Done("Garden_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 1.1f, .Depth = 0.4f, .Height = 3.5f});
-        AddLamp(n, g.Done("Garden_Lamp_glass"), glass, {0, 3.1f, 0}, 15, 9);
+        // The light hangs before the lamp, clear of its post and arms: a point light a hand's
+        // breadth from iron makes that iron glare.
+        AddLamp(n, g.Done("Garden_Lamp_glass"), glass, {0, 3.15f, 0.35f}, 15, 9);
         kit.StreetLights.push_back(&n);
     }
     {
@@ -192,8 +241,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
     }
 }
 
-void PalaceEntrance(ArenaKit& kit, const std::shared_ptr<const Material>& stone,
-                    const std::shared_ptr<const Material>& glass) {
+void PalaceEntrance(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     // Faces +z: low balustrades at the front either side of an open middle, the palace's
     // stair rising behind to a lit doorway under a pediment on columns.
     ModelKit k;
@@ -213,13 +261,25 @@ void PalaceEntrance(ArenaKit& kit, const std::shared_ptr<const Material>& stone,
     k.Box({0, 4.3f, -1.15f}, {4.0f, 0.4f, 0.7f}, Cream);
     k.Roof({0, 4.5f, -1.15f}, {4.0f, 0, 0.7f}, 0.9f, Cream);
     k.Box({0, 5.0f, -0.8f}, {0.5f, 0.4f, 0.05f}, Gilt);
+    // The hall's chandeliers seen through the open doors: warm gold, a little brighter low down,
+    // with the doors' leaves dark either side.
     ModelKit g;
-    g.Box({0, 1.7f, -1.38f}, {0.9f, 1.7f, 0.04f}, glm::vec4(1));
+    g.Box({0, 1.25f, -1.38f}, {0.9f, 0.8f, 0.04f}, Hex(0xd8a866));
+    g.Box({0, 2.15f, -1.39f}, {0.9f, 1.0f, 0.04f}, Hex(0x9a7040));
+    for (float s : {-1.0f, 1.0f}) {
+        g.Box({s * 0.58f, 1.7f, -1.3f}, {0.26f, 1.9f, 0.04f}, Hex(0x3a2616), s * 30);
+    }
     Node& n = MakePiece(kit, "Prop_palace_entrance", k.Done("Prop_palace_entrance"), stone,
                         {.Kind = PieceKind::Landmark, .Width = 5.0f, .Depth = d, .Height = 5.6f});
-    AddLamp(n, g.Done("Prop_palace_entrance_glass"), glass, {0, 1.7f, -0.8f}, 2, 4);
+    AddLamp(n, g.Done("Prop_palace_entrance_glass"), DoorGlow(), {0, 1.2f, -0.4f}, 5, 4.5f);
     kit.BossLandmarks.push_back(&n);
 }
+
+// The manor's rift keeps the ballroom's gilt: rose and gold under the violet.
+const RiftTint ManorRift{.Filter = {1.06f, 0.95f, 1.0f},
+                         .Lift = {0.025f, 0.012f, 0.02f},
+                         .Saturation = 1.2f,
+                         .Lamp = {1.0f, 0.72f, 0.45f, 1}};
 
 ArenaMood Mood(const char* name) {
     ArenaMood m;
@@ -267,7 +327,7 @@ void Moods(ArenaKit& kit) {
     ball.Post = Grade(0.35f, 1.08f, 1.15f, {1.06f, 0.97f, 0.98f}, {0.02f, 0.01f, 0.015f}, 1.2f, 0.35f);
     kit.Moods.push_back(ball);
 
-    ArenaMood rift = RiftMood({0.13f, 0.06f, 0.14f, 1}, 9, 32);
+    ArenaMood rift = RiftMood({0.13f, 0.06f, 0.14f, 1}, 9, 32, ManorRift);
     rift.MoonAngles = {45, -15};
     kit.Moods.push_back(rift);
 }
@@ -279,7 +339,7 @@ std::shared_ptr<const ArenaKit> ManorKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "manor";
         k->Layouts = {"garden"};
-        k->Road = Ground("Raked_Gravel", GroundMaps::Cobbles({0x6e675a, 0x3a342a, 0.25f}, 20, 24, 61), 0.45f);
+        k->Road = Ground("Raked_Gravel", GroundMaps::Gravel({0x7a7262, 0x2e2a22, 0.22f}, 40, 61), 0.45f);
         k->Walk = Ground("Garden_Flags", GroundMaps::Flags({0x7a7466, 0x24201a, 0.1f}, 4, 3, 62), 0.6f);
         k->Backlot = Ground("Lawn", GroundMaps::Flags({0x2a3a22, 0x24321e, 0.2f}, 2, 2, 63), 0.4f);
         k->Water = Ground("Garden_Pond", GroundMaps::Ripples(0x0e1618, 0x2c4048, 64), 0.96f);
@@ -292,7 +352,7 @@ std::shared_ptr<const ArenaKit> ManorKit() {
         Villas(*k, paint);
         Lawn(*k, stone);
         Lamps(*k, paint, glass);
-        PalaceEntrance(*k, stone, glass);
+        PalaceEntrance(*k, stone);
         Moods(*k);
         return std::shared_ptr<const ArenaKit>(std::move(k));
     }();

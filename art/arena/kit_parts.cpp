@@ -86,6 +86,16 @@ std::shared_ptr<const PostProfile> Grade(float exposure, float contrast, float s
     return p;
 }
 
+std::shared_ptr<const Material> DoorGlow() {
+    static const std::shared_ptr<const Material> glow = [] {
+        auto m = std::make_shared<Material>();
+        m->Name = "Door_Glow";
+        m->Unlit = true;
+        return std::shared_ptr<const Material>(m);
+    }();
+    return glow;
+}
+
 std::shared_ptr<const Material> PoolMaterial() {
     static const std::shared_ptr<const Material> pool = [] {
         auto m = std::make_shared<Material>();
@@ -93,12 +103,14 @@ std::shared_ptr<const Material> PoolMaterial() {
         m->BaseMap = GroundMaps::PoolDisc();
         m->Blend = BlendMode::Additive;
         m->Unlit = true;
+        // Lies 0.02 above the ground: without a bias it flickers into the slab at a distance.
+        m->DepthBias = 2;
         return std::shared_ptr<const Material>(m);
     }();
     return pool;
 }
 
-ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd) {
+ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd, const RiftTint& tint) {
     ArenaMood rift;
     rift.Name = "rift";
     rift.Fog = fog;
@@ -108,9 +120,9 @@ ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd) {
     rift.Equator = {0.22f, 0.12f, 0.2f, 1};
     rift.Moon = {0.85f, 0.35f, 0.95f, 1};
     rift.MoonIntensity = 0.8f;
-    rift.Lamp = {1.0f, 0.4f, 0.5f, 1};
+    rift.Lamp = tint.Lamp;
     rift.Key = {1.0f, 0.8f, 0.9f, 1};
-    rift.Post = Grade(0.3f, 1.15f, 1.2f, {1.04f, 0.92f, 1.06f}, {0.02f, 0.0f, 0.025f}, 1.2f, 0.45f);
+    rift.Post = Grade(0.3f, 1.15f, tint.Saturation, tint.Filter, tint.Lift, 1.2f, 0.45f);
     return rift;
 }
 

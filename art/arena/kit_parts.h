@@ -50,9 +50,20 @@ std::shared_ptr<const Engine::Scene::PostProfile> Grade(float exposure, float co
                                                         glm::vec3 filter, glm::vec3 lift, float bloom,
                                                         float vignette);
 
+// The glow of a doorway lit from within: unlit, in the colours painted on its mesh, so a whole
+// opening shows a soft light instead of a lamp glass's glare.
+std::shared_ptr<const Engine::Scene::Material> DoorGlow();
 // The soft additive disc laid under lamps left dark.
 std::shared_ptr<const Engine::Scene::Material> PoolMaterial();
-// The rift: the same violet otherworld in every region, over the region's own fog.
-ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd);
+// How a region's rift differs: the grade's filter, lift and saturation and the lamps' colour, so
+// the violet otherworld still reads as that region's streets.
+struct RiftTint {
+    glm::vec3 Filter{1.04f, 0.92f, 1.06f};
+    glm::vec3 Lift{0.02f, 0.0f, 0.025f};
+    float Saturation = 1.2f;
+    glm::vec4 Lamp{1.0f, 0.4f, 0.5f, 1};
+};
+// The rift: the same violet otherworld in every region, over the region's own fog and grade.
+ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd, const RiftTint& tint);
 
 } // namespace Taluma::Art::Arena

@@ -227,6 +227,12 @@ void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     kit.BossLandmarks.push_back(&n);
 }
 
+// The sewer's rift keeps its bilious lamps under the violet.
+const RiftTint SewerRift{.Filter = {0.95f, 1.03f, 1.0f},
+                         .Lift = {0.0f, 0.018f, 0.012f},
+                         .Saturation = 1.1f,
+                         .Lamp = {0.7f, 1.0f, 0.45f, 1}};
+
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -273,7 +279,7 @@ void Moods(ArenaKit& kit) {
     toxic.Post = Grade(0.25f, 1.1f, 0.95f, {0.97f, 1.03f, 0.92f}, {0.005f, 0.015f, 0.0f}, 1.0f, 0.4f);
     kit.Moods.push_back(toxic);
 
-    ArenaMood rift = RiftMood({0.12f, 0.05f, 0.12f, 1}, 11, 34);
+    ArenaMood rift = RiftMood({0.12f, 0.05f, 0.12f, 1}, 11, 34, SewerRift);
     rift.MoonAngles = {70, -20};
     kit.Moods.push_back(rift);
 }

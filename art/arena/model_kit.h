@@ -33,6 +33,22 @@ public:
                    int segments = 8);
     // A cone standing on the point.
     ModelKit& Cone(glm::vec3 foot, float radius, float height, glm::vec4 colour, int sides = 8);
+    // An upright cylinder narrowing (or widening) from the foot's radius to the top's.
+    ModelKit& Tapered(glm::vec3 foot, float footRadius, float topRadius, float height, glm::vec4 colour,
+                      int sides = 8);
+
+    // Details shared by the kits, all laid along x from the point given.
+    // A stone balustrade: plinth, turned balusters and a capping rail.
+    ModelKit& Balustrade(glm::vec3 from, float length, float height, glm::vec4 colour, float spacing = 0.24f);
+    // Wrought-iron railings: two bars and uprights with spear tips.
+    ModelKit& Railing(glm::vec3 from, float length, float height, glm::vec4 colour, float spacing = 0.16f);
+    // A moulded cornice on a façade (the plane z = at.z): three stepped courses over brackets, its
+    // top at at.y, centred on at.x.
+    ModelKit& Cornice(glm::vec3 at, float width, float depth, glm::vec4 colour, float bracketStep = 0.55f);
+    // The iron cage of a lantern around its glass: corner bars, frames and a capped roof.
+    ModelKit& Cage(glm::vec3 centre, glm::vec3 size, glm::vec4 colour);
+    // A barrel of bellied staves with iron hoops, standing on the point.
+    ModelKit& Barrel(glm::vec3 foot, float radius, float height, glm::vec4 wood, glm::vec4 hoop);
 
     std::shared_ptr<const Engine::Scene::Mesh> Done(const char* name);
 
