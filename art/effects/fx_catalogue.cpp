@@ -22,6 +22,8 @@ const glm::vec4 Acid = Hex(0x9fe04a, 1, 1.5f);
 const glm::vec4 AcidSmoke = Hex(0x3f5a22, 0.7f);
 const glm::vec4 Fire = Hex(0xff8a30, 1, 1.9f);
 const glm::vec4 FireCore = Hex(0xffd080, 1, 2.4f);
+const glm::vec4 Burning = Hex(0xff4e1a, 1, 1.8f);
+const glm::vec4 Ember = Hex(0xff6424, 1, 1.9f);
 const glm::vec4 Frost = Hex(0x9fd8ff, 1, 1.7f);
 const glm::vec4 Ice = Hex(0xc8d6e4, 1, 1.4f);
 const glm::vec4 Rage = Hex(0xff4a3a, 1, 1.7f);
@@ -33,7 +35,7 @@ const glm::vec4 Heal = Hex(0x8fdc7a, 1, 1.6f);
 const glm::vec4 Shock = Hex(0xfff080, 1, 2.4f);
 const glm::vec4 SootSmoke = Hex(0x2a2622, 0.8f);
 const glm::vec4 GreySmoke = Hex(0x8a8680, 0.55f);
-const glm::vec4 Dust = Hex(0x7a6a55, 0.6f);
+const glm::vec4 Dust = Hex(0x9a8668, 0.7f);
 const glm::vec4 Steam = Hex(0xdde4ea, 0.55f);
 const glm::vec4 Mist = Hex(0xa8b8c8, 0.6f);
 
@@ -118,8 +120,10 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"burn", 2,
          [](Node& r) {
-             Flames(r, Fire, 26, 0.45f, 0.28f);
-             Motes(r, FireCore, 10, 0.3f, 1.2f);
+             // Orange-red tongues and embers: a burning body, not a brazier's gold.
+             Flames(r, Burning, 28, 0.5f, 0.3f);
+             auto& embers = Motes(r, Ember, 12, 0.3f, 1.3f);
+             embers.Main.StartSize = {0.07f, 0.13f};
          }},
         {"burst_acid", 2,
          [](Node& r) {
@@ -175,9 +179,7 @@ const std::vector<Recipe>& Recipes() {
         {"death_soul", 2.5f,
          [](Node& r) {
              Flash(r, Teal, 0.8f, 0.3f);
-             auto& soul = Motes(r, TealHot, 0, 0.2f, 2.2f);
-             soul.Main.Looping = false;
-             soul.Emission.Bursts = {Burst{0, 24}};
+             MoteBurst(r, TealHot, 24, 0.2f, 2.2f);
          }},
         {"dodge_perfect", 1.5f,
          [](Node& r) {
@@ -191,17 +193,17 @@ const std::vector<Recipe>& Recipes() {
              m.Look.NoiseStrength = 0.8f;
              Raise(Core(r, Hex(0x6affd0, 0.7f, 1.3f), 0.45f), 1.0f);
          }},
-        {"dust", 1.5f, [](Node& r) { Smoke(r, Hex(0x9a8a70, 0.7f), 7, 0.45f, 0.8f, 0.6f); }},
+        {"dust", 1.5f, [](Node& r) { Smoke(r, Hex(0xb09c7c, 0.75f), 10, 0.85f, 0.9f, 0.7f); }},
         {"dust_dash", 1.5f,
          [](Node& r) {
-             auto& s = Smoke(Child(r, "Behind", {0, 0.1f, 0}, {0, 180, 0}), Dust, 9, 0.4f, 0.8f, 1.8f);
+             auto& s = Smoke(Child(r, "Behind", {0, 0.1f, 0}, {0, 180, 0}), Dust, 10, 0.7f, 0.9f, 1.8f);
              s.Shape.Shape = EmitShape::Cone;
              s.Shape.Angle = 30;
          }},
         {"dust_slam", 2,
          [](Node& r) {
              Ring(r, Hex(0xbfb196, 0.8f, 1.2f), 2.4f, 0.45f);
-             auto& s = Smoke(r, Dust, 14, 0.55f, 1.2f, 2.4f);
+             auto& s = Smoke(r, Dust, 14, 0.8f, 1.2f, 2.4f);
              s.Shape.Shape = EmitShape::Circle;
              s.Shape.Radius = 0.3f;
          }},
@@ -249,16 +251,15 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"gunsmoke", 2,
          [](Node& r) {
-             auto& s = Smoke(r, Hex(0x9a968e, 0.6f), 8, 0.38f, 1.1f, 1.4f);
+             // Big enough to read from the fight camera, eight units off: a pale cloud rolling on.
+             auto& s = Smoke(r, Hex(0xb8b4aa, 0.7f), 12, 0.8f, 1.4f, 1.6f);
              s.Shape.Shape = EmitShape::Cone;
              s.Shape.Angle = 18;
          }},
         {"heal", 2,
          [](Node& r) {
              Ring(r, Heal, 1.5f, 0.5f);
-             auto& m = Motes(r, Heal, 0, 0.4f, 1.6f);
-             m.Main.Looping = false;
-             m.Emission.Bursts = {Burst{0, 22}};
+             MoteBurst(r, Heal, 22, 0.4f, 1.6f);
          }},
         {"hit_acid", 1.5f,
          [](Node& r) {
@@ -358,11 +359,14 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"oil", 2,
          [](Node& r) {
-             // A black slick with amber glints where the lamps catch it, and drops falling into it.
-             Rune(r, Hex(0x1a140c, 0.9f), 1.3f, true).Look.Material = Materials().Smoke;
-             auto& glint = Motes(r, Hex(0xc9a25a, 1, 1.4f), 10, 0.5f, 0.05f);
-             glint.Main.StartSize = {0.05f, 0.09f};
-             auto& drip = Motes(r, Hex(0x6a5030, 1, 1.2f), 12, 0.3f, -1.4f);
+             // A black slick with an amber sheen at its rim and glints where the lamps catch it,
+             // and drops falling into it.
+             Rune(r, Hex(0x1a140c, 0.9f), 1.4f, true).Look.Material = Materials().Smoke;
+             Ring(r, Hex(0xc9a25a, 0.6f, 1.5f), 1.5f, 0.6f).Main.Looping = true;
+             auto& glint = Motes(r, Hex(0xf0c060, 1, 2.0f), 14, 0.55f, 0.05f);
+             glint.Main.StartSize = {0.1f, 0.16f};
+             auto& drip = Motes(r, Hex(0xb08040, 1, 1.6f), 14, 0.3f, -1.4f);
+             drip.Main.StartSize = {0.08f, 0.12f};
              drip.Owner()->SetLocalPosition({0, 1.0f, 0});
          }},
         {"overheat", 2,
@@ -380,16 +384,12 @@ const std::vector<Recipe>& Recipes() {
         {"potion_health", 2,
          [](Node& r) {
              Ring(r, Hex(0xff6a70, 1, 1.4f), 1.2f, 0.45f);
-             auto& m = Motes(r, Hex(0xff8a90, 1, 1.6f), 0, 0.35f, 1.4f);
-             m.Main.Looping = false;
-             m.Emission.Bursts = {Burst{0, 18}};
+             MoteBurst(r, Hex(0xff8a90, 1, 1.6f), 18, 0.35f, 1.4f);
          }},
         {"potion_zeal", 2,
          [](Node& r) {
              Ring(r, TealHot, 1.2f, 0.45f);
-             auto& m = Motes(r, Teal, 0, 0.35f, 1.8f);
-             m.Main.Looping = false;
-             m.Emission.Bursts = {Burst{0, 20}};
+             MoteBurst(r, Teal, 20, 0.35f, 1.8f);
          }},
         {"raise", 2.5f,
          [](Node& r) {
@@ -422,15 +422,18 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"shadow_step", 1.8f,
          [](Node& r) {
-             Raise(Smoke(r, Hex(0x14121a, 0.85f), 10, 0.6f, 0.8f, 1.2f), 0.8f);
+             // Smoke of a violet dusk, pale enough to show on wet black ground.
+             Raise(Smoke(r, Hex(0x4a3e66, 0.8f), 12, 0.95f, 0.9f, 1.3f), 0.8f);
              Raise(Flash(r, Teal, 1.1f, 0.2f), 0.9f);
              Raise(AllRound(Sparks(r, TealHot, 12, 3, 80, 0.3f)), 0.9f);
          }},
         {"shells", 1.5f,
          [](Node& r) {
-             auto& s = Shards(Child(r, "Eject", {}, {-50, 90, 0}), Hex(0xf0c060, 1, 1.3f), 5, 2.2f, 0.06f);
+             // Brass cases thrown up and to the right, each catching the light as it turns.
+             auto& s = Shards(Child(r, "Eject", {}, {-50, 90, 0}), Hex(0xf0c060, 1, 1.8f), 6, 2.4f, 0.12f);
              s.Shape.Angle = 20;
-             Sparks(Child(r, "Glint", {}, {-50, 90, 0}), Gold, 5, 2, 20, 0.25f);
+             auto& glint = Sparks(Child(r, "Glint", {}, {-50, 90, 0}), Gold, 6, 2.2f, 20, 0.35f);
+             glint.Main.StartSize = 0.1f;
          }},
         {"shield", 2,
          [](Node& r) {

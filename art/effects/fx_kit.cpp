@@ -234,41 +234,51 @@ ParticleSystem& Ring(Node& root, const glm::vec4& color, float size, float life)
     return ps;
 }
 
-ParticleSystem& Flames(Node& root, const glm::vec4& color, float rate, float size, float radius) {
-    auto& ps = System(root, "Flames", Materials().Flame, NextSeed());
+namespace {
+// A looping stream from a disc on the ground: flames, motes and embers.
+ParticleSystem& Stream(Node& root, const char* name, const std::shared_ptr<const Material>& material,
+                       const glm::vec4& color, const glm::vec4& hot, float rate, float radius, MinMax life,
+                       MinMax speed, MinMax size) {
+    auto& ps = System(root, name, material, NextSeed());
     ps.Main.Looping = true;
     ps.Main.Duration = 1;
-    ps.Main.StartLifetime = {0.35f, 0.6f};
-    ps.Main.StartSpeed = {0.2f, 0.5f};
-    ps.Main.StartSize = {size * 0.6f, size};
+    ps.Main.StartLifetime = life;
+    ps.Main.StartSpeed = speed;
+    ps.Main.StartSize = size;
     ps.Main.StartColorA = color;
-    ps.Main.StartColorB = glm::vec4(1.6f, 1.2f, 0.5f, color.a);
+    ps.Main.StartColorB = hot;
     ps.Shape.Shape = EmitShape::Circle;
     ps.Shape.Radius = radius;
     ps.Emission.RateOverTime = rate;
+    ps.Look.ColorOverLife = FadeInOut(glm::vec4(1));
+    return ps;
+}
+} // namespace
+
+ParticleSystem& Flames(Node& root, const glm::vec4& color, float rate, float size, float radius) {
+    // Tongues lick up from their colour towards a hot, paler core.
+    glm::vec4 hot = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.9f, 1.1f, 0.45f), 0.45f), color.a);
+    auto& ps = Stream(root, "Flames", Materials().Flame, color, hot, rate, radius, {0.35f, 0.6f},
+                      {0.2f, 0.5f}, {size * 0.6f, size});
     ps.Look.Mode = ParticleRenderMode::Vertical;
     ps.Look.VelocityOverLife = {0, 1.4f, 0};
     ps.Look.SizeOverLife = {{{0, 0.5f}, {0.3f, 1}, {1, 0.2f}}};
-    ps.Look.ColorOverLife = FadeInOut(glm::vec4(1));
     return ps;
 }
 
 ParticleSystem& Motes(Node& root, const glm::vec4& color, float rate, float radius, float rise) {
-    auto& ps = System(root, "Motes", Materials().Glow, NextSeed());
-    ps.Main.Looping = true;
-    ps.Main.Duration = 1;
-    ps.Main.StartLifetime = {0.8f, 1.4f};
-    ps.Main.StartSpeed = {0.05f, 0.2f};
-    ps.Main.StartSize = {0.06f, 0.12f};
-    ps.Main.StartColorA = color;
-    ps.Main.StartColorB = glm::vec4(glm::vec3(color) * 1.5f, color.a);
-    ps.Shape.Shape = EmitShape::Circle;
-    ps.Shape.Radius = radius;
-    ps.Emission.RateOverTime = rate;
+    auto& ps = Stream(root, "Motes", Materials().Glow, color, glm::vec4(glm::vec3(color) * 1.5f, color.a),
+                      rate, radius, {0.8f, 1.4f}, {0.05f, 0.2f}, {0.06f, 0.12f});
     ps.Look.VelocityOverLife = {0, rise, 0};
     ps.Look.NoiseStrength = 0.3f;
     ps.Look.NoiseFrequency = 2;
-    ps.Look.ColorOverLife = FadeInOut(glm::vec4(1));
+    return ps;
+}
+
+ParticleSystem& MoteBurst(Node& root, const glm::vec4& color, int count, float radius, float rise) {
+    auto& ps = Motes(root, color, 0, radius, rise);
+    ps.Main.Looping = false;
+    ps.Emission.Bursts = {Burst{0, float(count)}};
     return ps;
 }
 
@@ -318,14 +328,24 @@ ParticleSystem& Arc(Node& root, const glm::vec4& color, float size, float life) 
 }
 
 ParticleSystem& Rune(Node& root, const glm::vec4& color, float size, bool loop) {
-    auto& ps = Single(root, "Rune", Materials().Rune, color, size, loop ? 1.6f : 0.9f,
+    // A looping disc is renewed as the last one fades; it turns half a round each cycle, so the
+    // two cards of the hand-over line up (the circled eye repeats every half turn).
+    constexpr float Cycle = 3.0f;
+    constexpr float Turn = 180 / Cycle;
+    auto& ps = Single(root, "Rune", Materials().Rune, color, size, loop ? Cycle + 0.2f : 0.9f,
                       ParticleRenderMode::Horizontal);
-    // A looping rune is renewed a little before the last fades, so the circle never gaps.
     ps.Main.Looping = loop;
-    ps.Main.Duration = loop ? 1.5f : 0.9f;
+    ps.Main.Duration = loop ? Cycle : 0.9f;
     ps.Main.Space = SimulationSpace::Local;
-    ps.Look.ColorOverLife = FadeInOut(glm::vec4(1));
-    ps.Look.SizeOverLife = loop ? Curve::Linear(0.95f, 1.05f) : Curve{{{0, 0.3f}, {0.35f, 1}, {1, 1.1f}}};
+    ps.Main.StartAngularVelocity = loop ? Turn : Turn * 1.5f;
+    if (loop) {
+        glm::vec4 clear(1, 1, 1, 0);
+        ps.Look.ColorOverLife = {{{0, clear}, {0.06f, glm::vec4(1)}, {0.94f, glm::vec4(1)}, {1, clear}}};
+        ps.Look.SizeOverLife = Curve::Linear(0.97f, 1.03f);
+    } else {
+        ps.Look.ColorOverLife = FadeInOut(glm::vec4(1));
+        ps.Look.SizeOverLife = Curve{{{0, 0.3f}, {0.35f, 1}, {1, 1.1f}}};
+    }
     return ps;
 }
 

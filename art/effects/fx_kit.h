@@ -35,12 +35,16 @@ ParticleSystem& Smoke(Node& root, const glm::vec4& color, int count, float size,
 ParticleSystem& Ring(Node& root, const glm::vec4& color, float size, float life = 0.4f);
 ParticleSystem& Flames(Node& root, const glm::vec4& color, float rate, float size, float radius = 0.25f);
 ParticleSystem& Motes(Node& root, const glm::vec4& color, float rate, float radius, float rise = 0.6f);
+// Motes all born at once: a soul let go, a draught taken.
+ParticleSystem& MoteBurst(Node& root, const glm::vec4& color, int count, float radius, float rise);
+// Motes all born at once: a soul let go, a draught taken.
+ParticleSystem& MoteBurst(Node& root, const glm::vec4& color, int count, float radius, float rise);
 ParticleSystem& Shards(Node& root, const glm::vec4& color, int count, float speed, float size = 0.07f);
 // A looping glow that stays on its node: a projectile's head or an aura's heart.
 ParticleSystem& Core(Node& root, const glm::vec4& color, float size, bool pulse = true);
 // A crescent card swept along +z: the blade's arc.
 ParticleSystem& Arc(Node& root, const glm::vec4& color, float size, float life = 0.22f);
-// A flat rune disc lying on the ground; a looping one is renewed every cycle.
+// A flat rune disc lying on the ground and turning; a looping one is renewed every cycle.
 ParticleSystem& Rune(Node& root, const glm::vec4& color, float size, bool loop);
 Engine::Scene::TrailRenderer& Trail(Node& root, const glm::vec4& color, float width, float time = 0.25f);
 

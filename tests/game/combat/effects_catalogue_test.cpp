@@ -1,11 +1,14 @@
-// The fight's effect catalogue: every key the game asks for resolves to an effect that shows, and
-// a sheet of all of them at their peak.
+// The fight's effect catalogue: every key the game asks for resolves to an effect that shows, a
+// sheet of all of them at their peak, and each as seen from the fight camera.
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 #include "art/effects/fx_catalogue.h"
+#include "core/rules/combat/campaign.h"
+#include "core/rules/combat/reference_hero.h"
 #include "core/rules/combat/skill_def.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/camera.h"
@@ -15,9 +18,12 @@
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/space.h"
+#include "game/arena/arena_layout.h"
+#include "game/avatar/hero_view.h"
 #include "game/combat/effects_player.h"
 #include "game/combat/skill_look.h"
 #include "tests/engine/render/headless_fixture.h"
+#include "tests/game/combat/fight_fixture.h"
 
 using namespace Taluma::Engine::Scene;
 using namespace Taluma::Game::Combat;
@@ -246,4 +252,153 @@ TEST_F(EffectsSheet, AllEffectsAtTheirPeak) {
         }
         EXPECT_GT(bright, 3) << c.key;
     }
+}
+
+namespace {
+
+// Where the game plays an effect: on the foe (its chest, its feet, over it), on the hero (its feet,
+// its gun, its muzzle), or flying between them.
+enum class Place { FoeChest, FoeFeet, OverFoe, FromFoe, HeroFeet, HeroChest, Gun, Muzzle, Flight };
+
+Place PlaceOf(const std::string& key) {
+    static const std::map<std::string, Place> places = {
+        {"aura_epic", Place::HeroFeet},     {"aura_legendary", Place::HeroFeet},
+        {"danger_zone", Place::HeroFeet},   {"dodge_perfect", Place::HeroFeet},
+        {"dust_dash", Place::HeroFeet},     {"heal", Place::HeroFeet},
+        {"shield", Place::HeroFeet},        {"potion_health", Place::HeroFeet},
+        {"potion_zeal", Place::HeroFeet},   {"ult_charge", Place::HeroFeet},
+        {"victory", Place::HeroFeet},       {"shadow_step", Place::HeroFeet},
+        {"drain", Place::HeroChest},        {"shells", Place::Gun},
+        {"gunsmoke", Place::Muzzle},        {"muzzle", Place::Muzzle},
+        {"muzzle_occult", Place::Muzzle},   {"muzzle_big", Place::FromFoe},
+        {"flame_jet", Place::FromFoe},      {"warning", Place::OverFoe},
+        {"burn", Place::FoeFeet},           {"frost", Place::FoeFeet},
+        {"curse", Place::FoeFeet},          {"oil", Place::FoeFeet},
+        {"guard", Place::FoeFeet},          {"seal_circle", Place::FoeFeet},
+        {"swell", Place::FoeFeet},          {"overheat", Place::FoeFeet},
+        {"repair", Place::FoeFeet},         {"enrage", Place::FoeFeet},
+        {"summon", Place::FoeFeet},         {"raise", Place::FoeFeet},
+        {"dust", Place::FoeFeet},           {"splash", Place::FoeFeet},
+        {"crumble", Place::FoeFeet},        {"burst_acid", Place::FoeFeet},
+        {"seal_burst", Place::FoeFeet},     {"seal_shatter", Place::FoeFeet},
+        {"death_soul", Place::FoeFeet},     {"dust_slam", Place::FoeFeet},
+        {"cast_acid", Place::FoeFeet},      {"cast_mist", Place::FoeFeet},
+        {"cast_occult", Place::FoeFeet},    {"cast_support", Place::FoeFeet},
+        {"steam_burst", Place::FoeFeet},    {"stun", Place::OverFoe},
+        {"lament", Place::FoeChest},        {"smoke_bomb", Place::FoeFeet},
+        {"explosion_fire", Place::FoeFeet},
+    };
+    if (Projectiles.count(key)) {
+        return Place::Flight;
+    }
+    auto it = places.find(key);
+    return it == places.end() ? Place::FoeChest : it->second;
+}
+
+class EffectsInTheArena : public Taluma::Testing::FightTest {
+protected:
+    void SetUp() override {
+        Taluma::Engine::Testing::HeadlessWindow();
+        Taluma::Testing::FightTest::SetUp();
+    }
+};
+
+} // namespace
+
+// Each effect as the player sees it: from the fight camera, in a plain stage's arena, on the foe or
+// the hero where the game plays it, at its peak. Small shots, nine to a row, in catalogue order.
+TEST_F(EffectsInTheArena, EachEffectFromTheFightCamera) {
+    constexpr int W = 270, H = 480, Columns = 9;
+    Combat::CombatSetup setup;
+    setup.Stage = Combat::Campaign::Stage(7);
+    setup.Hero =
+        Combat::HeroBuilder::Reference(setup.Stage.PlayerLevel, Taluma::Core::Items::WeaponPath::Firearm);
+    Scene->Build("1-7");
+    Scene->MainCamera().Far = 80;
+    auto& p = P();
+    p.SetManual(true);
+    p.Speed = 1;
+    p.Begin(setup, true);
+    Combat::CombatSim sim(setup, 91u);
+    std::vector<Combat::CombatEvent> events;
+    // Into the fight: the walk-in is over and the foes stand on their slots.
+    while (sim.Tick < 40 && sim.Outcome == Combat::CombatOutcome::Running) {
+        sim.Step();
+        sim.TakeEvents(events);
+        std::optional<Combat::HeroFrame> frame = sim.TakeFrame();
+        p.Apply(sim.Tick, &events, frame ? &*frame : nullptr);
+        Scene->Frame(0.1f);
+    }
+    FxPlayer& fx = *p.Effects();
+    fx.Clear();
+    const glm::vec3 foe = Taluma::Game::Arena::ArenaLayout::EnemySlots[0];
+    const glm::vec3 foeChest = foe + glm::vec3(0, 1.1f, 0);
+    const glm::vec3 hero = Taluma::Game::Arena::ArenaLayout::Hero;
+    const glm::vec3 heroChest = hero + glm::vec3(0, 1.2f, 0);
+    auto* view = p.Hero();
+    ASSERT_NE(view, nullptr);
+
+    SceneRenderer renderer;
+    const int rows = int((Requested.size() + Columns - 1) / Columns);
+    Taluma::Engine::Render::Image sheet(W * Columns, H * rows);
+    Camera& cam = Scene->MainCamera();
+    cam.Target = std::make_shared<RenderTexture>(W, H);
+    for (size_t i = 0; i < Requested.size(); ++i) {
+        const std::string& key = Requested[i];
+        const Node* model = fx.Has(key) ? Art.Fx.GetVfx(key)->Model : nullptr;
+        ASSERT_NE(model, nullptr) << key;
+        float peak = Projectiles.count(key) ? 0.45f
+                     : Loops(*model)        ? 1.0f
+                     : Quick.count(key)     ? 0.05f
+                     : Slow.count(key)      ? 0.35f
+                                            : 0.12f;
+        glm::quat towardsFoe = LookRotation(foe - hero, Up);
+        switch (PlaceOf(key)) {
+        case Place::FoeChest:
+            fx.Spawn(key, foeChest, towardsFoe);
+            break;
+        case Place::FoeFeet:
+            fx.Spawn(key, foe);
+            break;
+        case Place::OverFoe:
+            fx.Spawn(key, foe + glm::vec3(0, 2.2f, 0));
+            break;
+        case Place::FromFoe:
+            fx.Spawn(key, foeChest, LookRotation(hero - foe, Up));
+            break;
+        case Place::HeroFeet:
+            fx.Spawn(key, hero);
+            break;
+        case Place::HeroChest:
+            fx.Spawn(key, heroChest);
+            break;
+        case Place::Gun:
+            fx.Spawn(key, view->Gun() ? view->Gun()->Position() : heroChest);
+            break;
+        case Place::Muzzle:
+            fx.Spawn(key, view->Muzzle(), towardsFoe);
+            break;
+        case Place::Flight:
+            fx.Missile(
+                key, heroChest, [&] { return foeChest; }, 0.9f, nullptr);
+            break;
+        }
+        for (float t = 0; t < peak; t += 1 / 60.0f) {
+            fx.Tick(1 / 60.0f);
+            World.Step(1 / 60.0f);
+        }
+        renderer.Render(World, cam);
+        auto shot = cam.Target->ReadPixels();
+        int cx = int(i) % Columns, cy = int(i) / Columns;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                sheet.Set(cx * W + x, cy * H + y, shot.At(x, y));
+            }
+        }
+        fx.Clear();
+    }
+    std::filesystem::path dir = TALUMA_CAPTURE_DIR;
+    std::filesystem::create_directories(dir);
+    sheet.SavePng(dir / "fight_camera.png");
+    EXPECT_EQ(fx.LiveCount(), 0u);
 }
