@@ -1,12 +1,15 @@
 // The atlas packer: places every baked sprite on 2048-pixel pages and writes the manifest.
 //   art_pack <sources.txt> <out dir>
 // sources.txt holds "family key png svg" per line. Pictures larger than half a page are not
-// packed: their baked file is a page of its own.
+// packed: their baked file is a page of its own. A page whose pixels are the same as last time is
+// not encoded or written again (pages.sums keeps a checksum per page), and neither is an unchanged
+// manifest, so one redrawn sprite costs only the pages it lands on.
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +81,34 @@ bool ReadBorder(Source& s, std::string& error) {
     return true;
 }
 
+// FNV-1a over a page's pixels: enough to tell a repacked page from the one already written.
+uint64_t Checksum(const std::vector<unsigned char>& pixels) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : pixels) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The checksums of the pages written last time, "file sum" per line.
+std::vector<std::pair<std::string, uint64_t>> ReadSums(const std::filesystem::path& file) {
+    std::vector<std::pair<std::string, uint64_t>> sums;
+    std::ifstream in(file);
+    std::string name;
+    uint64_t sum = 0;
+    while (in >> name >> sum)
+        sums.emplace_back(name, sum);
+    return sums;
+}
+
+bool SameAsBefore(const std::vector<std::pair<std::string, uint64_t>>& before, const std::string& file,
+                  uint64_t sum, const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path))
+        return false;
+    return std::find(before.begin(), before.end(), std::make_pair(file, sum)) != before.end();
+}
+
 // Copies a sprite onto a page and repeats its outermost pixels into the padding.
 void Blit(const Source& s, std::vector<unsigned char>& page) {
     for (int y = -Extrude; y < s.Height + Extrude; ++y) {
@@ -146,6 +177,9 @@ int main(int argc, char** argv) {
             waiting.push_back(i);
         }
     }
+    const std::filesystem::path sumsFile = outDir / "pages.sums";
+    const auto before = ReadSums(sumsFile);
+    std::ostringstream sums;
     int atlas = 0;
     while (!waiting.empty()) {
         std::vector<stbrp_rect> rects(waiting.size());
@@ -179,10 +213,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::string file = "atlas_" + std::to_string(atlas++) + ".png";
-        stbi_write_png_compression_level = 5;
-        if (!stbi_write_png((outDir / file).c_str(), PageSize, PageSize, 4, pixels.data(), PageSize * 4)) {
-            std::cerr << "art_pack: cannot write " << file << "\n";
-            return 1;
+        const uint64_t sum = Checksum(pixels);
+        sums << file << " " << sum << "\n";
+        if (!SameAsBefore(before, file, sum, outDir / file)) {
+            stbi_write_png_compression_level = 5;
+            if (!stbi_write_png((outDir / file).c_str(), PageSize, PageSize, 4, pixels.data(),
+                                PageSize * 4)) {
+                std::cerr << "art_pack: cannot write " << file << "\n";
+                return 1;
+            }
         }
         pages.push_back({{"file", file}, {"width", PageSize}, {"height", PageSize}});
         waiting = left;
@@ -203,7 +242,14 @@ int main(int argc, char** argv) {
                              {"right", s.Slice.Right},
                              {"top", s.Slice.Top}}}});
     }
+    std::ofstream(sumsFile.string()) << sums.str();
     nlohmann::json manifest = {{"pages", pages}, {"sprites", sprites}};
-    std::ofstream((outDir / "manifest.json").string()) << manifest.dump(1) << "\n";
+    const std::string text = manifest.dump(1) + "\n";
+    const std::filesystem::path manifestFile = outDir / "manifest.json";
+    if (std::filesystem::exists(manifestFile) && ReadText(manifestFile) == text)
+        // The build still needs to see the manifest as newer than the sprites it was packed from.
+        std::filesystem::last_write_time(manifestFile, std::filesystem::file_time_type::clock::now());
+    else
+        std::ofstream(manifestFile.string(), std::ios::binary) << text;
     return 0;
 }

@@ -22,7 +22,7 @@ ElixirListView::ElixirListView(CombatHud& hud, Node& parent) : _hud(hud) {
     const UiSkin& sk = hud.Sk();
     _root = &Kit::Rect("Elixirs", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     _root->AddImage().Color = {0.02f, 0.015f, 0.02f, 0.8f};
-    Kit::Press(*_root, [this] { _hud.Boost("elixir_close"); });
+    Kit::PressStill(*_root, [this] { _hud.Boost("elixir_close"); });
     _plate = &hud.Img("Plate", *_root, "plate", {0, 0}, {Width, 900}, ImageType::Sliced);
     _plate->Image->PixelsPerUnitMultiplier = 1.5f;
     // Presses on the plate climb to the backdrop, which closes the list.

@@ -118,7 +118,7 @@ void Press(Node& target, std::function<void()> onClick) {
         AddTick(target, [](Node& n, double dt) {
             PressPunch* punch = PunchOf(n);
             float s = 1;
-            if (punch && punch->Step(dt, s)) {
+            if (punch && punch->Step(dt, s) && punch->Moves) {
                 n.Scale = {n.Scale.x < 0 ? -s : s, s};
             }
         });
@@ -143,6 +143,11 @@ void Press(Node& target, std::function<void()> onClick) {
             copy();
         }
     };
+}
+
+void PressStill(Node& target, std::function<void()> onClick) {
+    Press(target, std::move(onClick));
+    PunchOf(target)->Moves = false;
 }
 
 void HoldTip::Down() {

@@ -31,6 +31,9 @@ Engine::Event<Node&>& Pressed();
 // Makes the node a button: it takes presses, punches when clicked, raises Pressed, then runs
 // onClick. A click that ends a hold which showed a tooltip is swallowed.
 void Press(Node& target, std::function<void()> onClick);
+// Press for a backdrop that covers the screen: it takes presses and raises Pressed like any
+// button, but does not dip, which would shrink everything drawn on it.
+void PressStill(Node& target, std::function<void()> onClick);
 
 // Runs fn every frame after whatever the node already ticks.
 void AddTick(Node& node, std::function<void(Node&, double)> fn);
@@ -42,6 +45,8 @@ public:
     static constexpr float Length = 0.18f;
     void Play() { _t = 0; }
     bool Busy() const { return _t < 1; }
+    // False for a backdrop's press, which plays without moving its node.
+    bool Moves = true;
     // Advances and returns the scale to apply, or nothing when idle.
     bool Step(double dt, float& scale);
 

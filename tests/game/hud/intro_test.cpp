@@ -365,6 +365,10 @@ TEST_F(ElixirListTest, RowsShowTheirStateAndPressesReportTheirIds) {
     Tap(*helps.Child("Name"));
     Tap(L().Plate());
     EXPECT_EQ(_ids, (std::vector<std::string>{"elixir:elixir_vigil", "elixir_close", "elixir_close"}));
+    // The backdrop that closes the list does not dip: that would shrink the whole list with it.
+    Ui.Update(0.09);
+    EXPECT_FLOAT_EQ(L().Plate().Parent()->Scale.y, 1.0f);
+    EXPECT_FLOAT_EQ(L().Plate().Scale.y, L().Plate().Scale.x);
 }
 
 } // namespace
