@@ -37,7 +37,7 @@ void HudDemoDriver::Skill(int slot, const char* icon, int cost, float cooldown) 
 
 void HudDemoDriver::Setup() {
     Hud::HudState& s = *_s;
-    s.StageName = "Zaułek Latarni  1-7";
+    s.StageName = std::string(Loc::T("Mgliste Zaułki")) + "  1-7";
     s.Wave = 2;
     s.Waves = 3;
     s.BossWave = true;
@@ -55,7 +55,7 @@ void HudDemoDriver::Setup() {
     s.Ultimate.Charge = 0.62f;
     s.PotionCounts = {3, 1};
     s.Enemies.clear();
-    auto add = [&](int id, const char* name, IntentKind intent, float hp, float maxHp, float shield,
+    auto add = [&](int id, const std::string& name, IntentKind intent, float hp, float maxHp, float shield,
                    glm::vec2 at, bool targeted, bool elite) {
         HudEnemy e;
         e.Id = id;
@@ -70,9 +70,12 @@ void HudDemoDriver::Setup() {
         e.Elite = elite;
         s.Enemies.push_back(std::move(e));
     };
-    add(1, "Kultysta", IntentKind::Cast, 610, 900, 0, {0.373f, 0.665f}, false, false);
-    add(2, "Szczur z Kanałów", IntentKind::Heavy, 1400, 1400, 350, {0.535f, 0.53f}, true, true);
-    add(3, "Kultysta", IntentKind::Attack, 420, 900, 0, {0.643f, 0.665f}, false, false);
+    add(1, std::string(Loc::T("Akolita Kultu")), IntentKind::Cast, 610, 900, 0, {0.373f, 0.665f}, false,
+        false);
+    add(2, std::string(Loc::T("Szczur z Kanałów")), IntentKind::Heavy, 1400, 1400, 350, {0.535f, 0.53f}, true,
+        true);
+    add(3, std::string(Loc::T("Akolita Kultu")), IntentKind::Attack, 420, 900, 0, {0.643f, 0.665f}, false,
+        false);
     UpdateAnchors();
 }
 
@@ -199,10 +202,10 @@ void HudDemoDriver::Step(float dt) {
                 e.CastName = "";
             } else if (i == 1) {
                 e.Intent = IntentKind::Heavy;
-                e.CastName = "Rozszarpanie";
+                e.CastName = std::string(Loc::T("Rozszarpanie"));
             } else {
                 e.Intent = IntentKind::Cast;
-                e.CastName = "Klątwa Mgły";
+                e.CastName = std::string(Loc::T("Klątwa Mgły"));
             }
             e.Cast = 0;
             _intentTime[i] = 2.5f + static_cast<float>(_rng.Value()) * 1.5f;
@@ -328,12 +331,12 @@ void HudDemoDriver::Showcase() {
     s.Zeal = 64;
     s.Skills[0].Pressed = 0.9f;
     HudEnemy& e0 = s.Enemies[0];
-    e0.CastName = "Klątwa Mgły";
+    e0.CastName = std::string(Loc::T("Klątwa Mgły"));
     e0.Cast = 0.45f;
     e0.LandsIn = 1.6f;
     e0.Statuses = {StatusKind::Burn, StatusKind::Bleed};
     HudEnemy& e1 = s.Enemies[1];
-    e1.CastName = "Rozszarpanie";
+    e1.CastName = std::string(Loc::T("Rozszarpanie"));
     e1.Cast = 0.82f;
     e1.LandsIn = 0.5f;
     e1.Statuses = {StatusKind::Acid};

@@ -56,7 +56,8 @@ std::shared_ptr<Hud::HudReport> SampleReport() {
     r->Seconds = 83.4f;
     r->DealtTotal = 48210;
     r->TakenTotal = 6410;
-    r->Dealt = {{"Strzał", 30000, 0.62f}, {"Krwawienie", 18210, 0.38f}};
+    r->Dealt = {{std::string(Loc::T("Strzał Przebijający")), 30000, 0.62f},
+                {std::string(Loc::T("Krwawienie")), 18210, 0.38f}};
     r->Taken = {{std::string(Loc::T("Szczur z Kanałów")), 6410, 1}};
     return r;
 }

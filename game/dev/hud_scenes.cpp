@@ -1,6 +1,8 @@
 // The scenes of the HUD captures.
 #include "game/dev/hud_scenes.h"
 
+#include <cctype>
+
 #include "core/rules/combat/rift.h"
 #include "core/text/loc.h"
 
@@ -105,12 +107,12 @@ std::vector<HudScene> FightScenes() {
              Hud::HudState& s = d.State();
              auto boss = std::make_shared<Hud::HudBoss>();
              boss->Id = 2;
-             boss->Name = "Matka Szczurów";
+             boss->Name = std::string(Loc::T("Matka Kanałów"));
              boss->MaxHp = 1400;
              boss->Hp = 800;
              boss->Shield = 120;
              boss->Marks = {0.66f, 0.33f};
-             boss->MarkNames = {"Szał", "Rój"};
+             boss->MarkNames = {std::string(Loc::T("Szał")), std::string(Loc::T("Wylęg"))};
              boss->HitPulse = 0.8f;
              s.Boss = boss;
              s.Enemies[1].Boss = true;
@@ -128,7 +130,7 @@ std::vector<HudScene> FightScenes() {
              s.Danger = 1;
              s.Enemies[1].Intent = Hud::IntentKind::Heavy;
              s.Enemies[1].Cast = 0.9f;
-             s.Enemies[1].CastName = "Rozszarpanie";
+             s.Enemies[1].CastName = std::string(Loc::T("Rozszarpanie"));
              s.Enemies[1].LandsIn = 0.3f;
              for (int i = 0; i < 15; ++i) {
                  h.Redraw(0.02);
@@ -187,11 +189,15 @@ std::vector<HudScene> FightScenes() {
              r.TakenTotal = 6410;
              r.Dealt = {{std::string(Loc::T("Przeklęty Strzał")), 18400, 0.38f},
                         {"Wachlarz z biodra, wszystkie sześć komór naraz w jednym ruchu", 12050, 0.25f},
-                        {"Strzał", 9900, 0.21f},
-                        {"Pocisk wybuchowy", 5210, 0.11f},
-                        {"Krwawienie", 2650, 0.05f}};
-             r.Taken = {{"Kultysta", 3900, 0.61f}, {"Szczur z Kanałów", 2510, 0.39f}};
-             r.Facts = "Najmocniejszy cios: 1 850. Uniki: 4 z 5. Toniki: 1.";
+                        {std::string(Loc::T("Strzał Przebijający")), 9900, 0.21f},
+                        {std::string(Loc::T("Pocisk Wybuchowy")), 5210, 0.11f},
+                        {std::string(Loc::T("Krwawienie")), 2650, 0.05f}};
+             r.Taken = {{std::string(Loc::T("Akolita Kultu")), 3900, 0.61f},
+                        {std::string(Loc::T("Szczur z Kanałów")), 2510, 0.39f}};
+             // The facts line as the flow writes it.
+             r.Facts = Loc::F("krytyki {0}%", 18) + " · " + Loc::F("uniki {0} (w czasie {1})", 5, 4) + " · " +
+                       Loc::F("toniki {0}", 1) + " · " + Loc::F("zabici {0}", 14);
+             r.Facts[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r.Facts[0])));
              h.OpenReport(&r);
              h.Redraw(0.02);
          }},
