@@ -195,9 +195,11 @@ std::vector<HudScene> FightScenes() {
              r.Taken = {{std::string(Loc::T("Akolita Kultu")), 3900, 0.61f},
                         {std::string(Loc::T("Szczur z Kanałów")), 2510, 0.39f}};
              // The facts line as the flow writes it.
-             r.Facts = Loc::F("krytyki {0}%", 18) + " · " + Loc::F("uniki {0} (w czasie {1})", 5, 4) + " · " +
-                       Loc::F("toniki {0}", 1) + " · " + Loc::F("zabici {0}", 14);
-             r.Facts[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r.Facts[0])));
+             std::string facts = Loc::F("krytyki {0}%", 18) + " · " +
+                                 Loc::F("uniki {0} (w czasie {1})", 5, 4) + " · " + Loc::F("toniki {0}", 1) +
+                                 " · " + Loc::F("zabici {0}", 14);
+             facts[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(facts[0])));
+             r.Facts = facts;
              h.OpenReport(&r);
              h.Redraw(0.02);
          }},
