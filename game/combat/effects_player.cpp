@@ -66,7 +66,9 @@ void FxPlayer::Restart(Live& live) {
     go->SetActive(true);
     for (ParticleSystem* ps : live.Systems) {
         ps->Manual = Manual;
-        ps->Clear(false);
+        // Stopped first: a copy released while it still played (a fight's end clears them all)
+        // would otherwise keep its old clock, and its bursts, already fired, never come again.
+        ps->Stop(false, true);
         if (ps->Main.PlayOnAwake) {
             ps->Play(false);
         }

@@ -129,6 +129,23 @@ TEST(EffectsPlayer, OneShotsArePooledAndRestarted) {
     EXPECT_FALSE(strayHandle);
 }
 
+TEST(EffectsPlayer, ACopyClearedWhileItPlayedBurstsAgainWhenReused) {
+    Stage s;
+    FxPlayer player(s.world, &s.fx);
+    FxHandle first = player.Spawn("spark", {0, 0, 0});
+    Node* copy = first.Get();
+    s.world.Step(0.1f);
+    const size_t fresh = copy->Get<ParticleSystem>()->ParticleCount();
+    ASSERT_GT(fresh, 5u); // the burst and what the rate adds
+    // A fight's end clears the copy before its system is done; the next fight's first use of it
+    // must show its burst again, not carry on from the old clock.
+    player.Clear();
+    FxHandle again = player.Spawn("spark", {0, 0, 0});
+    ASSERT_EQ(again.Get(), copy);
+    s.world.Step(0.1f);
+    EXPECT_EQ(copy->Get<ParticleSystem>()->ParticleCount(), fresh);
+}
+
 TEST(EffectsPlayer, StopFadesWherePlacedAndReleasesAfterTheFade) {
     Stage s;
     FxPlayer player(s.world, &s.fx);
