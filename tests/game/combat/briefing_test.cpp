@@ -158,6 +158,95 @@ TEST(ThreatWarnings, OrderAndOncePerFeature) {
     EXPECT_TRUE(c.Threats.empty());
 }
 
+// Each dangerous move gets the advice of its first matching row, with or without a skill that
+// interrupts; a later interrupting skill wins only when it hits all enemies.
+TEST(ThreatWarnings, MoveAdviceRowsAndTheInterruptingSkill) {
+    static bool registered = [] {
+        EnemyDef e{.Id = "bt_moves", .PolishName = "Kapłan"};
+        e.Intents = {
+            {.Kind = IntentKind::Buff, .Key = "Zasłona", .Guard = 20},
+            {.Kind = IntentKind::Cast, .Key = "Lament", .Unavoidable = true},
+            {.Kind = IntentKind::Cast, .Key = "Wskrzeszenie", .Raise = 1},
+            {.Kind = IntentKind::Buff, .Key = "Więź", .Bound = true},
+            {.Kind = IntentKind::Cast, .Key = "Wyssanie", .DrainZeal = 10},
+            {.Kind = IntentKind::Buff, .Key = "Osłona", .Amount = 5},
+            {.Kind = IntentKind::Cast, .Key = "Klątwa"},
+            {.Kind = IntentKind::Heavy, .Key = "Ukąszenie", .Leech = 0.5},
+            {.Kind = IntentKind::Heavy, .Key = "Grzmot", .Status = int(StatusKind::Stun)},
+            {.Kind = IntentKind::Heavy, .Key = "Cios"},
+            {.Kind = IntentKind::Heal, .Key = "Łata", .Amount = 5},
+        };
+        e.DeathBurst = IntentDef{.Kind = IntentKind::Heavy, .Key = "Wybuch"};
+        EnemyDB::Register(e);
+        return true;
+    }();
+    (void)registered;
+    const SkillDef* single = nullptr;
+    const SkillDef* single2 = nullptr;
+    const SkillDef* all = nullptr;
+    for (const SkillDef* s : SkillDB::All()) {
+        if (s->Interrupts && s->Target == SkillTarget::All) {
+            all = all ? all : s;
+        } else if (s->Interrupts && !single) {
+            single = s;
+        } else if (s->Interrupts && !single2) {
+            single2 = s;
+        }
+    }
+    ASSERT_TRUE(single && single2 && all);
+    auto advice = [](const Hud::HudIntro& c) {
+        std::vector<std::string> out;
+        for (auto& t : c.Threats) {
+            out.push_back(t.Text.str().substr(t.Text.str().find("): ") + 3));
+        }
+        return out;
+    };
+    HeroSetup hero;
+    hero.Path = int(Items::WeaponPath::Sabre);
+    hero.Skills = Array<Core::Text>::Empty();
+    Hud::HudIntro c;
+    StageDef st = Stage({{"bt_moves"}});
+    ThreatWarnings::Warn(c, st, hero);
+    EXPECT_EQ(Titles(c),
+              (std::vector<std::string>{"Zasłona", "Lament", "Wskrzeszenie", "Więź", "Wyssanie", "Osłona",
+                                        "Klątwa", "Ukąszenie", "Grzmot", "Cios", "Łata", "Wybuch"}));
+    EXPECT_EQ(advice(c),
+              (std::vector<std::string>{
+                  "bij innych, aż opadnie", "Unik nie pomoże, weź w Umiejętnościach coś, co przerywa",
+                  "zabij go pierwszego", "zabij go, a padną z nim", "zrób Unik: zabiera Zapał",
+                  "tarczę zbijesz ciosami", "zrób Unik", "zrób Unik, bo ją leczy",
+                  "zrób Unik, inaczej ogłuszy", "zrób Unik", "przerwij", "zrób Unik, gdy pęka"}));
+    EXPECT_EQ(c.Threats[0].Icon, Core::Text("crossed_sabres"));
+    EXPECT_EQ(c.Threats[0].Kind, Hud::IntentKind::Buff);
+    EXPECT_TRUE(c.Threats[1].Icon.IsNull());
+    EXPECT_EQ(c.Threats[7].Kind, Hud::IntentKind::Heavy);
+    EXPECT_EQ(c.Threats[10].Kind, Hud::IntentKind::Heal);
+
+    // With an interrupting skill the advice names it; the shield buff then falls to the last row.
+    for (auto [skills, cutter] : std::vector<std::pair<std::vector<const SkillDef*>, const SkillDef*>>{
+             {{single, all}, all}, {{all, single}, all}, {{single, single2}, single}}) {
+        hero.Skills = Array<Core::Text>::Empty();
+        for (const SkillDef* s : skills) {
+            hero.Skills.push_back(Core::Text(s->Id));
+        }
+        ThreatWarnings::Warn(c, st, hero);
+        const std::string n = cutter->Name();
+        std::vector<std::string> got = advice(c);
+        ASSERT_EQ(got.size(), 12u);
+        EXPECT_EQ(got[0], "bij innych albo rozbij: " + n);
+        EXPECT_EQ(got[1], "Unik nie pomoże, przerwij: " + n);
+        EXPECT_EQ(got[2], "zabij go pierwszego albo przerwij");
+        EXPECT_EQ(got[4], "przerwij albo zrób Unik: zabiera Zapał");
+        EXPECT_EQ(got[5], "przerwij");
+        EXPECT_EQ(got[6], "przerwij albo zrób Unik");
+    }
+    // A wounding hero without an interrupting skill: the guard bleeds through.
+    hero.Skills = Array<Core::Text>::Empty();
+    hero.WoundStacks = 1;
+    ThreatWarnings::Warn(c, st, hero);
+    EXPECT_EQ(advice(c)[0], "bij innych, rany krwawią przez nią");
+}
+
 // Every stage's card, for the reference hero of each path, in both languages: every placeholder
 // filled, every colour tag closed, every text in the English table.
 TEST(Briefing, EveryCampaignCardReadsWhole) {

@@ -57,6 +57,9 @@ protected:
         }
         return nullptr;
     }
+    float Volume(std::string_view key) const {
+        return Sounds.Calls.empty() || Sounds.Calls.back().Key != key ? -1 : Sounds.Calls.back().Volume;
+    }
     // Three rats of the first wave on slots 0, 1 and 2.
     void Wave(int tick = 0) {
         Play(tick, {Ev(CombatEventKind::WaveStart, tick, 0, 0, 0, 3),
@@ -472,4 +475,36 @@ TEST_F(Presenter, EffectsOnAnEnemyAreNeverDoubledAndEndWithIt) {
     EXPECT_EQ(Showing(World, Art.Fx, "swell"), 0);
     EXPECT_EQ(Showing(World, Art.Fx, "stun"), 0);
     EXPECT_EQ(P().EnemyCount(), 1u);
+}
+
+TEST_F(Presenter, GuardExtendsParriesSparkAndInterruptsBreakTheGuardFirst) {
+    Start(1, Items::WeaponPath::Sabre);
+    Wave();
+    Run(1.2f);
+    Play(20, {Ev(CombatEventKind::Guard, 20, 0, 1, 30)});
+    EXPECT_FLOAT_EQ(Plate(1)->Guard, 3);
+    // A second guard while it is up only extends the numbers: still one guard effect.
+    Play(21, {Ev(CombatEventKind::Guard, 21, 0, 1, 50)});
+    EXPECT_FLOAT_EQ(Plate(1)->Guard, 5);
+    EXPECT_FLOAT_EQ(Plate(1)->GuardMax, 5);
+    EXPECT_EQ(Showing(World, Art.Fx, "guard"), 1);
+    // A plain parry is heard softer than a riposte, and each throws its spark.
+    Play(22, {Ev(CombatEventKind::Parry, 22, 0, 1)});
+    EXPECT_FLOAT_EQ(Volume("parry"), 0.75f);
+    Play(22, {Ev(CombatEventKind::Parry, 22, 0, 1, 0, 0, 0, 0, 1)});
+    EXPECT_FLOAT_EQ(Volume("parry"), 1);
+    EXPECT_EQ(Shown("parry_spark"), 2);
+    // An interrupt breaks a raised guard and leaves the announced move; without one it clears it.
+    Play(31, {Ev(CombatEventKind::Intent, 31, 1, 0, int(IntentKind::Cast), 20, 20, 0, 0, "x"),
+              Ev(CombatEventKind::Interrupt, 31, 0, 1)});
+    EXPECT_EQ(Sounds.Count("guard_break"), 1);
+    EXPECT_EQ(Sounds.Count("interrupt"), 0);
+    EXPECT_EQ(Plate(1)->Intent, Game::Hud::IntentKind::Cast);
+    Play(32, {Ev(CombatEventKind::Guard, 32, 0, 1, 0), Ev(CombatEventKind::Interrupt, 32, 0, 1)});
+    EXPECT_FLOAT_EQ(Plate(1)->Guard, 0);
+    EXPECT_EQ(Sounds.Count("interrupt"), 1);
+    EXPECT_EQ(Plate(1)->Intent, Game::Hud::IntentKind::None);
+    EXPECT_FALSE(Plate(1)->GuardCast);
+    Run(0.5f);
+    EXPECT_EQ(Showing(World, Art.Fx, "guard"), 0);
 }
