@@ -251,7 +251,10 @@ std::vector<Section> TrunkSections(const Sculpt& s) {
 }
 
 glm::vec3 OnTrunk(const Sculpt& s, float height, float degrees, float out) {
-    std::vector<Section> t = TrunkSections(s);
+    return OnSections(TrunkSections(s), height, degrees, out);
+}
+
+glm::vec3 OnSections(const std::vector<Section>& t, float height, float degrees, float out) {
     size_t i = 0;
     while (i + 2 < t.size() && t[i + 1].Center.y < height) {
         ++i;

@@ -35,5 +35,7 @@ std::vector<Section> TrunkSections(const Sculpt& s);
 // A point on the trunk's surface at a height, round from the front (0 degrees) towards the
 // right (90), pushed out by a distance along the surface's outward direction.
 glm::vec3 OnTrunk(const Sculpt& s, float height, float degrees, float out = 0);
+// The same on any upright stack of sections (a machine's hull), lowest first.
+glm::vec3 OnSections(const std::vector<Section>& sections, float height, float degrees, float out = 0);
 
 } // namespace Taluma::Art::Models

@@ -164,6 +164,22 @@ std::shared_ptr<const AnimationClip> Bake(const Skeleton& s, const Authored& a, 
             vec3 shift = glm::mix(from.At.Shift, to.At.Shift, e);
             shift.y = 0;
             Ground on = from.At.On == Ground::Body || to.At.On == Ground::Body ? Ground::Body : Ground::Feet;
+            if (float stoop = s.Build.Stoop; stoop != 0 && on == Ground::Feet) {
+                rot[size_t(B::Spine)] = rot[size_t(B::Spine)] * Q({stoop * 0.45f, 0, 0});
+                rot[size_t(B::Chest)] = rot[size_t(B::Chest)] * Q({stoop * 0.4f, 0, 0});
+                rot[size_t(B::Neck)] = rot[size_t(B::Neck)] * Q({stoop * 0.3f, 0, 0});
+                rot[size_t(B::Head)] = rot[size_t(B::Head)] * Q({-stoop * 0.75f, 0, 0});
+                // The knees give a little under the bent back.
+                for (B leg : {B::LeftUpperLeg, B::RightUpperLeg}) {
+                    rot[size_t(leg)] = rot[size_t(leg)] * Q({-stoop * 0.3f, 0, 0});
+                }
+                for (B leg : {B::LeftLowerLeg, B::RightLowerLeg}) {
+                    rot[size_t(leg)] = rot[size_t(leg)] * Q({stoop * 0.5f, 0, 0});
+                }
+                for (B foot : {B::LeftFoot, B::RightFoot}) {
+                    rot[size_t(foot)] = rot[size_t(foot)] * Q({-stoop * 0.2f, 0, 0});
+                }
+            }
             shift.y = -Lowest(s, rot, shift, on, headRoom);
             float t = from.Time + span * u;
             for (int i = 0; i < BoneCount; ++i) {

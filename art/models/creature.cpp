@@ -176,8 +176,13 @@ std::shared_ptr<BeastFigure> FinishBeast(const std::string& key, Rig rig, Mesh b
     for (const glm::vec3& rest : rig.Rest) {
         body.BindPoses.push_back(glm::translate(glm::mat4(1), -rest));
     }
+    Mesh shine = TakeShine(body);
     body.RecalculateBounds();
     body.Changed();
+    if (!shine.Positions.empty()) {
+        shine.RecalculateBounds();
+        f->Shine = std::make_shared<const Mesh>(std::move(shine));
+    }
     BonePoints all;
     for (size_t v = 0; v < body.Positions.size(); v += 3) {
         int bone = body.BoneIndices[v][0];
@@ -208,6 +213,7 @@ Node& SpawnBeast(World& world, const BeastFigure& figure, std::string name, Node
     for (Node* b : bones) {
         r.Bones.push_back(b->Handle());
     }
+    SpawnShine(world, figure.Shine, r.Bones, root);
     auto avatar = std::make_shared<Avatar>();
     avatar->CaptureRest(root);
     auto& animator = root.Add<Animator>();

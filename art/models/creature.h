@@ -48,6 +48,8 @@ struct BeastClip {
 struct BeastFigure {
     Rig Bones;
     std::shared_ptr<const Mesh> Body;
+    // The parts painted to shine in their own colours, skinned to the same bones; null when none.
+    std::shared_ptr<const Mesh> Shine;
     std::shared_ptr<const Engine::Scene::AnimatorController> Controller;
     std::vector<BeastClip> Clips;
 };
@@ -67,12 +69,12 @@ std::shared_ptr<const Engine::Scene::AnimatorController> BakeBeast(const Rig& ri
 void AddSkinned(Mesh& mesh, const Rig& rig, const Mesh& part, std::initializer_list<int> bones,
                 float sharpness = 6);
 
-// A beast put together: the mesh named by the key and bound to the rig's rest, the clips baked on
-// the feet given (and on every third vertex of the body when lying).
+// A beast put together: the mesh named by the key and bound to the rig's rest (its shining parts
+// taken apart), the clips baked on the feet given (and on every third vertex of the body when lying).
 std::shared_ptr<BeastFigure> FinishBeast(const std::string& key, Rig rig, Mesh body,
                                          std::vector<BeastClip> clips, const BonePoints& feet);
 
-// The beast's nodes: a root with the animator, the bones and the skinned "Body".
+// The beast's nodes: a root with the animator, the bones and the skinned "Body" (and "Shine").
 Engine::Scene::Node& SpawnBeast(Engine::Scene::World& world, const BeastFigure& figure, std::string name,
                                 Engine::Scene::Node* parent = nullptr);
 

@@ -36,12 +36,36 @@ std::shared_ptr<const Material> GlowMaterial() {
     return material;
 }
 
+std::shared_ptr<const Material> ShineMaterial() {
+    static const auto material = [] {
+        auto m = std::make_shared<Material>();
+        m->Name = "FigureShine";
+        m->Unlit = true;
+        // Over 1, so that whatever shines reaches the bloom even where no lamp lights it.
+        m->BaseColor = {1.7f, 1.7f, 1.7f, 1};
+        return m;
+    }();
+    return material;
+}
+
+void SpawnShine(World& world, const std::shared_ptr<const Mesh>& shine, const std::vector<NodeHandle>& bones,
+                Node& root) {
+    if (!shine) {
+        return;
+    }
+    Node& node = world.Create(ShineNode, &root);
+    auto& r = node.Add<MeshRenderer>();
+    r.Mesh = shine;
+    r.Material = ShineMaterial();
+    r.Bones = bones;
+}
+
 std::shared_ptr<const AnimatorController> HumanController(const Skeleton& skeleton, float headRoom) {
     static std::mutex lock;
-    static std::map<std::tuple<int, bool, int>, std::shared_ptr<const AnimatorController>> made;
+    static std::map<std::tuple<int, bool, int, int>, std::shared_ptr<const AnimatorController>> made;
     std::scoped_lock guard(lock);
     auto key = std::make_tuple(int(skeleton.Build.Height * 100 + 0.5f), skeleton.Build.Female,
-                               int(headRoom * 100 + 0.5f));
+                               int(headRoom * 100 + 0.5f), int(skeleton.Build.Stoop * 10));
     auto& slot = made[key];
     if (!slot) {
         slot = MakeHumanController(skeleton, headRoom);
@@ -59,7 +83,25 @@ Node& SpawnProp(World& world, const HeldProp& prop, Node* parent) {
     for (const auto& [name, at] : prop.Markers) {
         world.Create(name, &node).SetLocalPosition(at);
     }
+    if (prop.Shine) {
+        auto& shine = world.Create(ShineNode, &node).Add<MeshRenderer>();
+        shine.Mesh = prop.Shine;
+        shine.Material = ShineMaterial();
+    }
     return node;
+}
+
+HeldProp MakeProp(std::string socket, std::string name, Mesh shape,
+                  std::vector<std::pair<std::string, glm::vec3>> markers) {
+    HeldProp p{std::move(socket), std::move(name), nullptr, std::move(markers), nullptr, nullptr};
+    Mesh shine = TakeShine(shape);
+    if (!shine.Positions.empty()) {
+        shine.RecalculateBounds();
+        p.Shine = std::make_shared<const Mesh>(std::move(shine));
+    }
+    shape.RecalculateBounds();
+    p.Shape = std::make_shared<const Mesh>(std::move(shape));
+    return p;
 }
 
 Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* parent) {
@@ -93,6 +135,7 @@ Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* par
         glow.Material = GlowMaterial();
         glow.Bones = renderer.Bones;
     }
+    SpawnShine(world, figure.Shine, renderer.Bones, root);
 
     for (const HeldProp& prop : figure.Props) {
         SpawnProp(world, prop, prop.Socket == LeftHandSocket ? &left : &right);

@@ -23,7 +23,12 @@ struct HeldProp {
     std::vector<std::pair<std::string, glm::vec3>> Markers;
     // Null: the figures' shared material (a glowing lamp or crystal has its own).
     std::shared_ptr<const Engine::Scene::Material> Material;
+    // Its parts painted to shine in their own colour (a pilot flame, a charged stone); null when none.
+    std::shared_ptr<const Mesh> Shine;
 };
+// A held prop of a shape whose parts painted with Shine are taken apart to shine.
+HeldProp MakeProp(std::string socket, std::string name, Mesh shape,
+                  std::vector<std::pair<std::string, glm::vec3>> markers = {});
 
 struct HumanFigure {
     Skeleton Rig;
@@ -31,6 +36,8 @@ struct HumanFigure {
     // The parts that give their own light (mist, a spirit's eyes), skinned to the same bones and
     // drawn with GlowMaterial; null when nothing glows.
     std::shared_ptr<const Mesh> Glow;
+    // The parts painted to shine in their own colours, skinned to the same bones; null when none.
+    std::shared_ptr<const Mesh> Shine;
     std::shared_ptr<const Engine::Scene::AnimatorController> Controller;
     std::vector<HeldProp> Props;
 };
@@ -44,11 +51,18 @@ inline constexpr const char* RightHandSocket = "RightHandSocket";
 inline constexpr const char* LeftHandSocket = "LeftHandSocket";
 inline constexpr const char* BodyNode = "Body";
 inline constexpr const char* GlowNode = "Glow";
+inline constexpr const char* ShineNode = "Shine";
 
 // The one material every figure shares: white, so the painted colours and dyes show as they are.
 std::shared_ptr<const Engine::Scene::Material> FigureMaterial();
 // The pale cyan of the mist, giving its own light: a figure's glowing parts and lamps of fog.
 std::shared_ptr<const Engine::Scene::Material> GlowMaterial();
+// The unlit, blooming material of parts painted to shine in their own colours (a furnace, a gauge,
+// a lens).
+std::shared_ptr<const Engine::Scene::Material> ShineMaterial();
+// The renderer of a figure's shining parts under its root, skinned to the bones; nothing for none.
+void SpawnShine(Engine::Scene::World& world, const std::shared_ptr<const Mesh>& shine,
+                const std::vector<Engine::Scene::NodeHandle>& bones, Engine::Scene::Node& root);
 // The dark rim drawn round every figure.
 inline constexpr float OutlineWidth = 0.012f;
 
@@ -58,7 +72,8 @@ std::shared_ptr<const Engine::Scene::AnimatorController> HumanController(const S
 
 // Builds the figure's nodes under the parent: a root carrying the animator, the bones named as the
 // clips name them, the "Body" renderer skinned to them and a socket in each hand whose axes are
-// the root's while the arm hangs (and the "Glow" renderer beside the body when it has one).
+// the root's while the arm hangs (and the "Glow" and "Shine" renderers beside the body when it has
+// them).
 Engine::Scene::Node& Spawn(Engine::Scene::World& world, const HumanFigure& figure, std::string name,
                            Engine::Scene::Node* parent = nullptr);
 

@@ -164,6 +164,88 @@ unsigned Shade(unsigned rgb, float factor) {
     return ch(16) | ch(8) | ch(0);
 }
 
+namespace {
+// No authored paint is half transparent: figures are opaque.
+constexpr float ShineMark = 0.5f;
+
+// Copies the listed vertices of a mesh into a new one, in order, with their triangles renumbered.
+Mesh Pick(const Mesh& m, const std::vector<uint32_t>& triangles, std::vector<int>& slot) {
+    Mesh out;
+    out.Name = m.Name;
+    out.BindPoses = m.BindPoses;
+    std::fill(slot.begin(), slot.end(), -1);
+    auto keep = [&](uint32_t v) {
+        if (slot[v] < 0) {
+            slot[v] = int(out.Positions.size());
+            out.Positions.push_back(m.Positions[v]);
+            if (!m.Normals.empty()) {
+                out.Normals.push_back(m.Normals[v]);
+            }
+            if (!m.Colors.empty()) {
+                out.Colors.push_back(m.Colors[v]);
+            }
+            if (!m.Uvs.empty()) {
+                out.Uvs.push_back(m.Uvs[v]);
+            }
+            if (!m.DyeZones.empty()) {
+                out.DyeZones.push_back(m.DyeZones[v]);
+            }
+            if (!m.BoneIndices.empty()) {
+                out.BoneIndices.push_back(m.BoneIndices[v]);
+            }
+            if (!m.BoneWeights.empty()) {
+                out.BoneWeights.push_back(m.BoneWeights[v]);
+            }
+        }
+        return uint32_t(slot[v]);
+    };
+    for (uint32_t t : triangles) {
+        for (int c = 0; c < 3; ++c) {
+            out.Indices.push_back(keep(m.Indices[size_t(t) * 3 + size_t(c)]));
+        }
+    }
+    return out;
+}
+} // namespace
+
+Paint Shine(unsigned rgb) {
+    Paint p = P(rgb);
+    p.Color.a = ShineMark;
+    return p;
+}
+
+bool Shines(const glm::vec4& color) {
+    return std::abs(color.a - ShineMark) < 1e-3f;
+}
+
+Mesh TakeShine(Mesh& mesh) {
+    std::vector<uint32_t> lit, glowing;
+    for (uint32_t t = 0; t < uint32_t(mesh.Indices.size() / 3); ++t) {
+        bool glow = !mesh.Colors.empty();
+        for (size_t c = 0; c < 3 && glow; ++c) {
+            glow = Shines(mesh.Colors[mesh.Indices[size_t(t) * 3 + c]]);
+        }
+        (glow ? glowing : lit).push_back(t);
+    }
+    if (glowing.empty()) {
+        return {};
+    }
+    std::vector<int> slot(mesh.Positions.size(), -1);
+    Mesh glow = Pick(mesh, glowing, slot);
+    for (glm::vec4& c : glow.Colors) {
+        c.a = 1;
+    }
+    Mesh rest = Pick(mesh, lit, slot);
+    // A stray marked vertex on a lit triangle (where a shining part meets a lit one) is opaque.
+    for (glm::vec4& c : rest.Colors) {
+        if (Shines(c)) {
+            c.a = 1;
+        }
+    }
+    mesh = std::move(rest);
+    return glow;
+}
+
 Mesh Loft(const std::vector<Section>& sections, const Paint& paint, const LoftOptions& o) {
     Mesh m;
     int n = int(sections.size());

@@ -26,6 +26,11 @@ glm::vec4 Hex(unsigned rgb);
 Paint P(unsigned rgb, Zone zone = Zone::None);
 // The colour darkened (below 1) or lightened (above 1), kept in 0..1.
 unsigned Shade(unsigned rgb, float factor);
+// The paint of a part that shines in its own colour (a furnace mouth, a gauge, a lens). A figure's
+// shining parts are taken out of its lit body when it is finished and drawn unlit, bright enough to
+// bloom; until then they are marked by an alpha no other paint has.
+Paint Shine(unsigned rgb);
+bool Shines(const glm::vec4& color);
 
 // One cross-section of a loft: an ellipse (or, with Power above 2, a rounded box) of half-widths
 // Rx across and Rz through, around Center. Front stretches the half facing forward (a chest, a
@@ -82,6 +87,10 @@ Mesh Ball(const glm::vec3& at, const glm::vec3& radii, const Paint& paint, int r
 Paint Darker(const Paint& paint, float factor);
 glm::mat4 At(const glm::vec3& position, const glm::vec3& degrees = {0, 0, 0},
              const glm::vec3& scale = {1, 1, 1});
+
+// Takes the triangles painted with Shine out of the mesh into a mesh of their own (bones, weights
+// and bind poses kept, colours made opaque); the mesh keeps the rest. Empty when nothing shines.
+Mesh TakeShine(Mesh& mesh);
 
 // A segment a bone covers, for skinning.
 struct BoneSegment {

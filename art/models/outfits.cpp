@@ -256,6 +256,14 @@ std::shared_ptr<HumanFigure> MakeFigure(std::string name, const Build& build,
         figure->Glow = std::make_shared<const Mesh>(std::move(glow.M));
     }
     bind(s.M, std::move(name));
+    Mesh shine = TakeShine(s.M);
+    if (!shine.Positions.empty()) {
+        shine.RecalculateBounds();
+        shine.Name = s.M.Name + "_shine";
+        figure->Shine = std::make_shared<const Mesh>(std::move(shine));
+        s.M.RecalculateBounds();
+        s.M.Changed();
+    }
     float k = s.K;
     figure->Body = std::make_shared<const Mesh>(std::move(s.M));
     // How far the hat (or hair) reaches round the back and sides of the head, so that a figure

@@ -21,7 +21,8 @@ std::shared_ptr<const HumanFigure> OutfitFigure(std::string_view id, bool female
 std::shared_ptr<HumanFigure> MakeHuman(std::string name, const Build& build, const Dress& dress,
                                        const std::function<void(Sculpt&)>& over);
 // A figure whose whole mesh the function lays on the skeleton of the build (bones with no flesh, a
-// spirit of rags), with a second sculpt for the parts that glow.
+// spirit of rags, an automaton with no body under its plates), with a second sculpt for the parts
+// that glow; parts painted with Shine become its shine.
 std::shared_ptr<HumanFigure> MakeFigure(std::string name, const Build& build,
                                         const std::function<void(Sculpt& body, Sculpt& glow)>& sculpt);
 

@@ -27,6 +27,9 @@ struct Build {
     // Multiplies the arm length (long-armed ghouls).
     float Arms = 1;
     unsigned Skin = 0xd9a88a;
+    // Degrees the back bends forward in every pose but lying, the head lifted to look ahead (a
+    // ghoul's hunch).
+    float Stoop = 0;
 };
 
 inline constexpr int BoneCount = int(HumanBone::Count);
