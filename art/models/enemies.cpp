@@ -17,6 +17,9 @@ const std::vector<std::string>& EnemyKeys() {
         // The docks.
         "smuggler", "marksman", "hold_crab", "docker", "drowned", "boatswain", "giant_crab", "hold_witch",
         "glass_eye",
+        // The factories.
+        "husk", "factory_guard", "boiler_master", "brass_spider", "steam_thrower", "foreman", "siege_automaton",
+        "heretic_engineer", "forge_colossus",
         // The necropolis.
         "skeleton", "necromancer", "wraith", "mourner", "bone_reaper", "mist_seal", "crypt_warden", "mist_widow",
         "bone_priest", "mist_archpriest",
@@ -29,12 +32,13 @@ const std::vector<std::string>& EnemyKeys() {
 
 Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
                                 Engine::Scene::Node* parent) {
-    for (auto* lookup : {&HumanEnemy, &SewerPerson, &DocksPerson, &CryptPerson, &ManorPerson}) {
+    for (auto* lookup :
+         {&HumanEnemy, &SewerPerson, &DocksPerson, &FactoryPerson, &Automaton, &CryptPerson, &ManorPerson}) {
         if (auto human = lookup(key)) {
             return &Spawn(world, *human, std::string(key), parent);
         }
     }
-    for (auto* lookup : {&BeastEnemy, &CrabEnemy, &WormEnemy}) {
+    for (auto* lookup : {&BeastEnemy, &CrabEnemy, &WormEnemy, &ClockworkEnemy}) {
         if (auto beast = lookup(key)) {
             return &SpawnBeast(world, *beast, std::string(key), parent);
         }

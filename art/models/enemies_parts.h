@@ -55,6 +55,12 @@ std::shared_ptr<const BeastFigure> WormEnemy(std::string_view key);
 std::shared_ptr<const HumanFigure> SewerPerson(std::string_view key);
 // A person of the docks, or null.
 std::shared_ptr<const HumanFigure> DocksPerson(std::string_view key);
+// A person of the factories (or what the mistite made of one), or null.
+std::shared_ptr<const HumanFigure> FactoryPerson(std::string_view key);
+// An automaton of the factories on the humanoid skeleton, or null.
+std::shared_ptr<const HumanFigure> Automaton(std::string_view key);
+// The clockwork spider of the factories, on the many-legged skeleton, or null.
+std::shared_ptr<const BeastFigure> ClockworkEnemy(std::string_view key);
 // One of the dead, a spirit or a mourner of the necropolis, or null.
 std::shared_ptr<const HumanFigure> CryptPerson(std::string_view key);
 // One of the manor's household, or null.

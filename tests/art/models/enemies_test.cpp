@@ -32,17 +32,27 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
         EXPECT_EQ(m.Validate(), "") << key;
         EXPECT_EQ(r->Skinned(), !still) << key;
         EXPECT_TRUE(meshes.insert(&m).second) << key << " shares another key's model";
-        size_t triangles = m.TriangleCount();
+        size_t triangles = m.TriangleCount(), shining = 0;
         if (Node* glow = body->Parent()->Find(GlowNode)) {
             const Mesh& g = *glow->Get<MeshRenderer>()->Mesh;
             EXPECT_EQ(g.Validate(), "") << key;
             EXPECT_EQ(glow->Get<MeshRenderer>()->Skinned(), !still) << key;
             triangles += g.TriangleCount();
         }
+        if (Node* shine = body->Parent()->Find(ShineNode)) {
+            auto* sr = shine->Get<MeshRenderer>();
+            ASSERT_TRUE(sr && sr->Mesh) << key;
+            EXPECT_EQ(sr->Mesh->Validate(), "") << key;
+            // What shines moves with the bones it was laid on.
+            EXPECT_TRUE(sr->Skinned()) << key;
+            EXPECT_TRUE(sr->Material->Unlit) << key;
+            shining = sr->Mesh->TriangleCount();
+            triangles += shining;
+        }
         bool boss = key == "rat_king" || key == "sewer_mother" || key == "glass_eye" ||
-                    key == "mist_archpriest" || key == "count_grot";
+                    key == "forge_colossus" || key == "mist_archpriest" || key == "count_grot";
         EXPECT_LE(triangles, boss ? 6500u : 6000u) << key;
-        std::printf("%-16s %zu triangles\n", key.c_str(), triangles);
+        std::printf("%-16s %zu triangles, %zu of them shining\n", key.c_str(), triangles, shining);
         EXPECT_GE(triangles, boss ? 1500u : 900u) << key;
         auto* anim = root->Get<Animator>();
         if (still) {
@@ -66,15 +76,23 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
     World world;
     EXPECT_EQ(SpawnEnemy(world, "nobody"), nullptr);
     // The armed carry their weapon where the views look for it.
-    for (const char* key :
-         {"thug",        "thug_boss",      "cultist",     "cultist_adept",   "scavenger", "scavenger_boss",
-          "smuggler",    "docker",         "boatswain",   "hold_witch",      "skeleton",  "necromancer",
-          "bone_reaper", "crypt_warden",   "bone_priest", "mist_archpriest", "footman",   "house_fencer",
-          "majordomo",   "fencing_master", "count_grot"}) {
+    for (const char* key : {"thug",          "thug_boss",
+                            "cultist",       "cultist_adept",
+                            "scavenger",     "scavenger_boss",
+                            "smuggler",      "docker",
+                            "boatswain",     "hold_witch",
+                            "skeleton",      "necromancer",
+                            "bone_reaper",   "crypt_warden",
+                            "bone_priest",   "mist_archpriest",
+                            "footman",       "house_fencer",
+                            "majordomo",     "fencing_master",
+                            "count_grot",    "husk",
+                            "factory_guard", "boiler_master",
+                            "foreman",       "heretic_engineer"}) {
         World w;
         EXPECT_TRUE(SpawnEnemy(w, key)->FindDeep("Weapon")) << key;
     }
-    for (const char* key : {"marksman", "glass_eye"}) {
+    for (const char* key : {"marksman", "glass_eye", "steam_thrower"}) {
         World w;
         Node* gun = SpawnEnemy(w, key)->FindDeep("Gun");
         ASSERT_TRUE(gun) << key;
@@ -95,6 +113,42 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
     }
     World shielded;
     EXPECT_TRUE(SpawnEnemy(shielded, "smuggler")->FindDeep("Shield"));
+    // The factory's furnaces, gauges and lenses shine; the fire lance's pilot flame shines in its own prop.
+    for (const char* key : {"husk", "factory_guard", "brass_spider", "steam_thrower", "siege_automaton",
+                            "heretic_engineer", "forge_colossus"}) {
+        World w;
+        EXPECT_TRUE(SpawnEnemy(w, key)->Find(ShineNode)) << key;
+    }
+    World lance;
+    EXPECT_TRUE(SpawnEnemy(lance, "steam_thrower")->FindDeep("Gun")->Find(ShineNode));
+}
+
+TEST(Enemies, ShiningPartsAreTakenApartFromTheLitBody) {
+    Mesh m;
+    Add(m, Ball({0, 0, 0}, glm::vec3(1), P(0x808080), 3, 6));
+    size_t lit = m.TriangleCount();
+    Add(m, Ball({0, 2, 0}, glm::vec3(0.5f), Shine(0xff8a30), 3, 6));
+    Skin(m, 0, {{0, {0, -1, 0}, {0, 1, 0}}, {1, {0, 1, 0}, {0, 3, 0}}});
+    m.BindPoses.assign(2, glm::mat4(1));
+    Mesh glow = TakeShine(m);
+    EXPECT_EQ(m.Validate(), "");
+    EXPECT_EQ(glow.Validate(), "");
+    EXPECT_EQ(m.TriangleCount(), lit);
+    EXPECT_EQ(m.TriangleCount() + glow.TriangleCount(), 2 * lit);
+    for (const glm::vec4& c : glow.Colors) {
+        EXPECT_FLOAT_EQ(c.a, 1);
+        EXPECT_GT(c.r, c.b);
+    }
+    for (const glm::vec3& p : glow.Positions) {
+        EXPECT_GT(p.y, 1.4f);
+    }
+    // The bones come along: the glowing ball hangs on the second.
+    EXPECT_EQ(glow.BoneIndices.size(), glow.Positions.size());
+    EXPECT_EQ(glow.BoneIndices.front()[0], 1);
+    // Nothing marked, nothing taken.
+    Mesh plain = Ball({0, 0, 0}, glm::vec3(1), P(0x808080), 3, 6);
+    EXPECT_TRUE(TakeShine(plain).Positions.empty());
+    EXPECT_EQ(plain.TriangleCount(), lit);
 }
 
 TEST(Enemies, BeastsKeepTheirFeetOnTheGround) {
