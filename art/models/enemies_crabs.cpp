@@ -78,19 +78,60 @@ void AddClaw(Mesh& m, const Rig& r, const CrawlerBones& b, int side, const Shell
                {bones[3]}, 10);
 }
 
+// A crab's walking legs: broad flattened armour in three segments with dark knuckles between, each
+// segment swelling in its middle, and a short pointed tip, so that they read as plated, not as a
+// spider's threads. Girth is the thigh's half-width.
+void AddCrabLegs(Mesh& m, const Rig& r, const CrawlerBones& b, const CrawlerShape& s, const Shell& c,
+                 float g) {
+    Paint top = P(c.Top), tips = P(c.Tips), knuckle = Darker(P(c.Top), 0.6f);
+    for (int side = 0; side < 2; ++side) {
+        for (int pair = 0; pair < s.Pairs; ++pair) {
+            auto [upper, lower] = b.Leg[size_t(side)][size_t(pair)];
+            vec3 root = r.Rest[size_t(upper)], knee = r.Rest[size_t(lower)], foot = r.Tip[size_t(lower)];
+            float w = g * (1.0f - 0.08f * float(pair));
+            vec3 shin = glm::mix(knee, foot, 0.62f);
+            // Flattened up and down, the way a crab's legs are: wide across, thin through.
+            LoftOptions flat{.Sides = 8, .Through = {0, 1, 0}};
+            AddSkinned(
+                m, r,
+                Loft({{root - (knee - root) * 0.12f, w * 1.0f, w * 0.7f, 2.6f},
+                      {glm::mix(root, knee, 0.5f) + vec3(0, s.Knee * 0.1f, 0), w * 1.25f, w * 0.8f, 2.6f},
+                      {knee, w * 0.9f, w * 0.62f, 2.6f}},
+                     top, flat),
+                {b.Body, upper}, 10);
+            AddSkinned(m, r, Ball(knee, vec3(w * 0.85f, w * 0.7f, w * 0.85f), knuckle, 3, 6), {upper, lower},
+                       10);
+            AddSkinned(m, r,
+                       Loft({{knee, w * 0.85f, w * 0.6f, 2.6f},
+                             {glm::mix(knee, shin, 0.5f), w * 1.05f, w * 0.66f, 2.6f},
+                             {shin, w * 0.72f, w * 0.5f, 2.6f}},
+                            top, flat),
+                       {lower}, 10);
+            AddSkinned(m, r, Ball(shin, vec3(w * 0.62f, w * 0.52f, w * 0.62f), knuckle, 3, 6), {lower}, 10);
+            AddSkinned(m, r,
+                       Loft({{shin, w * 0.6f, w * 0.45f, 2.4f},
+                             {glm::mix(shin, foot, 0.55f), w * 0.5f, w * 0.38f, 2.4f},
+                             {foot + vec3(0, 0.004f, 0), w * 0.12f, w * 0.1f}},
+                            tips, flat),
+                       {lower}, 10);
+        }
+    }
+}
+
 void AddShell(Mesh& m, const Rig& r, const CrawlerBones& b, const CrawlerShape& s, const Shell& c) {
     vec3 body = r.Rest[size_t(b.Body)], head = r.Rest[size_t(b.Head)];
     float w = s.Width, l = s.Length, h = s.Height;
     Paint top = P(c.Top), belly = P(c.Belly);
     // The carapace: wide at the front shoulders, narrowing to the back, domed on top.
+    // Wide and flat: a crab's back is a plate broader than it is long, not a dome.
     std::vector<Section> shell{
-        {body + vec3(0, h * 0.05f, -l * 0.62f), w * 0.35f, h * 0.06f, 2.4f},
-        {body + vec3(0, h * 0.12f, -l * 0.5f), w * 0.9f, h * 0.22f, 2.4f},
-        {body + vec3(0, h * 0.18f, -l * 0.2f), w * 1.25f, h * 0.36f, 2.2f},
-        {body + vec3(0, h * 0.2f, l * 0.15f), w * 1.42f, h * 0.4f, 2.2f},
-        {body + vec3(0, h * 0.15f, l * 0.45f), w * 1.3f, h * 0.3f, 2.4f},
-        {body + vec3(0, h * 0.08f, l * 0.6f), w * 0.9f, h * 0.14f, 2.4f},
-        {body + vec3(0, h * 0.05f, l * 0.64f), w * 0.3f, h * 0.04f, 2.4f},
+        {body + vec3(0, h * 0.05f, -l * 0.62f), w * 0.45f, h * 0.05f, 2.6f},
+        {body + vec3(0, h * 0.1f, -l * 0.5f), w * 1.1f, h * 0.16f, 2.6f},
+        {body + vec3(0, h * 0.14f, -l * 0.2f), w * 1.5f, h * 0.26f, 2.4f},
+        {body + vec3(0, h * 0.16f, l * 0.15f), w * 1.72f, h * 0.28f, 2.4f},
+        {body + vec3(0, h * 0.12f, l * 0.45f), w * 1.6f, h * 0.22f, 2.6f},
+        {body + vec3(0, h * 0.07f, l * 0.6f), w * 1.15f, h * 0.1f, 2.6f},
+        {body + vec3(0, h * 0.05f, l * 0.64f), w * 0.4f, h * 0.03f, 2.6f},
     };
     Mesh carapace = Loft(shell, top, {.Sides = 18, .Through = {0, 1, 0}});
     for (size_t v = 0; v < carapace.Positions.size(); ++v) {
@@ -141,11 +182,12 @@ void AddShell(Mesh& m, const Rig& r, const CrawlerBones& b, const CrawlerShape& 
 std::shared_ptr<const BeastFigure> HoldCrab() {
     // A rust-red crab the size of a dog that has made the cargo holds its own: broad, squat and
     // armoured, its claws held before it like a boxer's.
-    CrawlerShape s{.Height = 0.28f,
+    // Low on its legs: the knees barely rise over the shell's rim, the feet far out to the sides.
+    CrawlerShape s{.Height = 0.23f,
                    .Length = 0.36f,
                    .Width = 0.28f,
-                   .Span = 0.42f,
-                   .Knee = 0.13f,
+                   .Span = 0.44f,
+                   .Knee = 0.06f,
                    .Claw = 0.34f,
                    .Pincer = 0.24f,
                    .Head = 0.24f,
@@ -153,7 +195,7 @@ std::shared_ptr<const BeastFigure> HoldCrab() {
     Shell c;
     return MakeCrawler("hold_crab", s, [&](Mesh& m, const Rig& r, const CrawlerBones& b) {
         AddShell(m, r, b, s, c);
-        AddCrawlerLegs(m, r, b, s, P(0x7a3420), 0.034f);
+        AddCrabLegs(m, r, b, s, c, 0.05f);
         AddClaw(m, r, b, 0, c, 0.075f);
         AddClaw(m, r, b, 1, c, 0.075f);
     });
@@ -162,11 +204,11 @@ std::shared_ptr<const BeastFigure> HoldCrab() {
 std::shared_ptr<const BeastFigure> GiantCrab() {
     // A colonial crab as big as a cart: a blue-black shell crusted with barnacles and weed, a long
     // crown of spines, one crushing claw twice the other, and a torn cargo net still on its back.
-    CrawlerShape s{.Height = 0.46f,
+    CrawlerShape s{.Height = 0.4f,
                    .Length = 0.6f,
                    .Width = 0.44f,
-                   .Span = 0.8f,
-                   .Knee = 0.24f,
+                   .Span = 0.82f,
+                   .Knee = 0.11f,
                    .Sweep = 20,
                    .Claw = 0.6f,
                    .Pincer = 0.42f,
@@ -182,7 +224,7 @@ std::shared_ptr<const BeastFigure> GiantCrab() {
             .StalkLength = 0.14f};
     return MakeCrawler("giant_crab", s, [&](Mesh& m, const Rig& r, const CrawlerBones& b) {
         AddShell(m, r, b, s, c);
-        AddCrawlerLegs(m, r, b, s, P(0x2a3a4a), 0.068f);
+        AddCrabLegs(m, r, b, s, c, 0.09f);
         AddClaw(m, r, b, 0, c, 0.1f);
         AddClaw(m, r, b, 1, c, 0.19f);
         vec3 body = r.Rest[size_t(b.Body)];

@@ -96,8 +96,14 @@ std::shared_ptr<const HumanFigure> Smuggler() {
     });
     f->Props.push_back(
         {RightHandSocket, "Weapon", std::make_shared<const Mesh>(Props::Cutlass(0xb8bcc0, 0x8a6a3a)), {}});
-    f->Props.push_back(
-        {LeftHandSocket, "Shield", std::make_shared<const Mesh>(Props::LidShield(0x7a5a38, 0x3a3836)), {}});
+    f->Props.push_back({LeftHandSocket,
+                        "Shield",
+                        // Strapped to the forearm with its face to the front, where it covers him, not lying
+                        // flat in the hanging hand.
+                        std::make_shared<const Mesh>(
+                            Moved(Props::LidShield(0x7a5a38, 0x3a3836),
+                                  At({-0.03f, 0.13f, 0.06f}, {0, -18, 0}) * At({0, 0, 0}, {90, 0, 0}))),
+                        {}});
     return f;
 }
 
@@ -203,7 +209,8 @@ std::shared_ptr<const HumanFigure> Drowned() {
 std::shared_ptr<const HumanFigure> Boatswain() {
     Build b{.Height = 1.9f, .Bulk = 0.85f, .Shoulders = 1.18f, .Skin = 0xb8886a};
     Dress d;
-    d.Torso = P(0xd8d0c0);
+    // An undyed linen shirt, kept dull so that it does not glare under the lamps.
+    d.Torso = P(0x948c7c);
     d.Sleeves = P(0x1e2438);
     d.Legs = P(0x1e2438);
     d.Boots = P(0x141010);

@@ -265,12 +265,13 @@ void AddSash(Sculpt& s, const Paint& cloth) {
 
 void AddFurCollar(Sculpt& s, const Paint& fur) {
     float k = s.K;
-    s.Add(Lathe({{0.06f * k, 1.47f * k},
-                 {0.1f * k, 1.53f * k},
-                 {0.19f * k, 1.5f * k},
-                 {0.23f * k, 1.42f * k},
+    // Listed from the inside of the roll outwards and over, so that its faces look out.
+    s.Add(Lathe({{0.12f * k, 1.39f * k},
                  {0.2f * k, 1.37f * k},
-                 {0.12f * k, 1.39f * k}},
+                 {0.23f * k, 1.42f * k},
+                 {0.19f * k, 1.5f * k},
+                 {0.1f * k, 1.53f * k},
+                 {0.06f * k, 1.47f * k}},
                 fur, 18, 0.85f, 9, 0.06f),
           {B::Chest, B::Neck, B::RightUpperArm, B::LeftUpperArm}, 4);
 }

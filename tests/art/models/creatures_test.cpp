@@ -1,5 +1,6 @@
 // Crawlers and worms: every clip keeps the figure on the ground, each attack reaches furthest at its
-// cue's impact time, and the strips of their clips are drawn.
+// cue's impact time, the name plate sits over the head, and the strips of their clips are drawn.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "art/models/enemies.h"
@@ -15,13 +16,16 @@ using namespace Taluma::Engine::Scene;
 namespace {
 
 const std::vector<std::string>& CreatureKeys() {
-    static const std::vector<std::string> keys{"hold_crab",    "giant_crab", "leech",       "leech_small",
-                                               "leech_mother", "spawnling",  "sewer_mother"};
+    static const std::vector<std::string> keys{"hold_crab",    "giant_crab", "leech",        "leech_small",
+                                               "leech_mother", "spawnling",  "sewer_mother", "brass_spider"};
     return keys;
 }
 
 std::shared_ptr<const BeastFigure> Creature(const std::string& key) {
     if (auto f = CrabEnemy(key)) {
+        return f;
+    }
+    if (auto f = ClockworkEnemy(key)) {
         return f;
     }
     return WormEnemy(key);
@@ -99,6 +103,9 @@ TEST_F(CreatureLook, RegionLineups) {
         {"region3",
          {"smuggler", "marksman", "hold_crab", "docker", "drowned", "boatswain", "giant_crab", "hold_witch",
           "glass_eye"}},
+        {"region4",
+         {"husk", "factory_guard", "boiler_master", "brass_spider", "steam_thrower", "foreman",
+          "siege_automaton", "heretic_engineer", "forge_colossus"}},
         {"region5",
          {"skeleton", "necromancer", "wraith", "mourner", "bone_reaper", "mist_seal", "crypt_warden",
           "mist_widow", "bone_priest", "mist_archpriest"}},
@@ -120,5 +127,31 @@ TEST_F(CreatureLook, RegionLineups) {
         }
         stage.World.Step(0.4f);
         stage.Capture(renderer, 2400, 560, name);
+    }
+}
+
+// The fight hangs a creature's name plate over the top of what it draws: for every crawler and
+// worm that top is the head or its crest, not a tail raised high or a point far above the body.
+TEST(Creatures, ThePlateSitsOverTheHead) {
+    for (const std::string& key : CreatureKeys()) {
+        auto f = Creature(key);
+        World world;
+        Node& root = SpawnBeast(world, *f, key);
+        root.Get<Animator>()->Play("Idle", 0);
+        world.Step(0);
+        float top = 0;
+        for (MeshRenderer* r : root.GetInChildren<MeshRenderer>()) {
+            top = std::max(top, r->WorldBounds().Max.y);
+        }
+        Node* head = root.FindDeep("Head");
+        if (!head) {
+            head = root.FindDeep("MouthUpper");
+        }
+        ASSERT_TRUE(head) << key;
+        float over = top - head->Position().y;
+        std::printf("%-14s plate at %.2f, %.2f over the head\n", key.c_str(), top, over);
+        EXPECT_GT(top, 0.15f) << key;
+        EXPECT_GT(over, -0.05f) << key;
+        EXPECT_LT(over, std::max(0.4f, top * 0.5f)) << key;
     }
 }
