@@ -41,6 +41,7 @@
 #include "game/shell/cards/shell_settings.h"
 #include "game/shell/frame/shell_ui.h"
 #include "game/shell/portrait/hero_portrait.h"
+#include "game/shell/portrait/outfit_portraits.h"
 
 namespace {
 
@@ -175,6 +176,10 @@ int Run(const App::LaunchOptions& options) {
 
     std::shared_ptr<Taluma::Art::SpriteAtlas> atlas;
     auto skin = App::LoadSkin(artFolder / "manifest.json", atlas);
+    // The outfits' portraits are drawn from their models once, before the first screen asks.
+    auto portraits = std::make_shared<Game::Shell::OutfitPortraits>(Game::Outfits());
+    portraits->DrawAll();
+    Game::Shell::OutfitPortraits::Serve(*skin, portraits);
     Catalogues art(audio);
     Engine::Scene::SceneRenderer renderer;
     Device device{options,       *window,  *settings,

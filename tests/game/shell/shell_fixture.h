@@ -20,6 +20,7 @@
 #include "game/shell/frame/fades.h"
 #include "game/shell/frame/shell_context.h"
 #include "game/shell/frame/shell_kit.h"
+#include "game/shell/portrait/outfit_portraits.h"
 #include "tests/engine/render/headless_fixture.h"
 #include "tests/game/service/service_fixture.h"
 
@@ -43,6 +44,9 @@ inline std::shared_ptr<Game::Kit::UiSkin> BakedSkin() {
         } else {
             ADD_FAILURE() << "no baked sprites: " << error;
         }
+        // The outfits' portraits, drawn from their models as the game draws them.
+        Game::Shell::OutfitPortraits::Serve(*s,
+                                            std::make_shared<Game::Shell::OutfitPortraits>(Game::Outfits()));
         s->LoadFonts();
         return s;
     }();
