@@ -89,7 +89,7 @@ void AddCrabLegs(Mesh& m, const Rig& r, const CrawlerBones& b, const CrawlerShap
             auto [upper, lower] = b.Leg[size_t(side)][size_t(pair)];
             vec3 root = r.Rest[size_t(upper)], knee = r.Rest[size_t(lower)], foot = r.Tip[size_t(lower)];
             float w = g * (1.0f - 0.08f * float(pair));
-            vec3 shin = glm::mix(knee, foot, 0.62f);
+            vec3 shin = glm::mix(knee, foot, 0.72f);
             // Flattened up and down, the way a crab's legs are: wide across, thin through.
             LoftOptions flat{.Sides = 8, .Through = {0, 1, 0}};
             AddSkinned(
@@ -186,7 +186,7 @@ std::shared_ptr<const BeastFigure> HoldCrab() {
     CrawlerShape s{.Height = 0.23f,
                    .Length = 0.36f,
                    .Width = 0.28f,
-                   .Span = 0.44f,
+                   .Span = 0.36f,
                    .Knee = 0.06f,
                    .Claw = 0.34f,
                    .Pincer = 0.24f,
@@ -195,7 +195,7 @@ std::shared_ptr<const BeastFigure> HoldCrab() {
     Shell c;
     return MakeCrawler("hold_crab", s, [&](Mesh& m, const Rig& r, const CrawlerBones& b) {
         AddShell(m, r, b, s, c);
-        AddCrabLegs(m, r, b, s, c, 0.05f);
+        AddCrabLegs(m, r, b, s, c, 0.062f);
         AddClaw(m, r, b, 0, c, 0.075f);
         AddClaw(m, r, b, 1, c, 0.075f);
     });
@@ -207,7 +207,7 @@ std::shared_ptr<const BeastFigure> GiantCrab() {
     CrawlerShape s{.Height = 0.4f,
                    .Length = 0.6f,
                    .Width = 0.44f,
-                   .Span = 0.82f,
+                   .Span = 0.62f,
                    .Knee = 0.11f,
                    .Sweep = 20,
                    .Claw = 0.6f,
@@ -224,7 +224,7 @@ std::shared_ptr<const BeastFigure> GiantCrab() {
             .StalkLength = 0.14f};
     return MakeCrawler("giant_crab", s, [&](Mesh& m, const Rig& r, const CrawlerBones& b) {
         AddShell(m, r, b, s, c);
-        AddCrabLegs(m, r, b, s, c, 0.09f);
+        AddCrabLegs(m, r, b, s, c, 0.115f);
         AddClaw(m, r, b, 0, c, 0.1f);
         AddClaw(m, r, b, 1, c, 0.19f);
         vec3 body = r.Rest[size_t(b.Body)];

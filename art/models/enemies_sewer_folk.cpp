@@ -203,7 +203,7 @@ std::shared_ptr<const HumanFigure> Ghoul(bool alpha) {
             .HeadSize = alpha ? 0.95f : 0.92f,
             .Arms = alpha ? 1.32f : 1.25f,
             .Skin = skin,
-            .Stoop = alpha ? 18.0f : 26.0f};
+            .Stoop = alpha ? 24.0f : 34.0f};
     Dress d;
     d.Torso = d.Sleeves = P(skin);
     d.Legs = P(alpha ? 0x2a2624 : 0x3a3430);

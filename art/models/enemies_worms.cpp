@@ -102,7 +102,7 @@ std::shared_ptr<const BeastFigure> LeechlingFigure() {
     // A brood leech the length of a forearm, red-brown and swollen with blood.
     // Fat for its length and reared up, so that it shows its mouth and bulk to the front, not a thin
     // end.
-    Leech l{.Shape = {.Fore = 3, .Aft = 2, .Length = 0.56f, .Girth = 0.075f, .Rise = 46, .Sway = 16},
+    Leech l{.Shape = {.Fore = 3, .Aft = 2, .Length = 0.66f, .Girth = 0.095f, .Rise = 46, .Sway = 16},
             .Coat = {.Back = 0x6a2a22,
                      .Belly = 0xa8403a,
                      .Stripe = 0xc8784a,
@@ -188,7 +188,7 @@ std::shared_ptr<const BeastFigure> SpawnlingFigure() {
     // The mother's spawn: a pale, ridged grub with a split beak of a mouth, a crest of spines,
     // stubby paddles along its belly and teal eyes that glow in the dark water.
     // Thick and reared, so that it reads head-on at the fight's distance.
-    WormShape s{.Fore = 3, .Aft = 3, .Length = 0.66f, .Girth = 0.1f, .Rise = 44, .Sway = 16};
+    WormShape s{.Fore = 3, .Aft = 3, .Length = 0.74f, .Girth = 0.12f, .Rise = 44, .Sway = 16};
     return MakeWorm("spawnling", s, [&](Mesh& m, const Rig& r, const WormBones& b) {
         auto radius = Spindle(s.Girth, 0.7f, 0.15f, 0.7f);
         Add(m, WormBody(r, b, radius,
