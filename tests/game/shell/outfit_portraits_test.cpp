@@ -47,7 +47,8 @@ TEST_F(OutfitPortraitsTest, EveryOutfitHasItsOwnHeadAndShouldersOnAClearGround) 
             Image p = portraits.Picture(key)->ReadPixels();
             // The corners are clear, the face fills the middle, the shoulders reach the bottom edge.
             EXPECT_EQ(Drawn(p, 0, 0, 8, 8) + Drawn(p, side - 8, 0, side, 8), 0) << key;
-            EXPECT_GT(Drawn(p, side * 3 / 8, side * 3 / 8, side * 5 / 8, side * 5 / 8), side * side / 20) << key;
+            EXPECT_GT(Drawn(p, side * 3 / 8, side * 3 / 8, side * 5 / 8, side * 5 / 8), side * side / 20)
+                << key;
             EXPECT_GT(Drawn(p, 0, side - 6, side, side), side) << key;
             std::vector<std::uint8_t> bytes(p.Bytes().begin(), p.Bytes().end());
             EXPECT_TRUE(seen.insert(bytes).second) << key << " looks like another outfit";
@@ -67,7 +68,8 @@ TEST_F(OutfitPortraitsTest, EveryOutfitHasItsOwnHeadAndShouldersOnAClearGround) 
     std::filesystem::create_directories(dir);
     sheet.SavePng(dir / "portraits.png");
     // A second asking hands out the same picture; a key no outfit names gets none.
-    EXPECT_EQ(portraits.Get(catalog.Portrait("hunter", false)), portraits.Get(catalog.Portrait("hunter", false)));
+    EXPECT_EQ(portraits.Get(catalog.Portrait("hunter", false)),
+              portraits.Get(catalog.Portrait("hunter", false)));
     EXPECT_FALSE(portraits.Get("portrait_nobody_m"));
     EXPECT_FALSE(portraits.Get("tab_character"));
 }
