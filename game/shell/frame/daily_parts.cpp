@@ -79,4 +79,11 @@ DailyPage BuildDailyPage(const ShellKit& kit, Node& safe, const std::string& nam
     return page;
 }
 
+void ShowMapBars(ShellContext& ctx, bool on) {
+    if (ctx.Layers.MapHeader != nullptr)
+        ctx.Layers.MapHeader->Active = on;
+    if (ctx.Layers.MapActions != nullptr)
+        ctx.Layers.MapActions->Active = on;
+}
+
 } // namespace Taluma::Game::Shell

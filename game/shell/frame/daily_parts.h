@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/node_handle.h"
+#include "game/shell/frame/shell_context.h"
 #include "game/shell/frame/shell_kit.h"
 
 namespace Taluma::Game::Shell {
@@ -46,5 +47,9 @@ struct DailyPage {
 DailyPage BuildDailyPage(const ShellKit& kit, Node& safe, const std::string& name, Color backdrop,
                          const std::string& title, float titleSize, glm::vec2 titleBox,
                          std::function<void()> back);
+
+// The map's header and action bar make way while a daily page shows, and come back when it
+// closes over the Map tab.
+void ShowMapBars(ShellContext& ctx, bool on);
 
 } // namespace Taluma::Game::Shell

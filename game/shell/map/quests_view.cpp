@@ -105,7 +105,7 @@ void QuestsView::Open() {
     Root()->Active = true;
     MarkDirty();
     Tick(0);
-    ShowMapBars(false);
+    ShowMapBars(Ctx(), false);
     Ctx().FadeIn(*Root());
     Ctx().Sound("page");
 }
@@ -114,14 +114,7 @@ void QuestsView::Close() {
     if (!Visible())
         return;
     ShellView::Close();
-    ShowMapBars(Ctx().Nav->Tab() == ShellTab::Map);
-}
-
-void QuestsView::ShowMapBars(bool on) {
-    if (Ctx().Layers.MapHeader != nullptr)
-        Ctx().Layers.MapHeader->Active = on;
-    if (Ctx().Layers.MapActions != nullptr)
-        Ctx().Layers.MapActions->Active = on;
+    ShowMapBars(Ctx(), Ctx().Nav->Tab() == ShellTab::Map);
 }
 
 void QuestsView::Refresh() {

@@ -57,7 +57,6 @@ private:
     void Swap(size_t i);
     void Clock();
     void Claim(const std::string& id, Node* from);
-    void ShowMapBars(bool on);
 
     std::unique_ptr<BarButton> _button;
     Engine::Ui::NodeHandle _block, _casket;

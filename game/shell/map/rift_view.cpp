@@ -161,7 +161,7 @@ void RiftView::Open() {
     Root()->Active = true;
     MarkDirty();
     Tick(0);
-    ShowMapBars(false);
+    ShowMapBars(Ctx(), false);
     _asked = false;
     Ask();
     Ctx().FadeIn(*Root());
@@ -172,14 +172,7 @@ void RiftView::Close() {
     if (!Visible())
         return;
     ShellView::Close();
-    ShowMapBars(Ctx().Nav->Tab() == ShellTab::Map);
-}
-
-void RiftView::ShowMapBars(bool on) {
-    if (Ctx().Layers.MapHeader != nullptr)
-        Ctx().Layers.MapHeader->Active = on;
-    if (Ctx().Layers.MapActions != nullptr)
-        Ctx().Layers.MapActions->Active = on;
+    ShowMapBars(Ctx(), Ctx().Nav->Tab() == ShellTab::Map);
 }
 
 void RiftView::Ask() {

@@ -39,7 +39,6 @@ protected:
 
 private:
     void Ask();
-    void ShowMapBars(bool on);
     void Clock();
     void Table();
 

@@ -125,6 +125,23 @@ protected:
         l.ExpiresMs = World->NowMs + Market::ListingMs;
         return World->Server->Store().SaveListing(l);
     }
+    // A hero whose bag is full, with one offer of their own (a rare hat for 500) on the server.
+    void FullBagAndOwnOffer(int64_t listedMs, int64_t expiresMs) {
+        CharacterState c = Trader("Zbieracz", 100);
+        for (int32_t uid = 10; uid < 10 + Core::Items::Inventory::BagSize; ++uid)
+            Give(c, Item(uid, "bowler", 5));
+        Play(c);
+        Page = std::make_unique<MarketView>(Ctx);
+        As(*Me);
+        MarketListing l;
+        l.SellerId = Now().Id;
+        l.Seller = Now().Name;
+        l.Item = Item(200, "hunter_hat", 12, Rarity::Rare);
+        l.Price = 500;
+        l.ListedMs = listedMs;
+        l.ExpiresMs = expiresMs;
+        World->Server->Store().SaveListing(l);
+    }
     int64_t Sale(ItemState item, int64_t price) {
         MarketListing l;
         l.SellerId = 998;
@@ -342,21 +359,8 @@ TEST_F(MarketTest, PriceChecksAndSecondTaps) {
 }
 
 TEST_F(MarketTest, AnExpiredOfferWaitsForRoomInTheBagAndComesBackOnTheClaim) {
-    CharacterState c = Trader("Zbieracz", 100);
-    for (int32_t uid = 10; uid < 10 + Core::Items::Inventory::BagSize; ++uid)
-        Give(c, Item(uid, "bowler", 5));
-    Play(c);
-    Page = std::make_unique<MarketView>(Ctx);
-    As(*Me);
     // The hero's own offer ran out while the bag filled up.
-    MarketListing l;
-    l.SellerId = Now().Id;
-    l.Seller = Now().Name;
-    l.Item = Item(200, "hunter_hat", 12, Rarity::Rare);
-    l.Price = 500;
-    l.ListedMs = World->NowMs - Market::ListingMs - 1000;
-    l.ExpiresMs = World->NowMs - 1000;
-    World->Server->Store().SaveListing(l);
+    FullBagAndOwnOffer(World->NowMs - Market::ListingMs - 1000, World->NowMs - 1000);
     const size_t held = Now().Inventory.size();
 
     // Opening the page asks the status without scolding about the full bag.
@@ -391,20 +395,7 @@ TEST_F(MarketTest, AnExpiredOfferWaitsForRoomInTheBagAndComesBackOnTheClaim) {
 }
 
 TEST_F(MarketTest, WithdrawingWithAFullBagSaysTheItemWaits) {
-    CharacterState c = Trader("Zbieracz", 100);
-    for (int32_t uid = 10; uid < 10 + Core::Items::Inventory::BagSize; ++uid)
-        Give(c, Item(uid, "bowler", 5));
-    Play(c);
-    Page = std::make_unique<MarketView>(Ctx);
-    As(*Me);
-    MarketListing l;
-    l.SellerId = Now().Id;
-    l.Seller = Now().Name;
-    l.Item = Item(200, "hunter_hat", 12, Rarity::Rare);
-    l.Price = 500;
-    l.ListedMs = World->NowMs - 1000;
-    l.ExpiresMs = World->NowMs + Market::ListingMs;
-    World->Server->Store().SaveListing(l);
+    FullBagAndOwnOffer(World->NowMs - 1000, World->NowMs + Market::ListingMs);
 
     Page->Open(2);
     Tick(3);
