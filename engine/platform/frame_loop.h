@@ -58,6 +58,7 @@ public:
     // Pumps the window, steps and draws until a quit notice or RequestQuit().
     void Run(Window& window);
     void RequestQuit() { _quit = true; }
+    bool QuitRequested() const { return _quit; }
 
 private:
     IClock& _clock;
