@@ -1,0 +1,209 @@
+// Hands on the headless game: widgets found in the live tree, pressed through window events.
+#include "tests/play/presses.h"
+
+#include "engine/ui/label.h"
+#include "game/flow/game_flow.h"
+#include "game/shell/frame/shell_ui.h"
+
+namespace Taluma::App::Testing {
+
+using Engine::InputEvent;
+using Engine::InputKind;
+using Engine::Ui::Node;
+
+namespace {
+
+// A label's text without its markup tags, as the player reads it.
+std::string Plain(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inTag = false;
+    for (const char ch : text) {
+        if (ch == '<')
+            inTag = true;
+        else if (ch == '>' && inTag)
+            inTag = false;
+        else if (!inTag)
+            out += ch;
+    }
+    return out;
+}
+
+bool Within(const Node& inner, const Node& outer) {
+    for (const Node* n = &inner; n != nullptr; n = n->Parent())
+        if (n == &outer)
+            return true;
+    return false;
+}
+
+void Collect(Node& node, std::vector<Node*>& out) {
+    if (!node.Active)
+        return;
+    out.push_back(&node);
+    for (Node* child : node.Children())
+        Collect(*child, out);
+}
+
+} // namespace
+
+Hands::Hands(GameApp& game, Engine::ManualClock& clock, double frame)
+    : _game(game), _clock(clock), _frame(frame) {}
+
+Engine::Ui::UiTree& Hands::Tree() {
+    if (!_game.Shell().Enabled() && _game.Flow().ShowingCombat())
+        return _game.FightTree();
+    return _game.ShellTree();
+}
+
+glm::vec2 Hands::Centre(const Node& node) {
+    const auto& tree = node.Tree();
+    const auto bounds = node.CanvasBounds();
+    const glm::vec2 canvas = (bounds.Min + bounds.Max) * 0.5f;
+    const auto screen = tree.Screen();
+    const float upp = tree.UnitsPerPixel();
+    return {static_cast<float>(screen.X) + canvas.x / upp,
+            static_cast<float>(screen.Y + screen.Height) - canvas.y / upp};
+}
+
+bool Hands::Reachable(Node& node) {
+    if (!node.ActiveInTree())
+        return false;
+    auto& tree = node.Tree();
+    const auto bounds = node.CanvasBounds();
+    const glm::vec2 centre = (bounds.Min + bounds.Max) * 0.5f;
+    const glm::vec2 size = tree.CanvasSize();
+    if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y)
+        return false;
+    Node* hit = tree.HitTest(centre);
+    // A label inside a button is reached through the button, a button through its parts.
+    return hit != nullptr && (Within(*hit, node) || Within(node, *hit));
+}
+
+std::vector<Node*> Hands::Pressable() {
+    std::vector<Node*> all;
+    Collect(Tree().Root(), all);
+    std::vector<Node*> out;
+    for (Node* n : all)
+        if ((n->HitTarget || n->Handlers) && Reachable(*n))
+            out.push_back(n);
+    return out;
+}
+
+Node* Hands::Find(std::string_view text) {
+    std::vector<Node*> all;
+    Collect(Tree().Root(), all);
+    // Later nodes draw on top, so the last match is the one in front.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Node* n = *it;
+        const bool named = n->Name == text;
+        const bool reads = n->Label && (n->Label->Text == text || Plain(n->Label->Text) == text);
+        if ((named || reads) && Reachable(*n))
+            return n;
+    }
+    return nullptr;
+}
+
+Node* Hands::FindPart(std::string_view part) {
+    std::vector<Node*> all;
+    Collect(Tree().Root(), all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Node* n = *it;
+        if (n->Label && Plain(n->Label->Text).find(part) != std::string::npos && Reachable(*n))
+            return n;
+    }
+    return nullptr;
+}
+
+bool Hands::Press(std::string_view text) {
+    Node* n = Find(text);
+    if (n == nullptr)
+        return false;
+    Press(*n);
+    return true;
+}
+
+bool Hands::PressPart(std::string_view part) {
+    Node* n = FindPart(part);
+    if (n == nullptr)
+        return false;
+    Press(*n);
+    return true;
+}
+
+void Hands::Press(Node& node) {
+    PressAt(Centre(node));
+}
+
+void Hands::PressAt(glm::vec2 pixel) {
+    Step({InputEvent{.Kind = InputKind::PointerDown, .Position = pixel}});
+    Step({InputEvent{.Kind = InputKind::PointerUp, .Position = pixel}});
+    Step({});
+}
+
+void Hands::Drag(glm::vec2 from, glm::vec2 to, int steps) {
+    Step({InputEvent{.Kind = InputKind::PointerDown, .Position = from}});
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        Step({InputEvent{.Kind = InputKind::PointerMove, .Position = from + (to - from) * t}});
+    }
+    Step({InputEvent{.Kind = InputKind::PointerUp, .Position = to}});
+}
+
+void Hands::Type(const std::string& text) {
+    Step({InputEvent{.Kind = InputKind::Text, .Text = text}});
+}
+
+void Hands::Key(Engine::Key key) {
+    Step({InputEvent{.Kind = InputKind::Key, .Key = key}});
+}
+
+void Hands::Back() {
+    Step({InputEvent{.Kind = InputKind::Back}});
+    Step({});
+}
+
+void Hands::Step(const Engine::InputQueue& input) {
+    _clock.Advance(_frame);
+    _game.Step(input);
+    if (AfterFrame)
+        AfterFrame();
+}
+
+void Hands::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        Step({});
+}
+
+void Hands::Wait(double seconds) {
+    Frames(static_cast<int>(seconds / _frame + 0.5));
+}
+
+bool Hands::Until(const std::function<bool()>& done, double seconds) {
+    const int frames = static_cast<int>(seconds / _frame + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        if (done())
+            return true;
+        Step({});
+    }
+    return done();
+}
+
+bool Hands::WaitFor(std::string_view text, double seconds) {
+    return Until([&] { return Find(text) != nullptr; }, seconds);
+}
+
+bool Hands::WaitForPart(std::string_view part, double seconds) {
+    return Until([&] { return FindPart(part) != nullptr; }, seconds);
+}
+
+std::string Hands::Seen() {
+    std::vector<Node*> all;
+    Collect(Tree().Root(), all);
+    std::string out;
+    for (Node* n : all)
+        if (n->Label && !n->Label->Text.empty() && n->ActiveInTree())
+            out += (Reachable(*n) ? "* " : "  ") + n->Name + ": " + Plain(n->Label->Text) + "\n";
+    return out;
+}
+
+} // namespace Taluma::App::Testing
