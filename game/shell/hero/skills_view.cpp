@@ -109,7 +109,9 @@ void SkillsView::BuildMastery(Node& root) {
     _hint = &kit.Text("Hint", root, sk.Body, 26, UiSkin::CreamDim, Frame::Top, {-95, -564}, {570, 34},
                       HAlign::Left);
 
-    Node& tree = kit.Pic("TreeButton", root, "label_tab", Frame::Top, {372, -514}, {296, 104}, true);
+    // 96 tall at -510 rather than 104 at -514, with the ultimate's card 4 lower, so that the
+    // card's crown clears the button instead of running 11 under it.
+    Node& tree = kit.Pic("TreeButton", root, "label_tab", Frame::Top, {372, -510}, {296, 96}, true);
     Kit::Press(tree, [this] { Ctx().Nav->ShowTree(_path); });
     kit.Pic("Icon", tree, "tree_nodes", Frame::Center, {-98, 2}, {66, 66});
     Label& word = kit.Text("Word", tree, sk.Title, 35, UiSkin::Cream, Frame::Center, {30, 2}, {170, 50});
@@ -130,7 +132,7 @@ void SkillsView::BuildSlots(Node& root) {
         const glm::vec2 size = ult ? glm::vec2{150, 236} : glm::vec2{140, 194};
         SlotCard& card = _cards[static_cast<size_t>(k)];
         Node& frame = kit.Pic("Slot" + std::to_string(k), root, ult ? "card_ultimate" : "card", Frame::Top,
-                              {x, ult ? -673.f : -694.f}, size);
+                              {x, ult ? -677.f : -694.f}, size);
         Kit::Press(frame, [this, k] { TapSlot(k); });
         card.Frame = frame.Handle();
         const glm::vec2 iconAt = ult ? glm::vec2{0, -4} : glm::vec2{0, 14};

@@ -56,12 +56,14 @@ void WardrobeView::Build() {
     Node& study = kit.Box("Study", root, Frame::Center, {0, 0}, Frame::StudyPicture);
     study.AddImage().Sprite = sk.Get("study");
     _study = study.Handle();
+    // From 600 below the bottom to 1120 above it; the pivot is centred so that the flip that
+    // puts the dark end at the bottom keeps the shade in place.
     Node& shade = kit.Box("Shade", root, Frame::Bottom, {0, 0}, {0, 1720});
     shade.AnchorMin = {0, 0};
     shade.AnchorMax = {1, 0};
-    shade.Pivot = {0.5f, 0};
+    shade.Pivot = {0.5f, 0.5f};
     shade.Size = {600, 1720};
-    shade.Pos = {0, -600};
+    shade.Pos = {0, -600 + 1720 / 2.0f};
     kit.Shade(shade, false, 0.94f);
 
     Node& plate = kit.Pic("Diamonds", root, "label_tab", Frame::Top, {372, -262}, {232, 84}, true);

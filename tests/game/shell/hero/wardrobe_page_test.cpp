@@ -144,6 +144,19 @@ TEST_F(WardrobePageTest, OfflineAnOwnedLookStillSaves) {
     EXPECT_EQ(Toasts.back(), "Wygląd zapisany.");
 }
 
+// The dark gradient lies behind the palette, from the page's bottom edge up over the buttons
+// and the colours, not below the screen.
+TEST_F(WardrobePageTest, TheShadeLiesOverTheLowerPage) {
+    GoOffline();
+    Open();
+    Engine::Ui::Node& root = Find("Wardrobe");
+    const Engine::Render::Rect2 shade = Find("Shade", &root).CanvasBounds();
+    const float bottom = root.LocalRect().Min.y;
+    EXPECT_TRUE(shade.Contains(root.ToCanvasPoint({0, bottom})));
+    EXPECT_TRUE(shade.Contains(root.ToCanvasPoint({0, bottom + 1100})));
+    EXPECT_FALSE(shade.Contains(root.ToCanvasPoint({0, bottom + 1140})));
+}
+
 TEST_F(WardrobePageTest, NewOutfitsAreMarkedOnceAndTheTryOnOpensOnThem) {
     GoOnline(Testing::MidGame(), [](Server::Account& a) { a.Outfits = {"sewer"}; });
     EXPECT_EQ(WardrobeRules::StoredUnseen(Hero(), Online->Outfits()), 1);
