@@ -23,7 +23,8 @@ public:
     }
     Core::Text Str() {
         static const char* texts[] = {"",         "elixir_vigil", "worker",      "p_fa_1", "sk_quick_shot",
-                                      "\xff\xfe", "Józefina",     "' OR 1=1 --", "a\0b",   "gosc_100000"};
+                                      "\xff\xfe", "Józefina",     "' OR 1=1 --", "a\0b",   "gosc_100000",
+                                      "q_wins"};
         switch (Pick(4)) {
         case 0:
             return Core::Text::Null();
@@ -54,7 +55,7 @@ private:
 
 // One random request of a kind the client may send.
 std::unique_ptr<Request> RandomRequest(Hostile& h) {
-    switch (h.Pick(33)) {
+    switch (h.Pick(38)) {
     case 0: {
         auto m = std::make_unique<EquipMsg>();
         m->Slot = h.Enum<Core::Items::EquipSlot>();
@@ -230,6 +231,23 @@ std::unique_ptr<Request> RandomRequest(Hostile& h) {
         m->Password = h.Str();
         return m;
     }
+    case 32: {
+        auto m = std::make_unique<QuestClaimMsg>();
+        m->Id = h.Str();
+        return m;
+    }
+    case 33: {
+        auto m = std::make_unique<QuestRerollMsg>();
+        m->Id = h.Str();
+        return m;
+    }
+    case 34:
+        return std::make_unique<EquipBestMsg>();
+    case 35:
+        return std::make_unique<StartRiftMsg>();
+    case 36:
+        return h.Pick(2) ? std::unique_ptr<Request>(std::make_unique<RiftPeekMsg>())
+                         : std::unique_ptr<Request>(std::make_unique<ChestPeekMsg>());
     default: {
         auto m = std::make_unique<ResumeMsg>();
         m->Token = h.Str();
