@@ -1,13 +1,16 @@
 // taluma-server: the stand-in game server on a loopback WebSocket.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <random>
 #include <spdlog/spdlog.h>
 
 #include "server/game_server.h"
 #include "server/ws_listener.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     using namespace Taluma::Server;
     CLI::App app("Taluma game server");
     std::string listen = "127.0.0.1:7780";
@@ -51,4 +54,15 @@ int main(int argc, char** argv) {
     }
     spdlog::info("stopped");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "taluma-server: %s\n", e.what());
+        return 1;
+    }
 }

@@ -120,6 +120,7 @@ ErrorCode GameServer::Search(Conn& c, const MarketSearchMsg& m) {
         if (found.size() > static_cast<size_t>(Market::BetterScan))
             found.resize(Market::BetterScan);
         std::vector<Core::Items::ItemState> items;
+        items.reserve(found.size());
         for (const auto& l : found)
             items.push_back(*l.Item);
         gains = Market::Gains(*c.Character, items);

@@ -122,9 +122,7 @@ void Blit(const Source& s, std::vector<unsigned char>& page) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Pack(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: art_pack <sources.txt> <out dir>\n";
         return 2;
@@ -252,4 +250,15 @@ int main(int argc, char** argv) {
     else
         std::ofstream(manifestFile.string(), std::ios::binary) << text;
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Pack(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "art_pack: " << e.what() << "\n";
+        return 1;
+    }
 }

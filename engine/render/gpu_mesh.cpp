@@ -7,7 +7,7 @@
 
 namespace Taluma::Engine::Render {
 
-GpuMesh::GpuMesh(std::vector<VertexAttribute> layout, int stride, bool stream)
+GpuMesh::GpuMesh(const std::vector<VertexAttribute>& layout, int stride, bool stream)
     : _stride(stride), _stream(stream) {
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -18,7 +18,9 @@ GpuMesh::GpuMesh(std::vector<VertexAttribute> layout, int stride, bool stream)
     for (const VertexAttribute& a : layout) {
         const auto location = static_cast<GLuint>(a.Location);
         glEnableVertexAttribArray(location);
-        const void* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a.Offset));
+        // GL takes a buffer offset in the place of a pointer.
+        const void* offset = reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
+            static_cast<std::uintptr_t>(a.Offset));
         switch (a.Type) {
         case AttributeType::Float:
             glVertexAttribPointer(location, a.Components, GL_FLOAT, GL_FALSE, stride, offset);
@@ -73,8 +75,9 @@ void GpuMesh::Draw(Primitive primitive, int first, int count) const {
                         : primitive == Primitive::Points ? GL_POINTS
                                                          : GL_TRIANGLES;
     glBindVertexArray(_vao);
+    const std::uintptr_t start = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
     glDrawElements(mode, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>(start)); // NOLINT(performance-no-int-to-ptr)
     glBindVertexArray(0);
     Gpu::CountDrawCall();
 }

@@ -29,7 +29,7 @@ enum class Primitive : std::uint8_t { Triangles, Lines, Points };
 
 class GpuMesh {
 public:
-    GpuMesh(std::vector<VertexAttribute> layout, int stride, bool stream = false);
+    GpuMesh(const std::vector<VertexAttribute>& layout, int stride, bool stream = false);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;

@@ -104,7 +104,7 @@ void DrawList::Build(const World& world, const Camera& camera, float aspect) {
             if (auto* p = n.Get<ParticleSystem>(); p && p->ParticleCount() > 0 && p->Look.Material) {
                 Particles.push_back(p);
             }
-            if (auto* t = n.Get<TrailRenderer>(); t && t->Enabled && t->Material && t->Points().size() >= 1) {
+            if (auto* t = n.Get<TrailRenderer>(); t && t->Enabled && t->Material && !t->Points().empty()) {
                 Trails.push_back(t);
             }
             if (auto* l = n.Get<LineRenderer>(); l && l->Enabled && l->Material && l->Positions.size() >= 2) {

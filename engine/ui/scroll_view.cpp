@@ -24,17 +24,13 @@ glm::vec2 Correction(const Node& view, const Node& content) {
     const Rect2 c = ContentRect(view, content);
     glm::vec2 fix{0, 0};
     // Vertical: the start is the top.
-    if (c.Size().y <= v.Size().y) {
-        fix.y = v.Max.y - c.Max.y;
-    } else if (c.Max.y < v.Max.y) {
+    if (c.Size().y <= v.Size().y || c.Max.y < v.Max.y) {
         fix.y = v.Max.y - c.Max.y;
     } else if (c.Min.y > v.Min.y) {
         fix.y = v.Min.y - c.Min.y;
     }
     // Horizontal: the start is the left.
-    if (c.Size().x <= v.Size().x) {
-        fix.x = v.Min.x - c.Min.x;
-    } else if (c.Min.x > v.Min.x) {
+    if (c.Size().x <= v.Size().x || c.Min.x > v.Min.x) {
         fix.x = v.Min.x - c.Min.x;
     } else if (c.Max.x < v.Max.x) {
         fix.x = v.Max.x - c.Max.x;

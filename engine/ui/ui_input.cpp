@@ -34,7 +34,8 @@ Node* ScrollFor(Node* target) {
 }
 
 // Copies the handler out before calling it: it may destroy its own node.
-void Call(const NodeHandle& node, std::function<void(const PointerEvent&)> Handlers::*which, PointerEvent e) {
+void Call(const NodeHandle& node, std::function<void(const PointerEvent&)> Handlers::*which,
+          const PointerEvent& e) {
     Node* n = node.Get();
     if (n == nullptr || !n->Handlers) {
         return;

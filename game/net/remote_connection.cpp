@@ -73,8 +73,8 @@ public:
     using Socket = websocket::stream<Stream>;
 
     Session(std::shared_ptr<Shared> shared, ServerUrl url, TransportOptions options, asio::ssl::context* tls)
-        : _shared(std::move(shared)), _url(std::move(url)), _options(options), _resolver(_shared->Io),
-          _timer(_shared->Io), _ws(MakeSocket(_shared->Io, tls)) {}
+        : _shared(std::move(shared)), _url(std::move(url)), _options(std::move(options)),
+          _resolver(_shared->Io), _timer(_shared->Io), _ws(MakeSocket(_shared->Io, tls)) {}
 
     void Start() {
         auto self = this->shared_from_this();
@@ -291,7 +291,7 @@ struct RemoteConnection::SessionHandle {
     } Work;
 };
 
-RemoteConnection::RemoteConnection(std::string url, TransportOptions options)
+RemoteConnection::RemoteConnection(std::string url, const TransportOptions& options)
     : _url(std::move(url)), _shared(std::make_shared<Shared>()) {
     auto handle = std::make_shared<SessionHandle>();
     _handle = handle;
@@ -328,6 +328,8 @@ RemoteConnection::RemoteConnection(std::string url, TransportOptions options)
     });
 }
 
+// Only a failing lock or thread call could throw here, and then nothing is left to save.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 RemoteConnection::~RemoteConnection() {
     Close();
     if (_shared->Finished.load())
@@ -381,7 +383,7 @@ void RemoteConnection::Close() {
     });
 }
 
-ConnectionFactory RemoteConnection::Factory(TransportOptions options) {
+ConnectionFactory RemoteConnection::Factory(const TransportOptions& options) {
     return [options](const std::string& url) { return std::make_unique<RemoteConnection>(url, options); };
 }
 

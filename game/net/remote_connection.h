@@ -23,7 +23,7 @@ public:
     // The largest message accepted; a bigger one ends the connection as lost.
     static constexpr size_t MaxMessage = 16u << 20;
 
-    explicit RemoteConnection(std::string url, TransportOptions options = {});
+    explicit RemoteConnection(std::string url, const TransportOptions& options = {});
     // Never waits for a lookup or a connect: the worker finishes on its own.
     ~RemoteConnection() override;
     RemoteConnection(const RemoteConnection&) = delete;
@@ -36,7 +36,7 @@ public:
     std::vector<std::unique_ptr<Core::Net::NetMessage>> Poll() override;
     void Close() override;
 
-    static ConnectionFactory Factory(TransportOptions options = {});
+    static ConnectionFactory Factory(const TransportOptions& options = {});
 
     // What the worker and the main thread share.
     struct Shared;

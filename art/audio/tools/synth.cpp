@@ -210,7 +210,8 @@ void RenderLayer(const nlohmann::json& layer, double vary, Random& random, std::
             }
             if (drive > 0)
                 s = std::tanh(s * (1 + drive)) / std::tanh(1 + drive);
-            out[static_cast<std::size_t>(first + i)] += level * env.At(t) * s;
+            const int at = first + i;
+            out[static_cast<std::size_t>(at)] += level * env.At(t) * s;
         }
     }
 }

@@ -178,8 +178,10 @@ void SpendReference(CharacterState& c, WeaponPath path) {
     DropPathAndUnknown(c, static_cast<int>(path));
     for (int row = 0; row < KeystoneRow; ++row)
         for (int pass = 0; pass < SmallRanks; ++pass)
-            for (int branch = 0; branch < Branches; ++branch)
-                Add(c, tree[static_cast<size_t>(branch * Rows + row)].Id);
+            for (int branch = 0; branch < Branches; ++branch) {
+                const int at = branch * Rows + row;
+                Add(c, tree[static_cast<size_t>(at)].Id);
+            }
 }
 
 } // namespace Taluma::Core::Game::PassiveDB

@@ -143,8 +143,9 @@ std::span<const PassiveNode> Tree(int path) {
     const Table& t = TheTable();
     if (path < 0 || path >= Items::PathCount || t.Start[static_cast<size_t>(path)] < 0)
         return {};
+    constexpr int perPath = Branches * Rows;
     return std::span<const PassiveNode>(t.Nodes).subspan(
-        static_cast<size_t>(t.Start[static_cast<size_t>(path)]), static_cast<size_t>(Branches * Rows));
+        static_cast<size_t>(t.Start[static_cast<size_t>(path)]), static_cast<size_t>(perPath));
 }
 
 std::span<const PassiveNode> Tree(WeaponPath path) {

@@ -60,14 +60,10 @@ ErrorCode Equip(CharacterState& c, int32_t uid, EquipSlot slot) {
     if (c.Level < item->Level)
         return ErrorCode::LevelTooLow;
     if (base->Kind == ItemKind::Ring) {
-        if (slot != EquipSlot::Ring1 && slot != EquipSlot::Ring2) {
-            if (WornUid(c, EquipSlot::Ring1) == 0)
-                slot = EquipSlot::Ring1;
-            else if (WornUid(c, EquipSlot::Ring2) == 0)
-                slot = EquipSlot::Ring2;
-            else
-                slot = EquipSlot::Ring1;
-        }
+        // The first free ring finger; with both worn, the first is replaced.
+        if (slot != EquipSlot::Ring1 && slot != EquipSlot::Ring2)
+            slot = WornUid(c, EquipSlot::Ring1) != 0 && WornUid(c, EquipSlot::Ring2) == 0 ? EquipSlot::Ring2
+                                                                                          : EquipSlot::Ring1;
     } else if (slot != ItemDB::SlotOf(base->Kind)) {
         return ErrorCode::WrongSlot;
     }
