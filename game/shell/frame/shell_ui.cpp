@@ -120,6 +120,25 @@ void ShellUi::ShowRift() {
     _impl->ShowRift();
 }
 
+void ShellUi::ShowChestCard(const Service::ChestReward& reward, bool offer) {
+    if (_impl->Map && _impl->ChestCardView) {
+        if (!offer) {
+            _impl->Map->ShowClaimed(reward.Fast);
+        }
+        _impl->ChestCardView->ShowNow(reward, offer);
+    }
+}
+void ShellUi::TapChest(bool fast) {
+    if (_impl->Map) {
+        _impl->Map->Claim(fast);
+    }
+}
+void ShellUi::TakeChestCard() {
+    if (_impl->ChestCardView) {
+        _impl->ChestCardView->Take();
+    }
+}
+
 void ShellUi::ShowItemOverFight(const Core::Items::ItemState& item) {
     ItemCardRequest request;
     request.Mode = ItemCardMode::OverFight;

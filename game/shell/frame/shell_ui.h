@@ -50,6 +50,11 @@ public:
     void ShowHelp(bool instant = false);
     void Celebrate(int32_t stage);
     void ShowRift();
+    // The reward card as a successful claim shows it, or the fast-loot offer, fully open at
+    // once; a press of the chest panel (fast: taking the fast loot); taking the shown reward.
+    void ShowChestCard(const Service::ChestReward& reward, bool offer);
+    void TapChest(bool fast);
+    void TakeChestCard();
     // The item card over a fight that is still on screen (a loot tile of the result).
     void ShowItemOverFight(const Core::Items::ItemState& item);
     // The shell's way to put a hero screen into a given state (the tools call these); an

@@ -95,7 +95,7 @@ void ShellUi::Impl::ShowQuests() {
 }
 
 void ShellUi::Impl::TakeReward(const Service::ChestReward& r) {
-    Node* from = r.Quest ? RewardOrigin.Get() : r.Fast ? Map->FastLootButton() : Map->ChestButton();
+    Node* from = r.Quest ? RewardOrigin.Get() : r.Fast ? Map->FastLootButton() : Map->ChestIcon();
     if (r.Quest && from == nullptr && Quests->Button() != nullptr) {
         from = Quests->Button();
     }

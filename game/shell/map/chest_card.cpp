@@ -222,11 +222,9 @@ void ChestCard::Refresh() {
 
 void ChestCard::Open(const std::string& sound) {
     Raise();
-    Node& root = *Root();
     _fx->SetAsLastSibling();
     if (Ctx().Layers.ToastLayer != nullptr)
         Ctx().Layers.ToastLayer->SetAsLastSibling();
-    (void)root;
     Layout();
     _opening.Start(Ctx().Seat ? Ctx().Seat(*_card.Get()) : 1.0f);
     TickTimers(0);

@@ -9,6 +9,7 @@
 #include "core/rules/game/quests.h"
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "game/shell/frame/shell_kit.h"
 #include "game/shell/hero/hero_texts.h"
 
 namespace Taluma::Game::Shell::ChestWords {
@@ -16,16 +17,6 @@ namespace Taluma::Game::Shell::ChestWords {
 using Core::Texts::Loc::F;
 using Core::Texts::Loc::T;
 namespace Campaign = Core::Combat::Campaign;
-
-std::string Span(int64_t minutes) {
-    // Not translated: the units read the same in both languages.
-    if (minutes >= 60) {
-        if (minutes % 60 == 0)
-            return std::to_string(minutes / 60) + " h";
-        return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
-    }
-    return std::to_string(std::max<int64_t>(1, minutes)) + " min";
-}
 
 namespace {
 std::string QuestName(const ChestReward& r) {
@@ -48,7 +39,7 @@ std::string Title(const ChestReward& r) {
 }
 
 std::string Sub(const ChestReward& r) {
-    const std::string span = Span(r.Contents.Minutes);
+    const std::string span = ShellKit::Span(r.Contents.Minutes);
     if (r.Casket)
         return F("komplet zleceń dnia  ·  „{0}” odebrane", QuestName(r));
     if (r.Quest)
@@ -136,12 +127,13 @@ glm::vec2 TileSpot(size_t i, size_t n) {
 }
 
 std::string OfferSub(const ChestContents& got) {
-    return F("{0} łupu ze skrzyni od razu", Span(got.Minutes));
+    return F("{0} łupu ze skrzyni od razu", ShellKit::Span(got.Minutes));
 }
 
 std::string OfferNews(const ChestContents& got, const CharacterState& c, int32_t left, int64_t resetMs) {
     std::string news =
-        left <= 0 ? F("Na dziś już wzięty.\nNastępny za {0}.", Span(std::max<int64_t>(1, resetMs / 60000)))
+        left <= 0 ? F("Na dziś już wzięty.\nNastępny za {0}.",
+                      ShellKit::Span(std::max<int64_t>(1, resetMs / 60000)))
                   : std::string(T("Do tego przedmioty, jak ze skrzyni.\nDarmowy raz dziennie, skrzynia "
                                   "napełnia się dalej."));
     if (auto held = HeldBack(got, c))

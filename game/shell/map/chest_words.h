@@ -27,9 +27,6 @@ inline constexpr const char* Good = "2f6e28";
 inline constexpr const char* Bad = "8a2420";
 inline constexpr const char* Amber = "a8561a";
 
-// The duration words of the kit: "{0} h", "{0} h {1} min" or "{0} min" (at least 1).
-std::string Span(int64_t minutes);
-
 std::string Title(const ChestReward& r);
 std::string Sub(const ChestReward& r);
 // "+" and the grouped amount.

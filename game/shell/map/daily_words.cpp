@@ -8,8 +8,8 @@
 #include "core/rules/game/quests.h"
 #include "core/text/loc.h"
 #include "game/kit/widgets.h"
+#include "game/shell/frame/shell_kit.h"
 #include "game/shell/frame/shell_types.h"
-#include "game/shell/map/chest_words.h"
 
 namespace Taluma::Game::Shell::DailyWords {
 
@@ -38,7 +38,7 @@ RiftButton RiftButtonOf(const CharacterState& c, bool unlocked, int32_t day, int
     if (b.Locked)
         b.Sub = std::string(T("po etapie 1-20"));
     else if (left <= 0)
-        b.Sub = F("nowa za {0}", ChestWords::Span(std::max<int64_t>(1, resetMs / 60000)));
+        b.Sub = F("nowa za {0}", ShellKit::Span(std::max<int64_t>(1, resetMs / 60000)));
     else
         b.Sub = F("próby: {0}/{1}", left, Rift::TriesPerDay);
     b.Dim = b.Locked || left <= 0;
@@ -161,7 +161,7 @@ QuestButton QuestButtonOf(const CharacterState& c, bool unlocked,
     else if (someOpen)
         b.Sub = F("wykonane: {0}/{1}", done, today.size());
     else
-        b.Sub = F("nowe za {0}", ChestWords::Span(std::max<int64_t>(1, resetMs / 60000)));
+        b.Sub = F("nowe za {0}", ShellKit::Span(std::max<int64_t>(1, resetMs / 60000)));
     b.Dim = b.Locked || (ready <= 0 && !someOpen);
     b.Glow = !b.Locked && ready > 0;
     return b;

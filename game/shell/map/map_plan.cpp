@@ -96,9 +96,8 @@ std::vector<RoadDot> Road(std::span<const glm::vec2> line, std::span<const glm::
                           glm::vec2 drawn) {
     std::vector<RoadDot> dots;
     const float total = RegionPaths::Length(line);
-    const float lit = lastOpen < 0 ? -1.0f
-                                   : total * static_cast<float>(lastOpen) /
-                                         static_cast<float>(std::max<size_t>(spots.size() - 1, 1));
+    const auto spans = std::max(static_cast<int32_t>(spots.size()) - 1, 1);
+    const float lit = lastOpen < 0 ? -1.0f : total * static_cast<float>(lastOpen) / static_cast<float>(spans);
     // Node centres and radii on the drawn picture; a node's size follows its place in the region.
     std::vector<glm::vec2> centres;
     std::vector<float> radii;

@@ -54,6 +54,12 @@ public:
     void RefreshChestNow() { _chestTick = 0; }
     // The chest panel's claimed state ends after delay seconds; dropping ends it at once.
     void EndChestClaim(double delay) { _chestCloseAt = Now() + delay; }
+    // The panel as a successful claim leaves it: claimed, unless it was the fast loot.
+    void ShowClaimed(bool fast) {
+        _chestTick = 0;
+        _chestCloseAt = -1;
+        _chestBusy = !fast;
+    }
     void DropChestClaim() {
         _chestBusy = false;
         _chestCloseAt = -1;
@@ -64,6 +70,8 @@ public:
     // The node of the next stage, or null.
     Node* NextNode() const;
     Node* ChestButton() const { return _chestIcon ? _chestIcon->Parent() : nullptr; }
+    // Where a claimed chest's coins and sparkles rise from.
+    Node* ChestIcon() const { return _chestIcon.Get(); }
     Node* Fight() const { return _fight.Get(); }
     Node* FastLootButton() const { return _fastButton.Get(); }
 

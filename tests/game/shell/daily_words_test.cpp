@@ -3,6 +3,7 @@
 
 #include "core/rules/combat/rift.h"
 #include "core/rules/game/quests.h"
+#include "game/shell/frame/shell_kit.h"
 #include "game/shell/map/chest_words.h"
 #include "game/shell/map/daily_words.h"
 
@@ -36,9 +37,9 @@ TEST(ChestWords, TitlesAndDurationLines) {
     EXPECT_EQ(ChestWords::Sub(r), "zlecenie wykonane: 40 min łupu skrzyni");
     r.Casket = true;
     EXPECT_EQ(ChestWords::Title(r), "Szkatułka");
-    EXPECT_EQ(ChestWords::Span(0), "1 min");
-    EXPECT_EQ(ChestWords::Span(61), "1 h 1 min");
-    EXPECT_EQ(ChestWords::Span(1440), "24 h");
+    EXPECT_EQ(ShellKit::Span(0), "1 min");
+    EXPECT_EQ(ShellKit::Span(61), "1 h 1 min");
+    EXPECT_EQ(ShellKit::Span(1440), "24 h");
     EXPECT_EQ(ChestWords::Amount(1234567), "+1 234 567");
 }
 

@@ -46,7 +46,7 @@ public:
     void ClaimFastLoot() override { Map->Claim(true); }
     void OfferFastLoot() override { Card->Offer(); }
     void TakeReward(const Game::Service::ChestReward& r) override {
-        Engine::Ui::Node* from = r.Quest ? Origin.Get() : r.Fast ? Map->FastLootButton() : Map->ChestButton();
+        Engine::Ui::Node* from = r.Quest ? Origin.Get() : r.Fast ? Map->FastLootButton() : Map->ChestIcon();
         Top->TakeReward(r, from);
         if (!r.Quest)
             Map->EndChestClaim(0.45);

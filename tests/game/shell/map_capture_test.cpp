@@ -1,141 +1,142 @@
-// Pictures of the map's screens in both languages for the authors, under the build's
-// captures folder, each passing the text audit.
+// Pictures of the map's screens in both languages for the authors, drawn in the whole shell (top
+// bar, tab row and all) against the stand-in server, under the build's captures folder, each
+// passing the text audit.
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "core/rules/game/idle_chest.h"
 #include "core/text/loc.h"
 #include "engine/render/batch2d.h"
-#include "engine/ui/capture.h"
+#include "game/dev/hud_capture.h"
 #include "game/dev/ui_audit.h"
-#include "game/shell/map/map_plan.h"
-#include "game/shell/story/chronicle_view.h"
-#include "game/shell/story/coach_view.h"
-#include "game/shell/story/page_view.h"
-#include "tests/game/shell/map_bench.h"
+#include "tests/game/shell/shell_ui_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {
 
-namespace fs = std::filesystem;
+namespace Loc = Core::Texts::Loc;
 using Core::Texts::Language;
 
-class MapCaptures : public Testing::MapBench, public ::testing::WithParamInterface<Language> {
+class MapCaptures : public Testing::ShellUiFixture, public ::testing::WithParamInterface<Language> {
 protected:
-    std::unique_ptr<MapTab> Map;
-    std::unique_ptr<TopBar> Top;
-    std::unique_ptr<ChestCard> Card;
-    std::unique_ptr<RiftView> Rift;
-    std::unique_ptr<QuestsView> Quests;
-    std::unique_ptr<ChronicleView> Chronicle;
-    std::unique_ptr<PageView> Page;
-    std::unique_ptr<Engine::Render::Batch2D> Batch;
-
     void SetUp() override {
-        MapBench::SetUp();
-        Core::Texts::Loc::SetLanguage(GetParam());
-        Batch = std::make_unique<Engine::Render::Batch2D>();
+        Loc::SetLanguage(GetParam());
+        Testing::ShellUiFixture::SetUp();
     }
     void TearDown() override {
-        Core::Texts::Loc::SetLanguage(Language::Polish);
-        MapBench::TearDown();
+        Testing::ShellUiFixture::TearDown();
+        Loc::SetLanguage(Language::Polish);
     }
-    void Build(Core::Game::CharacterState hero) {
-        SignIn(std::move(hero));
-        // The frame's drawing order: pictures, the safe layer's controls and pages, the cards.
-        auto& L = Ctx.Layers;
-        Map = std::make_unique<MapTab>(Ctx);
-        Top = std::make_unique<TopBar>(Ctx);
-        Top->Build();
-        Map->BuildMap();
-        Map->BuildMapHeader();
-        Map->BuildMapActions();
-        Map->BuildFastLoot();
-        Rift = std::make_unique<RiftView>(Ctx, *L.MapActions->Child("MapActions"));
-        Quests = std::make_unique<QuestsView>(Ctx, *L.MapActions->Child("MapActions"));
-        Card = std::make_unique<ChestCard>(Ctx);
-        Top->SetFxLayer(Card->Fx());
-        Chronicle = std::make_unique<ChronicleView>(Ctx);
-        Page = std::make_unique<PageView>(Ctx);
-        Routes.Map = Map.get();
-        Routes.Top = Top.get();
-        Routes.Card = Card.get();
-        Routes.Rift = Rift.get();
-        Routes.Quests = Quests.get();
-        L.CityLayer->Active = false;
-        L.CharLayer->Active = false;
-        L.CityUi->Active = false;
-        L.CharUi->Active = false;
-        const auto c = Service->Character();
-        Top->SetName(c->Name.str());
-        Map->BindTo(*c);
-        Ui.ApplyLayout();
-        Map->Rebuild();
-        Map->RedrawFrame(*c);
-        Map->FocusStage(MapPlan::NextStage(*c));
+    // A new guest's hero on the server, moved on to a highest stage with its stars, the level
+    // that goes with it, some gold and a chest filling for minutes; the map on the next stage.
+    void Hero(int32_t highest, int minutes = 0,
+              const std::function<void(Core::Game::CharacterState&)>& more = nullptr) {
+        SignedIn();
+        const int64_t now = World.NowMs;
+        Reenter([&](Core::Game::CharacterState& c) {
+            c.HighestStage = highest;
+            c.Level = std::max(1, highest / 2);
+            c.Gold = 1245;
+            c.StageStars.clear();
+            for (int32_t s = 0; s < highest; ++s)
+                c.StageStars.push_back(s % 3 + 1);
+            if (highest > 0)
+                Core::Game::IdleChest::Start(c, now - minutes * Core::Game::IdleChest::MsPerMinute);
+            if (more)
+                more(c);
+        });
+        // The flow binds anew after entering a character.
+        Shell->Bind(*Online);
+        Shell->ShowMap(0);
         Frames(1.2);
     }
-    void Frame(double dt = 1.0 / 60) {
-        Step(dt);
-        Map->Redraw(dt);
-        Top->Redraw(*Service->Character());
-        Rift->RedrawButton(dt);
-        Quests->RedrawButton(dt);
-        Card->Tick(dt);
-        Rift->Tick(dt);
-        Quests->Tick(dt);
-        Chronicle->Tick(dt);
-        Page->Tick(dt);
-        Top->TickFlyers();
+    void Frames(double seconds, double dt = 1.0 / 60) {
+        for (double t = 0; t < seconds; t += dt)
+            Frame(dt);
     }
-    void Frames(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60)
-            Frame();
-    }
-    // Writes the picture and returns what the audit found on the shown labels.
-    std::string Capture(const std::string& name) {
-        Frames(0.5);
-        const fs::path dir = fs::path(TALUMA_CAPTURE_DIR) / std::string(Core::Texts::Loc::Code());
-        fs::create_directories(dir);
-        Engine::Ui::CaptureCanvas(Ui, *Batch, {1080, 1920}).SavePng(dir / (name + ".png"));
-        return Dev::UiAudit::Texts(Ui.Root(), name);
+    // Lets the screen settle, writes its picture and checks every shown text.
+    void Capture(const std::string& name, double settle = 1.0) {
+        Frames(settle, 0.05);
+        const std::string lang(Loc::Code());
+        const auto path = std::filesystem::path(TALUMA_CAPTURE_DIR) / lang / ("map_" + name + ".png");
+        Engine::Render::Batch2D batch;
+        Dev::HudCapture::CaptureCanvas(Ui, batch, path, 1080, 1920);
+        EXPECT_EQ(Dev::UiAudit::Texts(Ui.Root(), name), "") << lang;
     }
 };
 
 TEST_P(MapCaptures, MapChestAndReward) {
-    Build(Hero(27, World.NowMs, 190));
-    EXPECT_EQ(Capture("map"), "");
+    Hero(27, 190);
+    Capture("region");
     Press("Chest");
     Pump();
-    Frames(0.3);
-    EXPECT_EQ(Capture("chest_card"), "");
-    Card->Close();
+    Capture("chest_card");
+    // Taken: the coins and sparkles in the air over the top bar.
+    Shell->Back();
+    Capture("flyers", 0.25);
+    Frames(1.5);
     Press("FastLoot");
-    EXPECT_EQ(Capture("fast_loot"), "");
+    Capture("fast_loot");
+    Shell->Back();
+    Press("Next", Ctx().Layers.MapHeader);
+    Capture("locked");
 }
 
 TEST_P(MapCaptures, NewHeroMap) {
-    Build(Hero(0, World.NowMs));
-    EXPECT_EQ(Capture("map_new"), "");
+    SignedIn();
+    Capture("new");
+}
+
+TEST_P(MapCaptures, ACampaignWonToTheEnd) {
+    Hero(120, 30);
+    Capture("last");
 }
 
 TEST_P(MapCaptures, RiftAndQuests) {
-    Build(Hero(27, World.NowMs, 30));
-    Press(*Rift->Button());
+    Hero(27, 30);
+    Press("Rift");
     Pump();
-    Frames(1.1);
-    EXPECT_EQ(Capture("rift"), "");
-    Rift->Close();
-    Press(*Quests->Button());
-    EXPECT_EQ(Capture("quests"), "");
+    Capture("rift");
+    Shell->Back();
+    Press("Quests");
+    Capture("quests");
 }
 
 TEST_P(MapCaptures, ChronicleAndAtlas) {
-    Build(Hero(45, World.NowMs));
-    Chronicle->Show(true);
-    EXPECT_EQ(Capture("chronicle"), "");
-    Chronicle->Close();
-    Page->Open(2, -1, true);
-    EXPECT_EQ(Capture("atlas"), "");
+    Hero(45, 0, [](Core::Game::CharacterState& c) {
+        auto& k = c.Chronicle;
+        k = {.Wins = 212,
+             .Losses = 17,
+             .RiftRuns = 9,
+             .FightTicks = 48'213,
+             .Kills = 5'230,
+             .EliteKills = 88,
+             .BossKills = 4,
+             .HandDodges = 340,
+             .XpEarned = 1'204'500,
+             .GoldEarned = 96'410,
+             .MaterialsEarned = 1'875,
+             .ItemsFound = {120, 61, 22, 5, 1},
+             .ChestsClaimed = 40,
+             .FastLoots = 12,
+             .QuestsDone = 33,
+             .Caskets = 9,
+             .Upgrades = 27,
+             .UpgradesFailed = 6,
+             .ElixirsBrewed = 14,
+             .ElixirsDrunk = 11,
+             .Transmutes = 3};
+        const char* beasts[] = {"rat", "thug", "dog", "acolyte", "giant_rat", "adept", "swarm_rat", "leech"};
+        int32_t n = 900;
+        for (const char* id : beasts)
+            k.Bestiary.push_back({.Id = id, .Count = n -= 97});
+    });
+    Press("TabCharacter");
+    Press("Chronicle", Ctx().Layers.CharUi);
+    Capture("chronicle");
+    Press("Atlas", &Layer("Chronicle"));
+    Capture("atlas");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MapCaptures, ::testing::Values(Language::Polish, Language::English),

@@ -2,6 +2,7 @@
 // atlas page, midnight redrawing the daily pages, the back key through the map's pages, a
 // binding forgetting what was in flight, the campaign's last stage, a change drawn only once
 // the shell shows again, and the smith's hint walking to the City tab's sign.
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "core/rules/combat/campaign.h"
@@ -94,6 +95,56 @@ TEST_F(MapShell, ABindingDropsTheRewardCardAndTheFlyers) {
     EXPECT_FALSE(Shown("ChestCard")) << "a chest just emptied refuses";
     EXPECT_EQ(ToastText(), "Skrzynia jest jeszcze pusta.");
     EXPECT_EQ(Sounds.back(), "deny");
+}
+
+TEST_F(MapShell, ATakenChestsCoinsRiseFromTheChestIconAndTheFastLootsFromItsButton) {
+    Offline(12);
+    const auto flyer = [this]() -> Engine::Ui::Node* {
+        for (Engine::Ui::Node* n : Layer("Fx").Children())
+            if (n->Name == "Flyer" && n->Active)
+                return n;
+        return nullptr;
+    };
+    const auto from = [](Engine::Ui::Node& n) { return n.ToCanvasPoint({0, 0}); };
+    Press("Chest");
+    ASSERT_TRUE(Shown("ChestCard"));
+    Press("Button", &Find("ChestCard"));
+    Frame();
+    ASSERT_NE(flyer(), nullptr);
+    EXPECT_LT(glm::distance(from(*flyer()), from(Find("Icon", &Find("Chest")))), 4.0f)
+        << "from the chest's picture, not the middle of its panel";
+
+    Frames(1.5);
+    Press("FastLoot");
+    Press("Button", &Find("ChestCard"));
+    ASSERT_TRUE(Shown("ChestCard"));
+    Press("Button", &Find("ChestCard"));
+    Frame();
+    ASSERT_NE(flyer(), nullptr);
+    EXPECT_LT(glm::distance(from(*flyer()), from(Find("FastLoot"))), 4.0f);
+}
+
+TEST_F(MapShell, TheToolsShowTheRewardCardFullyOpenWithThePanelClaimedUnlessItWasTheFastLoot) {
+    Offline(12);
+    Service::ChestReward r;
+    r.Contents.Minutes = 190;
+    r.Contents.Gold = 400;
+    Shell->ShowChestCard(r, false);
+    EXPECT_FLOAT_EQ(Layer("ChestCard").Opacity, 1.0f) << "no opening to wait for";
+    Frame();
+    EXPECT_EQ(Text("Xp", &Find("Chest")), "odebrana");
+    Shell->TakeChestCard();
+    EXPECT_FALSE(Shown("ChestCard"));
+    Frames(1.5);
+    EXPECT_NE(Text("Xp", &Find("Chest")), "odebrana");
+
+    r.Fast = true;
+    Shell->ShowChestCard(r, false);
+    Frame();
+    EXPECT_NE(Text("Xp", &Find("Chest")), "odebrana");
+    Shell->ShowChestCard(r, true);
+    EXPECT_EQ(Text("Title", &Find("ChestCard")), "Szybki łup");
+    EXPECT_TRUE(Shown("Close", &Find("ChestCard"))) << "the offer";
 }
 
 TEST_F(MapShell, AtTheLastStageTheMapStaysOnItAndTheFightButtonPlaysItAgain) {
