@@ -2,10 +2,12 @@
 // 1080 × 1920 for looking at, and every shown text checked by the audit.
 #include <gtest/gtest.h>
 
+#include "core/rules/items/legendary_db.h"
 #include "core/text/loc.h"
 #include "engine/render/batch2d.h"
 #include "game/dev/hud_capture.h"
 #include "game/dev/ui_audit.h"
+#include "game/service/safe_prefs.h"
 #include "game/shell/hero/bag_view.h"
 #include "game/shell/hero/character_tab.h"
 #include "game/shell/hero/item_card.h"
@@ -31,7 +33,13 @@ protected:
     }
     // A hero in the middle of the campaign: worn gear of several rarities, an upgraded weapon,
     // points to spend and a bag of loot.
-    static Core::Game::CharacterState Hero(int32_t& card) {
+    struct Cards {
+        int32_t Hat = 0;   // an Epic hat for the head
+        int32_t Ring = 0;  // a ring while both fingers are taken
+        int32_t Sabre = 0; // a weapon of another path, with a legendary effect
+        int32_t Band = 0;  // a ring above the hero's level
+    };
+    static Core::Game::CharacterState Hero(Cards& cards) {
         auto c = MidGame();
         c.UnspentPoints = 10;
         c.Xp = 4200;
@@ -44,14 +52,21 @@ protected:
         c.Equipped[5] = Own(c, "boots_work", Rarity::Epic, 21);
         c.Equipped[6] = Own(c, "medallion", Rarity::Rare, 19);
         c.Equipped[7] = Own(c, "signet", Rarity::Uncommon, 18);
-        card = Own(c, "bowler", Rarity::Epic, 23);
-        auto* hat = Inv::Find(c, card);
+        c.Equipped[8] = Own(c, "band_brass", Rarity::Rare, 20);
+        cards.Hat = Own(c, "bowler", Rarity::Epic, 23);
+        auto* hat = Inv::Find(c, cards.Hat);
         hat->Affixes = {Affix{AffixKind::Hp, 120}, Affix{AffixKind::DamageFire, 9},
                         Affix{AffixKind::Dodge, 4}};
         Own(c, "work_gloves", Rarity::Rare, 24);
-        Own(c, "band_brass", Rarity::Legendary, 30);
-        Own(c, "work_coat", Rarity::Common, 12);
+        cards.Band = Own(c, "band_brass", Rarity::Legendary, 30);
+        Inv::Find(c, Own(c, "work_coat", Rarity::Common, 12))->Locked = true;
         Own(c, "revolver_officer", Rarity::Uncommon, 21);
+        cards.Ring = Own(c, "signet", Rarity::Epic, 23);
+        Inv::Find(c, cards.Ring)->Affixes = {Affix{AffixKind::CritRating, 40}};
+        cards.Sabre = Own(c, "sabre_cavalry", Rarity::Legendary, 24);
+        auto* sabre = Inv::Find(c, cards.Sabre);
+        sabre->Effect = std::string(Core::Items::LegendaryDB::Executioner);
+        sabre->Affixes = {Affix{AffixKind::AtkPct, 8}};
         return c;
     }
     void Capture(const std::string& name) {
@@ -65,8 +80,12 @@ protected:
 
 TEST_P(HeroCaptures, EveryScreen) {
     Core::Loc::SetLanguage(GetParam());
-    int32_t card = 0;
-    PlayOnline(Hero(card));
+    Cards cards;
+    auto hero = Hero(cards);
+    PlayOnline(hero);
+    // The last three items came after the bag was last closed: they carry the new dot, the
+    // locked coat its padlock instead.
+    Service::SafePrefs::SetInt(BagView::SeenKey(*Service->Character()), cards.Band);
     CharacterTab tab(Ctx);
     BagView bag(Ctx);
     StatsView stats(Ctx);
@@ -83,9 +102,21 @@ TEST_P(HeroCaptures, EveryScreen) {
     stats.Tick(1);
     Capture("stats");
     stats.Close();
-    ASSERT_TRUE(item.OpenOwned(card));
+    ASSERT_TRUE(item.OpenOwned(cards.Hat));
     item.Tick(1);
     Capture("item_bag");
+    // Both fingers taken: the ring tabs, the chosen one in gold.
+    ASSERT_TRUE(item.OpenOwned(cards.Ring));
+    item.Tick(1);
+    ASSERT_TRUE(item.TwoRings());
+    Capture("item_rings");
+    // Another path: the carried upgrade, the path and the legendary effect in the notes.
+    ASSERT_TRUE(item.OpenOwned(cards.Sabre));
+    item.Tick(1);
+    Capture("item_notes");
+    ASSERT_TRUE(item.OpenOwned(cards.Band));
+    item.Tick(1);
+    Capture("item_level");
     ASSERT_TRUE(item.OpenWorn(EquipSlot::Weapon));
     item.Tick(1);
     Capture("item_worn");
