@@ -579,7 +579,10 @@ void ItemCard::Act() {
                     w->Text = *_foreign.Confirm;
                 return;
             }
+            // Disarmed: the plain word comes back before the caller acts, whether or not its
+            // action closes the card.
             _confirmAt = -10;
+            Draw();
         }
         Service::Call(_foreign.Act);
         return;

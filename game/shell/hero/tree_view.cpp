@@ -434,7 +434,9 @@ void TreeView::Reset() {
         Ctx().Toast(Loc::F("Od nowa: wszystkie punkty wrócą za {0} złota.", Loc::Grouped(cost)));
         return;
     }
+    // The window closes here, so its word goes too, whatever the reply.
     _resetArmed = 0;
+    _resetWord->Text = ResetWord(c, _path);
     game->ResetPassives(_path, Ctx().Refusal());
     if (Ctx().Sound)
         Ctx().Sound("reset");

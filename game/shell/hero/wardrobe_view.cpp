@@ -513,6 +513,7 @@ void WardrobeView::Save() {
     }
     _buyAt = -10;
     _busy = true;
+    Redraw(); // disarmed: the question leaves the button
     // The look bought is the one on the model at the second tap, whatever is picked meanwhile.
     const std::string outfit = _outfit;
     const WardrobeRules::Colors colors = _colors;

@@ -241,6 +241,40 @@ TEST_F(HeroCardTest, AnEpicItemIsSalvagedOnASecondTapAndARareOnTheFirst) {
     EXPECT_EQ(Inv::BagCount(*Online->Character()), 0);
 }
 
+// A listing that is not the player's: measured against the worn gear, no lock and no sell
+// link, the caller's action on a second tap only, and the plain word back once it has run.
+TEST_F(HeroCardTest, AForeignItemActsOnASecondTapAndTakesItsWordBack) {
+    PlayOnline(MidGame());
+    Core::Items::ItemState listing;
+    listing.Uid = 9001;
+    listing.Base = "bowler";
+    listing.Rarity = Rarity::Rare;
+    listing.Level = 20;
+    int bought = 0;
+    ForeignItem foreign;
+    foreign.Lines = "Cena: 1 000";
+    foreign.Word = "Kup";
+    foreign.Confirm = "Na pewno?";
+    foreign.Enabled = true;
+    foreign.Act = [&] { bought++; };
+    foreign.Compare = true;
+    ItemCard card(Ctx);
+    card.OpenForeign(listing, foreign);
+    Step();
+    ASSERT_TRUE(card.Foreign());
+    EXPECT_FALSE(Shown("LockButton"));
+    EXPECT_FALSE(Shown("Sell"));
+    EXPECT_TRUE(Shown("Market"));
+    EXPECT_EQ(Text("Instead").rfind("Na pusty slot", 0), 0u) << Text("Instead");
+    Press("Primary");
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(Text("Word", &Find("Primary")), "Na pewno?");
+    Press("Primary");
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Text("Word", &Find("Primary")), "Kup");
+    EXPECT_EQ(Inv::BagCount(*Online->Character()), 0) << "the probe is the card's own copy";
+}
+
 TEST_F(HeroCardTest, EquipAndLockToastsShowBeforeTheReply) {
     auto c = MidGame();
     const int32_t hat = Own(c, "bowler", Rarity::Epic, 24);

@@ -105,6 +105,21 @@ TEST_F(TreePageTest, ResetAsksForASecondTapWithinThreeSeconds) {
     EXPECT_EQ(Denied.back(), "Nie ma czego rozdawać od nowa: żaden punkt nie jest wydany.");
 }
 
+// The second tap closes the window: a refused reset leaves the plain word, not "tap again".
+TEST_F(TreePageTest, ARefusedResetPutsThePlainWordBack) {
+    GoOnline(Ready());
+    Open();
+    const std::string word = Text("Word", &Find("Reset"));
+    World.Server->RefuseNext<ResetPassivesMsg>(Core::Game::ErrorCode::NotEnoughGold);
+    Press("Reset");
+    Press("Reset");
+    Frames(0.1);
+    EXPECT_EQ(Sent<ResetPassivesMsg>(), 1);
+    EXPECT_FALSE(Denied.empty());
+    EXPECT_GT(PassiveDB::Spent(Hero(), WeaponPath::Firearm), 0);
+    EXPECT_EQ(Text("Word", &Find("Reset")), word);
+}
+
 TEST_F(TreePageTest, ARefusedAddShowsTheServersTextAndChangesNothing) {
     GoOnline(Ready());
     Open();

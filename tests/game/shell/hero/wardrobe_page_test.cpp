@@ -82,6 +82,8 @@ TEST_F(WardrobePageTest, BuyingTakesTwoTapsThenWears) {
     Press("Save");
     Frames(1);
     Press("Save");
+    // The second tap disarms: while the purchase is in flight the question is gone.
+    EXPECT_EQ(SaveWord(), "Kup · 600");
     Frames(0.2);
     EXPECT_EQ(Sent<BuyOutfitMsg>(), 1);
     EXPECT_EQ(Sent<SetOutfitMsg>(), 1);
