@@ -214,6 +214,18 @@ int main(int argc, char** argv) {
     models->add_option("--key", keys, "only these models (outfit_m, outfit_f or an enemy's model key)");
     models->add_option("--yaw", yaws, "the turns of the model, one tile each, in degrees");
     models->add_option("--tile", tile, "the width of a tile in pixels")->check(CLI::PositiveNumber);
+    bool face = false;
+    models->add_flag("--face", face, "frame the heads");
+
+    auto* fight =
+        app.add_subcommand("capture-fight", "write the models on the fight's spots, through its camera");
+    std::string fightOut = TALUMA_CAPTURE_DIR "/models";
+    std::vector<std::string> fightKeys;
+    std::string fightHero = "hunter_m", fightName;
+    fight->add_option("KEYS", fightKeys, "the models, five to a picture")->required();
+    fight->add_option("--out", fightOut, "the folder for the pictures");
+    fight->add_option("--hero", fightHero, "the model on the hero's spot");
+    fight->add_option("--name", fightName, "the pictures' name (the first key when not given)");
 
     auto* arena = app.add_subcommand("arena", "print the rendering budget of a stage's or rift's arena");
     std::string arenaId;
@@ -233,16 +245,18 @@ int main(int argc, char** argv) {
             return lineup->parsed() ? App::DevTools::Lineup(*window, frames, shot)
                                     : App::DevTools::HeroShow(*window, frames, shot);
         }
-        if (models->parsed()) {
+        if (models->parsed() || fight->parsed()) {
+            const std::string& folder = models->parsed() ? modelsOut : fightOut;
             std::error_code ec;
-            fs::create_directories(modelsOut, ec);
-            if (ec || !Writable(modelsOut)) {
-                std::cerr << "cannot write into the folder " << modelsOut << "\n";
+            fs::create_directories(folder, ec);
+            if (ec || !Writable(folder)) {
+                std::cerr << "cannot write into the folder " << folder << "\n";
                 return 2;
             }
             auto window =
                 Engine::Window::Open({.Title = "Taluma dev", .Headless = true, .Width = 64, .Height = 64});
-            return App::DevTools::CaptureModels(modelsOut, keys, yaws, tile);
+            return models->parsed() ? App::DevTools::CaptureModels(modelsOut, keys, yaws, tile, face)
+                                    : App::DevTools::CaptureFight(fightOut, fightKeys, fightHero, fightName);
         }
         Tools tools(manifest, true);
         if (capture->parsed()) {

@@ -11,6 +11,7 @@
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/space.h"
+#include "game/arena/arena_layout.h"
 #include "game/dev/arena_report.h"
 #include "game/dev/model_capture.h"
 #include "game/dev/model_shelf.h"
@@ -85,7 +86,7 @@ int HeroShow(Engine::Window& window, int frames, const fs::path& shot) {
 }
 
 int CaptureModels(const fs::path& out, const std::vector<std::string>& keys, const std::vector<float>& yaws,
-                  int tile) {
+                  int tile, bool face) {
     const std::vector<std::string> all = Game::Dev::ModelShelf::Keys();
     for (const std::string& key : keys) {
         if (std::find(all.begin(), all.end(), key) == all.end()) {
@@ -103,11 +104,60 @@ int CaptureModels(const fs::path& out, const std::vector<std::string>& keys, con
         Game::Dev::ShowStage stage(world);
         Node* model = Game::Dev::ModelShelf::Spawn(world, key);
         world.Step(0.5f); // into the idle pose
-        const auto frame = Game::Dev::ModelShelf::Frame(*model);
-        const fs::path path = out / (key + ".png");
+        auto frame = Game::Dev::ModelShelf::Frame(*model);
+        const Node* head = face ? model->FindDeep("Head") : nullptr;
+        if (face && !head) {
+            continue; // a figure without a head has no face to show
+        }
+        if (head) {
+            frame = {.Height = head->Position().y - model->Position().y + 0.07f, .Distance = 0.75f};
+        }
+        const fs::path path = out / (key + (face ? "_face.png" : ".png"));
         Game::Dev::HudCapture::Closeup(world, renderer, *model, path, yaws, tile, frame.Distance,
                                        frame.Height);
         std::cout << path.string() << "\n";
+    }
+    return 0;
+}
+
+int CaptureFight(const fs::path& out, const std::vector<std::string>& keys, const std::string& hero,
+                 const std::string& name) {
+    namespace Layout = Game::Arena::ArenaLayout;
+    const std::vector<std::string> all = Game::Dev::ModelShelf::Keys();
+    for (const std::string& key : keys) {
+        if (std::find(all.begin(), all.end(), key) == all.end()) {
+            std::cerr << "no model has the key \"" << key << "\"\n";
+            return 2;
+        }
+    }
+    SceneRenderer renderer;
+    for (size_t first = 0; first < keys.size(); first += Layout::EnemySlots.size()) {
+        World world;
+        Game::Dev::ShowStage stage(world);
+        if (Node* h = Game::Dev::ModelShelf::Spawn(world, hero)) {
+            h->SetPositionAndRotation(Layout::Hero, glm::quat(1, 0, 0, 0));
+        }
+        for (size_t i = 0; i < Layout::EnemySlots.size() && first + i < keys.size(); ++i) {
+            Node* e = Game::Dev::ModelShelf::Spawn(world, keys[first + i]);
+            const glm::vec3 at = Layout::EnemySlots[i];
+            e->SetPositionAndRotation(at, Layout::FacingHero(at));
+        }
+        world.Step(0.5f); // into the idle pose
+        Camera& cam = stage.Camera();
+        const std::string stem = (name.empty() ? keys[first] : name) + "_" + std::to_string(first / 5);
+        auto shoot = [&](int w, int h, const std::string& file) {
+            cam.Target = std::make_shared<RenderTexture>(w, h);
+            renderer.Render(world, cam);
+            cam.Target->ReadPixels().SavePng(out / file);
+            cam.Target = nullptr;
+            std::cout << (out / file).string() << "\n";
+        };
+        // The whole view as the fight shows it, then a narrow one on the enemies from the same spot.
+        Layout::Frame(cam);
+        shoot(720, 1280, "fight_" + stem + ".png");
+        cam.FieldOfView = 15;
+        cam.Owner()->SetRotation(LookRotation(glm::vec3(0, 0.9f, 5.8f) - cam.Owner()->Position(), Up));
+        shoot(1400, 1000, "fight_" + stem + "_near.png");
     }
     return 0;
 }

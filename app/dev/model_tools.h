@@ -13,9 +13,14 @@ namespace Taluma::App::DevTools {
 // Live: frames 0 runs until the window is closed; shot, when given, saves the last frame.
 int Lineup(Engine::Window& window, int frames, const std::filesystem::path& shot);
 int HeroShow(Engine::Window& window, int frames, const std::filesystem::path& shot);
-// Strips of close-ups of the keys (all when none), one file per key in the folder.
+// Strips of close-ups of the keys (all when none), one file per key in the folder; with face,
+// of their heads.
 int CaptureModels(const std::filesystem::path& out, const std::vector<std::string>& keys,
-                  const std::vector<float>& yaws, int tile);
+                  const std::vector<float>& yaws, int tile, bool face);
+// The keys on the fight's enemy spots, five to a picture, with the hero's model on its own spot,
+// through the fight's camera.
+int CaptureFight(const std::filesystem::path& out, const std::vector<std::string>& keys,
+                 const std::string& hero, const std::string& name);
 int Arena(const std::string& id);
 
 } // namespace Taluma::App::DevTools

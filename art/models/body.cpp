@@ -2,6 +2,7 @@
 // mitten hands with thumbs, boots with soles and a head with a face.
 #include "art/models/body.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -46,23 +47,53 @@ void AddTrunk(Sculpt& s, const Dress& d) {
           {B::Chest, B::Neck, B::Head}, 4);
 }
 
+// A colour between two, t of the way from a to b.
+unsigned Blend(unsigned a, unsigned b, float t) {
+    auto ch = [&](int shift) {
+        float x = float((a >> shift) & 0xff), y = float((b >> shift) & 0xff);
+        return unsigned(std::clamp(x + (y - x) * t, 0.0f, 255.0f)) << shift;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+
+// A small feature of the face, turned about the view axis (degrees) before it is set in place.
+Mesh Tilted(const vec3& at, const vec3& radii, float degrees, const Paint& paint, int rings, int segments) {
+    return Moved(Ball(vec3(0), radii, paint, rings, segments), At(at, {0, 0, degrees}));
+}
+
 void AddHead(Sculpt& s, const Dress& d) {
     float h = s.K * s.S.Build.HeadSize;
     bool f = s.S.Build.Female;
     vec3 hp = s.J(B::Head);
     unsigned skin = s.S.Build.Skin;
-    float jaw = f ? 0.88f : 1.0f;
     struct Ring {
-        float Y, Rx, Rz, Z;
+        float Y, Rx, Rz, Z, Power = 2.2f, Front = 1;
     };
-    const Ring rings[] = {{-0.045f, 0.03f * jaw, 0.026f, 0.074f}, {-0.03f, 0.05f * jaw, 0.055f, 0.042f},
-                          {-0.005f, 0.068f * jaw, 0.08f, 0.02f},  {0.035f, 0.077f, 0.094f, 0.01f},
-                          {0.08f, 0.082f, 0.1f, 0.004f},          {0.12f, 0.08f, 0.097f, 0},
-                          {0.16f, 0.066f, 0.082f, -0.005f},       {0.19f, 0.042f, 0.052f, -0.006f},
-                          {0.207f, 0.005f, 0.005f, -0.006f}};
+    // A man's jaw is broad and square to a blunt chin under a ridged brow; a woman's tapers round to
+    // a small chin under full cheeks and a smooth brow.
+    const std::vector<Ring> rings = f ? std::vector<Ring>{{-0.045f, 0.021f, 0.02f, 0.07f, 2},
+                                                          {-0.03f, 0.042f, 0.048f, 0.045f, 2},
+                                                          {-0.005f, 0.06f, 0.077f, 0.022f, 2.1f},
+                                                          {0.035f, 0.074f, 0.093f, 0.012f, 2.2f, 1.03f},
+                                                          {0.08f, 0.079f, 0.099f, 0.004f},
+                                                          {0.105f, 0.08f, 0.099f, 0.002f},
+                                                          {0.13f, 0.078f, 0.095f, -0.002f},
+                                                          {0.16f, 0.066f, 0.082f, -0.005f},
+                                                          {0.19f, 0.042f, 0.052f, -0.006f},
+                                                          {0.207f, 0.005f, 0.005f, -0.006f}}
+                                      : std::vector<Ring>{{-0.045f, 0.034f, 0.027f, 0.074f, 2.8f},
+                                                          {-0.03f, 0.056f, 0.056f, 0.042f, 2.8f},
+                                                          {-0.005f, 0.07f, 0.08f, 0.02f, 2.5f},
+                                                          {0.035f, 0.077f, 0.094f, 0.01f},
+                                                          {0.08f, 0.082f, 0.098f, 0.004f},
+                                                          {0.1f, 0.083f, 0.1f, 0.004f, 2.3f, 1.05f},
+                                                          {0.125f, 0.081f, 0.097f, 0},
+                                                          {0.16f, 0.066f, 0.082f, -0.005f},
+                                                          {0.19f, 0.042f, 0.052f, -0.006f},
+                                                          {0.207f, 0.005f, 0.005f, -0.006f}};
     std::vector<Section> sections;
     for (const Ring& r : rings) {
-        sections.push_back({hp + vec3(0, r.Y, r.Z) * h, r.Rx * h, r.Rz * h, 2.2f});
+        sections.push_back({hp + vec3(0, r.Y, r.Z) * h, r.Rx * h, r.Rz * h, r.Power, r.Front});
     }
     Mesh head = Loft(sections, P(skin), {.Sides = 16});
     vec3 centre = hp + vec3(0, 0.08f, 0) * h;
@@ -84,37 +115,68 @@ void AddHead(Sculpt& s, const Dress& d) {
         });
     }
     s.Add(head, {B::Head}, 8);
-    Paint dark = P(0x1a1410);
-    // Eyes under a brow ridge, a nose, a mouth and ears.
-    s.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.093f) * h, vec3(0.012f, 0.01f, 0.008f) * h, dark)),
+    auto at = [&](float x, float y, float z) { return hp + vec3(x, y, z) * h; };
+    Paint dark = Fine(P(0x1a1410));
+    Paint brows = Fine(P(Shade(d.Hair, 0.9f)));
+    // The fine parts are drawn without the rim, which would bury them. Eyes set under the brow, hers
+    // a little larger, each with a glint.
+    float eye = f ? 1.12f : 1.0f;
+    s.Add(Symmetric(Ball(at(0.032f, 0.073f, 0.093f), vec3(0.012f, 0.01f, 0.008f) * eye * h, dark, 4, 8)),
           {B::Head});
-    s.Add(Symmetric(Ball(hp + vec3(0.034f, 0.0745f, 0.096f) * h, vec3(0.004f, 0.004f, 0.004f) * h,
-                         P(0xbfb196), 3, 4)),
+    s.Add(Symmetric(Ball(at(0.035f, 0.0755f, 0.0965f), vec3(0.004f) * h, Fine(P(0xd8cdb4)), 2, 4)),
           {B::Head});
-    s.Add(Moved(Block(vec3(0.13f, 0.02f, 0.03f) * h, 0.006f * h, P(Shade(skin, 0.88f))),
-                At(hp + vec3(0, 0.092f, 0.088f) * h)),
-          {B::Head});
-    s.Add(Symmetric(Ball(hp + vec3(0.034f, 0.101f, 0.097f) * h, vec3(0.02f, 0.0045f, 0.008f) * h,
-                         P(Shade(d.Hair, 0.9f)), 3, 6)),
-          {B::Head});
-    s.Add(Loft({{hp + vec3(0, 0.088f, 0.094f) * h, 0.009f * h, 0.008f * h},
-                {hp + vec3(0, 0.055f, 0.114f) * h, 0.013f * h, 0.011f * h},
-                {hp + vec3(0, 0.036f, 0.12f) * h, 0.016f * h, 0.011f * h},
-                {hp + vec3(0, 0.026f, 0.108f) * h, 0.012f * h, 0.006f * h},
-                {hp + vec3(0, 0.024f, 0.098f) * h, 0.002f * h, 0.002f * h}},
-               P(Shade(skin, 1.02f)), {.Sides = 8, .Through = {0, 0, 1}}),
-          {B::Head});
-    s.Add(
-        Ball(hp + vec3(0, 0.006f, 0.098f) * h, vec3(0.02f, 0.004f, 0.006f) * h, P(Shade(skin, 0.62f)), 3, 6),
-        {B::Head});
-    if (d.Moustache) {
+    if (f) {
+        // Lashes along the upper lid, flicked up at the outer corner; thin arched brows.
+        s.Add(
+            Symmetric(Tilted(at(0.034f, 0.0835f, 0.095f), vec3(0.016f, 0.0026f, 0.006f) * h, 8, dark, 2, 6)),
+            {B::Head});
+        s.Add(
+            Symmetric(Tilted(at(0.049f, 0.0855f, 0.089f), vec3(0.006f, 0.002f, 0.005f) * h, 35, dark, 2, 5)),
+            {B::Head});
+        s.Add(Symmetric(Tilted(at(0.025f, 0.1f, 0.099f), vec3(0.012f, 0.0027f, 0.005f) * h, 12, brows, 2, 5)),
+              {B::Head});
         s.Add(Symmetric(
-                  Ball(hp + vec3(0.016f, 0.018f, 0.106f) * h, vec3(0.02f, 0.006f, 0.009f) * h, hair, 3, 6)),
+                  Tilted(at(0.046f, 0.101f, 0.093f), vec3(0.012f, 0.0025f, 0.005f) * h, -16, brows, 2, 5)),
+              {B::Head});
+    } else {
+        s.Add(Symmetric(Tilted(at(0.035f, 0.1f, 0.1f), vec3(0.021f, 0.0055f, 0.008f) * h, -4, brows, 3, 6)),
               {B::Head});
     }
-    s.Add(Symmetric(Ball(hp + vec3(0.08f, 0.062f, 0.0f) * h, vec3(0.012f, 0.03f, 0.02f) * h,
-                         P(Shade(skin, 0.92f)))),
+    // The nose: a bridge rising out of the brow to a rounded tip between two wings; hers shorter,
+    // finer and turned up.
+    float n = f ? 0.8f : 1.0f;
+    unsigned noseSkin = Shade(skin, 1.02f);
+    s.Add(Loft({{at(0, 0.092f, 0.092f), 0.007f * n * h, 0.006f * h},
+                {at(0, 0.07f, 0.101f), 0.008f * n * h, 0.008f * h},
+                {at(0, 0.05f, 0.11f + 0.002f * n), 0.01f * n * h, 0.009f * h},
+                {at(0, 0.038f + 0.006f * (1 - n), 0.106f + 0.008f * n), 0.008f * n * h, 0.005f * h},
+                {at(0, 0.034f + 0.006f * (1 - n), 0.098f), 0.002f * h, 0.002f * h}},
+               Fine(P(noseSkin)), {.Sides = 8, .Through = {0, 0, 1}}),
           {B::Head});
+    s.Add(Ball(at(0, 0.041f + 0.006f * (1 - n), 0.112f + 0.006f * n), vec3(0.011f, 0.009f, 0.008f) * n * h,
+               Fine(P(noseSkin)), 3, 6),
+          {B::Head});
+    s.Add(Symmetric(Ball(at(0.011f * n, 0.037f + 0.005f * (1 - n), 0.104f),
+                         vec3(0.007f, 0.006f, 0.006f) * n * h, Fine(P(Shade(skin, 0.96f))), 2, 5)),
+          {B::Head});
+    // The lips about a dark parting: hers fuller and rose, his thin and near the skin.
+    unsigned lip = f ? Blend(skin, 0xb0444a, 0.55f) : Blend(skin, 0x9a5048, 0.3f);
+    float l = f ? 1.25f : 1.0f;
+    float wide = f ? 0.85f : 1.0f;
+    s.Add(Ball(at(0, 0.0135f, 0.098f), vec3(0.02f * wide, 0.0042f * l, 0.006f * l) * h, Fine(P(lip)), 3, 6),
+          {B::Head});
+    s.Add(Ball(at(0, 0.001f, 0.0955f), vec3(0.017f * wide, 0.0052f * l, 0.006f * l) * h,
+               Fine(P(Shade(lip, 1.06f))), 3, 6),
+          {B::Head});
+    s.Add(Ball(at(0, 0.0075f, 0.099f + 0.001f * l), vec3(0.019f * wide, 0.0014f, 0.004f) * h, dark, 2, 6),
+          {B::Head});
+    if (d.Moustache) {
+        s.Add(Symmetric(Ball(at(0.016f, 0.021f, 0.106f), vec3(0.02f, 0.006f, 0.009f) * h, Fine(hair), 3, 6)),
+              {B::Head});
+    }
+    s.Add(
+        Symmetric(Ball(at(0.08f, 0.062f, 0.0f), vec3(0.012f, 0.03f, 0.02f) * h, P(Shade(skin, 0.92f)), 4, 6)),
+        {B::Head});
     // Hair below the skull: a bun, a fall to the shoulders or a braid.
     if (d.Style == Hair::Bun) {
         s.Add(Ball(hp + vec3(0, 0.13f, -0.095f) * h, vec3(0.045f, 0.04f, 0.04f) * h, hair), {B::Head});

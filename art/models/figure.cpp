@@ -136,6 +136,12 @@ Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* par
         glow.Bones = renderer.Bones;
     }
     SpawnShine(world, figure.Shine, renderer.Bones, root);
+    if (figure.Features) {
+        auto& fine = world.Create(FeaturesNode, &root).Add<MeshRenderer>();
+        fine.Mesh = figure.Features;
+        fine.Material = FigureMaterial();
+        fine.Bones = renderer.Bones;
+    }
 
     for (const HeldProp& prop : figure.Props) {
         SpawnProp(world, prop, prop.Socket == LeftHandSocket ? &left : &right);

@@ -38,6 +38,9 @@ struct HumanFigure {
     std::shared_ptr<const Mesh> Glow;
     // The parts painted to shine in their own colours, skinned to the same bones; null when none.
     std::shared_ptr<const Mesh> Shine;
+    // The fine parts of the face painted Fine, skinned to the same bones and drawn without the rim;
+    // null when none.
+    std::shared_ptr<const Mesh> Features;
     std::shared_ptr<const Engine::Scene::AnimatorController> Controller;
     std::vector<HeldProp> Props;
 };
@@ -52,6 +55,7 @@ inline constexpr const char* LeftHandSocket = "LeftHandSocket";
 inline constexpr const char* BodyNode = "Body";
 inline constexpr const char* GlowNode = "Glow";
 inline constexpr const char* ShineNode = "Shine";
+inline constexpr const char* FeaturesNode = "Features";
 
 // The one material every figure shares: white, so the painted colours and dyes show as they are.
 std::shared_ptr<const Engine::Scene::Material> FigureMaterial();
@@ -72,8 +76,8 @@ std::shared_ptr<const Engine::Scene::AnimatorController> HumanController(const S
 
 // Builds the figure's nodes under the parent: a root carrying the animator, the bones named as the
 // clips name them, the "Body" renderer skinned to them and a socket in each hand whose axes are
-// the root's while the arm hangs (and the "Glow" and "Shine" renderers beside the body when it has
-// them).
+// the root's while the arm hangs (and the "Glow", "Shine" and "Features" renderers beside the body
+// when it has them).
 Engine::Scene::Node& Spawn(Engine::Scene::World& world, const HumanFigure& figure, std::string name,
                            Engine::Scene::Node* parent = nullptr);
 

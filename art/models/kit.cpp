@@ -167,6 +167,11 @@ unsigned Shade(unsigned rgb, float factor) {
 namespace {
 // No authored paint is half transparent: figures are opaque.
 constexpr float ShineMark = 0.5f;
+constexpr float FineMark = 0.75f;
+
+bool Marked(const glm::vec4& color, float mark) {
+    return std::abs(color.a - mark) < 1e-3f;
+}
 
 // Copies the listed vertices of a mesh into a new one, in order, with their triangles renumbered.
 Mesh Pick(const Mesh& m, const std::vector<uint32_t>& triangles, std::vector<int>& slot) {
@@ -215,35 +220,58 @@ Paint Shine(unsigned rgb) {
 }
 
 bool Shines(const glm::vec4& color) {
-    return std::abs(color.a - ShineMark) < 1e-3f;
+    return Marked(color, ShineMark);
 }
 
-Mesh TakeShine(Mesh& mesh) {
-    std::vector<uint32_t> lit, glowing;
+Paint Fine(const Paint& paint) {
+    Paint p = paint;
+    p.Color.a = FineMark;
+    return p;
+}
+
+bool IsFine(const glm::vec4& color) {
+    return Marked(color, FineMark);
+}
+
+namespace {
+
+// Takes the triangles whose three corners carry the mark into a mesh of their own, made opaque.
+Mesh TakeMarked(Mesh& mesh, float mark) {
+    std::vector<uint32_t> rest, taken;
     for (uint32_t t = 0; t < uint32_t(mesh.Indices.size() / 3); ++t) {
-        bool glow = !mesh.Colors.empty();
-        for (size_t c = 0; c < 3 && glow; ++c) {
-            glow = Shines(mesh.Colors[mesh.Indices[size_t(t) * 3 + c]]);
+        bool all = !mesh.Colors.empty();
+        for (size_t c = 0; c < 3 && all; ++c) {
+            all = Marked(mesh.Colors[mesh.Indices[size_t(t) * 3 + c]], mark);
         }
-        (glow ? glowing : lit).push_back(t);
+        (all ? taken : rest).push_back(t);
     }
-    if (glowing.empty()) {
+    if (taken.empty()) {
         return {};
     }
     std::vector<int> slot(mesh.Positions.size(), -1);
-    Mesh glow = Pick(mesh, glowing, slot);
-    for (glm::vec4& c : glow.Colors) {
+    Mesh part = Pick(mesh, taken, slot);
+    for (glm::vec4& c : part.Colors) {
         c.a = 1;
     }
-    Mesh rest = Pick(mesh, lit, slot);
-    // A stray marked vertex on a lit triangle (where a shining part meets a lit one) is opaque.
-    for (glm::vec4& c : rest.Colors) {
-        if (Shines(c)) {
+    Mesh kept = Pick(mesh, rest, slot);
+    // A stray marked vertex on an unmarked triangle (where the two parts meet) is opaque.
+    for (glm::vec4& c : kept.Colors) {
+        if (Marked(c, mark)) {
             c.a = 1;
         }
     }
-    mesh = std::move(rest);
-    return glow;
+    mesh = std::move(kept);
+    return part;
+}
+
+} // namespace
+
+Mesh TakeShine(Mesh& mesh) {
+    return TakeMarked(mesh, ShineMark);
+}
+
+Mesh TakeFine(Mesh& mesh) {
+    return TakeMarked(mesh, FineMark);
 }
 
 Mesh Loft(const std::vector<Section>& sections, const Paint& paint, const LoftOptions& o) {

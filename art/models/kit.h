@@ -31,6 +31,11 @@ unsigned Shade(unsigned rgb, float factor);
 // bloom; until then they are marked by an alpha no other paint has.
 Paint Shine(unsigned rgb);
 bool Shines(const glm::vec4& color);
+// The paint of a fine part of a face (an eye, a brow, the lips) that is drawn lit like the body but
+// without the dark rim, which would bury a part that small; marked by an alpha of its own until the
+// figure is finished.
+Paint Fine(const Paint& paint);
+bool IsFine(const glm::vec4& color);
 
 // One cross-section of a loft: an ellipse (or, with Power above 2, a rounded box) of half-widths
 // Rx across and Rz through, around Center. Front stretches the half facing forward (a chest, a
@@ -91,6 +96,8 @@ glm::mat4 At(const glm::vec3& position, const glm::vec3& degrees = {0, 0, 0},
 // Takes the triangles painted with Shine out of the mesh into a mesh of their own (bones, weights
 // and bind poses kept, colours made opaque); the mesh keeps the rest. Empty when nothing shines.
 Mesh TakeShine(Mesh& mesh);
+// The same for the triangles painted Fine.
+Mesh TakeFine(Mesh& mesh);
 
 // A segment a bone covers, for skinning.
 struct BoneSegment {

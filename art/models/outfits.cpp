@@ -35,7 +35,8 @@ Look Describe(std::string_view id, bool f) {
     auto boots = [](unsigned c) { return P(c, Zone::Boots); };
     Dress& d = l.Wear;
     if (id == "worker") {
-        d.Torso = d.Sleeves = P(0x8a7d68);
+        // A faded blue work shirt: it must not read as bare arms from the fight camera.
+        d.Torso = d.Sleeves = P(0x5f6f80);
         d.Legs = legs(0x4a4238);
         d.Boots = boots(0x3a2a1e);
         d.Moustache = !f;
@@ -256,14 +257,19 @@ std::shared_ptr<HumanFigure> MakeFigure(std::string name, const Build& build,
         figure->Glow = std::make_shared<const Mesh>(std::move(glow.M));
     }
     bind(s.M, std::move(name));
-    Mesh shine = TakeShine(s.M);
-    if (!shine.Positions.empty()) {
-        shine.RecalculateBounds();
-        shine.Name = s.M.Name + "_shine";
-        figure->Shine = std::make_shared<const Mesh>(std::move(shine));
+    // The shining and the fine parts become meshes of their own beside the body.
+    auto apart = [&](Mesh part, const char* suffix) -> std::shared_ptr<const Mesh> {
+        if (part.Positions.empty()) {
+            return nullptr;
+        }
+        part.RecalculateBounds();
+        part.Name = s.M.Name + suffix;
         s.M.RecalculateBounds();
         s.M.Changed();
-    }
+        return std::make_shared<const Mesh>(std::move(part));
+    };
+    figure->Shine = apart(TakeShine(s.M), "_shine");
+    figure->Features = apart(TakeFine(s.M), "_features");
     float k = s.K;
     figure->Body = std::make_shared<const Mesh>(std::move(s.M));
     // How far the hat (or hair) reaches round the back and sides of the head, so that a figure

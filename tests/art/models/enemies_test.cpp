@@ -39,6 +39,14 @@ TEST(Enemies, EveryKeyBuildsItsOwnModelWithClipsForItsCues) {
             EXPECT_EQ(glow->Get<MeshRenderer>()->Skinned(), !still) << key;
             triangles += g.TriangleCount();
         }
+        if (Node* fine = body->Parent()->Find(FeaturesNode)) {
+            auto* fr = fine->Get<MeshRenderer>();
+            EXPECT_EQ(fr->Mesh->Validate(), "") << key;
+            EXPECT_TRUE(fr->Skinned()) << key;
+            EXPECT_EQ(fr->OutlineWidth, 0) << key;
+            EXPECT_FALSE(fr->Material->Unlit) << key;
+            triangles += fr->Mesh->TriangleCount();
+        }
         if (Node* shine = body->Parent()->Find(ShineNode)) {
             auto* sr = shine->Get<MeshRenderer>();
             ASSERT_TRUE(sr && sr->Mesh) << key;

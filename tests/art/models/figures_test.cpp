@@ -31,7 +31,18 @@ TEST(Figures, EveryOutfitBuildsASoundSkinnedMeshWithinBudget) {
             EXPECT_EQ(m.Validate(), "") << id;
             EXPECT_TRUE(m.Skinned()) << id;
             EXPECT_EQ(m.BindPoses.size(), size_t(BoneCount));
-            EXPECT_LE(m.TriangleCount(), 6500u) << id;
+            // The fine parts of the face are drawn apart from the body, on the head, without the rim.
+            ASSERT_TRUE(figure->Features) << id;
+            const Mesh& fine = *figure->Features;
+            EXPECT_EQ(fine.Validate(), "") << id;
+            for (size_t i = 0; i < fine.Positions.size(); ++i) {
+                EXPECT_EQ(fine.BoneIndices[i][0], int(HumanBone::Head)) << id;
+                EXPECT_FLOAT_EQ(fine.Colors[i].a, 1) << id;
+            }
+            for (const glm::vec4& c : m.Colors) {
+                EXPECT_FALSE(IsFine(c)) << id;
+            }
+            EXPECT_LE(m.TriangleCount() + fine.TriangleCount(), 6500u) << id;
             EXPECT_GE(m.TriangleCount(), 2500u) << id;
             // Stands on the ground at rest: soles at 0, nothing below.
             EXPECT_NEAR(m.Bounds.Min.y, 0.0f, 0.01f) << id;
