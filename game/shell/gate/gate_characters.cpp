@@ -217,7 +217,11 @@ Node& GateView::Plate(Node& parent, const Core::Game::CharacterSummary& c, glm::
                           {800, RowHeight}, true);
     Node& frame = kit.Pic("Frame", plate, "item_tile", Frame::Center, {-316, 0}, {128, 128});
     const OutfitCatalog& catalog = _ctx.Outfits ? *_ctx.Outfits : Game::Outfits();
-    kit.Pic("Portrait", frame, catalog.Portrait(c.Outfit.str(), c.Female), Frame::Center, {0, 0}, {112, 112});
+    // An outfit the catalog does not know, or one with no portrait drawn, shows the tab's figure.
+    std::string portrait = catalog.Portrait(c.Outfit.str(), c.Female);
+    if (portrait.empty() || !kit.Skin().Get(portrait))
+        portrait = "tab_character";
+    kit.Pic("Portrait", frame, portrait, Frame::Center, {0, 0}, {112, 112});
     Label& name = Outlined(kit.Text("Name", plate, kit.Skin().Title, 44, UiSkin::Cream, Frame::Center,
                                     {-6, 34}, {460, 54}, HAlign::Left));
     name.Text = Engine::Text::Literal(c.Name.str());

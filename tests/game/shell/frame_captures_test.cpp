@@ -42,13 +42,13 @@ protected:
         Service::SafePrefs::SetInt(AwayStamp::Key(c->Id), static_cast<int>(NowMs / 60000 - minutes));
     }
     static Core::Game::CharacterSummary Summary(int32_t id, const char* name, int level, bool female,
-                                                int highest, WeaponPath path) {
+                                                int highest, WeaponPath path, const char* outfit) {
         Core::Game::CharacterSummary s;
         s.Id = id;
         s.Name = name;
         s.Level = level;
         s.Female = female;
-        s.Outfit = "start";
+        s.Outfit = outfit;
         s.HighestStage = highest;
         s.Path = path;
         return s;
@@ -101,14 +101,14 @@ TEST_P(FrameCaptures, TheGateBoxes) {
     Press("Blades", &Gate().Root());
     Capture("gate_create");
     Gate().Choose(
-        {Summary(11, "Bronisława", 34, true, 47, WeaponPath::Blades),
-         Summary(12, "Ambroży", 12, false, 9, WeaponPath::Sabre),
-         Summary(13, "Wiktor", 60, false, 120, WeaponPath::Firearm)},
+        {Summary(11, "Bronisława", 34, true, 47, WeaponPath::Blades, "docker"),
+         Summary(12, "Ambroży", 12, false, 9, WeaponPath::Sabre, "worker"),
+         Summary(13, "Wiktor", 60, false, 120, WeaponPath::Firearm, "inquisitor")},
         12, false, [](int32_t, Service::Refused) {}, [] {},
         [](int32_t, const std::string&, Service::Refused) {});
     Capture("gate_choose");
     Gate().Choose(
-        {Summary(11, "Bronisława", 34, true, 47, WeaponPath::Blades)}, 11, true,
+        {Summary(11, "Bronisława", 34, true, 47, WeaponPath::Blades, "docker")}, 11, true,
         [](int32_t, Service::Refused) {}, [] {}, [](int32_t, const std::string&, Service::Refused) {},
         Loc::F("Postać {0} została usunięta.", "Ambroży"));
     Capture("gate_choose_two");

@@ -147,6 +147,25 @@ TEST_F(GateTest, TypedAndReceivedNamesShowAsTheyAre) {
     EXPECT_EQ(Text("Count", &Gate().Root()), "1/3");
 }
 
+TEST_F(GateTest, APlateShowsItsOutfitsPortraitOrTheTabsFigureForAnOutfitWithNone) {
+    Core::Game::CharacterSummary known, unknown;
+    known.Id = 1;
+    known.Name = "Ambroży";
+    known.Outfit = "docker";
+    unknown.Id = 2;
+    unknown.Name = "Wiktor";
+    unknown.Outfit = "gone";
+    unknown.Female = true;
+    Gate().Choose({known, unknown}, 1, false, nullptr, nullptr, nullptr);
+    Frame();
+    const auto sprite = [this](const char* plate) {
+        const auto& s = Find("Portrait", &Find(plate, &Gate().Root())).Image->Sprite;
+        return s ? s->Name : std::string("none");
+    };
+    EXPECT_EQ(sprite("Character_1"), "portrait_docker_m");
+    EXPECT_EQ(sprite("Character_2"), "tab_character");
+}
+
 TEST_F(GateTest, StatusDotsRunOnAndTheBackKeyIsOnlyForTheCreateAndDeleteBoxes) {
     Gate().Show("Łączenie z serwerem…");
     Frame(0.01);

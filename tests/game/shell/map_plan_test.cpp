@@ -1,4 +1,5 @@
 // The map's plain decisions: roads, node spreading and looks, dots, header words, focus and pop.
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,25 @@ TEST(MapPlan, RoadIsLitUpToTheLastOpenNodeAndClearOfNodes) {
     EXPECT_EQ(MapPlan::LastOpen(Hero(0), 1), 0);
     EXPECT_EQ(MapPlan::LastOpen(Hero(0), 2), -1);
     EXPECT_EQ(MapPlan::LastOpen(Hero(25), 2), 5);
+}
+
+// Counted apart from the code, on the road tables: of about 140 dot places only those clear of
+// every node and of the stars under it are drawn, and the lit share counts nodes, not road.
+TEST(MapPlan, RoadDotsDrawnAndLitByProgress) {
+    struct Case {
+        int32_t Region, LastOpen;
+        size_t Drawn, Lit;
+    };
+    for (const auto& [region, lastOpen, drawnDots, litDots] : std::vector<Case>{
+             {1, -1, 20, 0}, {1, 0, 20, 0}, {1, 5, 20, 4}, {1, 10, 20, 7}, {1, 19, 20, 20}, {2, 10, 13, 6}}) {
+        const auto line = RegionPaths::Of(region);
+        const auto spots = RegionPaths::Spread(line, 20, RegionPaths::BossGap(region));
+        const auto dots = MapPlan::Road(line, spots, lastOpen, MapPlan::PictureSize());
+        EXPECT_EQ(dots.size(), drawnDots) << region << " " << lastOpen;
+        EXPECT_EQ(std::count_if(dots.begin(), dots.end(), [](const auto& d) { return d.Lit; }),
+                  static_cast<std::ptrdiff_t>(litDots))
+            << region << " " << lastOpen;
+    }
 }
 
 TEST(MapPlan, HeaderWords) {
