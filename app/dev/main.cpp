@@ -227,6 +227,13 @@ int main(int argc, char** argv) {
     fight->add_option("--hero", fightHero, "the model on the hero's spot");
     fight->add_option("--name", fightName, "the pictures' name (the first key when not given)");
 
+    auto* strip = app.add_subcommand("capture-clip", "write strips of a model's clips, six poses each");
+    std::string stripOut = TALUMA_CAPTURE_DIR "/models", stripKey;
+    std::vector<std::string> stripClips;
+    strip->add_option("KEY", stripKey, "the model")->required();
+    strip->add_option("CLIPS", stripClips, "the clips (animator states)")->required();
+    strip->add_option("--out", stripOut, "the folder for the pictures");
+
     auto* arena = app.add_subcommand("arena", "print the rendering budget of a stage's or rift's arena");
     std::string arenaId;
     arena->add_option("ID", arenaId, "a stage (\"1-7\") or a rift (\"2-r20510\")")->required();
@@ -245,8 +252,8 @@ int main(int argc, char** argv) {
             return lineup->parsed() ? App::DevTools::Lineup(*window, frames, shot)
                                     : App::DevTools::HeroShow(*window, frames, shot);
         }
-        if (models->parsed() || fight->parsed()) {
-            const std::string& folder = models->parsed() ? modelsOut : fightOut;
+        if (models->parsed() || fight->parsed() || strip->parsed()) {
+            const std::string& folder = models->parsed() ? modelsOut : fight->parsed() ? fightOut : stripOut;
             std::error_code ec;
             fs::create_directories(folder, ec);
             if (ec || !Writable(folder)) {
@@ -255,6 +262,9 @@ int main(int argc, char** argv) {
             }
             auto window =
                 Engine::Window::Open({.Title = "Taluma dev", .Headless = true, .Width = 64, .Height = 64});
+            if (strip->parsed()) {
+                return App::DevTools::CaptureClip(stripOut, stripKey, stripClips);
+            }
             return models->parsed() ? App::DevTools::CaptureModels(modelsOut, keys, yaws, tile, face)
                                     : App::DevTools::CaptureFight(fightOut, fightKeys, fightHero, fightName);
         }

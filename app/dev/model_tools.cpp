@@ -162,6 +162,52 @@ int CaptureFight(const fs::path& out, const std::vector<std::string>& keys, cons
     return 0;
 }
 
+int CaptureClip(const fs::path& out, const std::string& key, const std::vector<std::string>& clips) {
+    const std::vector<std::string> all = Game::Dev::ModelShelf::Keys();
+    if (std::find(all.begin(), all.end(), key) == all.end()) {
+        std::cerr << "no model has the key \"" << key << "\"\n";
+        return 2;
+    }
+    SceneRenderer renderer;
+    constexpr int frames = 6;
+    for (const std::string& clip : clips) {
+        World world;
+        Game::Dev::ShowStage stage(world);
+        float step = 1, height = 1;
+        for (int i = 0; i < frames; ++i) {
+            Node* model = Game::Dev::ModelShelf::Spawn(world, key);
+            Animator* anim = model->Get<Animator>();
+            if (!anim) {
+                anim = model->GetInChildren<Animator>(true).empty() ? nullptr
+                                                                    : model->GetInChildren<Animator>(true)[0];
+            }
+            if (!anim || !anim->HasState(clip)) {
+                std::cerr << key << " has no clip \"" << clip << "\"\n";
+                return 2;
+            }
+            if (i == 0) {
+                const auto frame = Game::Dev::ModelShelf::Frame(*model);
+                step = std::max(1.0f, frame.Height * 1.4f);
+                height = frame.Height * 2.2f;
+            }
+            model->SetPositionAndRotation({float(i) * step, 0, 0}, Euler(0, 35, 0));
+            anim->Play(clip);
+            const float length = anim->Current().Length;
+            anim->Play(clip, length * float(i) / float(frames - 1));
+        }
+        world.Step(0);
+        stage.Frame(0, float(frames - 1) * step, height, 1400.0f / 400);
+        Camera& cam = stage.Camera();
+        cam.Target = std::make_shared<RenderTexture>(1400, 400);
+        renderer.Render(world, cam);
+        const fs::path path = out / ("clip_" + key + "_" + clip + ".png");
+        cam.Target->ReadPixels().SavePng(path);
+        cam.Target = nullptr;
+        std::cout << path.string() << "\n";
+    }
+    return 0;
+}
+
 int Arena(const std::string& id) {
     const auto outcome = Game::Dev::ArenaReport::Measure(id, Art::Arena::ArenaKits());
     if (!outcome.Ok) {

@@ -21,6 +21,9 @@ int CaptureModels(const std::filesystem::path& out, const std::vector<std::strin
 // through the fight's camera.
 int CaptureFight(const std::filesystem::path& out, const std::vector<std::string>& keys,
                  const std::string& hero, const std::string& name);
+// A strip of six poses through each clip of the key's model, one file per clip.
+int CaptureClip(const std::filesystem::path& out, const std::string& key,
+                const std::vector<std::string>& clips);
 int Arena(const std::string& id);
 
 } // namespace Taluma::App::DevTools

@@ -270,8 +270,11 @@ std::vector<BeastClip> CrawlerClips(const CrawlerShape& s, const CrawlerBones& b
         out.push_back({"Hit", 0.5f, false, 0.1f, {{0, k.Stand()}, {0.1f, flinch}, {0.5f, k.Stand()}}});
     }
     {
-        // The legs give, it tips over onto its back and the legs curl up into the air.
+        // The legs give, it tips over onto its side and rolls onto its back, the legs curling up into
+        // the air. The roll is keyed every 22 degrees, so that a wide or domed shell turns over on its
+        // rim rather than through the ground.
         BeastPose buckle = k.Stand(), falling, down;
+        std::array<BeastPose, 3> rolling;
         k.AllLegs(buckle, 0, -12, -8);
         k.Leg(buckle, 1, 1 % s.Pairs, 0, 30, 20);
         buckle.Turn(b.Body, {6, 0, -14});
@@ -281,18 +284,29 @@ std::vector<BeastClip> CrawlerClips(const CrawlerShape& s, const CrawlerBones& b
             for (int pair = 0; pair < s.Pairs; ++pair) {
                 k.Leg(down, side, pair, float(pair % 2) * 8 - 4, 40 + float(pair) * 4, 70);
                 k.Leg(falling, side, pair, 0, 20, 40);
+                for (BeastPose& p : rolling) {
+                    k.Leg(p, side, pair, 0, 30, 55);
+                }
             }
             k.Claw(down, side, 30, -20, 50, 8);
             k.Claw(falling, side, 20, 0, 30, 20);
+            for (BeastPose& p : rolling) {
+                k.Claw(p, side, 25, -10, 40, 14);
+            }
         }
         falling.Turn(b.Body, {0, 0, -90});
         down.Turn(b.Body, {0, 0, -178}).Turn(b.Head, {14, 0, 0}).Turn(b.Rear, {-10, 0, 0});
         falling.Lying = down.Lying = true;
-        out.push_back({"Death",
-                       1.2f,
-                       false,
-                       0,
-                       {{0, k.Stand()}, {0.3f, buckle}, {0.65f, falling}, {0.9f, down}, {1.2f, down}}});
+        std::vector<std::pair<float, BeastPose>> keys{{0, k.Stand()}, {0.3f, buckle}, {0.65f, falling}};
+        for (size_t i = 0; i < rolling.size(); ++i) {
+            float u = float(i + 1) / float(rolling.size() + 1);
+            rolling[i].Turn(b.Body, {0, 0, -90 - 88 * u});
+            rolling[i].Lying = true;
+            keys.push_back({0.65f + 0.25f * u, rolling[i]});
+        }
+        keys.push_back({0.9f, down});
+        keys.push_back({1.2f, down});
+        out.push_back({"Death", 1.2f, false, 0, keys});
     }
     return out;
 }

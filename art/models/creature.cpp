@@ -183,8 +183,10 @@ std::shared_ptr<BeastFigure> FinishBeast(const std::string& key, Rig rig, Mesh b
         shine.RecalculateBounds();
         f->Shine = std::make_shared<const Mesh>(std::move(shine));
     }
+    // What a lying pose rests on: every vertex, so that the tip of a small part (a barnacle, a spine)
+    // is not skipped and pushed into the ground.
     BonePoints all;
-    for (size_t v = 0; v < body.Positions.size(); v += 3) {
+    for (size_t v = 0; v < body.Positions.size(); ++v) {
         int bone = body.BoneIndices[v][0];
         all.push_back({bone, body.Positions[v] - rig.Rest[size_t(bone)]});
     }

@@ -17,6 +17,8 @@ struct Shell {
     // The right claw's hand against the left's (a crusher on one side).
     float RightHand = 1, LeftHand = 1;
     float StalkLength = 0.06f;
+    // How high the carapace domes over its rim, against a flat plate (1).
+    float Dome = 1;
 };
 
 // A claw: the arm and forearm as tubes, a swollen hand ending in its fixed finger, and the moving
@@ -120,17 +122,17 @@ void AddCrabLegs(Mesh& m, const Rig& r, const CrawlerBones& b, const CrawlerShap
 
 void AddShell(Mesh& m, const Rig& r, const CrawlerBones& b, const CrawlerShape& s, const Shell& c) {
     vec3 body = r.Rest[size_t(b.Body)], head = r.Rest[size_t(b.Head)];
-    float w = s.Width, l = s.Length, h = s.Height;
+    float w = s.Width, l = s.Length, h = s.Height, d = c.Dome;
     Paint top = P(c.Top), belly = P(c.Belly);
     // The carapace: wide at the front shoulders, narrowing to the back, domed on top.
     // Wide and flat: a crab's back is a plate broader than it is long, not a dome.
     std::vector<Section> shell{
-        {body + vec3(0, h * 0.05f, -l * 0.62f), w * 0.45f, h * 0.05f, 2.6f},
-        {body + vec3(0, h * 0.1f, -l * 0.5f), w * 1.1f, h * 0.16f, 2.6f},
-        {body + vec3(0, h * 0.14f, -l * 0.2f), w * 1.5f, h * 0.26f, 2.4f},
-        {body + vec3(0, h * 0.16f, l * 0.15f), w * 1.72f, h * 0.28f, 2.4f},
-        {body + vec3(0, h * 0.12f, l * 0.45f), w * 1.6f, h * 0.22f, 2.6f},
-        {body + vec3(0, h * 0.07f, l * 0.6f), w * 1.15f, h * 0.1f, 2.6f},
+        {body + vec3(0, h * 0.05f, -l * 0.62f), w * 0.45f, h * 0.05f * d, 2.6f},
+        {body + vec3(0, h * 0.1f * d, -l * 0.5f), w * 1.1f, h * 0.16f * d, 2.6f},
+        {body + vec3(0, h * 0.14f * d, -l * 0.2f), w * 1.5f, h * 0.26f * d, 2.4f},
+        {body + vec3(0, h * 0.16f * d, l * 0.15f), w * 1.72f, h * 0.28f * d, 2.4f},
+        {body + vec3(0, h * 0.12f * d, l * 0.45f), w * 1.6f, h * 0.22f * d, 2.6f},
+        {body + vec3(0, h * 0.07f * d, l * 0.6f), w * 1.15f, h * 0.1f * d, 2.6f},
         {body + vec3(0, h * 0.05f, l * 0.64f), w * 0.4f, h * 0.03f, 2.6f},
     };
     Mesh carapace = Loft(shell, top, {.Sides = 18, .Through = {0, 1, 0}});
@@ -204,12 +206,14 @@ std::shared_ptr<const BeastFigure> HoldCrab() {
 std::shared_ptr<const BeastFigure> GiantCrab() {
     // A colonial crab as big as a cart: a blue-black shell crusted with barnacles and weed, a long
     // crown of spines, one crushing claw twice the other, and a torn cargo net still on its back.
-    CrawlerShape s{.Height = 0.4f,
+    // Squat under the weight of its shell: a high dome on short, thick legs, the knees low and the
+    // feet planted close under the rim.
+    CrawlerShape s{.Height = 0.3f,
                    .Length = 0.6f,
-                   .Width = 0.44f,
-                   .Span = 0.62f,
-                   .Knee = 0.11f,
-                   .Sweep = 20,
+                   .Width = 0.5f,
+                   .Span = 0.48f,
+                   .Knee = 0.06f,
+                   .Sweep = 28,
                    .Claw = 0.6f,
                    .Pincer = 0.42f,
                    .Head = 0.46f,
@@ -221,17 +225,18 @@ std::shared_ptr<const BeastFigure> GiantCrab() {
             .Spots = 0x3a5060,
             .Spines = 6,
             .SpineLength = 0.12f,
-            .StalkLength = 0.14f};
+            .StalkLength = 0.14f,
+            .Dome = 1.6f};
     return MakeCrawler("giant_crab", s, [&](Mesh& m, const Rig& r, const CrawlerBones& b) {
         AddShell(m, r, b, s, c);
-        AddCrabLegs(m, r, b, s, c, 0.115f);
+        AddCrabLegs(m, r, b, s, c, 0.13f);
         AddClaw(m, r, b, 0, c, 0.1f);
         AddClaw(m, r, b, 1, c, 0.19f);
         vec3 body = r.Rest[size_t(b.Body)];
         // Barnacles crusted over the back.
         for (int i = 0; i < 14; ++i) {
             float a = float(i) * 2.4f, rad = 0.12f + 0.022f * float(i);
-            vec3 at = body + vec3(std::sin(a) * rad * 1.3f, s.Height * 0.36f - rad * 0.35f,
+            vec3 at = body + vec3(std::sin(a) * rad * 1.3f, s.Height * 0.36f * c.Dome - rad * 0.35f,
                                   std::cos(a) * rad - 0.05f);
             AddSkinned(
                 m, r,
@@ -258,9 +263,9 @@ std::shared_ptr<const BeastFigure> GiantCrab() {
             std::vector<Section> rope;
             for (int k = 0; k <= 6; ++k) {
                 float u = float(k) / 6.0f * 2 - 1;
-                rope.push_back(
-                    {body + vec3(u * s.Width * 1.2f, s.Height * (0.42f - 0.22f * u * u), z + u * 0.06f),
-                     0.012f, 0.012f});
+                rope.push_back({body + vec3(u * s.Width * 1.2f, s.Height * c.Dome * (0.42f - 0.22f * u * u),
+                                            z + u * 0.06f),
+                                0.012f, 0.012f});
             }
             AddSkinned(m, r, Loft(rope, P(0x8a7a5a), {.Sides = 5}), {b.Body});
         }
