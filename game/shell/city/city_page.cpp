@@ -37,8 +37,8 @@ Node& Page(ShellContext& ctx, const std::string& name, const std::string& title,
     return root;
 }
 
-Text Words(ShellContext& ctx, std::string name, Node& parent, const FontPtr& font, float size, Color color,
-           glm::vec2 anchor, glm::vec2 pos, glm::vec2 box, Engine::Text::HAlign align) {
+Text Words(ShellContext& ctx, const std::string& name, Node& parent, const FontPtr& font, float size,
+           Color color, glm::vec2 anchor, glm::vec2 pos, glm::vec2 box, Engine::Text::HAlign align) {
     Text t;
     t.Label = &ctx.Kit->Text(name, parent, font, size, color, anchor, pos, box, align);
     t.Box = parent.Children().back();
@@ -84,7 +84,8 @@ Node& Tile(ShellContext& ctx, Node& parent, const Core::Items::ItemState& item, 
 }
 
 glm::vec2 TileAt(int i, float top, float row) {
-    return {(i % 5) * (Cell + Gap) + Cell / 2 - GridWidth / 2, top - row - (i / 5) * (Cell + Gap) - Cell / 2};
+    return {(i % 5) * (Cell + Gap) + Cell / 2 - GridWidth / 2,
+            top - row - static_cast<float>(i / 5) * (Cell + Gap) - Cell / 2};
 }
 
 float ShelfBottom(int n, float top, float row) {

@@ -35,8 +35,8 @@ struct Text {
         Label->Color = color;
     }
 };
-Text Words(ShellContext& ctx, std::string name, Node& parent, const FontPtr& font, float size, Color color,
-           glm::vec2 anchor, glm::vec2 pos, glm::vec2 box,
+Text Words(ShellContext& ctx, const std::string& name, Node& parent, const FontPtr& font, float size,
+           Color color, glm::vec2 anchor, glm::vec2 pos, glm::vec2 box,
            Engine::Text::HAlign align = Engine::Text::HAlign::Center);
 
 // A vertically scrolled, clipped view inset in its parent, with soot edge shades; returns the

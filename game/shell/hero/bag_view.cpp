@@ -261,7 +261,7 @@ void BagView::DrawTile(const Core::Items::ItemState& item, int k,
                        int32_t level) {
     const ShellKit& kit = *Ctx().Kit;
     const float x = (k % BagOrder::Columns) * Step + 88 - 468;
-    const float y = -(k / BagOrder::Columns) * Step - 88;
+    const float y = -static_cast<float>(k / BagOrder::Columns) * Step - 88;
     Node& tile = ItemTile(kit, "Tile" + std::to_string(k), *_grid.Get(), item, {x, y}, true);
     // Above the hero's level the icon is dimmed red.
     if (item.Level > level)
@@ -294,7 +294,7 @@ void BagView::DrawTile(const Core::Items::ItemState& item, int k,
 
 void BagView::EmptyTile(int k) {
     const float x = (k % BagOrder::Columns) * Step + 88 - 468;
-    const float y = -(k / BagOrder::Columns) * Step - 88;
+    const float y = -static_cast<float>(k / BagOrder::Columns) * Step - 88;
     Node& tile = Ctx().Kit->Pic("Cell" + std::to_string(k), *_grid.Get(), "item_tile", Frame::Top, {x, y},
                                 {BagOrder::Cell, BagOrder::Cell});
     tile.Image->Color = {0.55f, 0.50f, 0.46f, 0.55f};
@@ -342,6 +342,7 @@ void BagView::EquipBest() {
     const int32_t before = Gear::Moc(c, Core::Combat::HeroBuilder::From(c));
     const int32_t after = Gear::Moc(copy, Core::Combat::HeroBuilder::From(copy));
     std::vector<int32_t> uids;
+    uids.reserve(preview.size());
     for (const auto& [uid, slot] : preview)
         uids.push_back(uid);
     auto toast = Ctx().Toast;

@@ -80,7 +80,8 @@ std::optional<std::string> LedgerLine(float x, float y) {
         return std::nullopt;
     const int row = std::clamp(static_cast<int>(Core::Num::RoundHalfEven((76.0 - y) / 76.0)), 0, 2);
     const int column = x < 0 ? 0 : 1;
-    return Keys[static_cast<size_t>(row + 3 * column)];
+    const int at = row + 3 * column;
+    return Keys[static_cast<size_t>(at)];
 }
 
 void HeroTurn::Drag(float deltaX, float canvasScale, double dt) {

@@ -33,7 +33,7 @@ Color Tint(float r, float g, float b, float a = 1) {
     return {r, g, b, a};
 }
 
-void SetLabel(Engine::Ui::NodeHandle h, const std::string& text) {
+void SetLabel(const Engine::Ui::NodeHandle& h, const std::string& text) {
     if (Node* n = h.Get())
         n->Label->Text = text;
 }

@@ -21,7 +21,6 @@ namespace OutfitDB = Core::Game::OutfitDB;
 namespace Palette = Core::Game::OutfitPalette;
 using namespace WardrobeRules;
 using Core::Game::OutfitSource;
-using Engine::Text::HAlign;
 using Kit::UiSkin;
 
 namespace {
