@@ -158,7 +158,8 @@ std::shared_ptr<const HumanFigure> FactoryGuard() {
     // A brass watchman that walks the gates at night: a riveted boiler for a chest with its fire seen
     // through a grate, a pressure gauge over the heart, a domed helmet with an eye-slit, a chimney at
     // its back and an iron truncheon in its claw.
-    Build b{.Height = 1.95f, .Bulk = 0.7f, .Shoulders = 1.18f};
+    // The shoulders stand wide enough that the arms hang clear of the boiler.
+    Build b{.Height = 1.95f, .Bulk = 0.7f, .Shoulders = 1.32f};
     Metal c{.Plate = 0xb08a48,
             .Trim = 0xd8b868,
             .Iron = 0x3a3c42,
@@ -193,7 +194,7 @@ std::shared_ptr<const HumanFigure> SiegeAutomaton() {
     // a hull wide as a door, a turret head sunk between armoured shoulders with one red slit, a
     // battering ram for a right forearm, a pavise plate on the left, twin stacks and a furnace
     // hatch glowing under the chest.
-    Build b{.Height = 2.2f, .Bulk = 1.0f, .Shoulders = 1.4f};
+    Build b{.Height = 2.2f, .Bulk = 1.0f, .Shoulders = 1.58f};
     Metal c{.Plate = 0x4e5638,
             .Trim = 0xb8924a,
             .Iron = 0x2c2e30,
@@ -301,7 +302,7 @@ std::shared_ptr<const HumanFigure> ForgeColossus() {
     // burning mistite, chimneys smoking over its shoulders, copper pipes to its arms, a forge hammer
     // for one fist and tongs for the other, a hatch in its belly where its spiders nest, a little
     // boiler-cap of a head with two burning eyes, and cracks in its plates that glow.
-    Build b{.Height = 2.6f, .Bulk = 1.0f, .Shoulders = 1.7f, .Arms = 1.08f};
+    Build b{.Height = 2.6f, .Bulk = 1.0f, .Shoulders = 1.82f, .Arms = 1.08f};
     Metal c{.Plate = 0x2e2a28,
             .Trim = 0xc9a25a,
             .Iron = 0x1e1c1c,
