@@ -168,8 +168,8 @@ const std::vector<Recipe>& Recipes() {
         {"curse", 2,
          [](Node& r) {
              Motes(r, Violet, 20, 0.35f, -0.35f);
-             Core(r, Hex(0x7a3ac0, 0.7f, 1.4f), 0.55f);
-             Rune(Child(r, "Eye", {}, {-90, 0, 0}), Hex(0x9b5cf0, 0.8f, 1.6f), 0.5f, true);
+             Core(r, Hex(0x7a3ac0, 0.5f, 1.2f), 0.35f);
+             Rune(Child(r, "Eye", {}, {-90, 0, 0}), Hex(0x9b5cf0, 0.9f, 1.7f), 0.9f, true);
          }},
         {"danger_zone", 2,
          [](Node& r) {
@@ -430,8 +430,11 @@ const std::vector<Recipe>& Recipes() {
         {"shells", 1.5f,
          [](Node& r) {
              // Brass cases thrown up and to the right, each catching the light as it turns.
-             auto& s = Shards(Child(r, "Eject", {}, {-50, 90, 0}), Hex(0xf0c060, 1, 1.8f), 6, 2.4f, 0.12f);
+             auto& s = Shards(Child(r, "Eject", {}, {-50, 90, 0}), Hex(0xf0c060, 1, 1.5f), 6, 2.6f, 0.3f);
              s.Shape.Angle = 20;
+             s.Look.Mesh = Materials().CaseMesh;
+             s.Main.StartLifetime = {0.7f, 1.0f};
+             s.Main.Duration = 1.0f;
              auto& glint = Sparks(Child(r, "Glint", {}, {-50, 90, 0}), Gold, 6, 2.2f, 20, 0.35f);
              glint.Main.StartSize = 0.1f;
          }},
@@ -498,8 +501,8 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"warning", 2,
          [](Node& r) {
-             Core(r, Rage, 0.6f, true);
-             Rune(Child(r, "Face", {}, {-90, 0, 0}), Hex(0xff4a3a, 0.9f, 1.8f), 0.8f, true);
+             Core(r, Hex(0xb8342c, 0.6f), 0.4f, true);
+             Rune(Child(r, "Face", {}, {-90, 0, 0}), Hex(0xff4a3a, 0.95f, 1.8f), 1.1f, true);
              Motes(r, Hex(0xff8a70, 1, 1.6f), 10, 0.3f, 0.5f);
          }},
         {"wound_burst", 1.5f,

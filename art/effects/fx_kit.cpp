@@ -118,6 +118,17 @@ const FxMaterials& Materials() {
         shard->EmissionColor = {0.2f, 0.2f, 0.2f};
         k.Shard = shard;
         k.ShardMesh = Primitives::Box();
+        {
+            // A case with its rim: as long as the particle's size, a third as thick.
+            Mesh m = Primitives::MakeCylinder(0.17f, 1, 10);
+            Mesh rim = Primitives::MakeCylinder(0.21f, 0.12f, 10);
+            for (auto& v : rim.Positions) {
+                v.y -= 0.44f;
+            }
+            m.Append(rim);
+            m.RecalculateBounds();
+            k.CaseMesh = std::make_shared<const Mesh>(std::move(m));
+        }
         auto line =
             Effect("FxLine",
                    Paint([](float u, float v) { return Falloff(std::abs(v) * 1.2f) * (1 - u * u * 0.2f); }),

@@ -14,11 +14,12 @@ namespace Taluma::Art::Effects {
 glm::vec4 Hex(unsigned rgb, float alpha = 1, float glow = 1);
 
 // The shared materials: soft glow, spark streak, smoke puff, ring, flame tongue, crescent and rune
-// disc, all additive except the smoke; and the flat mesh material of thrown shards.
+// disc, all additive except the smoke; the flat mesh material of thrown shards, their chip and
+// the spent brass case a revolver throws out, long enough to read as one at the fight camera.
 struct FxMaterials {
     std::shared_ptr<const Engine::Scene::Material> Glow, Spark, Smoke, Ring, Flame, Crescent, Rune, Shard,
         Line;
-    std::shared_ptr<const Engine::Scene::Mesh> ShardMesh;
+    std::shared_ptr<const Engine::Scene::Mesh> ShardMesh, CaseMesh;
 };
 const FxMaterials& Materials();
 

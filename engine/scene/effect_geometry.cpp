@@ -30,6 +30,7 @@ void EffectGeometry::Particles(const ParticleSystem& s, const DrawList& list) {
     if (s.Look.Mode == ParticleRenderMode::Mesh && (!s.Look.Mesh || !s.Look.Mesh->Validate().empty())) {
         return;
     }
+    const glm::quat plane = s.Owner() ? s.Owner()->Rotation() : glm::quat(1, 0, 0, 0);
     for (const Particle& p : s.Particles()) {
         glm::vec3 at = s.WorldPosition(p);
         glm::vec4 color = ToLinear(s.ColorOf(p));
@@ -60,8 +61,10 @@ void EffectGeometry::Particles(const ParticleSystem& s, const DrawList& list) {
             break;
         }
         case ParticleRenderMode::Horizontal: {
-            glm::vec3 r{cr * half, 0, -sr * half};
-            glm::vec3 u{sr * half, 0, cr * half};
+            // Flat in the plane of the system's node, so a disc under a node turned upright
+            // stands up; under an unturned node it lies on the ground.
+            glm::vec3 r = plane * glm::vec3(cr * half, 0, -sr * half);
+            glm::vec3 u = plane * glm::vec3(sr * half, 0, cr * half);
             Quad(Vertices, Indices, uint32_t(base), at, r, u, color);
             break;
         }

@@ -18,7 +18,8 @@ enum class ParticleRenderMode : uint8_t {
     Billboard,
     // Stretched along its velocity (sparks, streaks).
     Stretched,
-    // Lying flat on the ground, facing up (rings, decals).
+    // Flat in the plane of its node, facing the node's up: on the ground under an unturned node
+    // (rings, decals), upright under one pitched by 90 degrees.
     Horizontal,
     // Upright, turned only about the vertical towards the camera (flames).
     Vertical,

@@ -5,6 +5,7 @@
 #include "engine/scene/noise.h"
 #include "engine/scene/particles.h"
 #include "engine/scene/primitives.h"
+#include "engine/scene/space.h"
 #include "engine/scene/trail.h"
 #include "engine/scene/world.h"
 
@@ -215,6 +216,41 @@ TEST(Particles, GeometryFacesTheCameraOrCopiesTheMesh) {
             EXPECT_NEAR(v[b.FirstVertex].Position.z, v[b.FirstVertex + 2].Position.z, 1e-4f);
             EXPECT_NEAR(glm::distance(v[b.FirstVertex].Position, v[b.FirstVertex + 3].Position), 0.5f, 1e-4f);
         }
+    }
+}
+
+TEST(Particles, FlatCardsLieInTheirNodesPlane) {
+    // Unturned, a flat card lies on the ground; under a node pitched upright it stands facing -z.
+    for (float pitch : {0.0f, -90.0f}) {
+        World world;
+        Node& node = world.Create("disc");
+        node.SetLocalRotation(Euler(pitch, 0, 0));
+        auto& disc = node.Add<ParticleSystem>();
+        disc.Main.StartSpeed = 0;
+        disc.Main.StartSize = 2;
+        disc.Shape.Shape = EmitShape::Point;
+        disc.Emission.RateOverTime = 0;
+        disc.Emission.Bursts = {{.Time = 0, .Count = 1}};
+        disc.Look.Mode = ParticleRenderMode::Horizontal;
+        disc.Look.Material = std::make_shared<Material>();
+        Node& cam = world.Create("cam");
+        cam.SetPositionAndRotation({0, 0, -10}, glm::quat(1, 0, 0, 0));
+        auto& camera = cam.Add<Camera>();
+        world.Step(0.05f);
+        DrawList list;
+        list.Build(world, camera, 1);
+        EffectGeometry geometry;
+        auto batches = geometry.Build(list);
+        ASSERT_EQ(batches.size(), 1u);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (size_t i = 0; i < batches[0].VertexCount; ++i) {
+            lo = glm::min(lo, geometry.Vertices[batches[0].FirstVertex + i].Position);
+            hi = glm::max(hi, geometry.Vertices[batches[0].FirstVertex + i].Position);
+        }
+        glm::vec3 extent = hi - lo;
+        EXPECT_NEAR(extent.x, 2, 1e-4f) << pitch;
+        EXPECT_NEAR(extent.y, pitch == 0 ? 0 : 2, 1e-4f) << pitch;
+        EXPECT_NEAR(extent.z, pitch == 0 ? 2 : 0, 1e-4f) << pitch;
     }
 }
 

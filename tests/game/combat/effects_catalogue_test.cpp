@@ -273,7 +273,7 @@ Place PlaceOf(const std::string& key) {
         {"muzzle_occult", Place::Muzzle},   {"muzzle_big", Place::FromFoe},
         {"flame_jet", Place::FromFoe},      {"warning", Place::OverFoe},
         {"burn", Place::FoeFeet},           {"frost", Place::FoeFeet},
-        {"curse", Place::FoeFeet},          {"oil", Place::FoeFeet},
+        {"curse", Place::OverFoe},          {"oil", Place::FoeFeet},
         {"guard", Place::FoeFeet},          {"seal_circle", Place::FoeFeet},
         {"swell", Place::FoeFeet},          {"overheat", Place::FoeFeet},
         {"repair", Place::FoeFeet},         {"enrage", Place::FoeFeet},
