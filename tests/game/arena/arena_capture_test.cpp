@@ -12,6 +12,7 @@
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/static_batch.h"
 #include "engine/scene/world.h"
+#include "game/arena/arena_budget.h"
 #include "game/arena/arena_builder.h"
 #include "game/arena/arena_layout.h"
 #include "tests/engine/render/headless_fixture.h"
@@ -69,6 +70,31 @@ struct Shot {
 
 class ArenaCapture : public Engine::Testing::GpuTest {};
 
+// One arena from the fight camera with stand-ins on the hero's spot and three slots, batched as
+// the game draws it.
+Engine::Render::Image Picture(SceneRenderer& renderer, const std::shared_ptr<const ArenaKit>& kit,
+                              const ArenaDef& def, std::string* report = nullptr) {
+    World world;
+    Node& stage = world.Create("Stage");
+    ArenaInstance& arena = ArenaBuilder::Build(kit, def, stage);
+    if (report) {
+        *report = ArenaBudget::Measure(arena).ToString();
+    }
+    Figure(world, *arena.Owner(), ArenaLayout::Hero, 1.8f, {0.92f, 0.87f, 0.78f, 1});
+    for (size_t i = 0; i < 3; ++i) {
+        Figure(world, *arena.Owner(), ArenaLayout::EnemySlots[i], 1.6f, {0.72f, 0.12f, 0.11f, 1});
+    }
+    CombineStatic(world, *arena.Owner());
+    Node& camNode = world.Create("Main Camera");
+    auto& cam = camNode.Add<Camera>();
+    ArenaLayout::Frame(cam);
+    cam.Far = 80;
+    cam.Background = glm::vec4(world.Environment.Fog.Color, 1);
+    cam.Target = std::make_shared<RenderTexture>(Width, Height);
+    renderer.Render(world, cam);
+    return cam.Target->ReadPixels();
+}
+
 TEST_F(ArenaCapture, FightCameraPictures) {
     auto city = Art::Arena::CityNightKit();
     auto sewer = Art::Arena::SewerKit();
@@ -115,25 +141,13 @@ TEST_F(ArenaCapture, FightCameraPictures) {
     std::filesystem::create_directories(dir);
     SceneRenderer renderer;
     for (const Shot& s : shots) {
-        World world;
-        Node& stage = world.Create("Stage");
-        ArenaInstance& arena = ArenaBuilder::Build(s.Kit, s.Def, stage);
-        Figure(world, *arena.Owner(), ArenaLayout::Hero, 1.8f, {0.92f, 0.87f, 0.78f, 1});
-        for (size_t i = 0; i < 3; ++i) {
-            Figure(world, *arena.Owner(), ArenaLayout::EnemySlots[i], 1.6f, {0.72f, 0.12f, 0.11f, 1});
-        }
-        CombineStatic(world, *arena.Owner());
-        Node& camNode = world.Create("Main Camera");
-        auto& cam = camNode.Add<Camera>();
-        ArenaLayout::Frame(cam);
-        cam.Far = 80;
-        cam.Background = glm::vec4(world.Environment.Fog.Color, 1);
-        cam.Target = std::make_shared<RenderTexture>(Width, Height);
-        renderer.Render(world, cam);
-        Engine::Render::Image img = cam.Target->ReadPixels();
-        std::string name = s.Kit->Id + "_" + arena.Layout + "_" + s.File + ".png";
+        Engine::Render::Image img = Picture(renderer, s.Kit, s.Def);
+        std::string layout = s.Def.Layout.empty() ? s.Kit->Layouts.front() : s.Def.Layout;
+        std::string name = s.Kit->Id + "_" + layout + "_" + s.File + ".png";
         img.SavePng(dir / name);
         // The ground in front of the hero and the foes' bodies must not sink into the dark.
+        Camera cam;
+        ArenaLayout::Frame(cam);
         float aspect = float(Width) / float(Height);
         float ground = Brightness(img, cam.WorldToViewport({1.1f, 0, 2.6f}, aspect));
         float foe =
@@ -141,6 +155,39 @@ TEST_F(ArenaCapture, FightCameraPictures) {
         EXPECT_GT(ground, 18) << name;
         EXPECT_GT(foe, 30) << name;
         std::printf("%s: ground %.0f, foe %.0f\n", name.c_str(), double(ground), double(foe));
+    }
+}
+
+// Every layout in every kit, on one sheet a kit (three by three at half size), with each
+// arena's budget line printed: the kits are made for their own layouts, but any kit may be
+// handed any layout, and none may break or leave the lane unlit.
+TEST_F(ArenaCapture, EveryLayoutInEveryKitSheet) {
+    const char* layouts[] = {"street", "works", "square", "cistern", "tunnel",
+                             "quay",   "wharf", "graves", "garden"};
+    std::filesystem::path dir = std::filesystem::path(TALUMA_CAPTURE_DIR) / "layouts";
+    std::filesystem::create_directories(dir);
+    SceneRenderer renderer;
+    constexpr int Cell = 2;
+    const auto& kits = Art::Arena::ArenaKits();
+    for (size_t k = 0; k < kits.size(); ++k) {
+        const auto& kit = kits[k];
+        const std::string stage = std::to_string(k + 1) + "-7";
+        Engine::Render::Image sheet(3 * Width / Cell, 3 * Height / Cell, {0, 0, 0, 255});
+        for (int i = 0; i < 9; ++i) {
+            std::string report;
+            Engine::Render::Image img =
+                Picture(renderer, kit, ArenaDef::ForStage(stage, layouts[i], ""), &report);
+            std::printf("%s %s: %s\n", kit->Id.c_str(), layouts[i], report.c_str());
+            EXPECT_NE(report.find(" · OK"), std::string::npos)
+                << kit->Id << " " << layouts[i] << ": " << report;
+            for (int y = 0; y < Height / Cell; ++y) {
+                for (int x = 0; x < Width / Cell; ++x) {
+                    sheet.Set((i % 3) * Width / Cell + x, (i / 3) * Height / Cell + y,
+                              img.At(x * Cell, y * Cell));
+                }
+            }
+        }
+        sheet.SavePng(dir / (kit->Id + ".png"));
     }
 }
 
