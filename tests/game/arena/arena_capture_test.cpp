@@ -1,6 +1,7 @@
 // Pictures of the arenas from the fight camera, with stand-ins on the hero's spot and the enemy
 // slots, so the look can be judged and the lane is known to be lit.
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "art/arena/arena_kits.h"
@@ -73,7 +74,8 @@ class ArenaCapture : public Engine::Testing::GpuTest {};
 // One arena from the fight camera with stand-ins on the hero's spot and three slots, batched as
 // the game draws it.
 Engine::Render::Image Picture(SceneRenderer& renderer, const std::shared_ptr<const ArenaKit>& kit,
-                              const ArenaDef& def, std::string* report = nullptr) {
+                              const ArenaDef& def, std::string* report = nullptr,
+                              std::function<void(const Camera&, const Engine::Render::Image&)> probe = {}) {
     World world;
     Node& stage = world.Create("Stage");
     ArenaInstance& arena = ArenaBuilder::Build(kit, def, stage);
@@ -92,7 +94,11 @@ Engine::Render::Image Picture(SceneRenderer& renderer, const std::shared_ptr<con
     cam.Background = glm::vec4(world.Environment.Fog.Color, 1);
     cam.Target = std::make_shared<RenderTexture>(Width, Height);
     renderer.Render(world, cam);
-    return cam.Target->ReadPixels();
+    Engine::Render::Image img = cam.Target->ReadPixels();
+    if (probe) {
+        probe(cam, img);
+    }
+    return img;
 }
 
 TEST_F(ArenaCapture, FightCameraPictures) {
@@ -141,17 +147,19 @@ TEST_F(ArenaCapture, FightCameraPictures) {
     std::filesystem::create_directories(dir);
     SceneRenderer renderer;
     for (const Shot& s : shots) {
-        Engine::Render::Image img = Picture(renderer, s.Kit, s.Def);
         std::string layout = s.Def.Layout.empty() ? s.Kit->Layouts.front() : s.Def.Layout;
         std::string name = s.Kit->Id + "_" + layout + "_" + s.File + ".png";
+        float ground = 0;
+        float foe = 0;
+        Engine::Render::Image img = Picture(
+            renderer, s.Kit, s.Def, nullptr, [&](const Camera& cam, const Engine::Render::Image& pic) {
+                // The ground in front of the hero and the foes' bodies must not sink into the dark.
+                float aspect = float(Width) / float(Height);
+                ground = Brightness(pic, cam.WorldToViewport({1.1f, 0, 2.6f}, aspect));
+                foe = Brightness(
+                    pic, cam.WorldToViewport(ArenaLayout::EnemySlots[0] + glm::vec3(0, 0.7f, 0), aspect));
+            });
         img.SavePng(dir / name);
-        // The ground in front of the hero and the foes' bodies must not sink into the dark.
-        Camera cam;
-        ArenaLayout::Frame(cam);
-        float aspect = float(Width) / float(Height);
-        float ground = Brightness(img, cam.WorldToViewport({1.1f, 0, 2.6f}, aspect));
-        float foe =
-            Brightness(img, cam.WorldToViewport(ArenaLayout::EnemySlots[0] + glm::vec3(0, 0.7f, 0), aspect));
         EXPECT_GT(ground, 18) << name;
         EXPECT_GT(foe, 30) << name;
         std::printf("%s: ground %.0f, foe %.0f\n", name.c_str(), double(ground), double(foe));
