@@ -22,10 +22,20 @@ const glm::vec4 Rust = Hex(0x5a3020);
 const glm::vec4 Void = Hex(0x07090a);
 
 // A vault wall: the face is the plane z = 0, the wall rises and curves in at the top.
-void WallBody(ModelKit& k, float w, float h, glm::vec4 brick) {
-    k.Box({0, h / 2, -0.5f}, {w, h, 1.0f}, brick);
+// Far off (near false) the courses of brick are left out: the fog hides them there.
+void WallBody(ModelKit& k, float w, float h, glm::vec4 brick, bool near = true) {
+    k.Box({0, h / 2, -0.5f}, {w, h, 1.0f}, Shade(brick, near ? 0.7f : 0.9f));
+    // Coursed brick between the slimed footing and the springing of the vault.
+    if (near) {
+        k.Masonry({0, 0.6f, 0}, w - 1.0f, 3.5f, brick, 0.27f, 0.62f);
+    }
     // A footing darkened by the water line, courses of lighter brick and a springing band.
     k.Box({0, 0.3f, 0.05f}, {w, 0.6f, 0.1f}, Slime);
+    // Slime runs down from the joints of the vault, greener where the drips collect.
+    for (float x : {-1.1f, 0.35f, 1.2f}) {
+        k.Box({x, 0.9f + 0.2f * x, 0.07f}, {0.14f + 0.04f * x * x, 1.2f - 0.2f * x, 0.03f},
+              Shade(Slime, 1.1f + 0.1f * x));
+    }
     k.Box({0, 2.2f, 0.04f}, {w, 0.14f, 0.1f}, Mortar);
     k.Box({0, 4.2f, 0.4f}, {w, 0.4f, 0.9f}, Shade(brick, 0.85f));
     k.Box({0, 4.9f, 0.9f}, {w, 0.5f, 1.0f}, Shade(brick, 0.75f));
@@ -44,8 +54,14 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         // A blind arch recess.
         k.Box({0, 1.3f, 0.02f}, {1.8f, 2.0f, 0.04f}, Shade(Brick, 0.6f));
         k.Arch({0, 2.3f, 0.06f}, 0.9f, 0.22f, 0.12f, Mortar, 7);
+        ModelKit far;
+        WallBody(far, w, h, Brick, false);
         kit.Sides.push_back(&MakePiece(kit, "Vault_Wall", k.Done("Vault_Wall"), wet,
-                                       {.Kind = PieceKind::Side, .Width = w, .Depth = 1.2f, .Height = h}));
+                                       {.Kind = PieceKind::Side,
+                                        .Width = w,
+                                        .Depth = 1.2f,
+                                        .Height = h,
+                                        .FarMesh = far.Done("Vault_Wall_far")}));
     }
     {
         ModelKit k;
@@ -55,9 +71,16 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         k.Cylinder({0.4f, 1.5f, 0.0f}, 0.32f, 0.02f, Iron, 10);
         k.Box({0.4f, 1.75f, 0.2f}, {0.7f, 0.7f, 0.4f}, Rust);
         k.Box({0.4f, 1.75f, 0.41f}, {0.5f, 0.5f, 0.02f}, Void);
-        k.Pipe({-0.6f, 3.4f, 0.16f}, 0.12f, 2.4f, Rust, 8);
+        k.PipeRun({-0.3f, 3.4f, 0.2f}, 3.0f, 0.12f, Rust, 1.0f, 0.2f);
+        k.PipeRun({0, 3.75f, 0.16f}, 3.6f, 0.07f, Iron, 1.2f, 0.16f);
+        ModelKit far;
+        WallBody(far, w, h, OldBrick, false);
         kit.Sides.push_back(&MakePiece(kit, "Vault_Outfall", k.Done("Vault_Outfall"), wet,
-                                       {.Kind = PieceKind::Side, .Width = w, .Depth = 1.2f, .Height = h}));
+                                       {.Kind = PieceKind::Side,
+                                        .Width = w,
+                                        .Depth = 1.2f,
+                                        .Height = h,
+                                        .FarMesh = far.Done("Vault_Outfall_far")}));
     }
     {
         ModelKit k;
@@ -70,13 +93,26 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         }
         k.Box({0, 0.6f, 0.1f}, {1.6f, 0.06f, 0.06f}, Iron);
         k.Box({0, 1.8f, 0.1f}, {1.6f, 0.06f, 0.06f}, Iron);
+        // An iron ladder up to a hatch in the vault, and a chain left hanging from its ring.
+        k.Ladder({1.35f, 0.4f, 0.0f}, 3.6f, 0.42f, Iron);
+        k.Chain({-1.3f, 4.0f, 0.3f}, 1.6f, Rust);
+        ModelKit far;
+        WallBody(far, w, h, Brick, false);
         kit.Sides.push_back(&MakePiece(kit, "Vault_Grate", k.Done("Vault_Grate"), wet,
-                                       {.Kind = PieceKind::Side, .Width = w, .Depth = 1.2f, .Height = h}));
+                                       {.Kind = PieceKind::Side,
+                                        .Width = w,
+                                        .Depth = 1.2f,
+                                        .Height = h,
+                                        .FarMesh = far.Done("Vault_Grate_far")}));
     }
     {
         // The tunnel's end: a bricked arch with a portcullis of iron over black water.
         ModelKit k;
-        k.Box({0, 3, -0.6f}, {14, 6, 1.2f}, OldBrick);
+        k.Box({0, 3, -0.6f}, {14, 6, 1.2f}, Shade(OldBrick, 0.7f));
+        for (float s : {-1.0f, 1.0f}) {
+            k.Masonry({s * 4.6f, 0.6f, 0}, 4.6f, 4.6f, OldBrick, 0.26f, 0.55f);
+            k.Chain({s * 2.7f, 5.6f, 0.25f}, 2.2f, Rust);
+        }
         k.Box({0, 1.6f, 0.02f}, {4.4f, 3.4f, 0.04f}, Void);
         k.Arch({0, 3.2f, 0.1f}, 2.2f, 0.4f, 0.3f, Mortar, 9);
         for (int i = 0; i < 9; ++i) {
@@ -122,11 +158,7 @@ void Ribs(ArenaKit& kit, const std::shared_ptr<const Material>& wet,
 void Debris(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     {
         ModelKit k;
-        for (int i = 0; i < 6; ++i) {
-            float x = -0.25f + 0.1f * float(i);
-            k.Box({x, 0.08f + 0.03f * float(i % 3), 0.05f * float(i % 2) - 0.05f}, {0.24f, 0.14f, 0.12f},
-                  Shade(Brick, 0.85f + 0.06f * float(i % 3)), float(i * 37 % 90));
-        }
+        k.Rubble({0, 0, 0}, 0.26f, 14, Brick, 3);
         k.Box({0, 0.03f, 0}, {0.6f, 0.06f, 0.45f}, Shade(Slime, 0.8f));
         kit.Props.push_back(
             &MakePiece(kit, "Rubble", k.Done("Rubble"), paint,
@@ -159,6 +191,35 @@ void Debris(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         kit.Props.push_back(
             &MakePiece(kit, "Pipe_Valve", k.Done("Pipe_Valve"), paint,
                        {.Kind = PieceKind::Prop, .Width = 1.2f, .Depth = 0.5f, .Height = 0.5f}));
+    }
+}
+
+void Refuse(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    {
+        // Sacks of rotten refuse slumped against each other in a slick of filth.
+        ModelKit k;
+        k.Box({0, 0.02f, 0}, {0.9f, 0.04f, 0.7f}, Shade(Slime, 0.7f));
+        k.Sack({-0.18f, 0, 0.05f}, 0.2f, 0.55f, Hex(0x5a4c36));
+        k.Sack({0.2f, 0, -0.08f}, 0.18f, 0.48f, Hex(0x4a4232));
+        k.Sack({0.05f, 0, 0.24f}, 0.16f, 0.34f, Hex(0x625438));
+        k.Rubble({0.3f, 0, 0.22f}, 0.12f, 4, OldBrick, 7);
+        kit.Props.push_back(
+            &MakePiece(kit, "Sacks_Rotten", k.Done("Sacks_Rotten"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.9f, .Depth = 0.7f, .Height = 0.55f}));
+    }
+    {
+        // A drain grate torn from the floor, leaning on a heap of fallen brick.
+        ModelKit k;
+        k.Rubble({0, 0, 0}, 0.4f, 12, Brick, 11);
+        glm::vec4 iron = Shade(Iron, 1.3f);
+        for (int i = 0; i < 6; ++i) {
+            k.Box({-0.25f + 0.1f * float(i), 0.2f, 0.1f}, {0.035f, 0.05f, 0.6f}, iron, 0);
+        }
+        k.Box({0, 0.2f, -0.18f}, {0.6f, 0.06f, 0.04f}, iron);
+        k.Box({0, 0.2f, 0.38f}, {0.6f, 0.06f, 0.04f}, iron);
+        kit.Props.push_back(
+            &MakePiece(kit, "Grate_Fallen", k.Done("Grate_Fallen"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.85f, .Depth = 0.8f, .Height = 0.35f}));
     }
 }
 
@@ -266,17 +327,20 @@ void Moods(ArenaKit& kit) {
     kit.Moods.push_back(lanterns);
 
     ArenaMood toxic = Mood("toxic");
-    toxic.Fog = {0.1f, 0.16f, 0.06f, 1};
+    // The acid is in the lamps and the far fog; the key light stays a warm sodium amber and the
+    // vault a cold slate, so the fumes read as a colour among others and not as a green wash.
+    toxic.Fog = {0.06f, 0.09f, 0.075f, 1};
     toxic.FogStart = 8;
     toxic.FogEnd = 28;
-    toxic.Sky = {0.2f, 0.25f, 0.16f, 1};
-    toxic.Equator = {0.15f, 0.17f, 0.11f, 1};
-    toxic.Ground = {0.1f, 0.11f, 0.06f, 1};
-    toxic.Moon = {0.7f, 0.85f, 0.6f, 1};
+    toxic.Sky = {0.17f, 0.2f, 0.24f, 1};
+    toxic.Equator = {0.15f, 0.14f, 0.13f, 1};
+    toxic.Ground = {0.1f, 0.09f, 0.07f, 1};
+    toxic.Moon = {0.55f, 0.68f, 0.85f, 1};
     toxic.MoonIntensity = 0.3f;
-    toxic.Lamp = {0.85f, 0.95f, 0.5f, 1};
-    toxic.Key = {0.95f, 0.9f, 0.6f, 1};
-    toxic.Post = Grade(0.25f, 1.1f, 0.95f, {0.97f, 1.03f, 0.92f}, {0.005f, 0.015f, 0.0f}, 1.0f, 0.4f);
+    toxic.Lamp = {0.7f, 1.0f, 0.36f, 1};
+    toxic.Key = {1.0f, 0.7f, 0.42f, 1};
+    toxic.KeyIntensity = 60;
+    toxic.Post = Grade(0.3f, 1.12f, 1.05f, {1.0f, 1.01f, 0.96f}, {0.006f, 0.01f, 0.004f}, 1.05f, 0.4f);
     kit.Moods.push_back(toxic);
 
     ArenaMood rift = RiftMood({0.12f, 0.05f, 0.12f, 1}, 11, 34, SewerRift);
@@ -304,6 +368,7 @@ std::shared_ptr<const ArenaKit> SewerKit() {
         Walls(*k, wet);
         Ribs(*k, wet, iron);
         Debris(*k, paint);
+        Refuse(*k, paint);
         Lamps(*k, paint, glass);
         PoolCentre(*k, wet);
         MotherNest(*k, wet);

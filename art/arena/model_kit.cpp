@@ -219,6 +219,158 @@ ModelKit& ModelKit::Barrel(glm::vec3 foot, float radius, float height, glm::vec4
     return *this;
 }
 
+namespace {
+
+// A fixed scatter in 0..1 from a seed and an index: art that varies, the same on every build.
+float Jitter(unsigned seed, unsigned i) {
+    unsigned h = seed * 0x9E3779B9u ^ (i + 0x7F4A7C15u) * 0x85EBCA6Bu;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return float(h & 0xFFFFu) / 65535.0f;
+}
+
+} // namespace
+
+ModelKit& ModelKit::Masonry(glm::vec3 at, float width, float height, glm::vec4 colour, float course,
+                            float block) {
+    const int courses = std::max(1, int(height / course));
+    const float ch = height / float(courses);
+    const unsigned seed = unsigned(std::abs(at.x * 131 + at.y * 17 + width * 7 + height * 3)) + 1;
+    for (int row = 0; row < courses; ++row) {
+        const float offset = row % 2 ? block / 2 : 0;
+        const float left = at.x - width / 2;
+        float x = left - offset;
+        for (unsigned i = 0; x < left + width - 0.01f; ++i) {
+            const float from = std::max(x, left);
+            const float to = std::min(x + block, left + width);
+            const unsigned n = unsigned(row) * 97u + i;
+            const float proud = 0.02f + 0.035f * Jitter(seed, n);
+            const float tone = 0.82f + 0.3f * Jitter(seed + 1, n);
+            Box({(from + to) / 2, at.y + ch * (float(row) + 0.5f), at.z + proud / 2},
+                {to - from - 0.035f, ch - 0.035f, proud}, Shade(colour, tone));
+            x += block;
+        }
+    }
+    return *this;
+}
+
+ModelKit& ModelKit::PipeRun(glm::vec3 centre, float length, float radius, glm::vec4 colour, float step,
+                            float reach) {
+    Pipe(centre, radius, length, colour, 10);
+    const int joints = std::max(1, int(length / step));
+    for (int i = 0; i <= joints; ++i) {
+        const float x = centre.x - length / 2 + length * float(i) / float(joints);
+        Pipe({x, centre.y, centre.z}, radius * 1.35f, 0.08f, Shade(colour, 0.8f), 10);
+        if (i % 2 == 0) {
+            Box({x, centre.y, centre.z - reach / 2}, {0.05f, radius * 0.8f, reach}, Shade(colour, 0.7f));
+        }
+    }
+    return *this;
+}
+
+ModelKit& ModelKit::Window(glm::vec3 centre, glm::vec2 size, glm::vec4 frame, glm::vec4 pane, int columns,
+                           int rows) {
+    const float bar = 0.04f;
+    Box(centre + glm::vec3(0, 0, 0.01f), {size.x, size.y, 0.02f}, pane);
+    // Frame, sill and lintel stand out from the wall; the bars are flush with the frame.
+    for (float s : {-1.0f, 1.0f}) {
+        Box(centre + glm::vec3(s * (size.x / 2 + 0.03f), 0, 0.04f), {0.07f, size.y + 0.06f, 0.08f}, frame);
+    }
+    Box(centre + glm::vec3(0, size.y / 2 + 0.07f, 0.06f), {size.x + 0.24f, 0.12f, 0.12f}, Shade(frame, 1.1f));
+    Box(centre + glm::vec3(0, -size.y / 2 - 0.05f, 0.08f), {size.x + 0.2f, 0.08f, 0.16f},
+        Shade(frame, 1.15f));
+    for (int c = 1; c < columns; ++c) {
+        const float x = centre.x - size.x / 2 + size.x * float(c) / float(columns);
+        Box({x, centre.y, centre.z + 0.04f}, {bar, size.y, 0.04f}, frame);
+    }
+    for (int r = 1; r < rows; ++r) {
+        const float y = centre.y - size.y / 2 + size.y * float(r) / float(rows);
+        Box({centre.x, y, centre.z + 0.04f}, {size.x, bar, 0.04f}, frame);
+    }
+    return *this;
+}
+
+ModelKit& ModelKit::Chain(glm::vec3 top, float length, glm::vec4 colour, float link) {
+    const int links = std::max(1, int(length / (link * 0.8f)));
+    for (int i = 0; i < links; ++i) {
+        // Links alternate a quarter turn; each is an open ring of two bars and two ends.
+        const glm::vec3 c = top - glm::vec3(0, link * 0.8f * (float(i) + 0.5f), 0);
+        const float yaw = i % 2 ? 90.0f : 0.0f;
+        const float t = link * 0.22f;
+        Box(c + glm::vec3(0, link * 0.4f, 0), {link * 0.6f, t, t}, colour, yaw);
+        Box(c - glm::vec3(0, link * 0.4f, 0), {link * 0.6f, t, t}, colour, yaw);
+        const glm::vec3 side = i % 2 ? glm::vec3(0, 0, link * 0.3f) : glm::vec3(link * 0.3f, 0, 0);
+        Box(c + side, {t, link * 0.8f, t}, colour);
+        Box(c - side, {t, link * 0.8f, t}, colour);
+    }
+    return *this;
+}
+
+ModelKit& ModelKit::Ladder(glm::vec3 foot, float height, float width, glm::vec4 colour) {
+    for (float s : {-0.5f, 0.5f}) {
+        Box(foot + glm::vec3(s * width, height / 2, 0.14f), {0.05f, height, 0.05f}, colour);
+        // Brackets hold it off the wall.
+        for (float y : {0.4f, height - 0.4f}) {
+            Box(foot + glm::vec3(s * width, y, 0.07f), {0.04f, 0.04f, 0.14f}, colour);
+        }
+    }
+    for (float y = 0.3f; y < height - 0.1f; y += 0.3f) {
+        Pipe(foot + glm::vec3(0, y, 0.14f), 0.018f, width, colour, 5);
+    }
+    return *this;
+}
+
+ModelKit& ModelKit::Rubble(glm::vec3 centre, float radius, int count, glm::vec4 colour, unsigned seed) {
+    for (int i = 0; i < count; ++i) {
+        const unsigned n = unsigned(i) * 3u;
+        const float a = glm::two_pi<float>() * Jitter(seed, n);
+        const float d = radius * std::sqrt(Jitter(seed, n + 1));
+        const float s = 0.08f + 0.14f * Jitter(seed, n + 2) * (1 - d / (radius + 0.01f) * 0.5f);
+        Box(centre + glm::vec3(std::cos(a) * d, s * 0.35f, std::sin(a) * d), {s * 1.4f, s * 0.8f, s},
+            Shade(colour, 0.8f + 0.35f * Jitter(seed + 5, n)), glm::degrees(a) * 1.7f);
+    }
+    return *this;
+}
+
+ModelKit& ModelKit::Sack(glm::vec3 foot, float radius, float height, glm::vec4 colour) {
+    Tapered(foot, radius * 0.85f, radius, height * 0.45f, colour, 9);
+    Tapered(foot + glm::vec3(0, height * 0.45f, 0), radius, radius * 0.35f, height * 0.4f,
+            Shade(colour, 1.06f), 9);
+    Cylinder(foot + glm::vec3(0, height * 0.83f, 0), radius * 0.3f, height * 0.05f, Shade(colour, 0.7f), 7);
+    Tapered(foot + glm::vec3(0, height * 0.88f, 0), radius * 0.3f, radius * 0.5f, height * 0.12f, colour, 7);
+    return *this;
+}
+
+ModelKit& ModelKit::Crate(glm::vec3 foot, glm::vec3 size, glm::vec4 wood, float yaw) {
+    glm::mat4 m = glm::translate(glm::mat4(1), foot);
+    m = glm::rotate(m, glm::radians(yaw), glm::vec3(0, 1, 0));
+    auto at = [&](glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1)); };
+    const glm::vec3 h = size / 2.0f;
+    Box(at({0, h.y, 0}), size - glm::vec3(0.03f), Shade(wood, 0.85f), yaw);
+    // Corner posts and the rails of the frame, proud of the boards.
+    const glm::vec4 frame = Shade(wood, 1.12f);
+    for (float x : {-h.x, h.x}) {
+        for (float z : {-h.z, h.z}) {
+            Box(at({x * 0.97f, h.y, z * 0.97f}), {0.07f, size.y, 0.07f}, frame, yaw);
+        }
+    }
+    for (float y : {0.04f, size.y - 0.04f}) {
+        Box(at({0, y, -h.z}), {size.x, 0.07f, 0.05f}, frame, yaw);
+        Box(at({0, y, h.z}), {size.x, 0.07f, 0.05f}, frame, yaw);
+        Box(at({-h.x, y, 0}), {0.05f, 0.07f, size.z}, frame, yaw);
+        Box(at({h.x, y, 0}), {0.05f, 0.07f, size.z}, frame, yaw);
+    }
+    // A brace across the front and the back.
+    const float diag = std::atan2(size.y, size.x);
+    for (float z : {-h.z - 0.01f, h.z + 0.01f}) {
+        glm::mat4 b = glm::translate(m, {0, h.y, z});
+        b = glm::rotate(b, diag, glm::vec3(0, 0, 1));
+        Add(Primitives::MakeBox({std::hypot(size.x, size.y) - 0.1f, 0.07f, 0.03f}), b, frame);
+    }
+    return *this;
+}
+
 std::shared_ptr<const Mesh> ModelKit::Done(const char* name) {
     _mesh.Name = name;
     _mesh.RecalculateBounds();

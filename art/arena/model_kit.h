@@ -50,6 +50,28 @@ public:
     // A barrel of bellied staves with iron hoops, standing on the point.
     ModelKit& Barrel(glm::vec3 foot, float radius, float height, glm::vec4 wood, glm::vec4 hoop);
 
+    // Courses of blocks standing proud of a wall (the plane z = at.z), centred on at.x and rising
+    // from at.y: each block a little off in depth and shade, every other course half a block over,
+    // so a wall catches the lamps in lines instead of lying flat.
+    ModelKit& Masonry(glm::vec3 at, float width, float height, glm::vec4 colour, float course = 0.32f,
+                      float block = 0.7f);
+    // A pipe along x with flanged joints and wall brackets reaching back to z = centre.z - reach.
+    ModelKit& PipeRun(glm::vec3 centre, float length, float radius, glm::vec4 colour, float step = 1.2f,
+                      float reach = 0.2f);
+    // A window in a façade (the plane z = at.z): frame, sill, lintel and glazing bars over a pane.
+    ModelKit& Window(glm::vec3 centre, glm::vec2 size, glm::vec4 frame, glm::vec4 pane, int columns = 2,
+                     int rows = 3);
+    // A chain of links hanging down from the point.
+    ModelKit& Chain(glm::vec3 top, float length, glm::vec4 colour, float link = 0.09f);
+    // An iron ladder against a wall (the plane z = foot.z), its rungs every 0.3.
+    ModelKit& Ladder(glm::vec3 foot, float height, float width, glm::vec4 colour);
+    // A heap of stones around the point; the same seed gives the same heap.
+    ModelKit& Rubble(glm::vec3 centre, float radius, int count, glm::vec4 colour, unsigned seed);
+    // A sack standing on the point, bellied and tied at the neck.
+    ModelKit& Sack(glm::vec3 foot, float radius, float height, glm::vec4 colour);
+    // A crate of planks on a frame, standing on the point and turned by yaw degrees.
+    ModelKit& Crate(glm::vec3 foot, glm::vec3 size, glm::vec4 wood, float yaw = 0);
+
     std::shared_ptr<const Engine::Scene::Mesh> Done(const char* name);
 
 private:
