@@ -33,7 +33,8 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     {
         ModelKit k;
         k.Bevelled({0, 0.2f, -1.4f}, {3.0f, 0.4f, 3.0f}, 0.05f, Granite);
-        k.Box({0, 2.0f, -1.5f}, {2.6f, 3.2f, 2.6f}, Marble);
+        k.Box({0, 2.0f, -1.5f}, {2.6f, 3.2f, 2.6f}, Shade(Marble, 0.85f));
+        k.Masonry({0, 0.4f, -0.2f}, 2.6f, 3.2f, Marble, 0.4f, 0.8f);
         k.Roof({0, 0, -1.5f}, {2.8f, 3.6f, 2.8f}, 0.8f, Shade(Granite, 0.9f));
         for (float s : {-1.0f, 1.0f}) {
             k.Cylinder({s * 0.95f, 0.4f, 0.05f}, 0.14f, 2.8f, Shade(Marble, 1.08f), 8);
@@ -46,7 +47,9 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     }
     {
         ModelKit k;
-        k.Box({0, 1.6f, -1.3f}, {2.6f, 3.2f, 2.6f}, Granite);
+        k.Box({0, 1.6f, -1.3f}, {2.6f, 3.2f, 2.6f}, Shade(Granite, 0.85f));
+        k.Masonry({0, 0, 0}, 2.6f, 3.2f, Granite, 0.36f, 0.7f);
+        k.Chain({0.4f, 2.1f, 0.1f}, 0.7f, Iron);
         k.Cone({0, 3.2f, -1.3f}, 1.6f, 1.6f, Shade(Granite, 0.8f), 4);
         k.Box({0, 5.0f, -1.3f}, {0.08f, 0.6f, 0.08f}, Iron);
         k.Box({0, 5.1f, -1.3f}, {0.36f, 0.08f, 0.08f}, Iron);
@@ -59,7 +62,8 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     {
         // The chapel, set deep behind the graves, a candle-lit window in its front.
         ModelKit k;
-        k.Box({0, 2.8f, -2.5f}, {4.2f, 5.6f, 5}, Shade(Granite, 1.1f));
+        k.Box({0, 2.8f, -2.5f}, {4.2f, 5.6f, 5}, Granite);
+        k.Masonry({0, 0, 0}, 4.2f, 5.6f, Shade(Granite, 1.1f), 0.4f, 0.8f);
         k.Roof({0, 0, -2.5f}, {4.2f, 5.6f, 5}, 2.2f, Hex(0x2a2c30));
         k.Box({0, 6.2f, 0.1f}, {1.0f, 2.6f, 0.8f}, Granite);
         k.Cone({0, 7.5f, 0.1f}, 0.7f, 2.0f, Hex(0x2a2c30), 4);
@@ -71,7 +75,8 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     }
     {
         ModelKit k;
-        k.Box({0, 2.2f, -0.6f}, {14, 4.4f, 1.2f}, Shade(Granite, 0.9f));
+        k.Box({0, 2.2f, -0.6f}, {14, 4.4f, 1.2f}, Shade(Granite, 0.8f));
+        k.Masonry({0, 0, 0}, 14, 4.4f, Shade(Granite, 0.9f), 0.44f, 0.9f);
         k.Box({0, 4.5f, -0.5f}, {14.2f, 0.3f, 1.4f}, Marble);
         for (int i = 0; i < 5; ++i) {
             k.Box({-4.8f + 2.4f * float(i), 1.4f, 0.02f}, {1.2f, 2.2f, 0.04f}, Void);
@@ -86,18 +91,35 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
 void Graves(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     {
         ModelKit k;
+        // A kerbed plot before a round-headed stone with a carved cross and a wreath.
         k.Box({0, 0.05f, 0.35f}, {0.6f, 0.1f, 1.1f}, Moss);
+        for (float x : {-0.32f, 0.32f}) {
+            k.Box({x, 0.07f, 0.35f}, {0.07f, 0.14f, 1.12f}, Shade(Granite, 1.1f));
+        }
+        k.Box({0, 0.07f, 0.9f}, {0.7f, 0.14f, 0.07f}, Shade(Granite, 1.1f));
+        k.Bevelled({0, 0.06f, -0.15f}, {0.7f, 0.12f, 0.26f}, 0.03f, Shade(Granite, 0.9f));
         k.Bevelled({0, 0.5f, -0.15f}, {0.55f, 0.9f, 0.14f}, 0.04f, Granite);
         k.Arch({0, 0.95f, -0.15f}, 0.0f, 0.27f, 0.14f, Granite, 6);
+        k.Box({0, 0.75f, -0.07f}, {0.05f, 0.32f, 0.02f}, Shade(Granite, 0.7f));
+        k.Box({0, 0.8f, -0.07f}, {0.2f, 0.05f, 0.02f}, Shade(Granite, 0.7f));
+        k.Rubble({0.1f, 0.1f, 0.25f}, 0.12f, 6, Hex(0x4a5a34), 29);
         kit.Graves.push_back(
             &MakePiece(kit, "Headstone", k.Done("Headstone"), stone,
                        {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 1.2f, .Height = 1.2f}));
     }
     {
         ModelKit k;
-        k.Box({0, 0.12f, 0.3f}, {0.7f, 0.24f, 1.2f}, Marble);
-        k.Box({0, 0.7f, -0.2f}, {0.12f, 1.2f, 0.12f}, Marble);
+        // A marble slab tomb under a stepped cross, railed in iron.
+        k.Bevelled({0, 0.12f, 0.3f}, {0.7f, 0.24f, 1.2f}, 0.04f, Marble);
+        k.Bevelled({0, 0.27f, 0.3f}, {0.56f, 0.06f, 1.0f}, 0.02f, Shade(Marble, 1.08f));
+        k.Bevelled({0, 0.08f, -0.2f}, {0.36f, 0.16f, 0.36f}, 0.03f, Shade(Marble, 0.9f));
+        k.Bevelled({0, 0.2f, -0.2f}, {0.26f, 0.1f, 0.26f}, 0.02f, Marble);
+        k.Box({0, 0.75f, -0.2f}, {0.12f, 1.1f, 0.12f}, Marble);
         k.Box({0, 1.0f, -0.2f}, {0.6f, 0.12f, 0.12f}, Marble);
+        for (float x : {-0.4f, 0.4f}) {
+            k.Railing({x, 0, -0.3f}, 0.0f, 0.5f, Iron);
+        }
+        k.Railing({-0.4f, 0, 0.95f}, 0.8f, 0.45f, Iron, 0.1f);
         kit.Graves.push_back(
             &MakePiece(kit, "Cross_Grave", k.Done("Cross_Grave"), stone,
                        {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 1.3f, .Height = 1.3f}));
@@ -106,6 +128,8 @@ void Graves(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
         ModelKit k;
         k.Box({0, 0.05f, 0.3f}, {0.5f, 0.1f, 1.0f}, Shade(Moss, 1.1f));
         k.Box({0.05f, 0.4f, -0.2f}, {0.45f, 0.7f, 0.12f}, Shade(Granite, 0.85f), 12);
+        // Its footing cracked open, the pieces in the grass.
+        k.Rubble({-0.1f, 0, -0.05f}, 0.22f, 7, Granite, 31);
         kit.Graves.push_back(
             &MakePiece(kit, "Leaning_Stone", k.Done("Leaning_Stone"), stone,
                        {.Kind = PieceKind::Prop, .Width = 0.5f, .Depth = 1.1f, .Height = 0.8f}));
@@ -137,10 +161,7 @@ void Statues(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     }
     {
         ModelKit k;
-        for (int i = 0; i < 4; ++i) {
-            k.Box({-0.2f + 0.14f * float(i), 0.04f, 0.06f * float(i % 2)}, {0.16f, 0.08f, 0.1f},
-                  Shade(Granite, 0.8f + 0.1f * float(i % 3)), float(i * 40));
-        }
+        k.Rubble({-0.05f, 0, 0}, 0.22f, 10, Granite, 37);
         k.Cylinder({0.25f, 0, -0.1f}, 0.05f, 0.14f, Candle, 6);
         kit.Props.push_back(
             &MakePiece(kit, "Fallen_Stones", k.Done("Fallen_Stones"), stone,

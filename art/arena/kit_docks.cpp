@@ -25,8 +25,11 @@ const glm::vec4 Brass = Hex(0x8a6a2e);
 
 // A warehouse front: the face is the plane z = 0, loading doors below, a hoist beam above.
 void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed) {
-    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
+    k.Box({0, h / 2, -d / 2}, {w, h, d}, Shade(wall, 0.8f));
     k.Box({0, 0.3f, 0.04f}, {w, 0.6f, 0.1f}, Granite);
+    // Coursed brick up the ground floor, dressed granite blocks along the plinth.
+    k.Masonry({0, 0.6f, 0}, w, 2.2f, wall, 0.3f, 0.66f);
+    k.Masonry({0, 0.0f, 0.09f}, w, 0.6f, Granite, 0.3f, 0.9f);
     // Pilasters divide the front into bays.
     int bays = w > 4.5f ? 3 : 2;
     float step = w / float(bays);
@@ -49,11 +52,12 @@ void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed)
             k.Box({x, 0.04f, 0.22f}, {step * 0.66f, 0.08f, 0.3f}, Granite);
             k.Arch({x, 2.4f, 0.08f}, step * 0.3f, 0.14f, 0.14f, Shade(wall, 1.2f), 6);
         } else {
-            k.Box({x, 1.5f, 0.05f}, {0.8f, 1.1f, 0.08f}, (i + seed) % 3 == 0 ? Lit : Pane);
+            k.Window({x, 1.5f, 0.05f}, {0.8f, 1.1f}, Shade(Timber, 1.3f), (i + seed) % 3 == 0 ? Lit : Pane, 2,
+                     3);
         }
         for (float y = 3.4f; y + 1.5f < h; y += 2.2f) {
-            k.Box({x, y + 0.6f, 0.04f}, {0.7f, 1.1f, 0.08f}, ((i + seed + int(y)) % 4 == 0) ? Lit : Pane);
-            k.Box({x, y, 0.08f}, {0.85f, 0.08f, 0.14f}, Granite);
+            k.Window({x, y + 0.6f, 0.04f}, {0.7f, 1.1f}, Granite, ((i + seed + int(y)) % 4 == 0) ? Lit : Pane,
+                     2, 2);
         }
     }
     // The hoist: a beam over the top loading door with a hanging hook.
@@ -61,6 +65,9 @@ void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed)
     k.Box({0, h - 0.35f, 0.6f}, {0.2f, 0.2f, 1.3f}, Timber);
     k.Box({0, h - 1.2f, 1.15f}, {0.03f, 1.6f, 0.03f}, Iron);
     k.Box({0, h - 2.0f, 1.15f}, {0.14f, 0.14f, 0.08f}, Iron);
+    k.Chain({0.12f, h - 0.45f, 1.0f}, 1.3f, Rust);
+    // A downpipe from the gutter to the plinth at one end.
+    k.Box({w / 2 - 0.45f, h / 2, 0.16f}, {0.1f, h, 0.1f}, Iron);
     // A painted name board over the ground floor, and a cornice under the eaves.
     k.Box({0, 2.95f, 0.1f}, {w * 0.7f, 0.42f, 0.06f}, Hex(0x2a3a34));
     k.Box({0, 2.95f, 0.135f}, {w * 0.6f, 0.12f, 0.02f}, Shade(Brass, 1.2f));
@@ -186,6 +193,34 @@ void Cargo(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         kit.Quayside.push_back(
             &MakePiece(kit, "Net_Rack", k.Done("Net_Rack"), paint,
                        {.Kind = PieceKind::Prop, .Width = 1.75f, .Depth = 0.5f, .Height = 1.8f}));
+    }
+}
+
+void Freight(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    {
+        // Framed crates, two on the flags and one across them, stencilled with the shipper's mark.
+        ModelKit k;
+        k.Crate({-0.3f, 0, 0}, {0.6f, 0.55f, 0.6f}, Hex(0x7a6040), 4);
+        k.Crate({0.32f, 0, 0.04f}, {0.56f, 0.5f, 0.56f}, Hex(0x6a5436), -6);
+        k.Crate({0.0f, 0.55f, 0.0f}, {0.52f, 0.42f, 0.5f}, Hex(0x806648), 12);
+        k.Box({-0.3f, 0.3f, 0.32f}, {0.26f, 0.16f, 0.01f}, Hex(0x2a1a10));
+        kit.Props.push_back(
+            &MakePiece(kit, "Crates_Framed", k.Done("Crates_Framed"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 1.2f, .Depth = 0.66f, .Height = 0.97f}));
+    }
+    {
+        // Sacks of grain on a pallet, one slumped against the heap.
+        ModelKit k;
+        k.Box({0, 0.06f, 0}, {0.9f, 0.12f, 0.7f}, Shade(Timber, 1.2f));
+        for (float x : {-0.3f, 0.0f, 0.3f}) {
+            k.Box({x, 0.06f, 0}, {0.1f, 0.13f, 0.72f}, Shade(Timber, 0.9f));
+        }
+        k.Sack({-0.2f, 0.12f, -0.1f}, 0.2f, 0.5f, Canvas);
+        k.Sack({0.2f, 0.12f, -0.1f}, 0.19f, 0.48f, Shade(Canvas, 0.9f));
+        k.Sack({0.0f, 0.12f, 0.18f}, 0.2f, 0.46f, Shade(Canvas, 1.08f));
+        kit.Props.push_back(
+            &MakePiece(kit, "Grain_Pallet", k.Done("Grain_Pallet"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.9f, .Depth = 0.72f, .Height = 0.62f}));
     }
 }
 
@@ -409,6 +444,7 @@ std::shared_ptr<const ArenaKit> DocksKit() {
         auto glass = Glass("Docks_Lamp_Glass", {1, 0.66f, 0.36f});
         Sides(*k, paint);
         Cargo(*k, paint);
+        Freight(*k, paint);
         Edge(*k, iron);
         Boats(*k, paint);
         Crane(*k, iron);

@@ -23,8 +23,17 @@ const glm::vec4 Coal = Hex(0x141312);
 
 // A works hall: the face is the plane z = 0, tall arched windows, some lit by the fires within.
 void Hall(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed, bool sawtooth) {
-    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
+    k.Box({0, h / 2, -d / 2}, {w, h, d}, Shade(wall, 0.82f));
     k.Box({0, 0.4f, 0.04f}, {w, 0.8f, 0.1f}, Soot);
+    // Coursed brick (or riveted plates on an iron shed) up to the window sills.
+    if (wall == Sheet) {
+        k.Masonry({0, 0.8f, 0}, w, h * 0.25f - 0.8f, wall, 0.6f, 1.0f);
+    } else {
+        k.Masonry({0, 0.8f, 0}, w, h * 0.25f - 0.8f, wall, 0.26f, 0.6f);
+        k.Masonry({0, h * 0.75f + 0.3f, 0}, w, h * 0.25f - 0.6f, Shade(wall, 0.9f), 0.26f, 0.6f);
+    }
+    // A steam main along the front on brackets.
+    k.PipeRun({0, 1.45f + 0.3f * float(seed % 2), 0.42f}, w, 0.11f, Rust, 1.1f, 0.4f);
     int bays = w > 4.5f ? 3 : 2;
     float step = w / float(bays);
     for (int i = 0; i <= bays; ++i) {
@@ -33,10 +42,8 @@ void Hall(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed, bool
     for (int i = 0; i < bays; ++i) {
         float x = -w / 2 + step * (float(i) + 0.5f);
         bool lit = (i + seed) % 2 == 0;
-        k.Box({x, h * 0.5f, 0.04f}, {step * 0.55f, h * 0.5f, 0.08f}, lit ? Glow : Pane);
-        for (int r = 1; r < 4; ++r) {
-            k.Box({x, h * 0.25f + h * 0.125f * float(r), 0.09f}, {step * 0.55f, 0.05f, 0.04f}, Iron);
-        }
+        // Many-paned iron factory glazing.
+        k.Window({x, h * 0.5f, 0.04f}, {step * 0.55f, h * 0.5f}, Iron, lit ? Glow : Pane, 4, 6);
         k.Arch({x, h * 0.75f, 0.08f}, step * 0.275f, 0.14f, 0.14f, Shade(wall, 1.25f), 6);
     }
     k.Box({0, h - 0.15f, 0.12f}, {w + 0.1f, 0.3f, 0.3f}, Shade(wall, 0.8f));

@@ -1,6 +1,7 @@
 // The manor quarter: clipped hedges along a raked path, villas set back beyond the lawns, a
 // wrought gate, statues, a fountain, urns, garden lamps and the palace entrance.
 #include <cmath>
+#include <string>
 
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
@@ -20,7 +21,8 @@ const glm::vec4 Marble = Hex(0x9a968c);
 const glm::vec4 Iron = Hex(0x16171a);
 const glm::vec4 Gilt = Hex(0x9a7a34);
 const glm::vec4 Slate = Hex(0x2a2e36);
-const glm::vec4 Lit = Hex(0xb08a4a);
+// Lamplight behind curtains, as bright as the unlit glow draws it.
+const glm::vec4 Glow = Hex(0xe8a860);
 const glm::vec4 Pane = Hex(0x1c242a);
 const glm::vec4 Water = Hex(0x1e3440);
 
@@ -39,7 +41,8 @@ void Hedge(ArenaKit& kit, const std::shared_ptr<const Material>& leaf) {
 // A villa's front: the face is the plane z = 0. A rusticated ground floor with quoins, tall
 // windows in moulded surrounds (pediments below, cornices above, some lit), a cornice, and a
 // columned porch with a balustraded balcony over it and balustraded steps before it.
-void VillaBody(ModelKit& k, float w, float h, glm::vec4 wall, int seed) {
+// The lit panes and the door go on glow, drawn unlit.
+void VillaBody(ModelKit& k, ModelKit& glow, float w, float h, glm::vec4 wall, int seed) {
     const float d = 6;
     k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
     k.Box({0, 0.4f, 0.04f}, {w, 0.8f, 0.1f}, Shade(wall, 0.8f));
@@ -66,8 +69,13 @@ void VillaBody(ModelKit& k, float w, float h, glm::vec4 wall, int seed) {
             if (std::abs(x) < 1.5f && y < 2) {
                 continue; // behind the porch
             }
-            bool lit = (i + seed + int(y)) % 3 == 0;
-            k.Box({x, y + 0.9f, 0.03f}, {0.8f, 1.7f, 0.08f}, lit ? Lit : Pane);
+            bool lit = (i + seed + int(y)) % 3 != 1;
+            if (lit) {
+                glow.Box({x, y + 0.9f, 0.03f}, {0.8f, 1.7f, 0.08f},
+                         Shade(Glow, 0.85f + 0.1f * float((i + seed) % 3)));
+            } else {
+                k.Box({x, y + 0.9f, 0.03f}, {0.8f, 1.7f, 0.08f}, Pane);
+            }
             // Glazing bars, the surround, the sill and the head.
             k.Box({x, y + 0.9f, 0.08f}, {0.04f, 1.7f, 0.03f}, Cream);
             k.Box({x, y + 1.2f, 0.08f}, {0.8f, 0.04f, 0.03f}, Cream);
@@ -99,7 +107,7 @@ void VillaBody(ModelKit& k, float w, float h, glm::vec4 wall, int seed) {
         k.Tapered({x, 0.46f, 1.0f}, 0.15f, 0.12f, 2.5f, Cream, 10);
         k.Box({x, 3.0f, 1.0f}, {0.34f, 0.12f, 0.34f}, Cream);
     }
-    k.Box({0, 1.3f, 0.05f}, {1.1f, 2.1f, 0.06f}, Shade(Lit, 0.9f));
+    glow.Box({0, 1.3f, 0.05f}, {1.1f, 2.1f, 0.06f}, Glow);
     k.Box({0, 1.3f, 0.09f}, {0.06f, 2.1f, 0.04f}, Hex(0x3a2816));
     k.Box({0, 2.45f, 0.08f}, {1.3f, 0.14f, 0.1f}, Cream);
     k.Box({0, 3.2f, 0.7f}, {3.0f, 0.25f, 1.2f}, Cream);
@@ -123,13 +131,16 @@ void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     int seed = 0;
     for (Spec s : {Spec{"Villa_Stucco", 7, 6.4f, Stucco}, Spec{"Villa_Rose", 6, 6.0f, Hex(0x8a6a5e)}}) {
         ModelKit k;
-        VillaBody(k, s.W, s.H, s.Wall, seed++);
-        kit.Sides.push_back(&MakePiece(kit, s.Name, k.Done(s.Name), paint,
-                                       {.Kind = PieceKind::Side,
-                                        .Width = s.W,
-                                        .Depth = 6,
-                                        .Height = s.H + 2,
-                                        .FarMesh = FarVilla(s.W, s.H, s.Wall)}));
+        ModelKit glow;
+        VillaBody(k, glow, s.W, s.H, s.Wall, seed++);
+        Node& n = MakePiece(kit, s.Name, k.Done(s.Name), paint,
+                            {.Kind = PieceKind::Side,
+                             .Width = s.W,
+                             .Depth = 6,
+                             .Height = s.H + 2,
+                             .FarMesh = FarVilla(s.W, s.H, s.Wall)});
+        AddWindowGlow(n, glow.Done((std::string(s.Name) + "_windows").c_str()));
+        kit.Sides.push_back(&n);
     }
     {
         // The far end: the park's wrought-iron gate between stone piers, lanterns on each.

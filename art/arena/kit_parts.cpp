@@ -71,6 +71,14 @@ void AddLamp(Node& piece, std::shared_ptr<const Mesh> glass, std::shared_ptr<con
     p->LightRange = range;
 }
 
+void AddWindowGlow(Node& piece, std::shared_ptr<const Mesh> panes) {
+    Node& g = piece.Owner().Create("Windows", &piece);
+    auto& r = g.Add<MeshRenderer>();
+    r.Mesh = std::move(panes);
+    r.Material = DoorGlow();
+    r.CastShadows = false;
+}
+
 std::shared_ptr<const PostProfile> Grade(float exposure, float contrast, float saturation, glm::vec3 filter,
                                          glm::vec3 lift, float bloom, float vignette) {
     auto p = std::make_shared<PostProfile>();

@@ -45,6 +45,10 @@ void AddLamp(Engine::Scene::Node& piece, std::shared_ptr<const Engine::Scene::Me
              std::shared_ptr<const Engine::Scene::Material> material, glm::vec3 lightAt, float intensity,
              float range);
 
+// Gives a piece windows lit from within: a second renderer in the door glow, unlit, so a lit
+// window reads from across the lane where no lamp reaches.
+void AddWindowGlow(Engine::Scene::Node& piece, std::shared_ptr<const Engine::Scene::Mesh> panes);
+
 // A grade for a mood: exposure, contrast, saturation, filter, lift, bloom and vignette.
 std::shared_ptr<const Engine::Scene::PostProfile> Grade(float exposure, float contrast, float saturation,
                                                         glm::vec3 filter, glm::vec3 lift, float bloom,
