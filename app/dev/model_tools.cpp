@@ -176,11 +176,8 @@ int CaptureClip(const fs::path& out, const std::string& key, const std::vector<s
         float step = 1, height = 1;
         for (int i = 0; i < frames; ++i) {
             Node* model = Game::Dev::ModelShelf::Spawn(world, key);
-            Animator* anim = model->Get<Animator>();
-            if (!anim) {
-                anim = model->GetInChildren<Animator>(true).empty() ? nullptr
-                                                                    : model->GetInChildren<Animator>(true)[0];
-            }
+            const auto found = model->GetInChildren<Animator>(true);
+            Animator* anim = found.empty() ? nullptr : found.front();
             if (!anim || !anim->HasState(clip)) {
                 std::cerr << key << " has no clip \"" << clip << "\"\n";
                 return 2;
@@ -190,7 +187,8 @@ int CaptureClip(const fs::path& out, const std::string& key, const std::vector<s
                 step = std::max(1.0f, frame.Height * 1.4f);
                 height = frame.Height * 2.2f;
             }
-            model->SetPositionAndRotation({float(i) * step, 0, 0}, Euler(0, 35, 0));
+            // The camera faces the figures, so the earliest pose stands at the far x to show on the left.
+            model->SetPositionAndRotation({float(frames - 1 - i) * step, 0, 0}, Euler(0, 35, 0));
             anim->Play(clip);
             const float length = anim->Current().Length;
             anim->Play(clip, length * float(i) / float(frames - 1));
