@@ -174,31 +174,56 @@ void Accept(tcp::acceptor& acceptor, Hub& hub) {
 }
 
 // Steps fights at their deadlines; between fights it looks in now and then.
-void Pace(asio::steady_timer& timer, GameServer& server, Hub& hub) {
+void Pace(asio::steady_timer& timer, GameServer& server, Hub& hub, const Clock& clock) {
     server.Tick();
     hub.Flush();
     int64_t waitMs = 50;
     if (const auto next = server.NextDeadlineMs())
-        waitMs = std::clamp<int64_t>(*next - SystemNowMs(), 0, 50);
+        waitMs = std::clamp<int64_t>(*next - clock(), 0, 50);
     timer.expires_after(std::chrono::milliseconds(waitMs));
-    timer.async_wait([&timer, &server, &hub](beast::error_code ec) {
+    timer.async_wait([&timer, &server, &hub, &clock](beast::error_code ec) {
         if (!ec)
-            Pace(timer, server, hub);
+            Pace(timer, server, hub, clock);
     });
 }
 
 } // namespace
 
-void Serve(GameServer& server, const std::string& host, uint16_t port,
-           const std::function<void(const std::string&, uint16_t)>& ready) {
-    asio::io_context io(1);
-    Hub hub(server, io);
-    tcp::acceptor acceptor(io);
+struct Listener::Impl {
+    Impl(GameServer& server, Clock clock) : Server(server), Now(std::move(clock)), Hubs(server, Io) {}
+
+    GameServer& Server;
+    Clock Now;
+    asio::io_context Io{1};
+    Hub Hubs;
+    tcp::acceptor Acceptor{Io};
+    asio::steady_timer Pacer{Io};
+    asio::steady_timer Last{Io};
+    bool Stopping = false;
+
+    void Close() {
+        if (Stopping)
+            return;
+        Stopping = true;
+        beast::error_code ignored;
+        Acceptor.close(ignored);
+        Server.Shutdown();
+        Hubs.Flush();
+        Pacer.cancel();
+        // Give the kicks a moment to leave, then stop.
+        Last.expires_after(std::chrono::milliseconds(300));
+        Last.async_wait([this](beast::error_code) { Io.stop(); });
+    }
+};
+
+Listener::Listener(GameServer& server, const std::string& host, uint16_t port, Clock clock)
+    : _impl(std::make_unique<Impl>(server, std::move(clock))) {
     beast::error_code ec;
     const auto address = asio::ip::make_address(host, ec);
     if (ec)
         throw std::runtime_error("not an address: " + host);
     const tcp::endpoint at(address, port);
+    auto& acceptor = _impl->Acceptor;
     acceptor.open(at.protocol(), ec);
     if (!ec)
         acceptor.set_option(asio::socket_base::reuse_address(true), ec);
@@ -209,23 +234,50 @@ void Serve(GameServer& server, const std::string& host, uint16_t port,
     if (ec)
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " +
                                  ec.message());
-    Accept(acceptor, hub);
-    asio::steady_timer pace(io);
-    Pace(pace, server, hub);
-    asio::signal_set signals(io, SIGINT, SIGTERM);
-    asio::steady_timer last(io);
-    signals.async_wait([&](beast::error_code, int sig) {
-        spdlog::info("signal {}: settling fights and closing", sig);
-        acceptor.close();
-        server.Shutdown();
-        hub.Flush();
-        pace.cancel();
-        // Give the kicks a moment to leave, then stop.
-        last.expires_after(std::chrono::milliseconds(300));
-        last.async_wait([&](beast::error_code) { io.stop(); });
+}
+
+Listener::~Listener() = default;
+
+std::string Listener::Host() const {
+    beast::error_code ignored;
+    return _impl->Acceptor.local_endpoint(ignored).address().to_string();
+}
+
+uint16_t Listener::Port() const {
+    beast::error_code ignored;
+    return _impl->Acceptor.local_endpoint(ignored).port();
+}
+
+void Listener::Run() {
+    Impl& i = *_impl;
+    Accept(i.Acceptor, i.Hubs);
+    Pace(i.Pacer, i.Server, i.Hubs, i.Now);
+    i.Io.run();
+}
+
+void Listener::Stop() {
+    asio::post(_impl->Io, [this] { _impl->Close(); });
+}
+
+void Listener::Post(std::function<void(GameServer&)> work) {
+    asio::post(_impl->Io, [this, work = std::move(work)] {
+        work(_impl->Server);
+        _impl->Hubs.Flush();
     });
-    ready(acceptor.local_endpoint().address().to_string(), acceptor.local_endpoint().port());
-    io.run();
+}
+
+void Serve(GameServer& server, const std::string& host, uint16_t port,
+           const std::function<void(const std::string&, uint16_t)>& ready) {
+    Listener listener(server, host, port);
+    asio::signal_set signals(listener._impl->Io, SIGINT, SIGTERM);
+    signals.async_wait([&](beast::error_code ec, int sig) {
+        if (ec)
+            return;
+        spdlog::info("signal {}: settling fights and closing", sig);
+        listener._impl->Close();
+    });
+    ready(listener.Host(), listener.Port());
+    listener.Run();
 }
 
 } // namespace Taluma::Server

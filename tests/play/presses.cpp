@@ -103,6 +103,20 @@ Node* Hands::Find(std::string_view text) {
     return nullptr;
 }
 
+Node* Hands::Shown(std::string_view text, bool part) {
+    std::vector<Node*> all;
+    Collect(Tree().Root(), all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Node* n = *it;
+        if (!n->Label || n->Opacity <= 0)
+            continue;
+        const std::string plain = Plain(n->Label->Text);
+        if (part ? plain.find(text) != std::string::npos : plain == text)
+            return n;
+    }
+    return nullptr;
+}
+
 Node* Hands::FindPart(std::string_view part) {
     std::vector<Node*> all;
     Collect(Tree().Root(), all);
@@ -114,24 +128,39 @@ Node* Hands::FindPart(std::string_view part) {
     return nullptr;
 }
 
+bool Hands::PressWhenStill(const std::function<Node*()>& find) {
+    // A panel sliding in moves its buttons: a finger waits until the button stands still.
+    constexpr int MostFrames = 90;
+    glm::vec2 last{-1e9f, -1e9f};
+    for (int i = 0; i < MostFrames; ++i) {
+        Node* n = find();
+        if (n == nullptr)
+            return false;
+        const glm::vec2 at = Centre(*n);
+        if (at == last) {
+            PressAt(at);
+            return true;
+        }
+        last = at;
+        Step({});
+    }
+    return false;
+}
+
 bool Hands::Press(std::string_view text) {
-    Node* n = Find(text);
-    if (n == nullptr)
-        return false;
-    Press(*n);
-    return true;
+    return PressWhenStill([&] { return Find(text); });
 }
 
 bool Hands::PressPart(std::string_view part) {
-    Node* n = FindPart(part);
-    if (n == nullptr)
-        return false;
-    Press(*n);
-    return true;
+    return PressWhenStill([&] { return FindPart(part); });
 }
 
 void Hands::Press(Node& node) {
-    PressAt(Centre(node));
+    const auto handle = node.Handle();
+    PressWhenStill([&]() -> Node* {
+        Node* n = handle.Get();
+        return n != nullptr && Reachable(*n) ? n : nullptr;
+    });
 }
 
 void Hands::PressAt(glm::vec2 pixel) {

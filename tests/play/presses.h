@@ -37,6 +37,8 @@ public:
     Engine::Ui::Node* Find(std::string_view text);
     // The same for a label that holds `part` anywhere in its text.
     Engine::Ui::Node* FindPart(std::string_view part);
+    // A shown label that reads `text` (or holds it, when `part`), pressable or not.
+    Engine::Ui::Node* Shown(std::string_view text, bool part = false);
     // Every node a press reaches, in drawing order (for the monkey and for messages).
     std::vector<Engine::Ui::Node*> Pressable();
     // Whether a press at the node's centre reaches it (or the button it sits in).
@@ -44,7 +46,8 @@ public:
     // The node's centre in window pixels.
     glm::vec2 Centre(const Engine::Ui::Node& node);
 
-    // Finds and presses; false when nothing of that text or name can be pressed.
+    // Finds and presses once the widget stands still; false when nothing of that text or name
+    // can be pressed.
     bool Press(std::string_view text);
     bool PressPart(std::string_view part);
     void Press(Engine::Ui::Node& node);
@@ -74,6 +77,8 @@ public:
     std::string Seen();
 
 private:
+    bool PressWhenStill(const std::function<Engine::Ui::Node*()>& find);
+
     GameApp& _game;
     Engine::ManualClock& _clock;
     double _frame;

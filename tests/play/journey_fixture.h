@@ -1,0 +1,110 @@
+// The journey's bench: a data folder and keyring that outlive one game, the hand-driven clock,
+// and games started on them, offline or against a server in this process.
+#pragma once
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "app/game/game_app.h"
+#include "engine/platform/clock.h"
+#include "game/flow/game_flow.h"
+#include "game/shell/frame/shell_ui.h"
+#include "tests/engine/platform/fake_keyring.h"
+#include "tests/play/play_server.h"
+#include "tests/play/presses.h"
+
+namespace Taluma::App::Testing {
+
+struct JourneyBench {
+    static constexpr double Frame = 1.0 / 30;
+
+    std::filesystem::path Folder;
+    Engine::Testing::FakeKeyringState Keyring;
+    Engine::ManualClock Clock;
+    std::unique_ptr<PlayServer> Server;
+    std::unique_ptr<GameApp> Game;
+    std::unique_ptr<Hands> Play;
+
+    explicit JourneyBench(const std::string& name)
+        : Folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder / "server");
+    }
+    ~JourneyBench() {
+        Close();
+        Server.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder, ignored);
+    }
+
+    void StartServer(Server::Options options = PlayServer::Quick()) {
+        Server = std::make_unique<PlayServer>(Folder / "server", options);
+    }
+
+    // A game on the bench's folder and keyring: online when a server runs, else offline.
+    Hands& Open(const std::string& language = "pl") {
+        Close();
+        GameSetup setup;
+        setup.Options.Offline = Server == nullptr;
+        if (Server)
+            setup.Options.ServerUrl = Server->Url();
+        setup.Options.DataDir = Folder / "game";
+        setup.Window = {.Headless = true, .Width = 540, .Height = 960};
+        setup.Keyring = std::make_unique<Engine::Testing::FakeKeyring>(Keyring);
+        setup.Sound = false;
+        setup.Seed = 7;
+        setup.Language = language;
+        Game = std::make_unique<GameApp>(std::move(setup), Clock);
+        Play = std::make_unique<Hands>(*Game, Clock, Frame);
+        if (Server)
+            Play->AfterFrame = [this] {
+                // The server keeps the game's time; the socket gets a moment to carry replies.
+                Server->Advance(Frame);
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            };
+        return *Play;
+    }
+
+    // The hero as the game holds it now.
+    Core::Game::CharacterState Hero() const {
+        auto* game = Game->Flow().Game();
+        if (game == nullptr || !game->Character())
+            return {};
+        return *game->Character();
+    }
+
+    // From the map: the stage's fight button, the briefing's fight, the dodge lesson's seal
+    // whenever it asks, up to the result panel. The result's title, empty when none came.
+    std::string FightNextStage(int* lessons = nullptr) {
+        Hands& hands = *Play;
+        if (!hands.WaitForPart("WALCZ ", 10) || !hands.PressPart("WALCZ "))
+            return "";
+        if (!hands.WaitFor("Walcz", 10) || !hands.Press("Walcz"))
+            return "";
+        const bool ended = hands.Until(
+            [&] {
+                if (hands.Shown("Mocny cios!") && hands.Press("Dodge") && lessons)
+                    ++*lessons;
+                return hands.Find("Next") != nullptr;
+            },
+            300);
+        if (!ended)
+            return "";
+        return hands.Shown("Zwycięstwo") ? "won" : hands.Shown("Porażka") ? "lost" : "ended";
+    }
+
+    // Quits the game as a player would leave it: its settings saved, the scene gone.
+    void Close() {
+        if (!Game)
+            return;
+        Game->Leave();
+        Play.reset();
+        Game.reset();
+    }
+};
+
+} // namespace Taluma::App::Testing
