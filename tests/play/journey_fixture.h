@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/game/game_app.h"
 #include "engine/platform/clock.h"
 #include "game/flow/game_flow.h"
+#include "game/net/net_client.h"
 #include "game/shell/frame/shell_ui.h"
 #include "tests/engine/platform/fake_keyring.h"
 #include "tests/play/play_server.h"
@@ -62,9 +64,13 @@ struct JourneyBench {
         Play = std::make_unique<Hands>(*Game, Clock, Frame);
         if (Server)
             Play->AfterFrame = [this] {
-                // The server keeps the game's time; the socket gets a moment to carry replies.
+                // The server keeps the game's time; the socket gets a moment to carry replies,
+                // a longer one while the game waits for the server.
                 Server->Advance(Frame);
-                std::this_thread::sleep_for(std::chrono::microseconds(300));
+                const auto* net = Game->Flow().Net();
+                const bool waiting =
+                    net && (net->State() != Taluma::Game::Net::NetClient::Phase::Ready || net->Awaiting());
+                std::this_thread::sleep_for(std::chrono::microseconds(waiting ? 2000 : 200));
             };
         return *Play;
     }
@@ -95,6 +101,19 @@ struct JourneyBench {
         if (!ended)
             return "";
         return hands.Shown("Zwycięstwo") ? "won" : hands.Shown("Porażka") ? "lost" : "ended";
+    }
+
+    // Changes the hero as the server stores it, while no game plays it: the seam that lets a
+    // prepared hero skip the grind.
+    void Prepare(int32_t heroId, const std::function<void(Core::Game::CharacterState&)>& change) {
+        // The closed game's socket reaches the server in its own time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Server->Call([&](Server::GameServer& s) {
+            auto hero = s.Store().LoadCharacter(heroId);
+            ASSERT_TRUE(hero);
+            change(*hero);
+            s.Store().SaveCharacter(*hero);
+        });
     }
 
     // Quits the game as a player would leave it: its settings saved, the scene gone.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include "core/rules/items/inventory.h"
 #include "tests/play/journey_fixture.h"
+#include "tests/play/trader.h"
 
 namespace Taluma::App::Testing {
 namespace {
@@ -39,9 +41,11 @@ TEST(JourneyOnline, Explore) {
             ASSERT_TRUE(hands.PressPart("Załóż lepsze"));
             if (!hands.Until([&] { return bench.Hero().Equipped != before; }, 5)) {
                 std::string why = "none";
-                bench.Game->Flow().Game()->EquipBest([&] { why = "done"; }, [&](const std::string& w) { why = w; });
+                bench.Game->Flow().Game()->EquipBest([&] { why = "done"; },
+                                                     [&](const std::string& w) { why = w; });
                 hands.Wait(2);
-                std::cout << "DIRECT: " << why << " equipped changed " << (bench.Hero().Equipped != before) << "\n";
+                std::cout << "DIRECT: " << why << " equipped changed " << (bench.Hero().Equipped != before)
+                          << "\n";
                 FAIL();
             }
             EXPECT_FALSE(hands.FindPart("Załóż lepsze"));
@@ -67,19 +71,132 @@ TEST(JourneyOnline, Explore) {
     EXPECT_GT(equips, 0);
     EXPECT_GT(spent, 0);
     EXPECT_EQ(bench.Hero().HighestStage, 5);
+    // The idle chest fills while the hero is away; its gold comes home with one press.
+    const int64_t goldBefore = bench.Hero().Gold;
     ASSERT_TRUE(hands.Press("Skrzynia"));
-    hands.Wait(1);
-    std::cout << "CHEST\n" << hands.Seen();
-    hands.Back();
-    hands.Wait(1);
-    ASSERT_TRUE(hands.Press("Zlecenia"));
-    hands.Wait(1);
-    std::cout << "QUESTS\n" << hands.Seen();
-    hands.Back();
+    ASSERT_TRUE(hands.WaitFor("Zabierz", 5)) << hands.Seen();
+    ASSERT_TRUE(hands.Press("Zabierz"));
+    ASSERT_TRUE(hands.Until([&] { return bench.Hero().Gold > goldBefore; }, 5)) << hands.Seen();
     hands.Wait(1);
     ASSERT_TRUE(hands.Press("Miasto"));
     hands.Wait(1);
-    std::cout << "CITY\n" << hands.Seen();
+    ASSERT_TRUE(hands.Press("Kowal")) << hands.Seen();
+    // The smith: the worse loot broken into materials, then the worn sabre made +1.
+    ASSERT_TRUE(hands.WaitForPart("Rozbierz gorsze", 5)) << hands.Seen();
+    const int64_t materials = bench.Hero().Materials;
+    ASSERT_TRUE(hands.PressPart("Rozbierz gorsze"));
+    // The second press on the same button confirms.
+    ASSERT_TRUE(hands.PressPart("Na pewno?")) << hands.Seen();
+    ASSERT_TRUE(hands.Until([&] { return bench.Hero().Materials > materials; }, 5)) << hands.Seen();
+    ASSERT_TRUE(hands.Press("Ulepsz do +1")) << hands.Seen();
+    ASSERT_TRUE(hands.Until(
+        [&] {
+            const auto hero = bench.Hero();
+            const auto* weapon = Core::Items::Inventory::Worn(hero, Core::Items::EquipSlot::Weapon);
+            return weapon && weapon->Upgrade == 1;
+        },
+        5))
+        << hands.Seen();
+    ASSERT_TRUE(hands.Press("Mapa"));
+    for (int stage = 6; stage <= 10; ++stage) {
+        const auto won = bench.FightNextStage();
+        std::cout << "stage " << stage << " " << won << "\n";
+        ASSERT_TRUE(hands.Press("Next"));
+        hands.Wait(1);
+        if (hands.Find("Wróć")) {
+            ASSERT_TRUE(hands.Press("Wróć"));
+        }
+        hands.Wait(1);
+    }
+    // A day's quest done by the fights above is claimed on the quests page.
+    ASSERT_TRUE(hands.Press("Zlecenia"));
+    ASSERT_TRUE(hands.WaitFor("Odbierz", 5)) << hands.Seen();
+    const int64_t goldBeforeQuest = bench.Hero().Gold;
+    ASSERT_TRUE(hands.Press("Odbierz"));
+    ASSERT_TRUE(hands.Until([&] { return bench.Hero().Gold > goldBeforeQuest; }, 5)) << hands.Seen();
+    const auto claimed = [](const Core::Game::CharacterState& c) {
+        int n = 0;
+        for (const auto& q : c.Quests.Quests)
+            n += q.Claimed;
+        return n;
+    };
+    ASSERT_EQ(claimed(bench.Hero()), 1);
+
+    // The game quits; the hero comes back having played on to the end of the first region.
+    const auto before = bench.Hero();
+    bench.Close();
+    bench.Prepare(before.Id, [](Core::Game::CharacterState& c) {
+        c.HighestStage = 20;
+        c.Gold += 50000;
+    });
+    Hands& again = bench.Open();
+    ASSERT_TRUE(again.WaitForPart("WALCZ ", 15)) << again.Seen();
+    {
+        const auto hero = bench.Hero();
+        EXPECT_EQ(hero.Name.str(), "Marzanna");
+        EXPECT_EQ(hero.Equipped, before.Equipped);
+        EXPECT_EQ(hero.Inventory, before.Inventory);
+        EXPECT_EQ(claimed(hero), 1);
+        EXPECT_EQ(hero.Gold, before.Gold + 50000);
+    }
+
+    // A second player lists a ring on the market; the hero buys it by presses.
+    Trader seller(*bench.Server);
+    ASSERT_TRUE(seller.Ready());
+    Core::Net::RegisterMsg reg;
+    reg.User = "kupiec";
+    reg.Password = "haslo-kupca-123";
+    ASSERT_TRUE(seller.Ask<Core::Net::AuthOkMsg>(reg)) << int(seller.Refused);
+    Core::Game::CharacterState goods = before;
+    goods.Id = 0;
+    goods.Name = "Kupiec";
+    goods.HighestStage = 20;
+    const int32_t sellerId = bench.Server->Call([&](Server::GameServer& s) {
+        return s.StoreCharacter(s.Store().AccountByUser("kupiec")->Id, goods);
+    });
+    Core::Net::EnterWorldMsg enter;
+    enter.CharacterId = sellerId;
+    ASSERT_TRUE(seller.Ask<Core::Net::CharacterMsg>(enter)) << int(seller.Refused);
+    const auto ware =
+        *std::find_if(goods.Inventory.begin(), goods.Inventory.end(), [&](const Core::Items::ItemState& i) {
+            return !i.Bound && !Core::Items::Inventory::IsWorn(goods, i.Uid);
+        });
+    Core::Net::ListItemMsg list;
+    list.Uid = ware.Uid;
+    list.Price = 100;
+    auto listed = seller.Ask<Core::Net::MarketStatusMsg>(list);
+    ASSERT_TRUE(listed) << int(seller.Refused);
+    ASSERT_EQ(listed->Mine.size(), 1u);
+
+    ASSERT_TRUE(again.Press("Miasto"));
+    ASSERT_TRUE(again.Press("Rynek")) << again.Seen();
+    // The row names its seller.
+    ASSERT_TRUE(again.WaitForPart("Kupiec", 5)) << again.Seen();
+    ASSERT_TRUE(again.PressPart("Kupiec"));
+    const size_t bagBefore = bench.Hero().Inventory.size();
+    ASSERT_TRUE(again.PressPart("Kup · ")) << again.Seen();
+    if (again.WaitForPart("Na pewno", 1)) {
+        ASSERT_TRUE(again.PressPart("Na pewno"));
+    }
+    ASSERT_TRUE(again.Until([&] { return bench.Hero().Inventory.size() > bagBefore; }, 5)) << again.Seen();
+    {
+        const auto hero = bench.Hero();
+        const auto& bought = hero.Inventory.back();
+        EXPECT_EQ(bought.Base, ware.Base);
+        EXPECT_EQ(bought.Rarity, ware.Rarity);
+        EXPECT_EQ(bought.Affixes, ware.Affixes);
+    }
+    // The seller's market page collects the sale.
+    auto status = seller.Ask<Core::Net::MarketStatusMsg>(Core::Net::MarketOpenMsg{});
+    ASSERT_TRUE(status) << int(seller.Refused);
+    EXPECT_TRUE(status->Mine.empty());
+    ASSERT_TRUE(status->Character);
+    EXPECT_GT(status->Character->Gold, goods.Gold);
+    // The bought item's card closes with the back key.
+    again.Back();
+    ASSERT_TRUE(again.Press("Mapa")) << again.Seen();
+    again.Wait(1);
+    std::cout << "MAP\n" << again.Seen();
 }
 
 } // namespace

@@ -19,10 +19,10 @@ class PlayServer {
 public:
     explicit PlayServer(const std::filesystem::path& folder, Server::Options options = Quick())
         : _now(Server::SystemNowMs()) {
-        _server = std::make_unique<Server::GameServer>(Server::Storage::Open(folder.string()),
-                                                       [this] { return _now.load(); }, options);
-        _listener = std::make_unique<Server::Listener>(*_server, "127.0.0.1", 0,
-                                                       [this] { return _now.load(); });
+        _server = std::make_unique<Server::GameServer>(
+            Server::Storage::Open(folder.string()), [this] { return _now.load(); }, options);
+        _listener =
+            std::make_unique<Server::Listener>(*_server, "127.0.0.1", 0, [this] { return _now.load(); });
         _serving = std::thread([this] { _listener->Run(); });
     }
     ~PlayServer() {

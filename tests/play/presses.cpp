@@ -1,6 +1,8 @@
 // Hands on the headless game: widgets found in the live tree, pressed through window events.
 #include "tests/play/presses.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/ui/label.h"
 #include "game/flow/game_flow.h"
 #include "game/shell/frame/shell_ui.h"
@@ -44,6 +46,12 @@ void Collect(Node& node, std::vector<Node*>& out) {
         Collect(*child, out);
 }
 
+std::string HitName(Node& n) {
+    const auto b = n.CanvasBounds();
+    Node* hit = n.Tree().HitTest((b.Min + b.Max) * 0.5f);
+    return hit ? " [" + hit->Name + "]" : " []";
+}
+
 } // namespace
 
 Hands::Hands(GameApp& game, Engine::ManualClock& clock, double frame)
@@ -75,8 +83,10 @@ bool Hands::Reachable(Node& node) {
     if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y)
         return false;
     Node* hit = tree.HitTest(centre);
-    // A label inside a button is reached through the button, a button through its parts.
-    return hit != nullptr && (Within(*hit, node) || Within(node, *hit));
+    // A label inside a button is reached through the button, a button through its parts, and
+    // a sign's words through the board drawn beside them that takes their presses.
+    return hit != nullptr &&
+           (Within(*hit, node) || Within(node, *hit) || (hit->Handlers && hit->Parent() == node.Parent()));
 }
 
 std::vector<Node*> Hands::Pressable() {
@@ -129,15 +139,17 @@ Node* Hands::FindPart(std::string_view part) {
 }
 
 bool Hands::PressWhenStill(const std::function<Node*()>& find) {
-    // A panel sliding in moves its buttons: a finger waits until the button stands still.
+    // A panel sliding in moves its buttons: a finger waits until the button stands still, or
+    // near enough for a sign that swings on its chains.
     constexpr int MostFrames = 90;
+    constexpr float Still = 4; // window pixels a frame
     glm::vec2 last{-1e9f, -1e9f};
     for (int i = 0; i < MostFrames; ++i) {
         Node* n = find();
         if (n == nullptr)
             return false;
         const glm::vec2 at = Centre(*n);
-        if (at == last) {
+        if (glm::length(at - last) <= Still) {
             PressAt(at);
             return true;
         }
@@ -231,7 +243,8 @@ std::string Hands::Seen() {
     std::string out;
     for (Node* n : all)
         if (n->Label && !n->Label->Text.empty() && n->ActiveInTree())
-            out += (Reachable(*n) ? "* " : "  ") + n->Name + ": " + Plain(n->Label->Text) + "\n";
+            out +=
+                (Reachable(*n) ? "* " : "  ") + n->Name + ": " + Plain(n->Label->Text) + HitName(*n) + "\n";
     return out;
 }
 
