@@ -81,6 +81,7 @@ void LocalCombat::Offer(int32_t stageNo, int32_t stars, bool canSpeedUp) {
 void LocalCombat::Begin(int32_t stageNo, bool canSpeedUp) {
     const CombatSetup setup = Setup(stageNo);
     _sim = std::make_shared<Core::Combat::CombatSim>(setup, Seed);
+    _sim->DodgeLesson = DodgeLesson;
     _log = std::make_shared<Core::Combat::FightLog>();
     _reported = false;
     _acc = 0;

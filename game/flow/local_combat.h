@@ -55,6 +55,9 @@ public:
     std::optional<Core::Combat::StageDef> Custom;
     // The hero to fight with; none: a reference hero.
     std::optional<Core::Combat::HeroSetup> Hero;
+    // The next fight holds before a dodgeable blow until the dodge is pressed, as the server's
+    // fights do for a hero who has never dodged by hand in the early stages.
+    bool DodgeLesson = false;
 
     // Raised once, from inside the step that reached the outcome.
     Engine::Event<const Core::Combat::CombatSim&> Ended;

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "core/rules/combat/campaign.h"
+
 namespace Taluma::Game::Flow {
 
 using Core::Combat::CombatOutcome;
@@ -31,6 +33,8 @@ void LocalFights::Begin(int32_t stage, const HeroSetup& hero, bool canSpeedUp, R
     _combat.Custom.reset();
     _combat.Hero = hero;
     _combat.Seed = _seeds();
+    const auto character = _game.Character();
+    _combat.DodgeLesson = character && Core::Combat::Campaign::DodgeLesson(*character, stage);
     _combat.Begin(stage, canSpeedUp);
 }
 
@@ -45,6 +49,7 @@ void LocalFights::BeginRift(const HeroSetup& hero, Refused refused) {
     _riftLevel = def->Level;
     _combat.Custom = *def;
     _combat.Hero = hero;
+    _combat.DodgeLesson = false;
     _combat.Seed = _seeds();
     _combat.Speed = 1;
     _combat.Begin(0, false);
