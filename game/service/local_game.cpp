@@ -282,8 +282,15 @@ std::optional<Core::Combat::StageDef> LocalGame::EnterRift(std::string& why) {
 std::optional<StageReward> LocalGame::Finish(int32_t stage, const Core::Combat::CombatSim& sim,
                                              std::vector<std::string>& questsDone) {
     questsDone.clear();
-    if (sim.Outcome != Core::Combat::CombatOutcome::Won || !Campaign::IsOpen(*_hero, stage))
+    if (!Campaign::IsOpen(*_hero, stage))
         return std::nullopt;
+    // The dodge lesson of the early stages ends with the first dodge by hand, won or lost.
+    _hero->Chronicle.HandDodges += sim.HandDodges;
+    if (sim.Outcome != Core::Combat::CombatOutcome::Won) {
+        if (sim.HandDodges > 0)
+            Saved();
+        return std::nullopt;
+    }
     const int32_t today = Today();
     Quests::Ensure(*_hero, today);
     StageReward reward;

@@ -172,6 +172,7 @@ std::string Write(const CharacterState& c, WeaponPath path) {
         QuestsSave(c.Quests),
         c.Outfit.str(),
         JoinNumbers(c.OutfitColors),
+        std::to_string(c.Chronicle.HandDodges),
     };
     return Join(fields, "|");
 }
@@ -217,6 +218,8 @@ bool Read(std::string_view text, CharacterState& c, WeaponPath& path) {
                                                : Core::Text(std::string(Core::Game::OutfitDB::Default));
             c.OutfitColors = Core::Game::OutfitPalette::Clean(NeedList(f[20]));
         }
+        if (f.size() >= 22)
+            c.Chronicle.HandDodges = std::max(0, Need<int32_t>(f[21]));
     } catch (const BadValue&) {
         return false;
     }

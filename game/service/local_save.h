@@ -1,5 +1,5 @@
 // The offline hero as one line of text in the stored setting "taluma.local.v1": the parts of
-// the hero that offline play changes, 21 fields joined by "|". Shorter lines written by
+// the hero that offline play changes, 22 fields joined by "|". Shorter lines written by
 // earlier versions read with the missing groups left at a new hero's defaults.
 #pragma once
 
@@ -11,7 +11,7 @@
 namespace Taluma::Game::Service::LocalSave {
 
 inline constexpr const char* Key = "taluma.local.v1";
-inline constexpr int Fields = 21;
+inline constexpr int Fields = 22;
 
 std::string Write(const Core::Game::CharacterState& hero, Core::Items::WeaponPath path);
 

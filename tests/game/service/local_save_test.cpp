@@ -10,7 +10,7 @@ using Core::Game::CharacterState;
 using Core::Items::WeaponPath;
 
 const char* Example = "7|1250|3400|9|3,3,2,1,3,3,2,3,1|1728003600000|0|0|0|3|20000|1|20000|1|512|2|14|1|"
-                      "20000,0,0;q_wins::5:2:0;q_kills::30:30:1/q_wins;q_kills|worker|-1,-1,-1,-1";
+                      "20000,0,0;q_wins::5:2:0;q_kills::30:30:1/q_wins;q_kills|worker|-1,-1,-1,-1|0";
 
 TEST(LocalSaveTest, TheExampleLineReadsAndWritesBackTheSame) {
     CharacterState hero;
@@ -58,6 +58,7 @@ TEST(LocalSaveTest, AnyHeroComesBackWithEveryStoredField) {
         {.Id = "q_bounty", .Arg = "rat", .Target = 12, .Count = 4, .Claimed = false});
     hero.Quests.Seen.push_back("q_bounty");
     hero.OutfitColors = Core::Array<int32_t>{1, 2, 132, -1};
+    hero.Chronicle.HandDodges = 2;
     CharacterState back;
     WeaponPath path = WeaponPath::Firearm;
     ASSERT_TRUE(LocalSave::Read(LocalSave::Write(hero, WeaponPath::Blades), back, path));
@@ -73,6 +74,7 @@ TEST(LocalSaveTest, AnyHeroComesBackWithEveryStoredField) {
     EXPECT_EQ(back.Quests, hero.Quests);
     EXPECT_EQ(back.Outfit, hero.Outfit);
     EXPECT_EQ(back.OutfitColors, hero.OutfitColors);
+    EXPECT_EQ(back.Chronicle.HandDodges, 2);
 }
 
 TEST(LocalSaveTest, ShorterLinesReadTheirGroupsAndLeaveTheRestNew) {
@@ -88,7 +90,7 @@ TEST(LocalSaveTest, ShorterLinesReadTheirGroupsAndLeaveTheRestNew) {
         return line;
     };
     const CharacterState fresh;
-    for (int fields = 10; fields <= 21; ++fields) {
+    for (int fields = 10; fields <= LocalSave::Fields; ++fields) {
         CharacterState hero;
         WeaponPath path = WeaponPath::Sabre;
         ASSERT_TRUE(LocalSave::Read(cut(fields), hero, path)) << fields;
