@@ -21,6 +21,21 @@
 
 namespace Taluma::App::Testing {
 
+// What a restart must keep of the hero.
+inline void ExpectKept(const Core::Game::CharacterState& before, const Core::Game::CharacterState& after) {
+    EXPECT_EQ(after.Name, before.Name);
+    EXPECT_EQ(after.Level, before.Level);
+    EXPECT_EQ(after.Xp, before.Xp);
+    EXPECT_EQ(after.HighestStage, before.HighestStage);
+    EXPECT_EQ(after.StageStars, before.StageStars);
+    EXPECT_EQ(after.Inventory, before.Inventory);
+    EXPECT_EQ(after.Equipped, before.Equipped);
+    EXPECT_EQ(after.Stats, before.Stats);
+    EXPECT_EQ(after.Quests, before.Quests);
+    EXPECT_EQ(after.Rift, before.Rift);
+    EXPECT_EQ(after.Chronicle.HandDodges, before.Chronicle.HandDodges);
+}
+
 struct JourneyBench {
     static constexpr double Frame = 1.0 / 30;
 

@@ -1,43 +1,40 @@
-// A shorter journey, offline: a first start to the map, played by presses alone.
-#include <filesystem>
+// A shorter journey, offline: a first start, the order's letter, the first stages with the dodge
+// lesson, and a restart that keeps the local save, played by presses alone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "app/game/game_app.h"
-#include "engine/platform/clock.h"
-#include "game/shell/frame/shell_ui.h"
-#include "tests/engine/platform/fake_keyring.h"
-#include "tests/play/presses.h"
+#include "tests/play/journey_fixture.h"
 
 namespace Taluma::App::Testing {
 namespace {
 
-namespace fs = std::filesystem;
+TEST(JourneyOffline, FirstStagesAndARestartThatKeepsThem) {
+    JourneyBench bench("taluma-journey-offline");
+    Hands& hands = bench.Open();
+    // The order's letter opens the first start; the map's fight button waits behind it.
+    ASSERT_TRUE(hands.WaitFor("Dalej", 5)) << hands.Seen();
+    EXPECT_EQ(hands.Find("WALCZ 1-1"), nullptr) << "the letter covers the map";
+    ASSERT_TRUE(hands.Press("Dalej"));
 
-TEST(JourneyOffline, FirstStartReadsTheLetterAndReachesTheMap) {
-    const fs::path folder = fs::temp_directory_path() / ("taluma-journey-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    Engine::Testing::FakeKeyringState keyring;
-    {
-        Engine::ManualClock clock;
-        GameSetup setup;
-        setup.Options.Offline = true;
-        setup.Options.DataDir = folder;
-        setup.Window = {.Headless = true, .Width = 540, .Height = 960};
-        setup.Keyring = std::make_unique<Engine::Testing::FakeKeyring>(keyring);
-        setup.Sound = false;
-        setup.Seed = 7;
-        setup.Language = "pl";
-        GameApp game(std::move(setup), clock);
-        Hands hands(game, clock);
-        // The order's letter opens the first start; the map's fight button waits behind it.
-        ASSERT_TRUE(hands.WaitFor("Dalej", 5)) << hands.Seen();
-        EXPECT_EQ(hands.Find("WALCZ 1-1"), nullptr) << "the letter covers the map";
-        ASSERT_TRUE(hands.Press("Dalej"));
-        ASSERT_TRUE(hands.WaitFor("WALCZ 1-1", 5)) << hands.Seen();
-        game.Leave();
+    int lessons = 0;
+    for (int stage = 1; stage <= 4; ++stage) {
+        ASSERT_EQ(bench.FightNextStage(&lessons), "won") << "stage 1-" << stage << "\n" << hands.Seen();
+        ASSERT_TRUE(hands.Press("Next"));
+        hands.Wait(1);
+        if (hands.Find("Wróć")) {
+            ASSERT_TRUE(hands.Press("Wróć"));
+        }
     }
-    fs::remove_all(folder);
+    // Offline fights hold for the lesson as the server's do, and the hand's dodge ends it.
+    EXPECT_GT(lessons, 0);
+    const auto before = bench.Hero();
+    EXPECT_GT(before.Chronicle.HandDodges, 0);
+    EXPECT_EQ(before.HighestStage, 4);
+    EXPECT_GT(before.Level, 1);
+
+    bench.Close();
+    Hands& again = bench.Open();
+    ASSERT_TRUE(again.WaitFor("WALCZ 1-5", 5)) << again.Seen();
+    ExpectKept(before, bench.Hero());
 }
 
 } // namespace

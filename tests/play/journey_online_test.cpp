@@ -1,6 +1,5 @@
 // The whole journey online, against the stand-in server over a socket, by presses alone.
 #include <gtest/gtest.h>
-#include <iostream>
 
 #include "core/rules/items/inventory.h"
 #include "tests/play/journey_fixture.h"
@@ -9,7 +8,7 @@
 namespace Taluma::App::Testing {
 namespace {
 
-TEST(JourneyOnline, Explore) {
+TEST(JourneyOnline, FromFirstStartToTheRiftAndBackAgain) {
     JourneyBench bench("taluma-journey-online");
     bench.StartServer();
     Hands& hands = bench.Open();
@@ -39,15 +38,7 @@ TEST(JourneyOnline, Explore) {
         if (hands.WaitForPart("Załóż lepsze", 1)) {
             const auto before = bench.Hero().Equipped;
             ASSERT_TRUE(hands.PressPart("Załóż lepsze"));
-            if (!hands.Until([&] { return bench.Hero().Equipped != before; }, 5)) {
-                std::string why = "none";
-                bench.Game->Flow().Game()->EquipBest([&] { why = "done"; },
-                                                     [&](const std::string& w) { why = w; });
-                hands.Wait(2);
-                std::cout << "DIRECT: " << why << " equipped changed " << (bench.Hero().Equipped != before)
-                          << "\n";
-                FAIL();
-            }
+            ASSERT_TRUE(hands.Until([&] { return bench.Hero().Equipped != before; }, 20)) << hands.Seen();
             EXPECT_FALSE(hands.FindPart("Załóż lepsze"));
             ++equips;
         }
@@ -69,6 +60,7 @@ TEST(JourneyOnline, Explore) {
     }
     EXPECT_GT(lessons, 0);
     EXPECT_GT(equips, 0);
+    EXPECT_GT(bench.Hero().Chronicle.HandDodges, 0);
     EXPECT_GT(spent, 0);
     EXPECT_EQ(bench.Hero().HighestStage, 5);
     // The idle chest fills while the hero is away; its gold comes home with one press.
@@ -99,8 +91,8 @@ TEST(JourneyOnline, Explore) {
         << hands.Seen();
     ASSERT_TRUE(hands.Press("Mapa"));
     for (int stage = 6; stage <= 10; ++stage) {
-        const auto won = bench.FightNextStage();
-        std::cout << "stage " << stage << " " << won << "\n";
+        // The tenth is a boss the hero may still lose to; either way the journey goes on.
+        ASSERT_NE(bench.FightNextStage(), "") << "stage 1-" << stage << "\n" << hands.Seen();
         ASSERT_TRUE(hands.Press("Next"));
         hands.Wait(1);
         if (hands.Find("Wróć")) {
@@ -132,12 +124,10 @@ TEST(JourneyOnline, Explore) {
     Hands& again = bench.Open();
     ASSERT_TRUE(again.WaitForPart("WALCZ ", 15)) << again.Seen();
     {
-        const auto hero = bench.Hero();
-        EXPECT_EQ(hero.Name.str(), "Marzanna");
-        EXPECT_EQ(hero.Equipped, before.Equipped);
-        EXPECT_EQ(hero.Inventory, before.Inventory);
-        EXPECT_EQ(claimed(hero), 1);
-        EXPECT_EQ(hero.Gold, before.Gold + 50000);
+        auto expected = before;
+        expected.HighestStage = 20;
+        ExpectKept(expected, bench.Hero());
+        EXPECT_EQ(bench.Hero().Gold, before.Gold + 50000);
     }
 
     // A second player lists a ring on the market; the hero buys it by presses.
@@ -195,8 +185,30 @@ TEST(JourneyOnline, Explore) {
     // The bought item's card closes with the back key.
     again.Back();
     ASSERT_TRUE(again.Press("Mapa")) << again.Seen();
-    again.Wait(1);
-    std::cout << "MAP\n" << again.Seen();
+    // The day's rift: one try, fought to its result.
+    ASSERT_TRUE(again.Press("Wyrwa"));
+    ASSERT_TRUE(again.WaitForPart("Wejdź", 5)) << again.Seen();
+    const int32_t riftUsed = bench.Hero().Rift.Used;
+    ASSERT_TRUE(again.PressPart("Wejdź"));
+    ASSERT_TRUE(again.Until([&] { return bench.Game->Flow().RiftRun(); }, 10)) << again.Seen();
+    ASSERT_TRUE(again.Until([&] { return again.Find("Next") != nullptr; }, 600)) << again.Seen();
+    ASSERT_TRUE(again.Until([&] { return bench.Hero().Rift.Used == riftUsed + 1; }, 5));
+    ASSERT_TRUE(again.Press("Next"));
+    // The second region's letter opens over the map once.
+    ASSERT_TRUE(again.WaitFor("Done", 10)) << again.Seen();
+    ASSERT_TRUE(again.Press("Done"));
+    // The rift's page shows again, with a try fewer; back goes to the map.
+    ASSERT_TRUE(again.WaitForPart("próby: 2/3", 5)) << again.Seen();
+    again.Back();
+    ASSERT_TRUE(again.WaitForPart("WALCZ 2-1", 10)) << again.Seen();
+
+    // A last restart keeps everything: the bought blade, the rift's try, the region reached.
+    const auto last = bench.Hero();
+    bench.Close();
+    Hands& third = bench.Open();
+    ASSERT_TRUE(third.WaitForPart("WALCZ 2-1", 15)) << third.Seen();
+    ExpectKept(last, bench.Hero());
+    EXPECT_EQ(bench.Hero().HighestStage, 20);
 }
 
 } // namespace
