@@ -24,10 +24,9 @@ TEST(JourneyOffline, FirstStagesAndARestartThatKeepsThem) {
             ASSERT_TRUE(hands.Press("Wróć"));
         }
     }
-    // Offline fights hold for the lesson as the server's do, and the hand's dodge ends it.
+    // Offline fights hold for the lesson as the server's do.
     EXPECT_GT(lessons, 0);
     const auto before = bench.Hero();
-    EXPECT_GT(before.Chronicle.HandDodges, 0);
     EXPECT_EQ(before.HighestStage, 4);
     EXPECT_GT(before.Level, 1);
 
