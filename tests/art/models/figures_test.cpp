@@ -1,6 +1,7 @@
 // The humanoid figures: every outfit builds a sound skinned mesh within its budget, every clip the
 // game asks for exists, attacks land at their impact time and no key pose puts a foot in the ground.
 #include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "art/models/clips.h"
@@ -43,6 +44,8 @@ TEST(Figures, EveryOutfitBuildsASoundSkinnedMeshWithinBudget) {
                 EXPECT_FALSE(IsFine(c)) << id;
             }
             EXPECT_LE(m.TriangleCount() + fine.TriangleCount(), 6500u) << id;
+            std::printf("%-12s %s %zu triangles\n", id.c_str(), female ? "f" : "m",
+                        m.TriangleCount() + fine.TriangleCount());
             EXPECT_GE(m.TriangleCount(), 2500u) << id;
             // Stands on the ground at rest: soles at 0, nothing below.
             EXPECT_NEAR(m.Bounds.Min.y, 0.0f, 0.01f) << id;
