@@ -32,8 +32,10 @@ void Hall(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed, bool
         k.Masonry({0, 0.8f, 0}, w, h * 0.25f - 0.8f, wall, 0.26f, 0.6f);
         k.Masonry({0, h * 0.75f + 0.3f, 0}, w, h * 0.25f - 0.6f, Shade(wall, 0.9f), 0.26f, 0.6f);
     }
-    // A steam main along the front on brackets.
+    // A steam main along the front on brackets, an iron ladder to the roof and a hoist chain.
     k.PipeRun({0, 1.45f + 0.3f * float(seed % 2), 0.42f}, w, 0.11f, Rust, 1.1f, 0.4f);
+    k.Ladder({w / 2 - 0.55f, 0.8f, 0.2f}, h - 0.8f, 0.4f, Iron);
+    k.Chain({-w / 2 + 0.7f, h - 0.4f, 0.6f}, 2.2f, Iron);
     int bays = w > 4.5f ? 3 : 2;
     float step = w / float(bays);
     for (int i = 0; i <= bays; ++i) {
@@ -188,16 +190,18 @@ void Machines(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         ModelKit k;
         k.Cone({0, 0, 0}, 0.42f, 0.38f, Coal, 7);
         k.Cone({0.22f, 0, 0.1f}, 0.26f, 0.24f, Shade(Coal, 1.3f), 6);
+        // Lumps rolled off the heap, and the shovel left in it.
+        k.Rubble({0, 0, 0}, 0.5f, 12, Shade(Coal, 1.5f), 41);
+        k.Box({-0.1f, 0.3f, 0.05f}, {0.05f, 0.7f, 0.05f}, Hex(0x5a4a32), 20);
+        k.Box({-0.05f, 0.02f, 0.08f}, {0.22f, 0.03f, 0.26f}, Iron, 20);
         kit.Props.push_back(
             &MakePiece(kit, "Coal_Heap", k.Done("Coal_Heap"), paint,
                        {.Kind = PieceKind::Prop, .Width = 0.84f, .Depth = 0.84f, .Height = 0.38f}));
     }
     {
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 0.27f, 0.85f, Hex(0x3a4238), 10);
-        for (float y : {0.15f, 0.7f}) {
-            k.Cylinder({0, y, 0}, 0.285f, 0.05f, Iron, 10);
-        }
+        k.Barrel({0, 0, 0}, 0.25f, 0.85f, Hex(0x3a4238), Iron);
+        k.Cylinder({0.12f, 0.85f, 0.05f}, 0.04f, 0.05f, Rust, 6);
         kit.Props.push_back(
             &MakePiece(kit, "Oil_Drum", k.Done("Oil_Drum"), paint,
                        {.Kind = PieceKind::Prop, .Width = 0.57f, .Depth = 0.57f, .Height = 0.85f}));
@@ -223,6 +227,30 @@ void Machines(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         kit.Props.push_back(
             &MakePiece(kit, "Ingot_Cart", k.Done("Ingot_Cart"), paint,
                        {.Kind = PieceKind::Prop, .Width = 0.8f, .Depth = 0.55f, .Height = 0.7f}));
+    }
+}
+
+void Stores(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    {
+        // Scrap waiting for the furnace: bent pipe, plates and a length of chain on a heap.
+        ModelKit k;
+        k.Rubble({0, 0, 0}, 0.45f, 14, Rust, 43);
+        k.PipeRun({0.05f, 0.14f, 0.1f}, 0.8f, 0.06f, Shade(Rust, 1.2f), 0.4f, 0);
+        k.Box({-0.15f, 0.2f, -0.1f}, {0.5f, 0.03f, 0.35f}, Shade(Iron, 1.6f), 25);
+        k.Chain({0.25f, 0.32f, -0.15f}, 0.3f, Iron, 0.08f);
+        kit.Props.push_back(
+            &MakePiece(kit, "Scrap_Heap", k.Done("Scrap_Heap"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 0.95f, .Depth = 0.95f, .Height = 0.36f}));
+    }
+    {
+        // Crates of bolts and castings, one opened.
+        ModelKit k;
+        k.Crate({-0.28f, 0, 0}, {0.55f, 0.5f, 0.55f}, Hex(0x5a4a32), -5);
+        k.Crate({0.3f, 0, 0.02f}, {0.5f, 0.4f, 0.5f}, Hex(0x4e4230), 8);
+        k.Rubble({0.3f, 0.42f, 0.02f}, 0.18f, 8, Shade(Iron, 1.8f), 47);
+        kit.Props.push_back(
+            &MakePiece(kit, "Crates_Castings", k.Done("Crates_Castings"), paint,
+                       {.Kind = PieceKind::Prop, .Width = 1.1f, .Depth = 0.6f, .Height = 0.55f}));
     }
 }
 
@@ -376,6 +404,7 @@ std::shared_ptr<const ArenaKit> IndustrialKit() {
         Gantries(*k, iron);
         Chimneys(*k, paint);
         Machines(*k, paint, iron);
+        Stores(*k, paint);
         Lamps(*k, paint, glass);
         Monument(*k, stone);
         ForgeFurnace(*k, paint, glass);
