@@ -9,6 +9,7 @@
 
 #include "app/dev/dev_skin.h"
 #include "app/dev/model_tools.h"
+#include "art/models/catalogs.h"
 #include "core/text/loc.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/window.h"
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     try {
+        Game::UseModels(Art::Models::Catalogs());
         if (arena->parsed()) {
             return App::DevTools::Arena(arenaId);
         }

@@ -13,7 +13,7 @@
 #include "art/arena/arena_kits.h"
 #include "art/audio/sound_catalogue.h"
 #include "art/effects/fx_catalogue.h"
-#include "art/models/enemies.h"
+#include "art/models/catalogs.h"
 #include "core/text/loc.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/log.h"
@@ -44,7 +44,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What lives as long as the process: the art's templates and catalogues.
+// What lives as long as the process: the art's templates and catalogues (the game's model
+// catalogues are filled here, before any screen or fight is built).
 struct Catalogues {
     Engine::Scene::World Templates;
     Game::Combat::CombatFx Fx;
@@ -56,11 +57,8 @@ struct Catalogues {
         for (const auto& problem : sounds.Problems())
             Engine::Log::Warn("[Taluma] " + problem);
         Taluma::Art::Effects::AddSounds(Fx, sounds);
-        Engine::Scene::Node& holder = Templates.Create("EnemyTemplates");
-        holder.SetActive(false);
-        for (const std::string& key : Taluma::Art::Models::EnemyKeys())
-            if (Engine::Scene::Node* n = Taluma::Art::Models::SpawnEnemy(Templates, key, &holder))
-                Models.push_back({key, n, nullptr, 1});
+        Game::UseModels(Taluma::Art::Models::Catalogs());
+        Models = Game::Combat::EnemyTemplates(Templates, Game::Enemies());
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "art/models/kit.h"
 #include "engine/scene/world.h"
+#include "game/avatar/prefab.h"
 
 namespace Taluma::Art::Models {
 
@@ -15,8 +16,8 @@ struct SealFigure {
     std::shared_ptr<const Mesh> Glow;
 };
 
-// The name of the node that spins and bobs; the stone and its light hang under it.
-inline constexpr const char* SealNode = "Seal";
+// The name of the node that spins and bobs (the game's); the stone and its light hang under it.
+inline constexpr const char* SealNode = Game::ModelNodes::Seal;
 
 // A seal by model key, or null.
 std::shared_ptr<const SealFigure> SealEnemy(std::string_view key);

@@ -11,6 +11,7 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/material.h"
 #include "engine/scene/world.h"
+#include "game/avatar/prefab.h"
 
 namespace Taluma::Art::Models {
 
@@ -49,9 +50,9 @@ struct HumanFigure {
 Engine::Scene::Node& SpawnProp(Engine::Scene::World& world, const HeldProp& prop,
                                Engine::Scene::Node* parent);
 
-// Names of the nodes the game looks for.
-inline constexpr const char* RightHandSocket = "RightHandSocket";
-inline constexpr const char* LeftHandSocket = "LeftHandSocket";
+// Names of the nodes the game looks for: the hand sockets are the game's, the rest our own.
+inline constexpr const char* RightHandSocket = Game::ModelNodes::RightHandSocket;
+inline constexpr const char* LeftHandSocket = Game::ModelNodes::LeftHandSocket;
 inline constexpr const char* BodyNode = "Body";
 inline constexpr const char* GlowNode = "Glow";
 inline constexpr const char* ShineNode = "Shine";

@@ -1,10 +1,9 @@
-// Character avatar, rig, dye view and catalogs.
+// Character avatar, rig and dye view.
 #include "game/avatar/character_avatar.h"
 
-#include <algorithm>
+#include <string>
+#include <utility>
 
-#include "art/models/outfits.h"
-#include "art/models/weapons.h"
 #include "core/rules/game/outfit_db.h"
 #include "engine/platform/log.h"
 #include "engine/scene/mesh_renderer.h"
@@ -13,75 +12,6 @@ namespace Taluma::Game {
 
 using namespace Engine::Scene;
 namespace Palette = Core::Game::OutfitPalette;
-
-std::shared_ptr<const Art::Models::HumanFigure> OutfitCatalog::Model(std::string_view id, bool female) const {
-    for (const Entry& e : Entries) {
-        if (e.Id == id) {
-            return female && e.Female ? e.Female : e.Male;
-        }
-    }
-    return Entries.empty() ? nullptr : Entries.front().Male;
-}
-
-std::string OutfitCatalog::Portrait(std::string_view id, bool female) const {
-    for (const Entry& e : Entries) {
-        if (e.Id == id) {
-            return female && !e.PortraitFemale.empty() ? e.PortraitFemale : e.PortraitMale;
-        }
-    }
-    return {};
-}
-
-std::shared_ptr<const Art::Models::HeldProp> ItemCatalog::Model(std::string_view key) const {
-    if (key.empty()) {
-        return nullptr;
-    }
-    for (const Entry& e : Entries) {
-        if (e.Key == key) {
-            return e.Model;
-        }
-    }
-    return nullptr;
-}
-
-std::shared_ptr<const Material> ItemCatalog::Look(std::string_view key, int tier) const {
-    if (tier < 1 || key.empty()) {
-        return nullptr;
-    }
-    for (const Entry& e : Entries) {
-        if (e.Key == key) {
-            if (e.Tiers.empty()) {
-                return nullptr;
-            }
-            return e.Tiers[std::min(size_t(tier), e.Tiers.size() - 1)];
-        }
-    }
-    return nullptr;
-}
-
-const OutfitCatalog& Outfits() {
-    static const OutfitCatalog catalog = [] {
-        OutfitCatalog c;
-        for (const std::string& id : Art::Models::OutfitIds()) {
-            c.Entries.push_back({id, Art::Models::OutfitFigure(id, false),
-                                 Art::Models::OutfitFigure(id, true), "portrait_" + id + "_m",
-                                 "portrait_" + id + "_f"});
-        }
-        return c;
-    }();
-    return catalog;
-}
-
-const ItemCatalog& Items() {
-    static const ItemCatalog catalog = [] {
-        ItemCatalog c;
-        for (const std::string& key : Art::Models::WeaponKeys()) {
-            c.Entries.push_back({key, Art::Models::WeaponModel(key), Art::Models::WeaponTiers(key)});
-        }
-        return c;
-    }();
-    return catalog;
-}
 
 Animator* CharacterRig::Animator() const {
     Node* n = AnimatorNode.Get();
@@ -149,14 +79,15 @@ void OutfitDyeView::Apply() {
     }
 }
 
-Node& SpawnOutfit(World& world, const Art::Models::HumanFigure& figure, Node* parent) {
-    Node& root = Art::Models::Spawn(world, figure, figure.Body ? figure.Body->Name : "Outfit", parent);
+Node& SpawnOutfit(World& world, const Prefab& figure, Node* parent) {
+    std::string name = figure.Name();
+    Node& root = figure.Spawn(world, name.empty() ? "Outfit" : std::move(name), parent);
     auto& rig = root.Add<CharacterRig>();
     rig.AnimatorNode = root.Handle();
-    if (Node* r = root.FindDeep(Art::Models::RightHandSocket)) {
+    if (Node* r = root.FindDeep(ModelNodes::RightHandSocket)) {
         rig.RightHand = r->Handle();
     }
-    if (Node* l = root.FindDeep(Art::Models::LeftHandSocket)) {
+    if (Node* l = root.FindDeep(ModelNodes::LeftHandSocket)) {
         rig.LeftHand = l->Handle();
     }
     root.Add<OutfitDyeView>();

@@ -1,6 +1,5 @@
 // The hero's look: one outfit model chosen by outfit id and sex, dyed in four zones, holding props
-// in its two hands; the rig that names a model's animator and hand sockets; the dye view; and the
-// catalogs from outfit ids and item look keys to models.
+// in its two hands; the rig that names a model's animator and hand sockets; and the dye view.
 #pragma once
 
 #include <array>
@@ -9,52 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "art/models/figure.h"
 #include "core/rules/game/character_state.h"
 #include "core/rules/values.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/material.h"
 #include "engine/scene/world.h"
+#include "game/avatar/model_catalogs.h"
 
 namespace Taluma::Game {
-
-class OutfitCatalog {
-public:
-    struct Entry {
-        std::string Id;
-        std::shared_ptr<const Art::Models::HumanFigure> Male;
-        std::shared_ptr<const Art::Models::HumanFigure> Female;
-        // Sprite keys of the portraits; empty for none.
-        std::string PortraitMale;
-        std::string PortraitFemale;
-    };
-    std::vector<Entry> Entries;
-
-    // The entry's female model when asked and present, else its male one; an unknown id gives the
-    // first entry's male model; none in an empty catalog.
-    std::shared_ptr<const Art::Models::HumanFigure> Model(std::string_view id, bool female) const;
-    // The entry's portrait, no fallback to another outfit; empty when the id is unknown.
-    std::string Portrait(std::string_view id, bool female) const;
-};
-
-class ItemCatalog {
-public:
-    struct Entry {
-        std::string Key;
-        std::shared_ptr<const Art::Models::HeldProp> Model;
-        std::vector<std::shared_ptr<const Engine::Scene::Material>> Tiers;
-    };
-    std::vector<Entry> Entries;
-
-    std::shared_ptr<const Art::Models::HeldProp> Model(std::string_view key) const;
-    // The tier's material, capped at the last; none for tier 0 (the model's own), an empty key, an
-    // unknown key or an entry without tiers.
-    std::shared_ptr<const Engine::Scene::Material> Look(std::string_view key, int tier) const;
-};
-
-// The game's catalogs over the modelled outfits and weapons.
-const OutfitCatalog& Outfits();
-const ItemCatalog& Items();
 
 // Names a model's animator and hand sockets, and what each hand holds.
 class CharacterRig : public Engine::Scene::ComponentOf<CharacterRig> {
@@ -112,7 +73,7 @@ private:
 };
 
 // An outfit model as the avatar places it: the figure's nodes with a rig and a dye view.
-Engine::Scene::Node& SpawnOutfit(Engine::Scene::World& world, const Art::Models::HumanFigure& figure,
+Engine::Scene::Node& SpawnOutfit(Engine::Scene::World& world, const Prefab& figure,
                                  Engine::Scene::Node* parent);
 
 } // namespace Taluma::Game

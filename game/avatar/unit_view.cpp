@@ -5,8 +5,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
-#include "art/models/enemies_seal.h"
 #include "engine/scene/space.h"
+#include "game/avatar/prefab.h"
 #include "game/avatar/prop_motion.h"
 #include "game/avatar/unit_animator.h"
 
@@ -25,7 +25,7 @@ UnitView::UnitView(Node* root, Animator* animator) {
     }
     if (animator) {
         _animNode = animator->Owner()->Handle();
-    } else if (Node* seal = root ? root->FindDeep(Art::Models::SealNode) : nullptr) {
+    } else if (Node* seal = root ? root->FindDeep(ModelNodes::Seal) : nullptr) {
         SealSpin* spin = seal->Get<SealSpin>();
         if (!spin) {
             spin = &seal->Add<SealSpin>();

@@ -415,7 +415,7 @@ void CombatPresenter::BindHero() {
     _ready = false;
 }
 
-Node* CombatPresenter::Give(int hand, const Art::Models::HeldProp* model) {
+Node* CombatPresenter::Give(int hand, const Prefab* model) {
     CharacterRig* rig = _parts.Hero ? _parts.Hero->Rig() : nullptr;
     if (!rig) {
         return nullptr;
@@ -425,8 +425,7 @@ Node* CombatPresenter::Give(int hand, const Art::Models::HeldProp* model) {
         rig->Hold(side, nullptr);
         return nullptr;
     }
-    Node& copy = Art::Models::SpawnProp(_world, *model, nullptr);
-    copy.Name = model->Name;
+    Node& copy = model->Spawn(_world, model->Name(), nullptr);
     rig->Hold(side, &copy);
     Node* parent = copy.Parent();
     glm::vec3 ps = parent ? parent->LossyScale() : glm::vec3(1);
@@ -444,7 +443,7 @@ void CombatPresenter::ArmWeapons() {
     std::string key = _weapon + "#" + std::to_string(_weaponTier);
     if (key != _held || !rig->Held(CharacterRig::Hand::Right)) {
         _held = key;
-        std::shared_ptr<const Art::Models::HeldProp> model = items ? items->Model(_weapon) : nullptr;
+        std::shared_ptr<const Prefab> model = items ? items->Model(_weapon) : nullptr;
         std::shared_ptr<const Engine::Scene::Material> look;
         if (model) {
             look = items->Look(_weapon, _weaponTier);
@@ -461,7 +460,7 @@ void CombatPresenter::ArmWeapons() {
     bool leftEmpty = !rig->Held(CharacterRig::Hand::Left);
     if (_offhand != _strapped || (leftEmpty && !_offhand.empty() && items && items->Model(_offhand))) {
         _strapped = _offhand;
-        std::shared_ptr<const Art::Models::HeldProp> model = items ? items->Model(_offhand) : nullptr;
+        std::shared_ptr<const Prefab> model = items ? items->Model(_offhand) : nullptr;
         HeroView::Strap(Give(1, model.get()));
     }
 }

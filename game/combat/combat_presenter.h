@@ -31,13 +31,10 @@
 #include "game/combat/skill_look.h"
 #include "game/hud/hud_records.h"
 
-namespace Taluma::Art::Models {
-struct HeldProp;
-}
-
 namespace Taluma::Game {
 class CharacterAvatar;
 class ItemCatalog;
+class Prefab;
 } // namespace Taluma::Game
 
 namespace Taluma::Game::Hud {
@@ -222,7 +219,7 @@ private:
     void EnsureTools();
     void BindHero();
     void ArmWeapons();
-    Engine::Scene::Node* Give(int hand, const Art::Models::HeldProp* model);
+    Engine::Scene::Node* Give(int hand, const Prefab* model);
     void ClearField();
     void SyncPlates();
     void ShowDodge();

@@ -8,6 +8,18 @@ namespace Taluma::Game::Combat {
 
 using namespace Engine::Scene;
 
+std::vector<Arena::EnemyModel> EnemyTemplates(World& templates, const EnemyCatalog& enemies) {
+    Node& holder = templates.Create("EnemyTemplates");
+    holder.SetActive(false);
+    std::vector<Arena::EnemyModel> models;
+    for (const EnemyCatalog::Entry& e : enemies.Entries) {
+        if (e.Model) {
+            models.push_back({e.Key, &e.Model->Spawn(templates, e.Key, &holder), nullptr, 1});
+        }
+    }
+    return models;
+}
+
 CombatScene::CombatScene(Engine::Scene::World& world, const CombatSceneArt& art, Hud::CombatHud* hud,
                          float aspect)
     : _world(world), _hud(hud) {

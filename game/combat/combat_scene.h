@@ -26,6 +26,10 @@ struct CombatSceneArt {
     ISoundPlayer* Sound = nullptr;
 };
 
+// Each enemy of the catalogue placed once, in its order, under an inactive "EnemyTemplates" node
+// of the world, for the stage to copy.
+std::vector<Arena::EnemyModel> EnemyTemplates(Engine::Scene::World& templates, const EnemyCatalog& enemies);
+
 class CombatScene {
 public:
     CombatScene(Engine::Scene::World& world, const CombatSceneArt& art, Hud::CombatHud* hud = nullptr,

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/models/enemies.h"
 #include "engine/scene/mesh_renderer.h"
 #include "game/avatar/character_avatar.h"
 
@@ -22,8 +21,8 @@ std::vector<std::string> Keys() {
             keys.push_back(e.Id + "_f");
         }
     }
-    for (const std::string& key : Art::Models::EnemyKeys()) {
-        keys.push_back(key);
+    for (const EnemyCatalog::Entry& e : Enemies().Entries) {
+        keys.push_back(e.Key);
     }
     return keys;
 }
@@ -44,7 +43,9 @@ Node* Spawn(World& world, std::string_view key) {
             }
         }
     }
-    Art::Models::SpawnEnemy(world, key, &root);
+    if (auto enemy = Enemies().Model(key)) {
+        enemy->Spawn(world, std::string(key), &root);
+    }
     return &root;
 }
 

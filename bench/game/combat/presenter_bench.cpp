@@ -6,7 +6,7 @@
 
 #include "art/arena/arena_kits.h"
 #include "art/effects/fx_catalogue.h"
-#include "art/models/enemies.h"
+#include "art/models/catalogs.h"
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/combat_sim.h"
 #include "core/rules/combat/reference_hero.h"
@@ -20,14 +20,9 @@ using namespace Taluma::Core::Combat;
 void PresenterFight(benchmark::State& state) {
     Engine::Scene::World templates;
     Game::Combat::CombatFx fx = Art::Effects::BuildCatalogue(templates);
-    Engine::Scene::Node& holder = templates.Create("EnemyTemplates");
-    holder.SetActive(false);
+    Game::UseModels(Art::Models::Catalogs());
     Game::Combat::CombatSceneArt art;
-    for (const std::string& key : Art::Models::EnemyKeys()) {
-        if (Engine::Scene::Node* n = Art::Models::SpawnEnemy(templates, key, &holder)) {
-            art.Models.push_back({key, n, nullptr, 1});
-        }
-    }
+    art.Models = Game::Combat::EnemyTemplates(templates, Game::Enemies());
     art.Kits = Art::Arena::ArenaKits();
     art.Outfits = &Game::Outfits();
     art.Items = &Game::Items();

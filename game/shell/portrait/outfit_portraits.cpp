@@ -1,7 +1,6 @@
 // Drawing the outfits' portraits from their models.
 #include "game/shell/portrait/outfit_portraits.h"
 
-#include "art/models/figure.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
@@ -94,7 +93,7 @@ OutfitPortraits::Drawn OutfitPortraits::Draw(const std::string& key, const std::
         st.Renderer = std::make_unique<SceneRenderer>();
     }
     auto figure = _catalog.Model(id, female);
-    Node& hero = Art::Models::Spawn(st.Scene, *figure, key);
+    Node& hero = figure->Spawn(st.Scene, key);
     // Standing at ease, as the wardrobe shows him: the first moment of the idle.
     if (auto* animator = hero.Get<Animator>()) {
         animator->Play("Idle", 0);

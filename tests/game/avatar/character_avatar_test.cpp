@@ -2,10 +2,10 @@
 // time; the catalogs resolve ids and tiers as the screens expect.
 #include <gtest/gtest.h>
 
-#include "art/models/outfits.h"
 #include "engine/platform/log.h"
 #include "engine/scene/mesh_renderer.h"
 #include "game/avatar/character_avatar.h"
+#include "tests/support/art_models.h"
 
 using namespace Taluma::Engine::Scene;
 using namespace Taluma::Game;
@@ -13,6 +13,7 @@ using Taluma::Core::Array;
 using Hand = CharacterRig::Hand;
 
 TEST(CharacterAvatar, SwapsOnlyOnChangeKeepsTheGunAndDyes) {
+    Taluma::Testing::UseArtModels();
     World world;
     Node& self = world.Create("avatar");
     auto& avatar = self.Add<CharacterAvatar>();
@@ -20,6 +21,9 @@ TEST(CharacterAvatar, SwapsOnlyOnChangeKeepsTheGunAndDyes) {
     avatar.Show("hunter", false, Array<int32_t>{5, -1, 200, 40});
     Node* first = avatar.Model();
     ASSERT_TRUE(first && avatar.Rig());
+    // The figure's hand sockets are found by the names the game gives them.
+    ASSERT_TRUE(avatar.Rig()->Socket(Hand::Right) && avatar.Rig()->Socket(Hand::Left));
+    EXPECT_EQ(avatar.Rig()->Socket(Hand::Left)->Name, ModelNodes::LeftHandSocket);
     Node& gun = world.Create("Gun");
     avatar.Rig()->Hold(Hand::Right, &gun);
     EXPECT_EQ(gun.Parent(), avatar.Rig()->Socket(Hand::Right));
@@ -64,9 +68,14 @@ TEST(CharacterAvatar, WithoutACatalogItWarnsAndShowsNothing) {
 }
 
 TEST(Catalogs, OutfitsAndItemsResolveAsTheScreensExpect) {
+    Taluma::Testing::UseArtModels();
     const OutfitCatalog& o = Outfits();
     EXPECT_EQ(o.Model("nobody", true), o.Entries.front().Male) << "an unknown outfit shows the first, male";
-    EXPECT_EQ(o.Model("hunter", true), Taluma::Art::Models::OutfitFigure("hunter", true));
+    const auto hunter =
+        std::find_if(o.Entries.begin(), o.Entries.end(), [](auto& e) { return e.Id == "hunter"; });
+    ASSERT_NE(hunter, o.Entries.end());
+    EXPECT_EQ(o.Model("hunter", true), hunter->Female);
+    EXPECT_NE(hunter->Female, hunter->Male);
     EXPECT_EQ(o.Portrait("hunter", true), "portrait_hunter_f");
     EXPECT_EQ(o.Portrait("nobody", false), "");
     EXPECT_FALSE(OutfitCatalog{}.Model("hunter", false));

@@ -10,11 +10,11 @@
 
 #include "art/arena/arena_kits.h"
 #include "art/effects/fx_catalogue.h"
-#include "art/models/enemies.h"
 #include "core/rules/combat/combat_sim.h"
 #include "engine/ui/ui_tree.h"
 #include "game/combat/combat_scene.h"
 #include "game/hud/combat_hud.h"
+#include "tests/support/art_models.h"
 
 namespace Taluma::Testing {
 
@@ -59,17 +59,12 @@ struct FightArt {
     std::vector<Game::Arena::EnemyModel> Models;
 
     FightArt() {
+        UseArtModels();
         Fx = Art::Effects::BuildCatalogue(Templates);
         for (const std::string& key : PresenterSounds()) {
             Fx.Sounds.push_back({key, {}, 1, 0, 0, SfxKind::Hit});
         }
-        Engine::Scene::Node& holder = Templates.Create("EnemyTemplates");
-        holder.SetActive(false);
-        for (const std::string& key : Art::Models::EnemyKeys()) {
-            if (Engine::Scene::Node* n = Art::Models::SpawnEnemy(Templates, key, &holder)) {
-                Models.push_back({key, n, nullptr, 1});
-            }
-        }
+        Models = Game::Combat::EnemyTemplates(Templates, Game::Enemies());
     }
     static FightArt& Shared() {
         static FightArt* art = new FightArt();

@@ -17,6 +17,7 @@
 #include "game/dev/outfit_lab.h"
 #include "game/dev/show_stage.h"
 #include "tests/engine/render/headless_fixture.h"
+#include "tests/support/art_models.h"
 
 using namespace Taluma;
 using namespace Taluma::Engine::Scene;
@@ -28,7 +29,13 @@ std::filesystem::path TempDir(const char* name) {
     return std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
 }
 
-class CloseupTest : public Engine::Testing::GpuTest {};
+class CloseupTest : public Engine::Testing::GpuTest {
+protected:
+    void SetUp() override {
+        Engine::Testing::GpuTest::SetUp();
+        Testing::UseArtModels();
+    }
+};
 
 TEST_F(CloseupTest, ThreeYawsAtTile400MakeA1200By500StripInTheirOrder) {
     World world;
@@ -71,6 +78,7 @@ TEST_F(CloseupTest, ThreeYawsAtTile400MakeA1200By500StripInTheirOrder) {
 }
 
 TEST(OutfitLab, FourCharactersInARowAndTheArmedOneSwingsOnTime) {
+    Taluma::Testing::UseArtModels();
     World world;
     auto& lab = world.Create("Lab").Add<OutfitLabDemo>();
     lab.Catalog = &Game::Outfits();
@@ -102,6 +110,7 @@ TEST(OutfitLab, FourCharactersInARowAndTheArmedOneSwingsOnTime) {
 }
 
 TEST(HeroShowTest, DressesTheHunterUnturned) {
+    Taluma::Testing::UseArtModels();
     World world;
     Node& n = world.Create("Hero");
     n.SetLocalRotation(Euler(0, 77, 0));
@@ -113,6 +122,7 @@ TEST(HeroShowTest, DressesTheHunterUnturned) {
 }
 
 TEST(ModelShelfTest, OutfitsInBothSexesAndTheModelledEnemies) {
+    Taluma::Testing::UseArtModels();
     const auto keys = ModelShelf::Keys();
     for (const char* k : {"hunter_m", "hunter_f", "worker_m", "rat"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), k), keys.end()) << k;

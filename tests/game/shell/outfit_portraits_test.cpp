@@ -8,13 +8,20 @@
 #include "engine/scene/render_texture.h"
 #include "game/shell/portrait/outfit_portraits.h"
 #include "tests/engine/render/headless_fixture.h"
+#include "tests/support/art_models.h"
 
 namespace Taluma::Game::Shell {
 namespace {
 
 using Engine::Render::Image;
 
-class OutfitPortraitsTest : public Engine::Testing::GpuTest {};
+class OutfitPortraitsTest : public Engine::Testing::GpuTest {
+protected:
+    void SetUp() override {
+        Engine::Testing::GpuTest::SetUp();
+        Taluma::Testing::UseArtModels();
+    }
+};
 
 // How many pixels of the picture something was drawn on, and how many of them in a box.
 int Drawn(const Image& p, int x0, int y0, int x1, int y1) {

@@ -23,6 +23,7 @@
 #include "game/shell/portrait/outfit_portraits.h"
 #include "tests/engine/render/headless_fixture.h"
 #include "tests/game/service/service_fixture.h"
+#include "tests/support/art_models.h"
 
 namespace Taluma::Testing {
 
@@ -45,6 +46,7 @@ inline std::shared_ptr<Game::Kit::UiSkin> BakedSkin() {
             ADD_FAILURE() << "no baked sprites: " << error;
         }
         // The outfits' portraits, drawn from their models as the game draws them.
+        UseArtModels();
         Game::Shell::OutfitPortraits::Serve(*s,
                                             std::make_shared<Game::Shell::OutfitPortraits>(Game::Outfits()));
         s->LoadFonts();
