@@ -154,6 +154,7 @@ std::shared_ptr<const AnimationClip> Bake(const Rig& rig, const BeastClip& c, co
 std::shared_ptr<const AnimatorController> BakeBeast(const Rig& rig, const std::vector<BeastClip>& clips,
                                                     const BonePoints& feet, const BonePoints& body) {
     std::vector<std::shared_ptr<const AnimationClip>> baked;
+    baked.reserve(clips.size());
     for (const BeastClip& clip : clips) {
         baked.push_back(Bake(rig, clip, feet, body));
     }

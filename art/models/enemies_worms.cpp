@@ -154,7 +154,8 @@ std::shared_ptr<const BeastFigure> LeechMotherFigure() {
         }
         // Young clinging to her flanks, heads up.
         for (int i = 0; i < 4; ++i) {
-            const SpinePoint& p = spine[size_t(4 + i * 2)];
+            const int at = 4 + 2 * i;
+            const SpinePoint& p = spine[static_cast<size_t>(at)];
             float x = i % 2 == 0 ? 1.0f : -1.0f;
             float rad = radius(p.U);
             vec3 base = p.At + vec3(x * rad * 0.98f, 0, 0);

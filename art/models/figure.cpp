@@ -1,6 +1,7 @@
 // Scene nodes of a humanoid figure.
 #include "art/models/figure.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -64,8 +65,9 @@ std::shared_ptr<const AnimatorController> HumanController(const Skeleton& skelet
     static std::mutex lock;
     static std::map<std::tuple<int, bool, int, int>, std::shared_ptr<const AnimatorController>> made;
     std::scoped_lock guard(lock);
-    auto key = std::make_tuple(int(skeleton.Build.Height * 100 + 0.5f), skeleton.Build.Female,
-                               int(headRoom * 100 + 0.5f), int(skeleton.Build.Stoop * 10));
+    auto key =
+        std::make_tuple(static_cast<int>(std::lround(skeleton.Build.Height * 100)), skeleton.Build.Female,
+                        static_cast<int>(std::lround(headRoom * 100)), int(skeleton.Build.Stoop * 10));
     auto& slot = made[key];
     if (!slot) {
         slot = MakeHumanController(skeleton, headRoom);

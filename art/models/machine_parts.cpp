@@ -47,6 +47,7 @@ void RivetRing(Sculpt& s, vec3 centre, float rx, float rz, int count, float size
 void Pipe(Sculpt& s, const std::vector<vec3>& points, float radius, const Paint& paint,
           std::initializer_list<HumanBone> bones, float sharpness) {
     std::vector<Section> path;
+    path.reserve(points.size());
     for (const vec3& p : points) {
         path.push_back({p, radius, radius});
     }

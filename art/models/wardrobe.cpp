@@ -283,8 +283,8 @@ void AddHat(Sculpt& s, const Hat& hat) {
     glm::mat4 at = At(hp + vec3(0, 0.125f, -0.006f) * h, {hat.Tilt, 0, 0}, vec3(h));
     Paint band = P(hat.Band);
     Mesh m;
-    auto lathe = [&](std::vector<glm::vec2> profile, const Paint& p, int sides = 20, float squash = 1.1f,
-                     int lobes = 0,
+    auto lathe = [&](const std::vector<glm::vec2>& profile, const Paint& p, int sides = 20,
+                     float squash = 1.1f, int lobes = 0,
                      float depth = 0) { Add(m, Lathe(profile, p, sides, squash, lobes, depth)); };
     switch (hat.Style) {
     case HatStyle::TopHat:

@@ -263,6 +263,7 @@ Mesh WormBody(const Rig& r, const WormBones& b, const std::function<float(float)
     bones.push_back(b.Middle);
     bones.insert(bones.end(), b.Fore.begin(), b.Fore.end());
     std::vector<BoneSegment> segs;
+    segs.reserve(bones.size());
     for (int bone : bones) {
         segs.push_back(r.Segment(bone));
     }

@@ -68,8 +68,8 @@ void GameFlow::Subscribe() {
         _subs.push_back(hud->NextPressed.Subscribe([this] { Next(); }));
         _subs.push_back(hud->LeavePressed.Subscribe([this] { ToMap(); }));
         _subs.push_back(hud->LootPressed.Subscribe([this](int uid) { _shell.ShowItemOverFight(uid); }));
-        _subs.push_back(hud->BoostPressed.Subscribe([this](std::string id) { Boost(id); }));
-        _subs.push_back(hud->OutfitPressed.Subscribe([this](std::string id) {
+        _subs.push_back(hud->BoostPressed.Subscribe([this](const std::string& id) { Boost(id); }));
+        _subs.push_back(hud->OutfitPressed.Subscribe([this](const std::string& id) {
             ToMap();
             _shell.ShowWardrobe(id);
         }));
@@ -111,7 +111,7 @@ void GameFlow::Connect() {
         _onReady = _server->Ready.Subscribe([this] { OnReady(); });
         _onNeedCharacter = _server->NeedCharacter.Subscribe([this] { AskForCharacter(nullptr); });
         _onChoose = _server->Choose.Subscribe([this] { ShowCharacters(); });
-        _onFailed = _server->Failed.Subscribe([this](std::string why) {
+        _onFailed = _server->Failed.Subscribe([this](const std::string& why) {
             // A refusal on a live connection ends the reconnect here; a cut one leaves it to
             // the lost connection's own handling.
             if (_net->State() != Net::NetClient::Phase::Closed)
@@ -122,7 +122,7 @@ void GameFlow::Connect() {
         _onClosed = _net->Closed.Subscribe([this] { OnConnectionLost(); });
         _remote = std::make_unique<RemoteCombat>(*_net, *_server, Presenter());
         _fights = _remote.get();
-        _onFightEnded = _remote->Ended.Subscribe([this](FightResult r) { OnEnded(r); });
+        _onFightEnded = _remote->Ended.Subscribe([this](const FightResult& r) { OnEnded(r); });
     }
     _shell.Gate().Show(Loc::T("Łączenie z serwerem…").str());
     _net->Connect();
@@ -162,7 +162,7 @@ void GameFlow::PlayOffline() {
     _localFights = std::make_unique<LocalFights>(
         _combat, *_local, _parts.Seeds ? LocalFights::SeedClock(_parts.Seeds) : LocalFights::UtcTicks);
     _fights = _localFights.get();
-    _onLocalEnded = _localFights->Ended.Subscribe([this](FightResult r) { OnEnded(r); });
+    _onLocalEnded = _localFights->Ended.Subscribe([this](const FightResult& r) { OnEnded(r); });
     _onLocalDress = _local->Changed.Subscribe([this] { Dress(); });
     _shell.Bind(*_game);
     _shell.Gate().Hide();

@@ -9,8 +9,8 @@ namespace {
 
 // Asks for a reply of type T, takes its character when it carries one, then calls done.
 template <class T, class R>
-void MarketAsk(Net::NetClient& net, std::weak_ptr<int> alive, ServerGame& game, R request, DoneWith<T> done,
-               Refused refused) {
+void MarketAsk(Net::NetClient& net, const std::weak_ptr<int>& alive, ServerGame& game, R request,
+               DoneWith<T> done, Refused refused) {
     net.Ask<T>(
         std::move(request),
         [alive, &game, done, refused](T& reply) {

@@ -473,7 +473,7 @@ Service::Refused ForgeView::Refusal() {
     };
 }
 
-void ForgeView::Salvage(std::vector<int32_t> uids, const std::function<std::string(int64_t)>& said) {
+void ForgeView::Salvage(std::vector<int32_t> uids, std::function<std::string(int64_t)> said) {
     _busy = true;
     std::weak_ptr<int> alive = _alive;
     Game()->Salvage(

@@ -46,7 +46,7 @@ private:
     void Move();
     void SalvageOne();
     void SalvageWorse();
-    void Salvage(std::vector<int32_t> uids, const std::function<std::string(int64_t)>& said);
+    void Salvage(std::vector<int32_t> uids, std::function<std::string(int64_t)> said);
     std::string WorseWordNow() const;
     // Clears the busy flag and shows the server's refusal.
     Service::Refused Refusal();
