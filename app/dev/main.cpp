@@ -9,14 +9,19 @@
 
 #include "app/dev/dev_skin.h"
 #include "app/dev/model_tools.h"
+#include "art/arena/arena_kits.h"
 #include "art/models/catalogs.h"
+#include "art/models/enemies.h"
 #include "core/text/loc.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/window.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/gpu.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
 #include "engine/ui/ui_tree.h"
 #include "game/dev/hud_capture.h"
+#include "game/dev/hud_demo_arena.h"
 #include "game/dev/hud_demo_driver.h"
 #include "game/dev/hud_scenes.h"
 #include "game/dev/ui_audit.h"
@@ -57,7 +62,27 @@ bool Writable(const fs::path& folder) {
     return true;
 }
 
-int HudDemo(Tools& tools, int frames) {
+// The demo's enemies on the arena, in the order of the fake fight's: an acolyte on the left, the
+// elite rat in front, an acolyte on the right.
+std::vector<Game::Arena::EnemySpawn> DemoEnemies(Engine::Scene::World& world) {
+    Engine::Scene::Node& holder = world.Create("EnemyTemplates");
+    holder.SetActive(false);
+    std::vector<Game::Arena::EnemySpawn> spawns;
+    const std::pair<const char*, int> line[] = {{"cultist", 1}, {"rat", 0}, {"cultist", 2}};
+    for (const auto& [key, slot] : line) {
+        spawns.push_back({.Template = Art::Models::SpawnEnemy(world, key, &holder), .Slot = slot});
+    }
+    return spawns;
+}
+
+float AspectOf(const Engine::PixelRect& view) {
+    return view.Height > 0 ? static_cast<float>(view.Width) / static_cast<float>(view.Height) : 9.0f / 16;
+}
+
+int HudDemo(Tools& tools, int frames, const fs::path& shot) {
+    Engine::Scene::World world;
+    Game::Dev::HudDemoArena arena(world, Art::Arena::ArenaKits(), DemoEnemies(world));
+    Engine::Scene::SceneRenderer renderer;
     Engine::Ui::UiTree ui;
     Game::Hud::CombatHud hud(ui);
     hud.Skin = tools.Skin;
@@ -65,6 +90,14 @@ int HudDemo(Tools& tools, int frames) {
     Engine::SystemClock clock;
     Engine::FrameLoop loop(clock);
     Engine::Window& window = *tools.Window;
+    float aspect = 0;
+    // The plates follow the models as the window's shape frames them.
+    auto follow = [&](float a) {
+        if (a != aspect) {
+            aspect = a;
+            driver.FollowBodies(arena.Bodies(), arena.Camera().Owner()->Handle(), aspect);
+        }
+    };
     bool quit = false;
     auto input = loop.OnInput.Subscribe([&](const Engine::InputQueue& q, const Engine::FrameTime& t) {
         ui.SetScreen(window.Viewport());
@@ -84,6 +117,8 @@ int HudDemo(Tools& tools, int frames) {
             showcase = false;
             driver.Showcase();
         }
+        follow(AspectOf(window.Viewport()));
+        world.Step(static_cast<float>(t.Delta));
         driver.Step(static_cast<float>(t.Delta));
         ui.Update(t.RealDelta);
     });
@@ -92,8 +127,12 @@ int HudDemo(Tools& tools, int frames) {
         hud.LateUpdate(t.RealDelta);
     });
     auto draw = loop.OnDraw.Subscribe([&](const Engine::FrameTime&) {
-        Engine::Render::Gpu::BindScreen(window.PixelSize(), window.Viewport());
+        const auto pixels = window.PixelSize();
+        const auto view = window.Viewport();
+        Engine::Render::Gpu::BindScreen(pixels, view);
         Engine::Render::Gpu::Clear({0.08f, 0.067f, 0.063f, 1});
+        renderer.RenderToScreen(world, arena.Camera(), pixels, view);
+        Engine::Render::Gpu::BindScreen(pixels, view);
         ui.Draw(*tools.Batch);
         window.Present();
     });
@@ -103,6 +142,17 @@ int HudDemo(Tools& tools, int frames) {
         window.Pump(q);
         loop.Step(q);
         loop.Draw();
+    }
+    if (!shot.empty()) {
+        // The last frame at the HUD's reference size, the HUD over the arena.
+        Engine::Scene::Camera& cam = arena.Camera();
+        cam.Target = std::make_shared<Engine::Scene::RenderTexture>(1080, 1920);
+        renderer.Render(world, cam);
+        const Engine::Render::Image scene = cam.Target->ReadPixels();
+        cam.Target = nullptr;
+        follow(1080.0f / 1920);
+        Game::Dev::HudCapture::CaptureOver(hud, *tools.Batch, shot, scene, [&] { driver.UpdateAnchors(); });
+        std::cout << shot.string() << "\n";
     }
     return 0;
 }
@@ -190,6 +240,8 @@ int main(int argc, char** argv) {
     auto* demo = app.add_subcommand("hud-demo", "the fight interface over a fake fight, in a window");
     int frames = 0;
     demo->add_option("--frames", frames, "stop after this many frames (0: run until closed)");
+    std::string demoShot;
+    demo->add_option("--shot", demoShot, "save the last frame, the HUD over the arena, as a picture");
 
     auto* capture =
         app.add_subcommand("capture-hud", "write pictures of the fight interface in both languages");
@@ -247,7 +299,7 @@ int main(int argc, char** argv) {
         }
         if (demo->parsed()) {
             Tools tools(manifest, false);
-            return HudDemo(tools, frames);
+            return HudDemo(tools, frames, demoShot);
         }
         if (lineup->parsed() || hero->parsed()) {
             auto window = Engine::Window::Open({.Title = "Taluma dev"});

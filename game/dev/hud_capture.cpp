@@ -117,10 +117,23 @@ std::filesystem::path Capture(Hud::CombatHud& hud, Engine::Render::Batch2D& batc
         }
         scenePixels = target.ReadPixels();
     }
+    return CaptureOver(hud, batch, path, scenePixels);
+}
+
+std::filesystem::path CaptureOver(Hud::CombatHud& hud, Engine::Render::Batch2D& batch,
+                                  const std::filesystem::path& path, const Engine::Render::Image& scene,
+                                  const std::function<void()>& before) {
+    Engine::Ui::UiTree& tree = hud.Tree();
+    ScreenGuard guard{tree, tree.Screen()};
+    tree.SetScreen({0, 0, scene.Width(), scene.Height()});
+    if (before) {
+        before();
+    }
     hud.Redraw(0.016);
     tree.ApplyLayout();
-    Engine::Render::Image hudPixels = Engine::Ui::CaptureCanvas(tree, batch, {width, height}, {0, 0, 0, 0});
-    Write(Compose(hudPixels, scenePixels), path);
+    Engine::Render::Image hudPixels =
+        Engine::Ui::CaptureCanvas(tree, batch, {scene.Width(), scene.Height()}, {0, 0, 0, 0});
+    Write(Compose(hudPixels, scene), path);
     return path;
 }
 

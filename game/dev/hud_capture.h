@@ -35,6 +35,12 @@ std::filesystem::path Capture(Hud::CombatHud& hud, Engine::Render::Batch2D& batc
                               const std::filesystem::path& path, int width, int height,
                               const std::function<void()>& before = {}, const SceneDraw& scene = {});
 
+// The HUD laid over a picture of the scene taken at the HUD's size; `before` runs before the
+// HUD is stepped. Returns the path; throws when the file cannot be written.
+std::filesystem::path CaptureOver(Hud::CombatHud& hud, Engine::Render::Batch2D& batch,
+                                  const std::filesystem::path& path, const Engine::Render::Image& scene,
+                                  const std::function<void()>& before = {});
+
 // One interface tree alone over the dark backdrop.
 std::filesystem::path CaptureCanvas(Engine::Ui::UiTree& tree, Engine::Render::Batch2D& batch,
                                     const std::filesystem::path& path, int width, int height,

@@ -4,9 +4,13 @@
 
 #include "engine/render/image.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/primitives.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "game/arena/arena_layout.h"
 #include "game/dev/hud_capture.h"
+#include "game/dev/hud_demo_arena.h"
 #include "game/dev/hud_demo_driver.h"
 #include "game/dev/ui_audit.h"
 #include "game/hud/floating_texts.h"
@@ -232,6 +236,37 @@ TEST_F(DriverTest, PlatesFollowTheEnemyModelsAndStayWithoutThem) {
     world.Destroy(rat);
     D->Step(0.016f);
     EXPECT_EQ(s.Enemies[1].Anchor, last);
+}
+
+TEST_F(DriverTest, TheDemoArenaPlacesTheModelsAndThePlatesRideOverThem) {
+    Engine::Scene::World world;
+    // A two-metre post as the enemy's model, and one that brings its own plate anchor.
+    Engine::Scene::Node& shelf = world.Create("Templates");
+    shelf.SetActive(false);
+    Engine::Scene::Node& post = world.Create("Post", &shelf);
+    Engine::Scene::Node& body = world.Create("Body", &post);
+    body.SetLocal({0, 1, 0}, glm::quat(1, 0, 0, 0), {0.5f, 2, 0.5f});
+    auto& mesh = body.Add<Engine::Scene::MeshRenderer>();
+    mesh.Mesh = Engine::Scene::Primitives::Box();
+    Engine::Scene::Node& marked = world.Instantiate(post, &shelf);
+    world.Create("PlateAnchor", &marked).SetLocalPosition({0, 3, 0});
+    Dev::HudDemoArena arena(world, {}, {{.Template = &post, .Slot = 1}, {.Template = &marked, .Slot = 0}});
+
+    const auto bodies = arena.Bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0].Get()->Position(), Arena::ArenaLayout::EnemySlots[1]);
+    Engine::Scene::Node* made = bodies[0].Get()->FindDeep("PlateAnchor");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NEAR(made->Position().y, 2, 0.01);                                     // the top of the post
+    EXPECT_NEAR(bodies[1].Get()->FindDeep("PlateAnchor")->Position().y, 3, 1e-5); // its own kept
+
+    const float aspect = 9.0f / 16;
+    D->FollowBodies(bodies, arena.Camera().Owner()->Handle(), aspect);
+    const auto& s = D->State();
+    const glm::vec3 top = arena.Camera().WorldToViewport(made->Position(), aspect);
+    EXPECT_NEAR(s.Enemies[0].Anchor.x, top.x, 1e-5);
+    EXPECT_LT(s.Enemies[0].Anchor.x, s.Enemies[1].Anchor.x); // the left slot, left of the front one
+    EXPECT_GT(s.Enemies[0].Anchor.y, s.Enemies[0].Body.y);
 }
 
 TEST_F(DriverTest, CapturesKeepTheLayoutAtDoubleSize) {
