@@ -69,14 +69,34 @@ vec4 Sample(vec2 uv) {
     if (vSlot == 2) return textureGrad(uTex2, uv, dx, dy);
     return textureGrad(uTex3, uv, dx, dy);
 }
+float FieldTexels(vec2 du, vec2 dv) {
+    vec2 size;
+    if (vSlot == 0) size = vec2(textureSize(uTex0, 0));
+    else if (vSlot == 1) size = vec2(textureSize(uTex1, 0));
+    else if (vSlot == 2) size = vec2(textureSize(uTex2, 0));
+    else size = vec2(textureSize(uTex3, 0));
+    return max(length(du * size), length(dv * size));
+}
 void main() {
     vec4 c;
     vec4 texel = Sample(vUv);
+    vec2 du = dFdx(vUv);
+    vec2 dv = dFdy(vUv);
     if (vFlags.x > 0.5) {
         // Distance field: 0.5 on the outline; the ramp is about a pixel wide on screen.
         float d = texel.r;
         float w = max(fwidth(d) * 0.7, 1.0 / 255.0) + vEdge.y;
-        c = vec4(vColor.rgb, vColor.a * smoothstep(vEdge.x - w, vEdge.x + w, d));
+        float a = smoothstep(vEdge.x - w, vEdge.x + w, d);
+        // Drawn far smaller than its field, one sample a pixel can fall between the texels of
+        // a thin stroke (the bar of a "+" vanishes): four more across the pixel keep its share.
+        if (FieldTexels(du, dv) > 2.0) {
+            a += smoothstep(vEdge.x - w, vEdge.x + w, Sample(vUv + du * -0.125 + dv * -0.375).r);
+            a += smoothstep(vEdge.x - w, vEdge.x + w, Sample(vUv + du * 0.375 + dv * -0.125).r);
+            a += smoothstep(vEdge.x - w, vEdge.x + w, Sample(vUv + du * 0.125 + dv * 0.375).r);
+            a += smoothstep(vEdge.x - w, vEdge.x + w, Sample(vUv + du * -0.375 + dv * 0.125).r);
+            a *= 0.2;
+        }
+        c = vec4(vColor.rgb, vColor.a * a);
     } else {
         c = texel * vColor;
     }

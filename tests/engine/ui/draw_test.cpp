@@ -201,3 +201,35 @@ TEST_F(DrawTest, AScreenIsAFewDrawCallsAndLabelsAreNotLaidOutAgain) {
     EXPECT_EQ(labels[3]->LayoutCount(), 2);
     EXPECT_EQ(labels[4]->LayoutCount(), 1);
 }
+
+TEST_F(DrawTest, SmallTextKeepsItsInkWhereverItFallsOnThePixels) {
+    // A "+" of 9 to 13 pixels, drawn from a field made at 64, moved across one pixel in tenths:
+    // a thin stroke must not vanish at some places (the bar of a "+" read as a "-"), so the ink
+    // it lays stays about the same at every place.
+    for (float size : {90.0f, 110.0f, 130.0f}) {
+        double least = 1e18, most = 0;
+        for (int phase = 0; phase < 10; ++phase) {
+            if (!Ui.Root().Children().empty()) {
+                Ui.Destroy(*Ui.Root().Children().front());
+            }
+            Node& text = Ui.Create("Plus", Ui.Root());
+            text.Size = {600, 300};
+            text.Pos = {static_cast<float>(phase), static_cast<float>(phase) * 0.7f};
+            Label& label = text.AddLabel();
+            label.Text = "+";
+            label.Style.Font = Testing::BodyFont();
+            label.Style.Size = size;
+            Ui.EndFrame();
+            const Render::Image shot = Shoot();
+            double ink = 0;
+            for (int y = 0; y < shot.Height(); ++y) {
+                for (int x = 0; x < shot.Width(); ++x) {
+                    ink += shot.At(x, y).R;
+                }
+            }
+            least = std::min(least, ink);
+            most = std::max(most, ink);
+        }
+        EXPECT_GE(least, most * 0.6) << size; // a lost stroke leaves under half at some places
+    }
+}
