@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/scene/mesh_renderer.h"
+#include "engine/scene/static_batch.h"
 #include "engine/scene/world.h"
 #include "game/arena/arena_builder.h"
 #include "game/arena/arena_layout.h"
@@ -77,6 +78,9 @@ ArenaInstance& ArenaStage::Build(std::string_view arenaId, std::optional<std::st
     }
     ArenaInstance& arena = ArenaBuilder::Build(kit, def, self);
     _root = arena.Owner()->Handle();
+    if (MergeStatic) {
+        CombineStatic(world, *arena.Owner());
+    }
     for (size_t j = 0; j < Enemies.size(); ++j) {
         const EnemySpawn& e = Enemies[j];
         if (!e.Template) {

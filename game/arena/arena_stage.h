@@ -43,6 +43,9 @@ public:
     std::vector<EnemyModel> Models;
     // The scene's main camera, framed by every build; may be null.
     Engine::Scene::Camera* MainCamera = nullptr;
+    // After each build the arena's pieces, which never move, are merged into a mesh per look
+    // before any model is placed: a fight then draws the arena in a few calls a pass.
+    bool MergeStatic = false;
 
     ArenaInstance* Arena() const;
     const std::vector<Engine::Scene::NodeHandle>& Placed() const { return _placed; }

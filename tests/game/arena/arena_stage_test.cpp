@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "art/arena/arena_kits.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/primitives.h"
 #include "engine/scene/world.h"
 #include "game/arena/arena_layout.h"
 #include "game/arena/arena_stage.h"
@@ -71,4 +73,45 @@ TEST(ArenaStage, EnemiesAndModelsOnTheSlots) {
     // Turned to face the hero: its forward points back down the lane.
     EXPECT_LT((elite->LocalRotation() * glm::vec3(0, 0, 1)).z, -0.99f);
     EXPECT_EQ(ArenaLayout::FacingHero(ArenaLayout::Hero), glm::quat(1, 0, 0, 0));
+}
+
+namespace {
+// Counts the drawn renderers under a node and their triangles.
+std::pair<size_t, size_t> Drawn(const Node& root) {
+    size_t renderers = 0, triangles = 0;
+    for (const MeshRenderer* r : root.GetInChildren<MeshRenderer>()) {
+        if (r->Enabled && r->Mesh) {
+            ++renderers;
+            triangles += r->Mesh->TriangleCount();
+        }
+    }
+    return {renderers, triangles};
+}
+} // namespace
+
+TEST(ArenaStage, MergedPiecesKeepEveryTriangleInFewerRenderersAndLeaveTheModels) {
+    World world;
+    Node& library = world.Create("Library");
+    library.SetActive(false);
+    Node& rat = world.Create("Rat", &library);
+    rat.Add<MeshRenderer>().Mesh = std::make_shared<Mesh>(Primitives::MakeSphere(0.3f, 8, 8));
+    const auto build = [&](bool merge) {
+        Node& node = world.Create("Stage");
+        auto& stage = node.Add<ArenaStage>();
+        stage.Kit = Art::Arena::CityNightKit();
+        stage.MergeStatic = merge;
+        stage.Enemies = {{&rat, 0}};
+        stage.Build("1-7");
+        return &stage;
+    };
+    ArenaStage* apart = build(false);
+    ArenaStage* merged = build(true);
+    const auto [pieces, triangles] = Drawn(*apart->Arena()->Owner());
+    const auto [batches, mergedTriangles] = Drawn(*merged->Arena()->Owner());
+    EXPECT_EQ(mergedTriangles, triangles);
+    EXPECT_LT(batches * 3, pieces);
+    // The model placed after the merge is still its own renderer, free to move.
+    Node* model = merged->Placed().at(0).Get();
+    EXPECT_TRUE(model->Get<MeshRenderer>()->Enabled);
+    EXPECT_EQ(model->Parent(), merged->Arena()->Owner());
 }
