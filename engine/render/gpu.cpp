@@ -19,6 +19,16 @@ void Viewport(int x, int y, int width, int height) {
     glViewport(x, y, width, height);
 }
 
+void Finish() {
+    glFinish();
+}
+
+std::string RendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(name ? name : "?") + " \xC2\xB7 " + (version ? version : "?");
+}
+
 void Clear(glm::vec4 c, bool depth) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(c.r, c.g, c.b, c.a);

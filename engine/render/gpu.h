@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/platform/screen.h"
 
@@ -29,6 +30,12 @@ void SetDepth(bool test, bool write);
 void SetCull(Cull cull);
 // Scissor in the bound target's pixels from the lower left; a zero size turns it off.
 void SetScissor(int x, int y, int width, int height);
+
+// Waits until everything issued so far is drawn (timing a frame on a renderer that draws
+// after the calls return).
+void Finish();
+// The renderer and version strings of the current context ("llvmpipe (LLVM 15...) · OpenGL ES 3.2...").
+std::string RendererName();
 
 // Draw calls issued since the last reset, counted by every draw helper of the engine.
 std::int64_t DrawCalls();

@@ -1,0 +1,471 @@
+// The whole game's figures, run headless and offline on a hand-driven clock: our CPU time for a
+// frame of a five-enemy fight and of the idle map, the draw calls of a fight and of the shell's
+// screens, a press on a stage to its briefing, a start to the map, a fight drawn at 540 x 960,
+// and the memory after 50 more fights.
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "app/game/game_app.h"
+#include "core/rules/combat/campaign.h"
+#include "core/rules/combat/reference_hero.h"
+#include "core/rules/game/alchemy.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/settings.h"
+#include "engine/render/batch2d.h"
+#include "engine/render/gpu.h"
+#include "engine/scene/draw_list.h"
+#include "engine/scene/effect_geometry.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_tree.h"
+#include "game/combat/combat_scene.h"
+#include "game/flow/game_flow.h"
+#include "game/flow/local_combat.h"
+#include "game/hud/combat_hud.h"
+#include "game/service/local_game.h"
+#include "game/service/local_save.h"
+#include "game/service/safe_prefs.h"
+#include "game/shell/frame/shell_types.h"
+#include "game/shell/frame/shell_ui.h"
+#include "game/shell/portrait/hero_portrait.h"
+#include "tests/engine/platform/fake_keyring.h"
+
+namespace {
+
+using namespace Taluma;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double Frame = 1.0 / 60;
+
+// Seconds of CPU this thread has used: our frame's own work, free of what other programs on a
+// busy machine take from the wall clock (the software renderer's threads are not counted; the
+// GL calls this thread makes are).
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Resident memory of this process in megabytes.
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+// The first campaign stage with a wave of five enemies.
+int32_t FiveEnemyStage() {
+    for (int32_t s = 1; s <= 120; ++s) {
+        for (const auto& wave : Core::Combat::Campaign::Stage(s).Waves) {
+            if (wave.Enemies.size() >= 5) {
+                return s;
+            }
+        }
+    }
+    return 1;
+}
+
+// The game over a data folder of its own, with a local hunter who may enter the stage.
+class Played {
+public:
+    explicit Played(int32_t openStage, int width = 540, int height = 960)
+        : _folder(fs::temp_directory_path() / ("taluma-bench-" + std::to_string(::getpid()))) {
+        fs::remove_all(_folder);
+        Prepare(openStage);
+        App::GameSetup setup;
+        setup.Options.Offline = true;
+        setup.Options.DataDir = _folder;
+        setup.Window = {.Headless = true, .Width = width, .Height = height};
+        setup.Keyring = std::make_unique<Engine::Testing::FakeKeyring>(_keys);
+        setup.Sound = false;
+        setup.Seed = 7;
+        setup.Language = "pl";
+        _app = std::make_unique<App::GameApp>(std::move(setup), _clock);
+    }
+    ~Played() {
+        _app->Leave();
+        _app.reset();
+        std::error_code ec;
+        fs::remove_all(_folder, ec);
+    }
+
+    App::GameApp& App() { return *_app; }
+    const Core::Game::CharacterState& Hero() const { return _hero; }
+    void Step(double dt = Frame) {
+        _clock.Advance(dt);
+        _app->Step({});
+    }
+    // Steps until the condition holds; false when it did not within the frames.
+    bool StepUntil(const std::function<bool()>& done, int frames, double dt = Frame) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            Step(dt);
+        }
+        return done();
+    }
+    bool OnMap() {
+        return _app->Shell().Enabled() && _app->Shell().Tab() == Taluma::Game::Shell::ShellTab::Map &&
+               !_app->Flow().ShowingCombat();
+    }
+    const Taluma::Game::Hud::HudState* Hud() { return _app->Hud().State.get(); }
+    // A press on the stage and its briefing, with the forecast written in.
+    bool Brief(int32_t stage) {
+        _app->Flow().Enter(stage);
+        return StepUntil([this] { return Hud() && Hud()->Intro && Hud()->Intro->WinChance >= 0; }, 600);
+    }
+    // The briefing's fight button, then frames until five enemies stand on the field.
+    bool Fight(int32_t stage, size_t enemies) {
+        if (!Brief(stage)) {
+            return false;
+        }
+        _app->Flow().Fight();
+        return StepUntil([&] { return Hud() && Hud()->Enemies.size() >= enemies; }, 3600);
+    }
+
+private:
+    // A hunter at the stage's level who has cleared the stages before it.
+    void Prepare(int32_t openStage) {
+        auto settings = Engine::Settings::Open(_folder);
+        Core::Game::CharacterState& hero = _hero;
+        hero.Name = "Łowca";
+        hero.Level = Core::Combat::Campaign::Stage(openStage).PlayerLevel;
+        hero.HighestStage = openStage - 1;
+        Taluma::Game::Service::SafePrefs::SetString(
+            settings.get(), Taluma::Game::Service::LocalGame::Key,
+            Taluma::Game::Service::LocalSave::Write(hero, Core::Items::WeaponPath::Firearm));
+        settings->Save();
+    }
+
+    fs::path _folder;
+    Core::Game::CharacterState _hero;
+    Engine::Testing::FakeKeyringState _keys;
+    Engine::ManualClock _clock;
+    std::unique_ptr<App::GameApp> _app;
+};
+
+// One timed frame: the update of every part and the building of the frame's draw lists (the
+// camera's list of the scene with its effect geometry in a fight, and the interface's vertices
+// handed to the batch). The time is this thread's CPU; the wall time is added to `wall`. What
+// was handed to the GPU is drawn before the next frame, outside the timing.
+class FrameTimer {
+public:
+    void Frame(benchmark::State& state, Played& game, bool fight) {
+        App::GameApp& app = game.App();
+        const auto start = Clock::now();
+        const double cpu = ThreadSeconds();
+        game.Step();
+        if (fight) {
+            _list.Build(app.World(), app.Fight().MainCamera(), 540.0f / 960.0f);
+            benchmark::DoNotOptimize(_effects.Build(_list));
+            app.FightTree().Draw(_batch);
+        } else {
+            app.ShellTree().Draw(_batch);
+        }
+        state.SetIterationTime(ThreadSeconds() - cpu);
+        _wall += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        Engine::Render::Gpu::Finish();
+    }
+    double WallMs(const benchmark::State& state) const {
+        return _wall / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    }
+
+private:
+    Engine::Scene::DrawList _list;
+    Engine::Scene::EffectGeometry _effects;
+    Engine::Render::Batch2D _batch;
+    double _wall = 0;
+};
+
+// This thread's CPU for a frame with five enemies on the field: between such frames the fight
+// goes on untimed, and a fight that has fewer left is started again.
+void GameFightFrame(benchmark::State& state) {
+    const int32_t stage = FiveEnemyStage();
+    Played game(stage);
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
+        state.SkipWithError("the fight of five did not start");
+        return;
+    }
+    FrameTimer timer;
+    int restarts = 0;
+    for (auto _ : state) {
+        while (game.Hud()->Enemies.size() < 5) {
+            game.App().Flow().ToMap();
+            if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
+                state.SkipWithError("the fight of five did not start again");
+                return;
+            }
+            ++restarts;
+        }
+        timer.Frame(state, game, true);
+    }
+    state.counters["stage"] = stage;
+    state.counters["restarts"] = restarts;
+    state.counters["wall_ms"] = timer.WallMs(state);
+}
+BENCHMARK(GameFightFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
+// This thread's CPU for a frame of the map with nothing pressed.
+void GameMapFrame(benchmark::State& state) {
+    Played game(1);
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
+        state.SkipWithError("the map did not show");
+        return;
+    }
+    game.StepUntil([] { return false; }, 120); // the map's opening is over
+    FrameTimer timer;
+    for (auto _ : state) {
+        timer.Frame(state, game, false);
+    }
+    state.counters["wall_ms"] = timer.WallMs(state);
+}
+BENCHMARK(GameMapFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
+
+// The share of a map frame that is the top bar's live head picture: the hero's model drawn into
+// its texture, which a software renderer does on this thread.
+void GameHeadPortrait(benchmark::State& state) {
+    Played game(1);
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
+        state.SkipWithError("the map did not show");
+        return;
+    }
+    Taluma::Game::Shell::HeroPortrait portrait(game.App().World(), game.App().Renderer());
+    portrait.SetHero(game.App().Fight().Avatar().Owner());
+    portrait.Render(false, true);
+    for (auto _ : state) {
+        const double cpu = ThreadSeconds();
+        portrait.Render(false, true);
+        state.SetIterationTime(ThreadSeconds() - cpu);
+        Engine::Render::Gpu::Finish();
+    }
+}
+BENCHMARK(GameHeadPortrait)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
+// Draw calls of one drawn frame, counted by every draw helper.
+int64_t DrawCalls(Played& game) {
+    Engine::Render::Gpu::ResetDrawCalls();
+    game.App().Draw();
+    return Engine::Render::Gpu::DrawCalls();
+}
+
+void GameDrawCalls(benchmark::State& state) {
+    const int32_t stage = FiveEnemyStage();
+    Played game(stage);
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
+        state.SkipWithError("the map did not show");
+        return;
+    }
+    auto& shell = game.App().Shell();
+    // Each shell screen, opened and settled; the most of them is the figure.
+    const std::pair<const char*, std::function<void()>> screens[] = {
+        {"map", [] {}},
+        {"bag", [&] { shell.ShowBag(); }},
+        {"stats", [&] { shell.ShowStats(); }},
+        {"sheet", [&] { shell.ShowSheet(true, ""); }},
+        {"skills", [&] { shell.ShowSkills(Core::Items::WeaponPath::Firearm); }},
+        {"tree", [&] { shell.ShowTree(Core::Items::WeaponPath::Firearm); }},
+        {"wardrobe", [&] { shell.ShowWardrobe(); }},
+        {"rift", [&] { shell.ShowRift(); }},
+        {"settings", [&] { shell.ShowSettings(true); }},
+        {"help", [&] { shell.ShowHelp(true); }},
+    };
+    int64_t most = 0;
+    for (auto _ : state) {
+        for (const auto& [name, open] : screens) {
+            open();
+            game.StepUntil([] { return false; }, 90);
+            const int64_t calls = DrawCalls(game);
+            state.counters[std::string("shell_") + name] = static_cast<double>(calls);
+            most = std::max(most, calls);
+            shell.Back();
+            game.StepUntil([] { return false; }, 60);
+        }
+    }
+    state.counters["shell_most"] = static_cast<double>(most);
+    if (!game.Fight(stage, 5)) {
+        state.SkipWithError("the fight of five did not start");
+        return;
+    }
+    game.StepUntil([] { return false; }, 60);
+    const int64_t fight = DrawCalls(game);
+    state.counters["fight"] = static_cast<double>(fight);
+    const auto& stats = game.App().Renderer().Stats();
+    const auto& drawn = game.App().Renderer().LastList();
+    state.counters["fight_scene"] = stats.DrawCalls;
+    state.counters["fight_shadow_maps"] = stats.ShadowMaps;
+    state.counters["fight_casters"] = static_cast<double>(drawn.Casters.size());
+    state.counters["fight_opaque"] = static_cast<double>(drawn.Opaque.size());
+    state.counters["fight_transparent"] = static_cast<double>(drawn.Transparent.size());
+    state.counters["fight_effects"] = static_cast<double>(drawn.Particles.size() + drawn.Trails.size());
+}
+BENCHMARK(GameDrawCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void GameStageToBriefing(benchmark::State& state) {
+    const auto stage = static_cast<int32_t>(state.range(0));
+    Played game(stage);
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
+        state.SkipWithError("the map did not show");
+        return;
+    }
+    int frames = 0;
+    float chance = -1;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        game.App().Flow().Enter(stage);
+        int n = 0;
+        while (!(game.Hud() && game.Hud()->Intro && game.Hud()->Intro->WinChance >= 0) && n < 600) {
+            game.Step();
+            ++n;
+        }
+        // Offline the card offers no elixir; online the flow weighs them with forecasts of
+        // their own, which this adds.
+        if (game.Hud() && game.Hud()->Intro) {
+            benchmark::DoNotOptimize(Core::Game::Alchemy::Advise(
+                game.Hero(), Core::Combat::Campaign::Stage(stage),
+                Core::Combat::HeroBuilder::Reference(game.Hero().Level, Core::Items::WeaponPath::Firearm),
+                game.Hud()->Intro->WinChance, Taluma::Game::Flow::LocalCombat::ForecastRuns));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        frames += n;
+        chance = game.Hud() && game.Hud()->Intro ? game.Hud()->Intro->WinChance : -1;
+        state.PauseTiming();
+        game.App().Flow().ToMap();
+        game.StepUntil([&] { return game.OnMap(); }, 600);
+        game.StepUntil([] { return false; }, 30);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["chance"] = chance;
+}
+// A first elite stage with a wave of five, and the last boss.
+BENCHMARK(GameStageToBriefing)
+    ->Arg(21)
+    ->Arg(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+
+// From nothing to the map: the window, the art, the flow and the offline hero.
+void GameStartToMap(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Played game(1);
+        int n = 0;
+        while (!game.OnMap() && n < 600) {
+            game.Step();
+            ++n;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        frames += n;
+    }
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(GameStartToMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The share of a start that is the GL context and the shader programs: a window, the scene's and
+// the interface's renderers, and one frame of each drawn.
+void GameStartShaders(benchmark::State& state) {
+    for (auto _ : state) {
+        auto window = Engine::Window::Open({.Headless = true, .Width = 64, .Height = 64});
+        Engine::Scene::World world;
+        Engine::Scene::Node& eye = world.Create("Camera");
+        auto& camera = eye.Add<Engine::Scene::Camera>();
+        camera.Target = std::make_shared<Engine::Scene::RenderTexture>(64, 64);
+        Engine::Scene::SceneRenderer renderer;
+        renderer.Render(world, camera);
+        Engine::Render::Batch2D batch;
+        batch.Begin({64, 64});
+        batch.End();
+        Engine::Render::Gpu::Finish();
+    }
+}
+BENCHMARK(GameStartShaders)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A fight at 540 x 960 drawn every frame, waiting for each picture.
+void GameFightDrawn(benchmark::State& state) {
+    const int32_t stage = FiveEnemyStage();
+    Played game(stage);
+    benchmark::AddCustomContext("gl", Engine::Render::Gpu::RendererName());
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
+        state.SkipWithError("the fight of five did not start");
+        return;
+    }
+    for (auto _ : state) {
+        game.Step();
+        game.App().Draw();
+        Engine::Render::Gpu::Finish();
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["MB"] = ResidentMb();
+}
+BENCHMARK(GameFightDrawn)->Unit(benchmark::kMillisecond)->Iterations(120)->UseRealTime();
+
+// Fights played to their end one after another, a frame drawn every half second: the memory
+// after the first fight, after ten more and after fifty more.
+void GameMemoryOverFights(benchmark::State& state) {
+    const int32_t stage = FiveEnemyStage();
+    Played game(stage);
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
+        state.SkipWithError("the map did not show");
+        return;
+    }
+    auto fight = [&] {
+        if (!game.Fight(stage, 1)) {
+            return false;
+        }
+        // A tick a frame; the fight's own limit ends it at the latest.
+        for (int frame = 0; frame < 20000 && !(game.Hud() && game.Hud()->Result); ++frame) {
+            game.Step(0.1);
+            if (frame % 5 == 0) {
+                game.App().Draw();
+            }
+        }
+        game.StepUntil([] { return false; }, 30);
+        game.App().Draw();
+        game.App().Flow().ToMap();
+        return game.StepUntil([&] { return game.OnMap(); }, 600);
+    };
+    int played = 0;
+    for (auto _ : state) {
+        if (!fight()) {
+            state.SkipWithError("a fight did not end on the map");
+            return;
+        }
+        state.counters["MB_first"] = ResidentMb();
+        for (int i = 1; i <= 50; ++i) {
+            if (!fight()) {
+                state.SkipWithError("a fight did not end on the map");
+                return;
+            }
+            ++played;
+            if (i == 10) {
+                state.counters["MB_after_10"] = ResidentMb();
+            }
+        }
+        state.counters["MB_after_50"] = ResidentMb();
+    }
+    state.counters["fights"] = played;
+}
+BENCHMARK(GameMemoryOverFights)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
