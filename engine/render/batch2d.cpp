@@ -89,7 +89,7 @@ void main() {
         float a = smoothstep(vEdge.x - w, vEdge.x + w, d);
         // Drawn far smaller than its field, one sample a pixel can fall between the texels of
         // a thin stroke (the bar of a "+" vanishes): four more across the pixel keep its share.
-        if (FieldTexels(du, dv) > 2.0) {
+        if (FieldTexels(du, dv) > 3.0) {
             a += smoothstep(vEdge.x - w, vEdge.x + w, Sample(vUv + du * -0.125 + dv * -0.375).r);
             a += smoothstep(vEdge.x - w, vEdge.x + w, Sample(vUv + du * 0.375 + dv * -0.125).r);
             a += smoothstep(vEdge.x - w, vEdge.x + w, Sample(vUv + du * 0.125 + dv * 0.375).r);

@@ -420,7 +420,7 @@ void GameFightDrawn(benchmark::State& state) {
 }
 BENCHMARK(GameFightDrawn)->Unit(benchmark::kMillisecond)->Iterations(120)->UseRealTime();
 
-// Fights played to their end one after another, a frame drawn every half second: the memory
+// Fights played to their end one after another, a frame drawn every ten seconds: the memory
 // after the first fight, after ten more and after fifty more.
 void GameMemoryOverFights(benchmark::State& state) {
     const int32_t stage = FiveEnemyStage();
@@ -436,7 +436,7 @@ void GameMemoryOverFights(benchmark::State& state) {
         // A tick a frame; the fight's own limit ends it at the latest.
         for (int frame = 0; frame < 20000 && !(game.Hud() && game.Hud()->Result); ++frame) {
             game.Step(0.1);
-            if (frame % 5 == 0) {
+            if (frame % 100 == 0) {
                 game.App().Draw();
             }
         }
