@@ -19,14 +19,69 @@ const glm::vec4 Void = Hex(0x08080a);
 const glm::vec4 Bronze = Hex(0x3e5044);
 const glm::vec4 Candle = Hex(0xa07a3a);
 
-void Fence(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
-    // An iron railing on a low stone kerb, 2 wide, the pivot at its foot's middle.
+// The low memorials that stand close behind the railings and before the mausoleums, where the
+// fight camera and the path's lamps still reach them. Each faces +z, its foot on the point.
+// Pale stone so they read through the fog.
+const glm::vec4 PaleMarble = Shade(Marble, 1.4f);
+
+void LowHeadstone(ModelKit& k, glm::vec3 at, float width, float height, const glm::vec4& colour) {
+    k.Bevelled({at.x, at.y + 0.05f, at.z}, {width + 0.12f, 0.1f, 0.2f}, 0.02f, Shade(Granite, 0.9f));
+    k.Bevelled({at.x, at.y + 0.1f + (height - width / 2) / 2, at.z}, {width, height - width / 2, 0.1f}, 0.02f,
+               colour);
+    k.Arch({at.x, at.y + 0.1f + height - width / 2, at.z}, 0.0f, width / 2, 0.1f, colour, 5);
+}
+
+void StoneCross(ModelKit& k, glm::vec3 at, float height, const glm::vec4& colour) {
+    k.Bevelled({at.x, at.y + 0.06f, at.z}, {0.28f, 0.12f, 0.28f}, 0.02f, Shade(Granite, 0.95f));
+    k.Box({at.x, at.y + 0.12f + height / 2, at.z}, {0.09f, height, 0.09f}, colour);
+    k.Box({at.x, at.y + 0.12f + height * 0.7f, at.z}, {height * 0.5f, 0.09f, 0.09f}, colour);
+}
+
+// A kerbed plot running back from the point, its small stone at the near end.
+void KerbedGrave(ModelKit& k, glm::vec3 at, float width, float length, const glm::vec4& colour) {
+    const float mid = at.z - length / 2;
+    k.Box({at.x, at.y + 0.04f, mid}, {width - 0.08f, 0.08f, length - 0.08f}, Shade(Moss, 1.2f));
+    for (float s : {-1.0f, 1.0f}) {
+        k.Box({at.x + s * (width / 2 - 0.03f), at.y + 0.07f, mid}, {0.06f, 0.14f, length}, colour);
+    }
+    k.Box({at.x, at.y + 0.07f, at.z - 0.03f}, {width, 0.14f, 0.06f}, colour);
+    k.Box({at.x, at.y + 0.07f, at.z - length + 0.03f}, {width, 0.14f, 0.06f}, colour);
+    k.Bevelled({at.x, at.y + 0.3f, at.z - 0.12f}, {width * 0.6f, 0.6f, 0.08f}, 0.02f, PaleMarble);
+}
+
+// A mourning angel on a plinth, head bowed, wings folded up behind it.
+void SmallAngel(ModelKit& k, glm::vec3 at, const glm::vec4& colour) {
+    k.Bevelled({at.x, at.y + 0.2f, at.z}, {0.56f, 0.4f, 0.56f}, 0.03f, Shade(Granite, 0.95f));
+    k.Tapered({at.x, at.y + 0.4f, at.z}, 0.22f, 0.1f, 0.9f, colour, 6);
+    k.Cylinder({at.x, at.y + 1.3f, at.z + 0.04f}, 0.09f, 0.18f, colour, 6);
+    for (float s : {-1.0f, 1.0f}) {
+        k.Box({at.x + s * 0.15f, at.y + 1.15f, at.z - 0.12f}, {0.05f, 0.8f, 0.34f}, Shade(colour, 0.9f),
+              s * 14);
+    }
+}
+
+void Fence(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
+    // An iron railing on a low stone kerb, 2 wide, the pivot at its foot's middle; the graves of
+    // the front row stand just behind it, low enough that the railing still reads before them.
+    // Mirrored panels swap the row's order, so a run does not repeat every 2.
     ModelKit k;
     k.Box({0, 0.15f, -0.05f}, {2, 0.3f, 0.3f}, Granite);
     k.Railing({-0.95f, 0.3f, -0.05f}, 1.9f, 1.3f, Iron, 0.19f);
     k.Box({0.98f, 0.9f, -0.05f}, {0.12f, 1.5f, 0.12f}, Iron);
-    kit.Sides.push_back(&MakePiece(kit, "Iron_fence", k.Done("Iron_fence"), iron,
-                                   {.Kind = PieceKind::Side, .Width = 2, .Depth = 0.3f, .Height = 1.7f}));
+    ModelKit far = k;
+    LowHeadstone(k, {-0.62f, 0, -0.5f}, 0.46f, 1.0f, PaleMarble);
+    StoneCross(k, {-0.05f, 0, -0.62f}, 1.45f, Shade(Marble, 1.25f));
+    KerbedGrave(k, {0.55f, 0, -0.36f}, 0.56f, 0.8f, Shade(Marble, 1.1f));
+    LowHeadstone(far, {-0.62f, 0, -0.5f}, 0.46f, 1.0f, PaleMarble);
+    far.Box({-0.05f, 0.79f, -0.62f}, {0.09f, 1.58f, 0.09f}, Shade(Marble, 1.25f));
+    far.Box({-0.05f, 1.14f, -0.62f}, {0.72f, 0.09f, 0.09f}, Shade(Marble, 1.25f));
+    far.Box({0.55f, 0.07f, -0.76f}, {0.56f, 0.14f, 0.8f}, Shade(Marble, 1.1f));
+    kit.Sides.push_back(&MakePiece(kit, "Iron_fence", k.Done("Iron_fence"), stone,
+                                   {.Kind = PieceKind::Side,
+                                    .Width = 2,
+                                    .Depth = 0.3f,
+                                    .Height = 1.7f,
+                                    .FarMesh = far.Done("Iron_fence_far")}));
 }
 
 void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
@@ -42,6 +97,10 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
         k.Box({0, 3.3f, 0.05f}, {2.4f, 0.3f, 0.3f}, Shade(Marble, 1.05f));
         k.Box({0, 1.4f, -0.15f}, {1.0f, 2.0f, 0.04f}, Iron);
         k.Box({0, 0.45f, -0.1f}, {2.4f, 0.9f, 0.04f}, Shade(Moss, 0.9f));
+        // Its family's graves and their angel on the turf before the steps, towards the path.
+        SmallAngel(k, {1.05f, 0, 0.75f}, PaleMarble);
+        LowHeadstone(k, {-1.05f, 0, 0.75f}, 0.4f, 0.7f, PaleMarble);
+        KerbedGrave(k, {-0.3f, 0, 1.1f}, 0.56f, 0.7f, Shade(Granite, 1.25f));
         kit.Sides.push_back(&MakePiece(kit, "Mausoleum_Portico", k.Done("Mausoleum_Portico"), stone,
                                        {.Kind = PieceKind::Side, .Width = 3, .Depth = 3, .Height = 4.4f}));
     }
@@ -55,6 +114,8 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
         k.Box({0, 5.1f, -1.3f}, {0.36f, 0.08f, 0.08f}, Iron);
         k.Box({0, 1.2f, 0.02f}, {1.0f, 2.0f, 0.04f}, Void);
         k.Arch({0, 2.2f, 0.05f}, 0.5f, 0.14f, 0.1f, Marble, 7);
+        StoneCross(k, {-0.95f, 0, 0.8f}, 0.95f, PaleMarble);
+        LowHeadstone(k, {0.95f, 0, 0.6f}, 0.44f, 0.74f, Marble);
         kit.Sides.push_back(
             &MakePiece(kit, "Mausoleum_Spire", k.Done("Mausoleum_Spire"), stone,
                        {.Kind = PieceKind::Side, .Width = 2.6f, .Depth = 2.6f, .Height = 5.4f}));
@@ -296,10 +357,9 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         k->Water = Ground("Grave_Pond", GroundMaps::Ripples(0x0e1412, 0x2c3a34, 54), 0.95f);
         k->LightPool = PoolMaterial();
         auto stone = Paint("Cemetery_Stone", 0.45f);
-        auto iron = Paint("Cemetery_Iron", 0.5f, 0.4f);
         auto paint = Paint("Cemetery_Paint", 0.3f);
         auto glass = Glass("Cemetery_Lamp_Glass", {1, 0.7f, 0.42f});
-        Fence(*k, iron);
+        Fence(*k, stone);
         Halls(*k, stone);
         Graves(*k, stone);
         Statues(*k, stone);
