@@ -34,7 +34,6 @@ CombatScene::CombatScene(Engine::Scene::World& world, const CombatSceneArt& art,
     }
     _stage->Models = art.Models;
     _stage->MainCamera = _camera;
-    _stage->MergeStatic = true;
     Node& hero = world.Create("Hero");
     _avatar = &hero.Add<CharacterAvatar>();
     _avatar->Catalog = art.Outfits;
