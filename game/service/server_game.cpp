@@ -156,39 +156,42 @@ bool ServerGame::ReadSecret(const char* key, std::string& secret) {
     }
 }
 
+template <class M>
+void ServerGame::Authenticate(M request, std::function<bool(ErrorCode)> retry,
+                              std::function<void()> accepted) {
+    _net.Ask<AuthOkMsg>(
+        std::move(request),
+        [alive = Alive(), this, accepted = std::move(accepted)](AuthOkMsg& reply) {
+            if (!alive.lock())
+                return;
+            if (accepted)
+                accepted();
+            Authed(reply);
+        },
+        [alive = Alive(), this, retry = std::move(retry)](ErrorCode code) {
+            if (alive.lock() && !retry(code))
+                Fail(code);
+        });
+}
+
 void ServerGame::SignIn() {
     TakeOldAccount();
     std::string token;
-    try {
-        token = _store->GetSecret(_store->Keyed(TokenKey));
-    } catch (const Engine::SecretsUnavailable&) {
-        // Taken for "no token" this would end in a new guest over the player's account.
-        Failed.Raise(std::string(Loc::T(
-            "Nie da się odczytać zapisanych danych logowania. Odblokuj pęk kluczy i spróbuj ponownie.")));
+    if (!ReadSecret(TokenKey, token))
         return;
-    }
     if (token.empty()) {
         LogIn();
         return;
     }
     ResumeMsg resume;
     resume.Token = token;
-    _net.Ask<AuthOkMsg>(
-        resume,
-        [alive = Alive(), this](AuthOkMsg& reply) {
-            if (alive.lock())
-                Authed(reply);
-        },
-        [alive = Alive(), this](ErrorCode code) {
-            if (!alive.lock())
-                return;
-            if (code == ErrorCode::SessionExpired) {
-                _store->SetSecret(_store->Keyed(TokenKey), "");
-                LogIn();
-            } else {
-                Fail(code);
-            }
-        });
+    Authenticate(resume, [this](ErrorCode code) {
+        if (code != ErrorCode::SessionExpired)
+            return false;
+        _store->SetSecret(_store->Keyed(TokenKey), "");
+        LogIn();
+        return true;
+    });
 }
 
 void ServerGame::TakeOldAccount() {
@@ -214,13 +217,8 @@ void ServerGame::TakeOldAccount() {
 void ServerGame::LogIn() {
     const std::string user = _store->GetString(_store->Keyed(UserKey));
     std::string password;
-    try {
-        password = _store->GetSecret(_store->Keyed(PassKey));
-    } catch (const Engine::SecretsUnavailable&) {
-        Failed.Raise(std::string(Loc::T(
-            "Nie da się odczytać zapisanych danych logowania. Odblokuj pęk kluczy i spróbuj ponownie.")));
+    if (!ReadSecret(PassKey, password))
         return;
-    }
     if (user.empty() || password.empty()) {
         RegisterGuest(0);
         return;
@@ -228,45 +226,32 @@ void ServerGame::LogIn() {
     LoginMsg login;
     login.User = user;
     login.Password = password;
-    _net.Ask<AuthOkMsg>(
-        login,
-        [alive = Alive(), this](AuthOkMsg& reply) {
-            if (alive.lock())
-                Authed(reply);
-        },
-        [alive = Alive(), this](ErrorCode code) {
-            if (!alive.lock())
-                return;
-            if (code == ErrorCode::WrongCredentials)
-                RegisterGuest(0);
-            else
-                Fail(code);
-        });
+    Authenticate(login, [this](ErrorCode code) {
+        if (code != ErrorCode::WrongCredentials)
+            return false;
+        RegisterGuest(0);
+        return true;
+    });
 }
 
 void ServerGame::RegisterGuest(int attempt) {
     RegisterMsg reg;
     reg.User = GuestName();
     reg.Password = NewPassword();
-    _net.Ask<AuthOkMsg>(
+    // Kept only once the server has accepted the account.
+    auto keep = [this, user = std::string(reg.User), password = std::string(reg.Password)] {
+        _store->SetString(_store->Keyed(UserKey), user);
+        _store->SetSecret(_store->Keyed(PassKey), password);
+    };
+    Authenticate(
         reg,
-        [alive = Alive(), this, user = std::string(reg.User),
-         password = std::string(reg.Password)](AuthOkMsg& reply) {
-            if (!alive.lock())
-                return;
-            // Stored only once the server has accepted the account.
-            _store->SetString(_store->Keyed(UserKey), user);
-            _store->SetSecret(_store->Keyed(PassKey), password);
-            Authed(reply);
+        [this, attempt](ErrorCode code) {
+            if (code != ErrorCode::UserTaken || attempt >= GuestRetries)
+                return false;
+            RegisterGuest(attempt + 1);
+            return true;
         },
-        [alive = Alive(), this, attempt](ErrorCode code) {
-            if (!alive.lock())
-                return;
-            if (code == ErrorCode::UserTaken && attempt < GuestRetries)
-                RegisterGuest(attempt + 1);
-            else
-                Fail(code);
-        });
+        keep);
 }
 
 void ServerGame::Authed(AuthOkMsg& reply) {

@@ -6,6 +6,7 @@
 // address. The password and the session token live only in protected storage.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -154,6 +155,11 @@ private:
     void Fail(ErrorCode code);
     // The keyed secret; false (and Failed) when protected storage can't be read.
     bool ReadSecret(const char* key, std::string& secret);
+    // Asks to sign in with the request and takes the account the server answers with. A refusal
+    // that `retry` mends (saying so by returning true) goes no further; any other fails the
+    // sign-in. On success `accepted` runs first.
+    template <class M>
+    void Authenticate(M request, std::function<bool(ErrorCode)> retry, std::function<void()> accepted = {});
 
     // One request whose CharacterMsg reply is taken; then done.
     template <class R>
