@@ -43,6 +43,8 @@ struct JourneyBench {
     Engine::Testing::FakeKeyringState Keyring;
     Engine::ManualClock Clock;
     std::unique_ptr<PlayServer> Server;
+    // Where the game goes instead of the server's own address (a relay in between).
+    std::string ServerUrl;
     std::unique_ptr<GameApp> Game;
     std::unique_ptr<Hands> Play;
 
@@ -68,7 +70,7 @@ struct JourneyBench {
         GameSetup setup;
         setup.Options.Offline = Server == nullptr;
         if (Server)
-            setup.Options.ServerUrl = Server->Url();
+            setup.Options.ServerUrl = ServerUrl.empty() ? Server->Url() : ServerUrl;
         setup.Options.DataDir = Folder / "game";
         setup.Window = {.Headless = true, .Width = 540, .Height = 960};
         setup.Keyring = std::make_unique<Engine::Testing::FakeKeyring>(Keyring);

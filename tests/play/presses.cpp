@@ -99,6 +99,13 @@ std::vector<Node*> Hands::Pressable() {
     return out;
 }
 
+std::vector<Node*> Hands::Buttons() {
+    std::vector<Node*> all;
+    Collect(Tree().Root(), all);
+    std::erase_if(all, [](const Node* n) { return !n->Handlers || !n->SubtreeHits; });
+    return all;
+}
+
 Node* Hands::Find(std::string_view text) {
     std::vector<Node*> all;
     Collect(Tree().Root(), all);

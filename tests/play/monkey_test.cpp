@@ -1,0 +1,201 @@
+// The seeded monkey: presses, drags, typing, editing keys and back presses at random on the real
+// game, online through a bad network (replies delayed, requests refused, the connection cut and
+// turned away). Nothing may crash, and after every burst a scripted way must reach the map.
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/rules/rng.h"
+#include "tests/play/fault_proxy.h"
+#include "tests/play/journey_fixture.h"
+
+namespace Taluma::App::Testing {
+namespace {
+
+using Core::Game::ErrorCode;
+using Engine::InputEvent;
+using Engine::InputKind;
+namespace Net = Core::Net;
+
+// The sanitizers' run is the one that counts: 20,000 steps over its seeds, which run side by
+// side; the plain run takes fewer of each.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Steps = 2500;
+#else
+constexpr int Steps = 250;
+#endif
+constexpr int Burst = 250;
+const auto Seeds = ::testing::Values(20261229u, 7u, 1234567u, 42u, 99991u, 31337u, 271828u, 161803u);
+
+// One refusal seam a request type, so that any screen's request can meet a refusal.
+const std::array<std::function<void(Server::GameServer&, ErrorCode)>, 16> RefuseNext = {
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::EquipMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::EquipBestMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::UnequipMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::StartStageMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::StartRiftMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::ChestClaimMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::ChestPeekMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::QuestClaimMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::MarketOpenMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::MarketSearchMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::UpgradeItemMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::SalvageMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::AllocateStatsMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::RiftPeekMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::ResumeMsg>(c); },
+    [](Server::GameServer& s, ErrorCode c) { s.RefuseNext<Net::EnterWorldMsg>(c); },
+};
+const std::array<ErrorCode, 4> Codes = {ErrorCode::ServerBusy, ErrorCode::BadRequest,
+                                        ErrorCode::NotEnoughGold, ErrorCode::ItemNotFound};
+const std::array<const char*, 6> Typed = {"a", "Ędward", "1234567", "   ", "żółć<b>", "x'; DROP"};
+
+class Monkey {
+public:
+    Monkey(JourneyBench& bench, FaultProxy& proxy, uint64_t seed)
+        : _bench(bench), _proxy(proxy), _rng(seed, 0x6d6f6e6b6579ull) {}
+
+    // One random act of a finger, a keyboard or the network.
+    void Act() {
+        Hands& hands = *_bench.Play;
+        const auto size = _bench.Game->Window().PixelSize();
+        const auto anywhere = [&] {
+            const int x = _rng.Next(size.x);
+            const int y = _rng.Next(size.y);
+            return glm::vec2(static_cast<float>(x), static_cast<float>(y));
+        };
+        const int roll = _rng.Next(100);
+        if (roll < 45) {
+            // Mostly what a player would press: something shown that takes presses. A few
+            // picks of the shown buttons find one in front far cheaper than sorting them all.
+            const auto buttons = hands.Buttons();
+            for (int pick = 0; pick < 4 && !buttons.empty(); ++pick) {
+                auto* button = buttons[static_cast<size_t>(_rng.Next(static_cast<int>(buttons.size())))];
+                if (hands.Reachable(*button)) {
+                    Tap(hands.Centre(*button));
+                    break;
+                }
+            }
+        } else if (roll < 55) {
+            Tap(anywhere());
+        } else if (roll < 65) {
+            const glm::vec2 from = anywhere();
+            const glm::vec2 to = anywhere();
+            hands.Drag(from, to, _rng.Range(1, 3));
+        } else if (roll < 72) {
+            hands.Type(Typed[static_cast<size_t>(_rng.Next(static_cast<int>(Typed.size())))]);
+        } else if (roll < 76) {
+            hands.Key(static_cast<Engine::Key>(_rng.Range(1, 11)));
+        } else if (roll < 84) {
+            hands.Back();
+        } else if (roll < 87) {
+            _proxy.Drop();
+        } else if (roll < 90) {
+            const int ms = _rng.Range(0, 900);
+            _proxy.Delay(ms);
+        } else if (roll < 94) {
+            const int kind = _rng.Next(static_cast<int>(RefuseNext.size()));
+            const int code = _rng.Next(static_cast<int>(Codes.size()));
+            _bench.Server->Call([&](Server::GameServer& s) {
+                RefuseNext[static_cast<size_t>(kind)](s, Codes[static_cast<size_t>(code)]);
+            });
+        } else if (roll < 96) {
+            const bool hold = _rng.Next(2) == 0;
+            _bench.Server->Call([hold](Server::GameServer& s) { s.HoldReplies(hold); });
+        } else if (roll < 98) {
+            const bool refuse = _rng.Next(2) == 0;
+            _proxy.Refuse(refuse);
+        } else {
+            hands.Wait(_rng.Range(1, 3));
+        }
+        hands.Frames(_rng.Range(0, 1));
+    }
+
+    // A quick tap: down and up within one frame.
+    void Tap(glm::vec2 at) {
+        _bench.Play->Step({InputEvent{.Kind = InputKind::PointerDown, .Position = at},
+                           InputEvent{.Kind = InputKind::PointerUp, .Position = at}});
+    }
+
+    // The network heals; then the way a player would take back to the map. True once there.
+    bool BackToMap() {
+        _proxy.Delay(0);
+        _proxy.Refuse(false);
+        _bench.Server->Call([](Server::GameServer& s) { s.HoldReplies(false); });
+        // By the buttons' names, which hold in either language the monkey may have chosen.
+        int lastBack = -10;
+        for (int tries = 0; tries < 80; ++tries) {
+            if (_bench.Game->QuitAsked()) {
+                // Two backs on the map quit: the player starts the game again.
+                ++Restarts;
+                _bench.Open();
+            }
+            Hands& hands = *_bench.Play;
+            hands.Wait(0.5);
+            if (OnMap())
+                return true;
+            if (hands.Press("Retry") || hands.Press("Marzanna") || hands.Press("CreateButton") ||
+                hands.Press("Back") || hands.Press("Next") || hands.Press("Done") || hands.Press("TabMap"))
+                continue;
+            // Backs 3 s apart: two within 2 s on the map would quit the game.
+            if (tries - lastBack >= 6) {
+                lastBack = tries;
+                hands.Back();
+            }
+        }
+        return OnMap();
+    }
+
+    bool OnMap() {
+        auto& game = *_bench.Game;
+        return game.Shell().Enabled() && !game.Flow().ShowingCombat() &&
+               _bench.Play->Find("Fight") != nullptr;
+    }
+
+    int Restarts = 0;
+
+private:
+    JourneyBench& _bench;
+    FaultProxy& _proxy;
+    Core::Rng _rng;
+};
+
+class MonkeyTest : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(MonkeyTest, NeverCrashesAndTheMapCanAlwaysBeReachedAgain) {
+    JourneyBench bench("taluma-monkey");
+    bench.StartServer();
+    FaultProxy proxy(bench.Server->Port());
+    bench.ServerUrl = proxy.Url();
+
+    // A hero made by presses, then prepared to have opened the whole first region.
+    Hands& first = bench.Open();
+    ASSERT_TRUE(first.WaitFor("STWÓRZ POSTAĆ", 10)) << first.Seen();
+    ASSERT_TRUE(first.Press("Name"));
+    first.Key(Engine::Key::SelectAll);
+    first.Type("Marzanna");
+    ASSERT_TRUE(first.Press("STWÓRZ POSTAĆ"));
+    ASSERT_TRUE(first.WaitFor("Dalej", 10)) << first.Seen();
+    const int32_t heroId = bench.Hero().Id;
+    bench.Close();
+    bench.Prepare(heroId, [](Core::Game::CharacterState& c) {
+        c.HighestStage = 20;
+        c.Level = 18;
+        c.Gold = 200000;
+        c.Materials = 500;
+    });
+    bench.Open();
+
+    Monkey monkey(bench, proxy, GetParam());
+    for (int step = 0; step < Steps; step += Burst) {
+        for (int i = 0; i < Burst; ++i)
+            monkey.Act();
+        ASSERT_TRUE(monkey.BackToMap()) << "after step " << step + Burst << "\n" << bench.Play->Seen();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, Seeds);
+
+} // namespace
+} // namespace Taluma::App::Testing
