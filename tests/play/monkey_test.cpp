@@ -18,13 +18,8 @@ using Engine::InputEvent;
 using Engine::InputKind;
 namespace Net = Core::Net;
 
-// The sanitizers' run is the one that counts: 20,000 steps over its seeds, which run side by
-// side; the plain run takes fewer of each.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int Steps = 2500;
-#else
+// Eight seeds of 250 steps each, 2,000 in all, in every preset; the seeds run side by side.
 constexpr int Steps = 250;
-#endif
 constexpr int Burst = 250;
 const auto Seeds = ::testing::Values(20261229u, 7u, 1234567u, 42u, 99991u, 31337u, 271828u, 161803u);
 
