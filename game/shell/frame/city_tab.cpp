@@ -19,7 +19,8 @@ namespace {
 namespace Loc = Core::Texts::Loc;
 using Kit::UiSkin;
 
-constexpr float Aspect = Frame::MapPicture.x / Frame::MapPicture.y;
+// The picture keeps its own aspect; without one the screen's 9:16 stands in.
+constexpr float Aspect = 9.0f / 16.0f;
 constexpr float OpenX = 5;
 constexpr float ClosedX = -25;
 

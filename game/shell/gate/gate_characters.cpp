@@ -71,6 +71,18 @@ std::string_view WeaponLine(WeaponPath path) {
     }
 }
 
+// A plate shows the sabre, the razor or, for every other path, the revolver.
+std::string_view PlateIcon(WeaponPath path) {
+    switch (path) {
+    case WeaponPath::Sabre:
+        return "sabre_cavalry";
+    case WeaponPath::Blades:
+        return "razor_barber";
+    default:
+        return "revolver_service";
+    }
+}
+
 } // namespace
 
 std::vector<std::string> GateView::MaleNames() {
@@ -234,7 +246,7 @@ Node& GateView::Plate(Node& parent, const Core::Game::CharacterSummary& c, glm::
     kit.Text("Where", plate, kit.Skin().Body, 28, UiSkin::CreamDim, Frame::Center, {-6, -40}, {460, 36},
              HAlign::Left)
         .Text = Where(c.HighestStage);
-    kit.Pic("Weapon", plate, Frame::PathIcon(c.Path), Frame::Center, {318, 0}, {88, 88});
+    kit.Pic("Weapon", plate, PlateIcon(c.Path), Frame::Center, {318, 0}, {88, 88});
     return plate;
 }
 

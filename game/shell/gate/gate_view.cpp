@@ -20,7 +20,8 @@ using Kit::UiSkin;
 
 constexpr Color PictureTint{0.55f, 0.55f, 0.6f, 1};
 constexpr Color OtherLanguage{0.42f, 0.39f, 0.36f, 0.8f};
-constexpr float Aspect = Frame::MapPicture.x / Frame::MapPicture.y;
+// The picture keeps its own aspect; without one the screen's 9:16 stands in.
+constexpr float Aspect = 9.0f / 16.0f;
 
 Label& Outlined(Label& l) {
     Kit::Outline(l, 0.2f, UiSkin::Soot);

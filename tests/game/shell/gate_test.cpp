@@ -147,7 +147,7 @@ TEST_F(GateTest, TypedAndReceivedNamesShowAsTheyAre) {
     EXPECT_EQ(Text("Count", &Gate().Root()), "1/3");
 }
 
-TEST_F(GateTest, APlateShowsItsOutfitsPortraitOrTheTabsFigureForAnOutfitWithNone) {
+TEST_F(GateTest, APlateShowsItsOutfitsPortraitOrTheTabsFigureAndItsPathsWeapon) {
     Core::Game::CharacterSummary known, unknown;
     known.Id = 1;
     known.Name = "Ambroży";
@@ -156,14 +156,18 @@ TEST_F(GateTest, APlateShowsItsOutfitsPortraitOrTheTabsFigureForAnOutfitWithNone
     unknown.Name = "Wiktor";
     unknown.Outfit = "gone";
     unknown.Female = true;
+    known.Path = WeaponPath::Sabre;
+    unknown.Path = WeaponPath::Heavy; // not one of the three: the revolver stands for it
     Gate().Choose({known, unknown}, 1, false, nullptr, nullptr, nullptr);
     Frame();
-    const auto sprite = [this](const char* plate) {
-        const auto& s = Find("Portrait", &Find(plate, &Gate().Root())).Image->Sprite;
+    const auto sprite = [this](const char* plate, const char* part) {
+        const auto& s = Find(part, &Find(plate, &Gate().Root())).Image->Sprite;
         return s ? s->Name : std::string("none");
     };
-    EXPECT_EQ(sprite("Character_1"), "portrait_docker_m");
-    EXPECT_EQ(sprite("Character_2"), "tab_character");
+    EXPECT_EQ(sprite("Character_1", "Portrait"), "portrait_docker_m");
+    EXPECT_EQ(sprite("Character_2", "Portrait"), "tab_character");
+    EXPECT_EQ(sprite("Character_1", "Weapon"), "sabre_cavalry");
+    EXPECT_EQ(sprite("Character_2", "Weapon"), "revolver_service");
 }
 
 TEST_F(GateTest, StatusDotsRunOnAndTheBackKeyIsOnlyForTheCreateAndDeleteBoxes) {
