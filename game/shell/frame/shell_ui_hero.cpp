@@ -8,10 +8,17 @@
 namespace Taluma::Game::Shell {
 
 void ShellUi::Impl::HideShell() {
-    if (OverFightShown) {
-        EndOverFight();
-    }
+    CloseOverFight();
     Enable(false);
+}
+
+void ShellUi::Impl::CloseOverFight() {
+    if (!OverFightShown) {
+        return;
+    }
+    // Closed first, so that the card is not left open for the next time the shell shows.
+    Card->Close();
+    EndOverFight();
 }
 
 void ShellUi::Impl::EndOverFight() {

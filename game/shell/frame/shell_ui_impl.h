@@ -191,6 +191,8 @@ struct ShellUi::Impl final : INavigation {
 
     void HideShell();
     void EndOverFight();
+    // Closes the item card shown over a fight and ends that state at once.
+    void CloseOverFight();
     // A loot tile of the fight result: the card over the fight, with the rest of the shell
     // hidden. Its base is checked before the mode is entered.
     void ShowOverFight(int32_t uid);

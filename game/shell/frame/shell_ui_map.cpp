@@ -7,9 +7,7 @@
 namespace Taluma::Game::Shell {
 
 void ShellUi::Impl::ShowMapAt(int32_t stage) {
-    if (OverFightShown) {
-        EndOverFight();
-    }
+    CloseOverFight();
     Enable(true);
     if (stage > 0) {
         Region = Core::Combat::Campaign::Region(stage);

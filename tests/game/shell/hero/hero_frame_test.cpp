@@ -108,5 +108,26 @@ TEST_F(HeroFrameTest, TheCardOverAFightHandsTheScreenBackOnceItsToastsAreDone) {
     EXPECT_FALSE(Shell->Enabled());
 }
 
+TEST_F(HeroFrameTest, HidingTheShellOrShowingTheMapClosesTheCardOverAFight) {
+    auto& game = SignedIn();
+    const auto c = game.Character();
+    const int32_t gun = Inv::WornUid(*c, EquipSlot::Weapon);
+    for (const bool toMap : {false, true}) {
+        Shell->Hide();
+        Shell->ShowItemOverFight(*Inv::Find(*c, gun));
+        Shell->Toast("Łup zebrany."); // a toast still up does not keep the card open
+        Frame();
+        ASSERT_TRUE(Layer("ItemCard").Active);
+        if (toMap) {
+            Shell->ShowMap(0);
+        } else {
+            Shell->Hide();
+        }
+        EXPECT_FALSE(Layer("ItemCard").Active) << toMap;
+        EXPECT_TRUE(Layer("Safe").Active) << toMap;
+        EXPECT_EQ(Shell->Enabled(), toMap);
+    }
+}
+
 } // namespace
 } // namespace Taluma::Game::Shell
