@@ -3,6 +3,7 @@
 #include "app/game/game_app.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +108,8 @@ struct GameApp::Impl {
     bool Back = false;
     bool QuitNoticed = false;
     bool Left = false;
+    // Set while Picture() draws: the frame is read back before it is presented.
+    std::optional<Engine::Render::Image> Picture;
 
     Impl(GameSetup setup, Engine::IClock& clock) : Setup(std::move(setup)), Loop(clock) {}
 
@@ -147,6 +150,8 @@ struct GameApp::Impl {
         parts.Secrets = Secrets.get();
         parts.OpenLink = [](const std::string& link) { Engine::System::OpenLink(link); };
         parts.Quit = [this] { Loop.RequestQuit(); };
+        parts.Connect = Setup.Connect;
+        parts.NetClock = Setup.NetClock;
         s->Flow = std::make_unique<Game::Flow::GameFlow>(std::move(parts));
         s->Flow->Start();
         return s;
@@ -261,6 +266,8 @@ struct GameApp::Impl {
             }
             if (Now->Shell->Enabled())
                 Now->ShellTree.Draw(*Batch);
+            if (Picture)
+                Picture = Engine::Render::Gpu::ReadScreen(pixels);
             Window->Present();
         }));
         Hooks.push_back(Loop.OnEndOfFrame.Subscribe([this](const Engine::FrameTime&) {
@@ -297,6 +304,14 @@ Engine::FrameTime GameApp::Step(const Engine::InputQueue& input) {
 
 void GameApp::Draw() {
     _impl->Loop.Draw();
+}
+
+Engine::Render::Image GameApp::Picture() {
+    _impl->Picture.emplace();
+    _impl->Loop.Draw();
+    Engine::Render::Image picture = std::move(*_impl->Picture);
+    _impl->Picture.reset();
+    return picture;
 }
 
 bool GameApp::QuitAsked() const {

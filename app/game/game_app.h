@@ -25,6 +25,9 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/protected_storage.h"
 #include "engine/platform/window.h"
+#include "engine/render/image.h"
+#include "game/net/connection.h"
+#include "game/net/net_clock.h"
 
 namespace Taluma::Engine {
 class Settings;
@@ -68,6 +71,10 @@ struct GameSetup {
     std::optional<std::uint64_t> Seed;
     // The system's language code ("pl", "en-GB"...) for a first start; empty asks the system.
     std::string Language;
+    // How the request client reaches the server and the clocks it keeps; empty: a socket to
+    // Options.ServerUrl and the device's clocks. Tests put a server in memory here.
+    Game::Net::ConnectionFactory Connect;
+    std::shared_ptr<Game::Net::INetClock> NetClock;
 };
 
 class GameApp {
@@ -83,6 +90,8 @@ public:
     // One frame without drawing, with the given presses (window pixels), and the drawing of it.
     Engine::FrameTime Step(const Engine::InputQueue& input);
     void Draw();
+    // Draws the frame as Draw does and returns the window's picture of it.
+    Engine::Render::Image Picture();
 
     // Set by the window's close, a signal, or the back key's second press on the map.
     bool QuitAsked() const;

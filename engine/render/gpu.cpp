@@ -2,8 +2,10 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Taluma::Engine::Render::Gpu {
 namespace {
@@ -13,6 +15,33 @@ std::int64_t drawCalls = 0;
 void BindScreen(glm::ivec2 window, PixelRect v) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(v.X, window.y - v.Y - v.Height, v.Width, v.Height);
+}
+
+Image ReadScreen(glm::ivec2 windowPixels) {
+    Image image(windowPixels.x, windowPixels.y);
+    if (image.Empty()) {
+        return image;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const std::size_t row = static_cast<std::size_t>(windowPixels.x) * 4;
+    std::vector<std::uint8_t> raw(row * static_cast<std::size_t>(windowPixels.y));
+    glReadPixels(0, 0, windowPixels.x, windowPixels.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // GL's rows run from the bottom; the picture's from the top.
+    auto bytes = image.Bytes();
+    for (int y = 0; y < windowPixels.y; ++y) {
+        const auto from = static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(windowPixels.y - 1 - y));
+        std::copy_n(raw.begin() + from, row,
+                    bytes.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    }
+    // A window's alpha means nothing once shown.
+    for (std::size_t i = 3; i < bytes.size(); i += 4) {
+        bytes[i] = 255;
+    }
+    return image;
 }
 
 void Viewport(int x, int y, int width, int height) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/screen.h"
+#include "engine/render/image.h"
 
 namespace Taluma::Engine::Render {
 
@@ -24,6 +25,8 @@ namespace Gpu {
 // Draws into the window's framebuffer, in the given pixel rectangle (from the top left).
 void BindScreen(glm::ivec2 windowPixels, PixelRect viewport);
 void Viewport(int x, int y, int width, int height); // GL convention: from the lower left
+// The window's framebuffer as drawn so far, top row first; read before the picture is presented.
+Image ReadScreen(glm::ivec2 windowPixels);
 void Clear(glm::vec4 color, bool depth = true);
 void SetBlend(Blend blend);
 void SetDepth(bool test, bool write);
