@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/platform/log.h"
+
 namespace Taluma::Game::Audio {
 
 namespace {
@@ -28,6 +30,8 @@ Clip Music::ClipFor(const std::string& key) {
     Clip clip = _loader ? _loader(key) : nullptr;
     if (clip && clip->Frames() == 0)
         clip = nullptr;
+    if (!clip && _loader)
+        Engine::Log::Warn("music: no piece \"" + key + "\"");
     _clips.emplace(key, clip);
     return clip;
 }

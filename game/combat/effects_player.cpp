@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "engine/platform/log.h"
 
 namespace Taluma::Game::Combat {
 
@@ -98,10 +101,18 @@ FxPlayer::Live* FxPlayer::Find(const Node* node) {
     return nullptr;
 }
 
+void FxPlayer::Miss(const Core::Text& key, const char* what) {
+    if (_fx && !key.IsNull() && _missed.insert(key.str()).second) {
+        Engine::Log::Warn(std::string("fight: no ") + what + " \"" + key.str() +
+                          "\" in the effects catalogue");
+    }
+}
+
 FxHandle FxPlayer::Spawn(const Core::Text& key, const glm::vec3& position, std::optional<glm::quat> rotation,
                          float scale) {
     const CombatFx::Vfx* entry = _fx ? _fx->GetVfx(key) : nullptr;
     if (!entry) {
+        Miss(key, "effect");
         return {};
     }
     Live& live = Take(*entry->Model, entry->Life);
@@ -114,6 +125,9 @@ FxHandle FxPlayer::Spawn(const Core::Text& key, const glm::vec3& position, std::
 
 FxHandle FxPlayer::Attach(const Core::Text& key, Node* parent, const glm::vec3& localPosition, float scale) {
     const CombatFx::Vfx* entry = _fx ? _fx->GetVfx(key) : nullptr;
+    if (!entry) {
+        Miss(key, "effect");
+    }
     if (!entry || !parent) {
         return {};
     }
@@ -133,6 +147,7 @@ void FxPlayer::Missile(const Core::Text& key, const glm::vec3& from, Target to, 
                        float arc, float scale) {
     const CombatFx::Vfx* entry = _fx ? _fx->GetVfx(key) : nullptr;
     if (!entry) {
+        Miss(key, "effect");
         if (arrive) {
             arrive();
         }
@@ -279,6 +294,8 @@ void FxPlayer::Play(const Core::Text& key, float volume, float pitch) {
     }
     if (const CombatFx::Sound* s = _fx->GetSound(key)) {
         _sound->PlayAny(s->Takes, s->Volume * volume, s->PitchJitter, s->Kind, s->Skip, pitch);
+    } else {
+        Miss(key, "sound");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +76,9 @@ public:
     size_t StreakCount() const { return _streaks.size(); }
     size_t IdleLines() const { return _linePool.size(); }
     size_t IdleCopies(const Engine::Scene::Node* model) const;
+    // Keys asked to be spawned, attached, flown or played that the catalogue lacks, each logged
+    // once. Asking Has or First is not a miss.
+    const std::set<std::string>& Missed() const { return _missed; }
 
     // Development captures: particles are stepped by Tick instead of the world, and sounds are muted.
     bool Manual = false;
@@ -110,6 +115,7 @@ private:
     Engine::Scene::LineRenderer& MakeLine(const char* name);
     static void Draw(Engine::Scene::LineRenderer& line, const Streak& s);
     static float Div(float a, float b) { return std::abs(b) <= 1e-4f ? a : a / b; }
+    void Miss(const Core::Text& key, const char* what);
 
     Engine::Scene::World& _world;
     const CombatFx* _fx;
@@ -121,6 +127,7 @@ private:
     std::vector<Engine::Scene::NodeHandle> _linePool;
     std::unordered_map<const Engine::Scene::Node*, std::vector<Live>> _pool;
     uint64_t _serial = 0;
+    std::set<std::string> _missed;
 };
 
 } // namespace Taluma::Game::Combat
