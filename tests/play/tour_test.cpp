@@ -1,0 +1,466 @@
+// The tour: the whole game, signed in to the stand-in server in memory, opens every screen,
+// card and panel in both languages, at 9:16 and at 9:21 under a notch, and writes each picture
+// to the captures folder. Every picture is held to the text audit, and nothing the game asks for
+// (a sprite, a model, an effect, a sound, a piece of music or a text) may be missing.
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/game/game_app.h"
+#include "core/rules/combat/campaign.h"
+#include "core/rules/combat/skill_def.h"
+#include "core/rules/game/alchemy.h"
+#include "core/rules/game/passive_db.h"
+#include "core/rules/items/loot.h"
+#include "core/text/loc.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "engine/ui/ui_tree.h"
+#include "game/combat/combat_presenter.h"
+#include "game/combat/combat_scene.h"
+#include "game/combat/effects_player.h"
+#include "game/dev/ui_audit.h"
+#include "game/flow/game_flow.h"
+#include "game/hud/combat_hud.h"
+#include "game/kit/ui_skin.h"
+#include "game/service/server_game.h"
+#include "game/shell/frame/shell_context.h"
+#include "game/shell/frame/shell_ui.h"
+#include "game/shell/gate/gate_view.h"
+#include "tests/engine/platform/fake_keyring.h"
+#include "tests/game/net/fake_connection.h"
+#include "tests/game/service/server_link.h"
+#include "tests/server/market_fixture.h"
+#include "tests/server/server_harness.h"
+
+namespace Taluma::App {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Loc = Core::Texts::Loc;
+using Core::Items::EquipSlot;
+using Core::Items::ItemKind;
+using Core::Items::Rarity;
+using Core::Items::WeaponPath;
+using Core::Texts::Language;
+
+// A phone's shape: the window in pixels and the insets its notch and rounded corners leave.
+struct Shape {
+    const char* Name;
+    int Width;
+    int Height;
+    Engine::SafeInsets Safe;
+};
+constexpr Shape Plain{"916", 1080, 1920, {}};
+constexpr Shape Notched{"921", 1080, 2520, {.Left = 0, .Top = 132, .Right = 0, .Bottom = 72}};
+
+struct Leg {
+    Core::Texts::Language Language;
+    struct Shape Shape;
+};
+
+constexpr double FrameSeconds = 1.0 / 30;
+
+class Tour : public ::testing::TestWithParam<Leg> {
+protected:
+    Server::Testing::World World{Server::Storage::InMemory(), Server::Testing::World::FastOptions()};
+    std::shared_ptr<NetTest::FakeClock> NetClock = std::make_shared<NetTest::FakeClock>();
+    Engine::ManualClock Clock;
+    Engine::Testing::FakeKeyringState Keyring;
+    fs::path Folder;
+    std::unique_ptr<GameApp> Game;
+    std::vector<std::string> Warnings;
+    std::vector<std::string> Shown;
+    int Count = 0;
+
+    void SetUp() override {
+        Folder = fs::temp_directory_path() / ("taluma-tour-" + std::to_string(getpid()));
+        fs::remove_all(Folder);
+        Engine::Log::SetListener([this](Engine::Log::Level level, std::string_view message) {
+            if (level != Engine::Log::Level::Info)
+                Warnings.emplace_back(message);
+        });
+        NetClock->Utc = World.NowMs;
+        const Leg leg = GetParam();
+        GameSetup setup;
+        setup.Options.DataDir = Folder;
+        setup.Options.ServerUrl = "ws://127.0.0.1:7780/ws";
+        setup.Window = {.Headless = true, .Width = leg.Shape.Width, .Height = leg.Shape.Height};
+        setup.Keyring = std::make_unique<Engine::Testing::FakeKeyring>(Keyring);
+        setup.Sound = false;
+        setup.Seed = 11;
+        setup.Language = leg.Language == Language::Polish ? "pl" : "en";
+        setup.Connect = [this](const std::string& url) {
+            return std::make_unique<Game::Service::Testing::ServerLink>(World, url);
+        };
+        setup.NetClock = NetClock;
+        Game = std::make_unique<GameApp>(std::move(setup), Clock);
+        Game->Window().FakeSafeArea(leg.Shape.Safe);
+    }
+
+    void TearDown() override {
+        if (Game) {
+            Game->Leave();
+            Game.reset();
+        }
+        Engine::Log::SetListener(nullptr);
+        fs::remove_all(Folder);
+    }
+
+    Game::Shell::ShellUi& Shell() { return Game->Shell(); }
+    Game::Flow::GameFlow& Flow() { return Game->Flow(); }
+    Game::Shell::INavigation& Nav() { return *Shell().Context().Nav; }
+
+    // One frame of the game, the network and the server's clock.
+    void Step(const Engine::InputQueue& input = {}) {
+        Clock.Advance(FrameSeconds);
+        NetClock->Advance(FrameSeconds);
+        World.Advance(static_cast<int64_t>(FrameSeconds * 1000));
+        Game->Step(input);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Step();
+    }
+    // Steps until done holds, for at most the game seconds given.
+    bool Until(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += FrameSeconds) {
+            if (done())
+                return true;
+            Step();
+        }
+        return done();
+    }
+
+    // The tree that takes presses now.
+    Engine::Ui::UiTree& Tree() { return Shell().Enabled() ? Game->ShellTree() : Game->FightTree(); }
+    Engine::Ui::Node* Named(std::string_view name, Engine::Ui::Node* from = nullptr) {
+        return (from ? from : &Tree().Root())->Find(name);
+    }
+    // A finger's tap at the centre of the node, through the window's input.
+    void Press(Engine::Ui::Node& node) {
+        Engine::Ui::UiTree& tree = Tree();
+        tree.ApplyLayout();
+        const auto r = node.CanvasBounds();
+        const glm::vec2 c = (r.Min + r.Max) * 0.5f;
+        const auto view = Game->Window().Viewport();
+        const glm::vec2 at{c.x + static_cast<float>(view.X),
+                           tree.CanvasSize().y - c.y + static_cast<float>(view.Y)};
+        Step({{.Kind = Engine::InputKind::PointerDown, .Position = at}});
+        Step({{.Kind = Engine::InputKind::PointerUp, .Position = at}});
+    }
+    bool Press(std::string_view name, Engine::Ui::Node* from = nullptr) {
+        Engine::Ui::Node* node = Named(name, from);
+        EXPECT_TRUE(node != nullptr && node->ActiveInTree()) << "no shown node " << name;
+        if (node == nullptr || !node->ActiveInTree())
+            return false;
+        Press(*node);
+        return true;
+    }
+    void Back() {
+        Step({{.Kind = Engine::InputKind::Back}});
+        Frames(2);
+    }
+
+    // Lets fades and openings finish, writes the picture and audits every text on it.
+    void Shot(const std::string& name, int settle = 24) {
+        Frames(settle);
+        const Leg leg = GetParam();
+        const std::string file = std::string("tour_") + leg.Shape.Name + "_" + (Count < 10 ? "0" : "") +
+                                 std::to_string(Count) + "_" + name + ".png";
+        ++Count;
+        const fs::path path = fs::path(TALUMA_CAPTURE_DIR) / Loc::Code() / file;
+        fs::create_directories(path.parent_path());
+        Game->Picture().SavePng(path);
+        Shown.push_back(name);
+        if (Shell().Enabled()) {
+            EXPECT_EQ(Game::Dev::UiAudit::Texts(Game->ShellTree().Root(), name), "") << file;
+        }
+        if (Flow().ShowingCombat()) {
+            EXPECT_EQ(Game::Dev::UiAudit::Texts(Game->FightTree().Root(), name), "") << file;
+        }
+    }
+
+    Game::Service::ServerGame& Server() { return *Flow().Server(); }
+
+    // The stored hero, changed while nobody plays it.
+    void Prepare(int32_t id, const std::function<void(Core::Game::CharacterState&)>& change) {
+        auto c = World.Server->Store().LoadCharacter(id);
+        ASSERT_TRUE(c.has_value());
+        change(*c);
+        World.Server->Store().SaveCharacter(*c);
+    }
+};
+
+// A mid-game hunter: level 40, stage 52 won, gear of every rarity worn and in the bag, gold,
+// materials, elixirs, masteries on two paths and points to spend.
+void MidGame(Core::Game::CharacterState& c) {
+    c.HighestStage = 52;
+    c.Level = Core::Combat::Campaign::PlayerLevel(c.HighestStage + 1);
+    c.Gold = 184500;
+    c.Materials = 2400;
+    c.UnspentPoints = 5;
+    c.PathMastery[static_cast<size_t>(WeaponPath::Firearm)] = 34;
+    c.PathMastery[static_cast<size_t>(WeaponPath::Sabre)] = 12;
+    c.Chest.FillingSinceMs = 0;
+    Core::Rng rng(29, 3);
+    const Rarity worn[] = {Rarity::Rare,     Rarity::Epic, Rarity::Uncommon, Rarity::Rare,  Rarity::Legendary,
+                           Rarity::Uncommon, Rarity::Epic, Rarity::Rare,     Rarity::Common};
+    c.Inventory.clear();
+    for (int slot = 0; slot < Core::Items::SlotCount; ++slot) {
+        const auto kind =
+            slot >= static_cast<int>(EquipSlot::Ring1) ? ItemKind::Ring : static_cast<ItemKind>(slot);
+        auto item = Core::Items::Loot::Create(rng, 38, worn[slot], kind,
+                                              static_cast<int32_t>(WeaponPath::Firearm), true);
+        item.Uid = c.NextItemUid++;
+        item.Upgrade = slot % 4;
+        c.Equipped[static_cast<size_t>(slot)] = item.Uid;
+        c.Inventory.push_back(item);
+    }
+    for (int i = 0; i < 14; ++i) {
+        auto item = Core::Items::Loot::Create(rng, 30 + i, static_cast<Rarity>(i % 5), std::nullopt,
+                                              static_cast<int32_t>(WeaponPath::Firearm), i % 2 == 0);
+        item.Uid = c.NextItemUid++;
+        item.Locked = i == 3;
+        c.Inventory.push_back(item);
+    }
+    const auto& pool = Core::Combat::SkillDB::Pool(Core::Combat::SkillDB::Firearm);
+    Core::Combat::PathLoadout loadout;
+    loadout.Path = Core::Combat::SkillDB::Firearm;
+    for (size_t i = 0; i < 4; ++i)
+        loadout.Skills[i] = pool[i + 2]->Id;
+    c.Loadouts.clear();
+    c.Loadouts.push_back(loadout);
+    c.Elixirs.clear();
+    const auto elixirs = Core::Game::Alchemy::All();
+    for (size_t i = 0; i < elixirs.size() && i < 3; ++i)
+        c.Elixirs.push_back({elixirs[i].Id, static_cast<int32_t>(i + 1)});
+}
+
+TEST_P(Tour, EveryScreen) {
+    // Another player's offers on the market.
+    Server::Testing::Client seller(World);
+    seller.Play("kupiec", Server::Testing::Trader("Ignacy", 5000, 4));
+    for (const auto& item : seller.Me.Inventory)
+        ASSERT_NE(Server::Testing::List(seller, item.Uid, 900 + item.Uid * 250), nullptr);
+
+    // The gate: connecting, then a new hero.
+    Step();
+    Shot("gate_connecting", 0);
+    ASSERT_TRUE(Until([&] { return Shell().Gate().Root().Active; }, 5));
+    Shot("gate_create");
+    std::string why;
+    Server().Create("Bronisława", true, WeaponPath::Firearm, [&](const std::string& w) { why = w; });
+    ASSERT_TRUE(Until([&] { return Server().Character() != nullptr && !Shell().Gate().Root().Active; }, 5))
+        << why;
+    Shot("map_first");
+
+    // The first stage: briefing, the fight and its lesson, the result.
+    Flow().Enter(1);
+    Shot("briefing_first");
+    Flow().Fight();
+    Shot("fight_first", 90);
+    ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 240));
+    Shot("result_first", 90);
+    Flow().ToMap();
+    Frames(10);
+
+    // A mid-game hero, played again from the character list.
+    const int32_t id = Server().Character()->Id;
+    Flow().ChangeCharacter();
+    ASSERT_TRUE(Until([&] { return Shell().Gate().Root().Active; }, 5));
+    Shot("gate_choose");
+    Prepare(id, MidGame);
+    Server().Enter(id, nullptr);
+    ASSERT_TRUE(Until([&] { return !Shell().Gate().Root().Active && Shell().Enabled(); }, 5));
+    Shot("map_atlas");
+    Back();
+    Shot("map");
+
+    // The map's cards and daily pages.
+    Press("Chest");
+    Shot("chest");
+    Back();
+    Nav().ShowQuests();
+    Shot("quests");
+    Back();
+    Shell().ShowRift();
+    Shot("rift");
+    Back();
+    Nav().ShowChronicle();
+    Shot("chronicle");
+    Back();
+    Shell().ShowSettings();
+    Shot("settings");
+    Shell().ShowHelp();
+    Shot("help");
+    Back();
+    Back();
+    Nav().ShowDeleteAccount();
+    Shot("delete_account");
+    // Only its own buttons close this card.
+    Press("Cancel", Shell().Context().Layers.Shell->Child("DeleteAccount"));
+    Shell().SetWallClock([] { return int64_t{1'800'000'000}; });
+    Shell().Paused();
+    Shell().SetWallClock([] { return int64_t{1'800'000'000 + 5 * 3600}; });
+    Shell().Resumed();
+    Shot("welcome_back");
+    Back();
+
+    // The city and every shop.
+    Nav().Open(Game::Shell::ShellTab::City);
+    Shot("city");
+    Nav().ShowForge(std::nullopt, std::nullopt);
+    Shot("forge");
+    Back();
+    const auto& hero = *Server().Character();
+    const int32_t worn = hero.Equipped[static_cast<size_t>(EquipSlot::Weapon)];
+    Nav().ShowForge(worn, std::nullopt);
+    Shot("forge_item");
+    Back();
+    Nav().ShowAlchemist(false);
+    Shot("alchemist");
+    Back();
+    Nav().ShowAlchemist(true);
+    Shot("transmute");
+    Back();
+    Nav().ShowMarket();
+    Shot("market");
+    Press("Tab1", Named("Market"));
+    Shot("market_sell_tab");
+    Press("Tab2", Named("Market"));
+    Shot("market_mine");
+    Back();
+    Nav().SellOnMarket(hero.Inventory.back().Uid);
+    Shot("market_sell");
+    Back();
+    Back();
+
+    // The hero's screens.
+    Nav().Open(Game::Shell::ShellTab::Character);
+    Shot("character");
+    Shell().ShowItem(EquipSlot::Amulet, true);
+    Shot("item_worn");
+    Back();
+    Shell().ShowBag();
+    Shot("bag");
+    Shell().ShowBagItem(hero.Inventory.back().Uid, true);
+    Shot("item_bag");
+    Back();
+    Back();
+    Shell().ShowSheet(true, "");
+    Shot("sheet");
+    Back();
+    Shell().ShowStats();
+    Shot("stats");
+    Back();
+    Shell().ShowSkills(WeaponPath::Firearm);
+    Shot("skills");
+    Shell().ShowSkill(Core::Combat::SkillDB::Pool(Core::Combat::SkillDB::Firearm).at(2)->Id, true);
+    Shot("skill_card");
+    Back();
+    Back();
+    Shell().ShowTree(WeaponPath::Firearm);
+    Shot("tree");
+    Shell().ShowNode(std::string(Core::Game::PassiveDB::Tree(WeaponPath::Firearm).front().Id), true);
+    Shot("tree_node");
+    Back();
+    Back();
+    Shell().ShowWardrobe();
+    Shot("wardrobe");
+    Back();
+    Nav().Open(Game::Shell::ShellTab::Map);
+    Frames(10);
+
+    // A boss fight: the briefing and its elixirs, the fight, its pause and the result's report.
+    Flow().Enter(20);
+    Shot("briefing_boss");
+    Flow().OpenElixirs(true);
+    Shot("briefing_elixirs");
+    Flow().OpenElixirs(false);
+    Flow().Fight();
+    Shot("fight_boss_start", 150);
+    ASSERT_TRUE(Until([&] { return Game->Fight().Presenter().State().Boss != nullptr; }, 240));
+    Shot("fight_boss", 60);
+    Game->Hud().TogglePause();
+    Shot("pause");
+    Game->Hud().TogglePause();
+    ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 400));
+    Shot("result_boss", 90);
+    Press("ReportLink");
+    Shot("report");
+    Back();
+    Flow().ToMap();
+    Frames(10);
+
+    // The next stage, left from the pause menu: a defeat without rewards.
+    Flow().Enter(53);
+    Shot("briefing_next");
+    Flow().Fight();
+    Frames(150);
+    Game->Hud().TogglePause();
+    Frames(10);
+    Press("Leave");
+    ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 60));
+    Shot("map_after_leaving", 90);
+    Flow().ToMap();
+    Frames(10);
+
+    // The day's rift.
+    Flow().EnterRift();
+    Shot("rift_briefing", 60);
+    if (!Flow().InFight())
+        Flow().Fight();
+    Shot("rift_fight", 150);
+    ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 600));
+    Shot("rift_result", 90);
+    Flow().ToMap();
+    Shot("map_after");
+    Back();
+
+    // The hero stripped of its gear: a defeat, with its advice.
+    Flow().ChangeCharacter();
+    ASSERT_TRUE(Until([&] { return Shell().Gate().Root().Active; }, 5));
+    Prepare(id, [](Core::Game::CharacterState& c) {
+        for (auto& slot : c.Equipped)
+            slot = 0;
+    });
+    Server().Enter(id, nullptr);
+    ASSERT_TRUE(Until([&] { return !Shell().Gate().Root().Active && Shell().Enabled(); }, 5));
+    Flow().Enter(53);
+    Shot("briefing_unarmed");
+    Flow().Fight();
+    ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 400));
+    Shot("result_defeat", 90);
+    Flow().ToMap();
+    Frames(10);
+
+    Shell().Gate().Fail(
+        Loc::T("Połączenie przerwane.").str(), [] {}, [] {}, false);
+    Shot("gate_failed");
+
+    EXPECT_TRUE(Loc::Missing().empty());
+    EXPECT_TRUE(Game->Hud().Skin->Missing().empty());
+    EXPECT_TRUE(Game->Fight().Presenter().Effects()->Missed().empty());
+    for (const auto& w : Warnings)
+        ADD_FAILURE() << w;
+}
+
+void PrintTo(const Leg& leg, std::ostream* out) {
+    *out << (leg.Language == Language::Polish ? "pl " : "en ") << leg.Shape.Width << "x" << leg.Shape.Height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, Tour,
+                         ::testing::Values(Leg{Language::Polish, Plain}, Leg{Language::English, Plain},
+                                           Leg{Language::Polish, Notched}, Leg{Language::English, Notched}),
+                         [](const auto& info) {
+                             return std::string(info.param.Language == Language::Polish ? "pl_" : "en_") +
+                                    info.param.Shape.Name;
+                         });
+
+} // namespace
+} // namespace Taluma::App
