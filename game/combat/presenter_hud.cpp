@@ -45,7 +45,9 @@ void CombatPresenter::Arm(const HeroSetup& h) {
 void CombatPresenter::ApplyFrame(const HeroFrame& f) {
     Hud::HudState& s = *_s;
     s.Hp = float(f.Hp);
-    s.MaxHp = float(std::max(f.MaxHp, 1));
+    // The frame rounds health up and its maximum down, so a full hero of 923.6 comes as 924 of
+    // 923; the shown maximum is never below the shown health.
+    s.MaxHp = float(std::max({f.MaxHp, f.Hp, 1}));
     s.Shield = float(f.Shield);
     s.Zeal = float(f.Zeal);
     if (f.ReloadLeft > 0) {

@@ -304,6 +304,19 @@ TEST_F(Presenter, PressesBecomeCommandsWhileTheFightRuns) {
     EXPECT_TRUE(s.Auto); // the flip still happens
 }
 
+TEST_F(Presenter, AFullHerosFractionalMaximumIsNotShownBelowItsHealth) {
+    Start(1, Items::WeaponPath::Sabre);
+    HeroFrame f;
+    f.Hp = 924;
+    f.MaxHp = 923;
+    P().Apply(1, nullptr, &f);
+    EXPECT_FLOAT_EQ(P().State().Hp, 924);
+    EXPECT_FLOAT_EQ(P().State().MaxHp, 924);
+    f.Hp = 500;
+    P().Apply(2, nullptr, &f);
+    EXPECT_FLOAT_EQ(P().State().MaxHp, 923);
+}
+
 TEST_F(Presenter, FrameCopiesTheHerosGaugesAndTheGuardKeepsItsLongestTime) {
     Start(1, Items::WeaponPath::Sabre);
     HeroFrame f;
