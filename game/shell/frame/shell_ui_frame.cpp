@@ -35,7 +35,7 @@ void ShellUi::Impl::ApplySafeArea() {
     const auto r = Tree.SafeRect(Face.SafeArea);
     const glm::vec2 min = r.Min / canvas;
     const glm::vec2 max = r.Max / canvas;
-    for (Node* layer : {safe, Ctx.Layers.ToastLayer}) {
+    for (Node* layer : {safe, Ctx.Layers.ToastLayer, Gate ? Gate->SafeHolder() : nullptr}) {
         if (layer != nullptr) {
             layer->AnchorMin = min;
             layer->AnchorMax = max;

@@ -83,11 +83,14 @@ void GateView::BuildScreen() {
         kit.Text("Subtitle", root, kit.Skin().Label, 46, UiSkin::Cream, Frame::Top, {0, -560}, {560, 60}))
         .Text = "Online";
 
+    // The language tabs hug the top edge, so they keep clear of a notch.
+    Node& safe = kit.Full("Safe", root);
+    _safe = safe.Handle();
     const std::array<std::pair<const char*, Language>, 2> tabs = {
         {{"PL", Language::Polish}, {"EN", Language::English}}};
     float x = 310;
     for (const auto& [code, language] : tabs) {
-        Node& tab = kit.Pic(code, root, "label_tab", Frame::Top, {x, -96}, {120, 84}, true);
+        Node& tab = kit.Pic(code, safe, "label_tab", Frame::Top, {x, -96}, {120, 84}, true);
         const Language l = language;
         Kit::Press(tab, [l] { ShellSettings::SetLanguage(l); });
         Label& word = Outlined(

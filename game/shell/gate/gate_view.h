@@ -75,6 +75,8 @@ public:
     bool Female() const { return _isFemale; }
     Core::Items::WeaponPath Weapon() const { return _weapon; }
     Node& Root() const { return *_root.Get(); }
+    // Where the gate's controls near the edges sit; the shell keeps it on the screen's safe area.
+    Node* SafeHolder() const { return _safe.Get(); }
     // The suggestions' draws; fixed for repeatable tests.
     void Seed(uint32_t seed) { _rng.seed(seed); }
 
@@ -109,7 +111,8 @@ private:
 
     ShellContext& _ctx;
     std::function<void()> _showShell;
-    Engine::Ui::NodeHandle _root, _waitBox, _failBox, _createBox, _chooseBox, _rows, _deleteBox, _deleteCard;
+    Engine::Ui::NodeHandle _root, _safe, _waitBox, _failBox, _createBox, _chooseBox, _rows, _deleteBox,
+        _deleteCard;
     Engine::Ui::NodeHandle _status, _failText, _retryWord, _createError, _weaponLine, _chooseCount,
         _chooseNote, _deleteAsk, _deleteError, _googleCreate, _googleChoose;
     Engine::Ui::NodeHandle _name, _deleteName;

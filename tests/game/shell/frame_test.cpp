@@ -213,6 +213,10 @@ TEST_F(FrameTest, TheSafeLayerAndTheToastsFollowTheSafeAreaWhenItChanges) {
     }
     // The tab row stands on the safe area's bottom edge.
     EXPECT_NEAR(Find("TabMap").CanvasBounds().Min.y, 48 + TabRow::OpenY - 86, 0.5f);
+    // The gate's language tabs come down out of a notch.
+    Gate().Show("");
+    Frame();
+    EXPECT_NEAR(Find("PL", &Gate().Root()).CanvasBounds().Max.y, 1920 - 96 - 96 + 42, 0.5f);
 }
 
 } // namespace
