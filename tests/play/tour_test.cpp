@@ -274,6 +274,9 @@ TEST_P(Tour, EveryScreen) {
     Flow().ChangeCharacter();
     ASSERT_TRUE(Until([&] { return Shell().Gate().Root().Active; }, 5));
     Shot("gate_choose");
+    Press("DeleteLink", &Shell().Gate().Root());
+    Shot("gate_delete");
+    Back();
     Prepare(id, MidGame);
     Server().Enter(id, nullptr);
     ASSERT_TRUE(Until([&] { return !Shell().Gate().Root().Active && Shell().Enabled(); }, 5));
@@ -294,6 +297,14 @@ TEST_P(Tour, EveryScreen) {
     Nav().ShowChronicle();
     Shot("chronicle");
     Back();
+    Nav().ShowAtlas(2);
+    Shot("atlas_page");
+    Back();
+    Nav().OfferFastLoot();
+    Shot("fast_loot");
+    Back();
+    Shell().Celebrate(52);
+    Shot("celebration");
     Shell().ShowSettings();
     Shot("settings");
     Shell().ShowHelp();
@@ -391,9 +402,29 @@ TEST_P(Tour, EveryScreen) {
     Game->Hud().TogglePause();
     ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 400));
     Shot("result_boss", 90);
+    // A loot tile opens the item card over the fight.
+    if (Engine::Ui::Node* tile = Named("Item0"); tile != nullptr && tile->ActiveInTree()) {
+        Press(*tile);
+        Shot("item_over_fight");
+        Back();
+    }
     Press("ReportLink");
     Shot("report");
     Back();
+    Flow().ToMap();
+    Frames(10);
+
+    // An early stage: the dodge lesson holds the fight until the hero dodges by hand.
+    Flow().Enter(5);
+    Flow().Fight();
+    if (Until([&] { return Game->Fight().Presenter().State().Lesson != nullptr || !Flow().InFight(); },
+              120) &&
+        Flow().InFight()) {
+        Shot("lesson", 6);
+        Press("Dodge");
+        Shot("lesson_praise", 6);
+    }
+    ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 400));
     Flow().ToMap();
     Frames(10);
 
