@@ -180,6 +180,10 @@ void ShellUi::Impl::Update(double dt) {
             EndOverFight();
         }
     } else {
+        // The gate stands before any game is bound, and keeps to the safe area too.
+        if (!LastSafe || !(*LastSafe == Face.SafeArea)) {
+            ApplySafeArea();
+        }
         Gate->Tick(dt);
         if (Game != nullptr) {
             Redraw(dt);

@@ -213,8 +213,11 @@ TEST_F(FrameTest, TheSafeLayerAndTheToastsFollowTheSafeAreaWhenItChanges) {
     }
     // The tab row stands on the safe area's bottom edge.
     EXPECT_NEAR(Find("TabMap").CanvasBounds().Min.y, 48 + TabRow::OpenY - 86, 0.5f);
-    // The gate's language tabs come down out of a notch.
+}
+
+TEST_F(FrameTest, TheGatesLanguageTabsComeDownOutOfANotchBeforeAnyGameIsBound) {
     Gate().Show("");
+    Shell->SafeArea = {.Left = 0, .Top = 96, .Right = 0, .Bottom = 48};
     Frame();
     EXPECT_NEAR(Find("PL", &Gate().Root()).CanvasBounds().Max.y, 1920 - 96 - 96 + 42, 0.5f);
 }
