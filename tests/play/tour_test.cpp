@@ -34,6 +34,7 @@
 #include "tests/engine/platform/fake_keyring.h"
 #include "tests/game/net/fake_connection.h"
 #include "tests/game/service/server_link.h"
+#include "tests/play/presses.h"
 #include "tests/server/market_fixture.h"
 #include "tests/server/server_harness.h"
 
@@ -73,6 +74,7 @@ protected:
     Engine::Testing::FakeKeyringState Keyring;
     fs::path Folder;
     std::unique_ptr<GameApp> Game;
+    std::unique_ptr<Testing::Hands> Hands;
     std::vector<std::string> Warnings;
     std::vector<std::string> Shown;
     int Count = 0;
@@ -100,9 +102,15 @@ protected:
         setup.NetClock = NetClock;
         Game = std::make_unique<GameApp>(std::move(setup), Clock);
         Game->Window().FakeSafeArea(leg.Shape.Safe);
+        Hands = std::make_unique<Testing::Hands>(*Game, Clock, FrameSeconds);
+        Hands->AfterFrame = [this] {
+            NetClock->Advance(FrameSeconds);
+            World.Advance(static_cast<int64_t>(FrameSeconds * 1000));
+        };
     }
 
     void TearDown() override {
+        Hands.reset();
         if (Game) {
             Game->Leave();
             Game.reset();
@@ -115,57 +123,26 @@ protected:
     Game::Flow::GameFlow& Flow() { return Game->Flow(); }
     Game::Shell::INavigation& Nav() { return *Shell().Context().Nav; }
 
-    // One frame of the game, the network and the server's clock.
-    void Step(const Engine::InputQueue& input = {}) {
-        Clock.Advance(FrameSeconds);
-        NetClock->Advance(FrameSeconds);
-        World.Advance(static_cast<int64_t>(FrameSeconds * 1000));
-        Game->Step(input);
+    // Frames of the game, each followed by the network and the server's clock.
+    void Frames(int count) { Hands->Frames(count); }
+    bool Until(const std::function<bool()>& done, double seconds) { return Hands->Until(done, seconds); }
+    void Step() { Hands->Frames(1); }
+    void Back() {
+        Hands->Back();
+        Frames(2);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Step();
-    }
-    // Steps until done holds, for at most the game seconds given.
-    bool Until(const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += FrameSeconds) {
-            if (done())
-                return true;
-            Step();
-        }
-        return done();
-    }
-
-    // The tree that takes presses now.
-    Engine::Ui::UiTree& Tree() { return Shell().Enabled() ? Game->ShellTree() : Game->FightTree(); }
     Engine::Ui::Node* Named(std::string_view name, Engine::Ui::Node* from = nullptr) {
-        return (from ? from : &Tree().Root())->Find(name);
+        return (from ? from : &Hands->Tree().Root())->Find(name);
     }
-    // A finger's tap at the centre of the node, through the window's input.
-    void Press(Engine::Ui::Node& node) {
-        Engine::Ui::UiTree& tree = Tree();
-        tree.ApplyLayout();
-        const auto r = node.CanvasBounds();
-        const glm::vec2 c = (r.Min + r.Max) * 0.5f;
-        const auto view = Game->Window().Viewport();
-        const glm::vec2 at{c.x + static_cast<float>(view.X),
-                           tree.CanvasSize().y - c.y + static_cast<float>(view.Y)};
-        Step({{.Kind = Engine::InputKind::PointerDown, .Position = at}});
-        Step({{.Kind = Engine::InputKind::PointerUp, .Position = at}});
-    }
+    // A finger's tap at the centre of the shown node of that name.
     bool Press(std::string_view name, Engine::Ui::Node* from = nullptr) {
         Engine::Ui::Node* node = Named(name, from);
         EXPECT_TRUE(node != nullptr && node->ActiveInTree()) << "no shown node " << name;
         if (node == nullptr || !node->ActiveInTree())
             return false;
-        Press(*node);
+        Hands->Press(*node);
         return true;
     }
-    void Back() {
-        Step({{.Kind = Engine::InputKind::Back}});
-        Frames(2);
-    }
-
     // Lets fades and openings finish, writes the picture and audits every text on it.
     void Shot(const std::string& name, int settle = 24) {
         Frames(settle);
@@ -404,7 +381,7 @@ TEST_P(Tour, EveryScreen) {
     Shot("result_boss", 90);
     // A loot tile opens the item card over the fight.
     if (Engine::Ui::Node* tile = Named("Item0"); tile != nullptr && tile->ActiveInTree()) {
-        Press(*tile);
+        Hands->Press(*tile);
         Shot("item_over_fight");
         Back();
     }
