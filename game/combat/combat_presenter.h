@@ -1,8 +1,9 @@
 // The combat presenter: the one face between a combat driver and what the player sees and touches
 // in a fight. It plays the rules core's event batches on the arena's models, keeps the HUD's view
 // record, turns the HUD's presses into combat commands and writes the fight's result. Its work is
-// split by topic over several files: clocks and delayed actions, the hero, the roster, enemy moves,
-// enemy hits, HUD upkeep and the outcome; the briefing and the warnings are plain functions.
+// split by topic over several files: life cycle and shared helpers, laying a fight out, commands,
+// the per-frame pacing, the event switch, the hero's state, the hero's moves, enemy moves, enemy
+// hits, HUD upkeep and the outcome; the briefing and the warnings are plain functions.
 #pragma once
 
 #include <array>
@@ -207,7 +208,7 @@ private:
         glm::vec2 At{0};
     };
 
-    // Lifecycle, commands and pacing.
+    // Commands.
     void Send(Core::Combat::CombatCommandKind kind, int arg);
     void OnSkill(int i);
     void OnUltimate();
@@ -216,17 +217,18 @@ private:
     void OnAuto();
     void OnEnemy(int id);
     void OnSpeed();
+    void ShowDodge();
+    // Laying a fight out.
     void EnsureTools();
     void BindHero();
     void ArmWeapons();
     Engine::Scene::Node* Give(int hand, const Prefab* model);
     void ClearField();
+    // The per-frame step.
     void SyncPlates();
-    void ShowDodge();
     void RunLater();
     // A card's countdown in simulated seconds, its press and glow in real ones.
     static void Cool(Hud::HudSkill& card, float sim, float dt);
-    void Stance(bool ready);
 
     // Shared helpers.
     float SpeedPitch() const;
@@ -245,8 +247,9 @@ private:
     bool Has(const std::string& keystone) const { return _keystones.count(keystone) > 0; }
     EnemyView* Enemy(int id) const;
     glm::vec3 Forward() const;
+    void Stance(bool ready);
 
-    // Event playback: dispatch and the hero.
+    // Event playback: dispatch, and the hero's state.
     void Play(const CombatEvent& e);
     void WaveStart(const CombatEvent& e);
     void Heal(const CombatEvent& e);
@@ -261,6 +264,8 @@ private:
     void Keystone(const std::string& id, glm::vec2 at, const std::string& suffix = {});
     void Legendary(const CombatEvent& e);
     void Spark(const CombatEvent& e);
+    void HeroHurt(const CombatEvent& e);
+    // The hero's moves.
     glm::vec3 Centre(glm::vec3 fallback) const;
     void PlayTimed(Engine::Scene::Animator* anim, const UnitAnimator::Cue& cue, float lead);
     void Blow(const UnitAnimator::Cue& cue, const SkillLook& look, float lead, float busy);
@@ -274,7 +279,6 @@ private:
     void HeroAttack(const CombatEvent& e);
     void HeroSkill(const CombatEvent& e);
     void ThrowKnives(const Core::Combat::SkillDef& skill, int targetId, float lead, float busy);
-    void HeroHurt(const CombatEvent& e);
 
     // HUD upkeep and plates.
     void Arm(const Core::Combat::HeroSetup& h);
