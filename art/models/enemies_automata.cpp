@@ -458,17 +458,9 @@ std::shared_ptr<const HumanFigure> ForgeColossus() {
 
 std::shared_ptr<const HumanFigure> Automaton(std::string_view key) {
     static Shelf<HumanFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        std::shared_ptr<const HumanFigure> f;
-        if (key == "factory_guard") {
-            f = FactoryGuard();
-        } else if (key == "siege_automaton") {
-            f = SiegeAutomaton();
-        } else if (key == "forge_colossus") {
-            f = ForgeColossus();
-        }
-        return f;
-    });
+    return shelf.Get(key, {{"factory_guard", FactoryGuard},
+                           {"siege_automaton", SiegeAutomaton},
+                           {"forge_colossus", ForgeColossus}});
 }
 
 } // namespace Taluma::Art::Models

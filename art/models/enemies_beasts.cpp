@@ -314,13 +314,6 @@ std::shared_ptr<const BeastFigure> Make(const std::string& key, const Proportion
     return FinishBeast(key, std::move(rig), std::move(m), std::move(clips), feet);
 }
 
-// Lays a part skinned to a bone of the rig.
-void Put(Mesh& m, const Rig& r, const Mesh& part, std::initializer_list<int> bones) {
-    size_t first = m.Positions.size();
-    Add(m, part);
-    Skin(m, first, r.Segments(bones), 6);
-}
-
 } // namespace
 
 std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
@@ -348,15 +341,15 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                 vec3 hips = r.Rest[size_t(b.Hips)], chest = r.Rest[size_t(b.Chest)];
                 for (int i = 0; i < 7; ++i) {
                     vec3 at = glm::mix(hips, chest, float(i) / 6.0f) + vec3(0, p.Height * 0.2f, 0);
-                    Put(m, r,
-                        Loft({{at, 0.014f, 0.018f}, {at + vec3(0, 0.045f, -0.02f), 0.002f, 0.002f}},
-                             P(0x4a4644), {.Sides = 4}),
-                        {b.Hips, b.Chest});
+                    AddSkinned(m, r,
+                               Loft({{at, 0.014f, 0.018f}, {at + vec3(0, 0.045f, -0.02f), 0.002f, 0.002f}},
+                                    P(0x4a4644), {.Sides = 4}),
+                               {b.Hips, b.Chest});
                 }
                 // Bald patches of pink skin on the flanks.
                 for (float x : {-1.0f, 1.0f}) {
                     vec3 at = glm::mix(hips, chest, 0.4f + 0.2f * x) + vec3(x * p.Height * 0.2f, 0, 0);
-                    Put(m, r, Ball(at, {0.012f, 0.025f, 0.03f}, P(0xc89088), 3, 6), {b.Hips, b.Chest});
+                    AddSkinned(m, r, Ball(at, {0.012f, 0.025f, 0.03f}, P(0xc89088), 3, 6), {b.Hips, b.Chest});
                 }
             });
         } else if (key == "rat_big") {
@@ -377,13 +370,13 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                 for (int i = 0; i < 6; ++i) {
                     vec3 at = glm::mix(r.Rest[size_t(b.Hips)], r.Rest[size_t(b.Chest)], float(i) / 5.0f) +
                               vec3(0, p.Height * 0.24f, 0);
-                    Put(m, r,
-                        Loft({{at, 0.03f, 0.04f}, {at + vec3(0, 0.07f, -0.03f), 0.004f, 0.004f}}, P(0x3a3024),
-                             {.Sides = 5}),
-                        {b.Hips, b.Chest});
+                    AddSkinned(m, r,
+                               Loft({{at, 0.03f, 0.04f}, {at + vec3(0, 0.07f, -0.03f), 0.004f, 0.004f}},
+                                    P(0x3a3024), {.Sides = 5}),
+                               {b.Hips, b.Chest});
                 }
                 vec3 jaw = r.Rest[size_t(b.Jaw)] + vec3(0, -0.04f, p.Head * 0.5f);
-                Put(m, r, Ball(jaw, {0.018f, 0.04f, 0.018f}, P(0x8fdc7a), 3, 6), {b.Jaw});
+                AddSkinned(m, r, Ball(jaw, {0.018f, 0.04f, 0.018f}, P(0x8fdc7a), 3, 6), {b.Jaw});
             });
         } else if (key == "rat_king") {
             // A huge crowned rat whose knotted tails drag a ring of smaller tails behind it.
@@ -410,31 +403,31 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                                     P(0xf0d58c), {.Sides = 4}));
                 }
                 Add(crown, Ball({0, 0.03f, 0.11f}, vec3(0.02f), P(0xb8342c), 3, 6));
-                Put(m, r, Moved(crown, At(head + vec3(0, p.Head * 0.36f, p.Head * 0.05f), {-8, 0, 0})),
-                    {b.Head});
+                AddSkinned(m, r, Moved(crown, At(head + vec3(0, p.Head * 0.36f, p.Head * 0.05f), {-8, 0, 0})),
+                           {b.Head});
                 // The knot of tails: a tangle at the base and six tails curling out of it.
                 vec3 knot = r.Rest[size_t(b.Tail2)];
-                Put(m, r, Ball(knot, {0.14f, 0.11f, 0.14f}, P(0x8a5a54), 5, 10), {b.Tail1, b.Tail2});
+                AddSkinned(m, r, Ball(knot, {0.14f, 0.11f, 0.14f}, P(0x8a5a54), 5, 10), {b.Tail1, b.Tail2});
                 for (int i = 0; i < 6; ++i) {
                     float a = glm::radians(-150.0f + 60.0f * float(i));
                     vec3 dir(std::sin(a), 0, std::cos(a) * 0.5f - 0.7f);
                     vec3 mid = knot + dir * 0.3f + vec3(0, -0.2f, 0);
                     vec3 end = knot + dir * 0.55f + vec3(0, -0.05f, 0);
-                    Put(m, r,
-                        Loft({{knot, 0.035f, 0.035f},
-                              {mid, 0.026f, 0.026f},
-                              {end, 0.012f, 0.012f},
-                              {end + dir * 0.08f + vec3(0, 0.06f, 0), 0.003f, 0.003f}},
-                             P(0x9a6a64), {.Sides = 6}),
-                        {b.Tail1, b.Tail2});
+                    AddSkinned(m, r,
+                               Loft({{knot, 0.035f, 0.035f},
+                                     {mid, 0.026f, 0.026f},
+                                     {end, 0.012f, 0.012f},
+                                     {end + dir * 0.08f + vec3(0, 0.06f, 0), 0.003f, 0.003f}},
+                                    P(0x9a6a64), {.Sides = 6}),
+                               {b.Tail1, b.Tail2});
                 }
                 // Scars and a mantle of rags over the shoulders.
-                Put(m, r,
-                    Loft({{r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.1f, -0.25f), 0.3f, 0.05f},
-                          {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.18f, 0.0f), 0.32f, 0.06f},
-                          {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.14f, 0.16f), 0.26f, 0.05f}},
-                         P(0x5a1e1a), {.Sides = 10, .Through = {0, 1, 0}}),
-                    {b.Chest, b.Hips});
+                AddSkinned(m, r,
+                           Loft({{r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.1f, -0.25f), 0.3f, 0.05f},
+                                 {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.18f, 0.0f), 0.32f, 0.06f},
+                                 {r.Rest[size_t(b.Chest)] + vec3(0, p.Height * 0.14f, 0.16f), 0.26f, 0.05f}},
+                                P(0x5a1e1a), {.Sides = 10, .Through = {0, 1, 0}}),
+                           {b.Chest, b.Hips});
             });
         } else if (key == "dog") {
             // A lean, long-legged stray with a deep chest, a long muzzle and pricked ears.
@@ -459,10 +452,10 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
             f = Make("dog", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
                 // A frayed rope collar.
                 vec3 neck = r.Rest[size_t(b.Neck)];
-                Put(m, r,
-                    Moved(Lathe({{0.07f, -0.015f}, {0.078f, 0}, {0.07f, 0.015f}}, P(0x8a7a60), 12),
-                          At(neck, {-60, 0, 0})),
-                    {b.Neck});
+                AddSkinned(m, r,
+                           Moved(Lathe({{0.07f, -0.015f}, {0.078f, 0}, {0.07f, 0.015f}}, P(0x8a7a60), 12),
+                                 At(neck, {-60, 0, 0})),
+                           {b.Neck});
             });
         } else if (key == "greyhound") {
             // The house's hound: lean and long in the leg, a deep chest over a tucked waist, a
@@ -489,18 +482,20 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                 // A claret collar with gold studs and a tag.
                 vec3 neck = r.Rest[size_t(b.Neck)];
                 glm::mat4 at = At(neck, {-55, 0, 0});
-                Put(m, r, Moved(Lathe({{0.122f, -0.02f}, {0.132f, 0}, {0.122f, 0.02f}}, P(0x5e1a26), 14), at),
+                AddSkinned(
+                    m, r, Moved(Lathe({{0.122f, -0.02f}, {0.132f, 0}, {0.122f, 0.02f}}, P(0x5e1a26), 14), at),
                     {b.Neck});
                 for (int i = 0; i < 8; ++i) {
                     float a = glm::radians(45.0f * float(i));
-                    Put(m, r,
-                        Moved(Ball({std::sin(a) * 0.132f, 0, std::cos(a) * 0.132f}, vec3(0.007f), P(0xc9a25a),
-                                   2, 4),
-                              at),
-                        {b.Neck});
+                    AddSkinned(m, r,
+                               Moved(Ball({std::sin(a) * 0.132f, 0, std::cos(a) * 0.132f}, vec3(0.007f),
+                                          P(0xc9a25a), 2, 4),
+                                     at),
+                               {b.Neck});
                 }
-                Put(m, r, Moved(Ball({0, -0.01f, 0.142f}, {0.014f, 0.018f, 0.004f}, P(0xf0d58c), 3, 6), at),
-                    {b.Neck});
+                AddSkinned(m, r,
+                           Moved(Ball({0, -0.01f, 0.142f}, {0.014f, 0.018f, 0.004f}, P(0xf0d58c), 3, 6), at),
+                           {b.Neck});
             });
         }
         return f;

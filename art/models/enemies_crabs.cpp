@@ -276,15 +276,7 @@ std::shared_ptr<const BeastFigure> GiantCrab() {
 
 std::shared_ptr<const BeastFigure> CrabEnemy(std::string_view key) {
     static Shelf<BeastFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        std::shared_ptr<const BeastFigure> f;
-        if (key == "hold_crab") {
-            f = HoldCrab();
-        } else if (key == "giant_crab") {
-            f = GiantCrab();
-        }
-        return f;
-    });
+    return shelf.Get(key, {{"hold_crab", HoldCrab}, {"giant_crab", GiantCrab}});
 }
 
 } // namespace Taluma::Art::Models

@@ -276,10 +276,7 @@ std::shared_ptr<const HumanFigure> Necromancer() {
         }
         W::AddHat(s, {W::HatStyle::Hood, P(0x1a221e), 0, 0});
         // Eyes gone pale with the fog he breathes over the dead.
-        float h = k * s.S.Build.HeadSize;
-        g.Add(Symmetric(Ball(s.J(B::Head) + vec3(0.032f, 0.073f, 0.099f) * h, vec3(0.01f, 0.007f, 0.004f) * h,
-                             P(Mist), 3, 6)),
-              {B::Head});
+        AddEyesOver(g, s, P(Mist), {0.01f, 0.007f, 0.004f}, 0.099f);
     });
     f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::SkullStaff(0x3a3024, 0xd8ccae)));
     f->Props.push_back(Glowing(RightHandSocket, Props::MistWisp({0, 1.12f, 0.08f}, 0.035f)));
@@ -594,29 +591,15 @@ std::shared_ptr<const HumanFigure> Archpriest() {
 
 std::shared_ptr<const HumanFigure> CryptPerson(std::string_view key) {
     static Shelf<HumanFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        std::shared_ptr<const HumanFigure> f;
-        if (key == "skeleton") {
-            f = RisenSkeleton();
-        } else if (key == "necromancer") {
-            f = Necromancer();
-        } else if (key == "wraith") {
-            f = Wraith();
-        } else if (key == "mourner") {
-            f = Mourner();
-        } else if (key == "bone_reaper") {
-            f = BoneReaper();
-        } else if (key == "crypt_warden") {
-            f = CryptWarden();
-        } else if (key == "mist_widow") {
-            f = MistWidow();
-        } else if (key == "bone_priest") {
-            f = BonePriest();
-        } else if (key == "mist_archpriest") {
-            f = Archpriest();
-        }
-        return f;
-    });
+    return shelf.Get(key, {{"skeleton", RisenSkeleton},
+                           {"necromancer", Necromancer},
+                           {"wraith", Wraith},
+                           {"mourner", Mourner},
+                           {"bone_reaper", BoneReaper},
+                           {"crypt_warden", CryptWarden},
+                           {"mist_widow", MistWidow},
+                           {"bone_priest", BonePriest},
+                           {"mist_archpriest", Archpriest}});
 }
 
 } // namespace Taluma::Art::Models

@@ -1,7 +1,5 @@
 // The people of the docks: smugglers with their shields and rifles, the dockers, the drowned the
 // harbour gives back, the boatswain, the witch of the holds and Captain Glass Eye.
-#include <map>
-#include <mutex>
 
 #include "art/models/enemies_parts.h"
 #include "art/models/outfits.h"
@@ -94,16 +92,12 @@ std::shared_ptr<const HumanFigure> Smuggler() {
         W::AddSatchel(s, P(0x5a4a30));
         W::AddHat(s, {W::HatStyle::Knit, P(0x6a2a24), 0, 0});
     });
-    f->Props.push_back(
-        {RightHandSocket, "Weapon", std::make_shared<const Mesh>(Props::Cutlass(0xb8bcc0, 0x8a6a3a)), {}});
-    f->Props.push_back({LeftHandSocket,
-                        "Shield",
-                        // Strapped to the forearm with its face to the front, where it covers him, not lying
-                        // flat in the hanging hand.
-                        std::make_shared<const Mesh>(
-                            Moved(Props::LidShield(0x7a5a38, 0x3a3836),
-                                  At({-0.03f, 0.13f, 0.06f}, {0, -18, 0}) * At({0, 0, 0}, {90, 0, 0}))),
-                        {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::Cutlass(0xb8bcc0, 0x8a6a3a)));
+    // Strapped to the forearm with its face to the front, where it covers him, not lying flat in the
+    // hanging hand.
+    f->Props.push_back(Carried(LeftHandSocket, "Shield",
+                               Moved(Props::LidShield(0x7a5a38, 0x3a3836),
+                                     At({-0.03f, 0.13f, 0.06f}, {0, -18, 0}) * At({0, 0, 0}, {90, 0, 0}))));
     return f;
 }
 
@@ -124,10 +118,8 @@ std::shared_ptr<const HumanFigure> Marksman() {
         W::AddMask(s, W::MaskStyle::Scarf, P(0x4a4236), 0);
         W::AddHat(s, {W::HatStyle::WideBrim, P(0x2a2620), 0x4a3a2a, 10});
     });
-    f->Props.push_back({RightHandSocket,
-                        "Gun",
-                        std::make_shared<const Mesh>(Props::LongRifle(0x4a3020, 0x4a4c50, 0xc9a25a)),
-                        {{"Muzzle", {0, 0.05f, 0.86f}}}});
+    f->Props.push_back(Carried(RightHandSocket, "Gun", Props::LongRifle(0x4a3020, 0x4a4c50, 0xc9a25a),
+                               {{"Muzzle", {0, 0.05f, 0.86f}}}));
     return f;
 }
 
@@ -165,8 +157,7 @@ std::shared_ptr<const HumanFigure> Docker() {
         s.Add(Ball(arm + vec3(0.0f, 0, 0.04f) * k, vec3(0.012f, 0.03f, 0.006f) * k, P(0x2a3a5a), 3, 6),
               {B::RightLowerArm});
     });
-    f->Props.push_back(
-        {RightHandSocket, "Weapon", std::make_shared<const Mesh>(Props::CargoHook(0x8a8c90, 0x5a3a22)), {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::CargoHook(0x8a8c90, 0x5a3a22)));
     return f;
 }
 
@@ -196,9 +187,7 @@ std::shared_ptr<const HumanFigure> Drowned() {
         }
         float h = k * s.S.Build.HeadSize;
         vec3 hp = s.J(B::Head);
-        s.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.097f) * h, vec3(0.013f, 0.01f, 0.006f) * h,
-                             P(0x3fd6c6), 3, 6)),
-              {B::Head});
+        AddEyesOver(s, s, P(0x3fd6c6), {0.013f, 0.01f, 0.006f});
         // The jaw hanging slack.
         s.Add(Ball(hp + vec3(0, 0.0f, 0.095f) * h, vec3(0.02f, 0.012f, 0.006f) * h, P(0x1a1414), 3, 6),
               {B::Head});
@@ -241,10 +230,7 @@ std::shared_ptr<const HumanFigure> Boatswain() {
                   {B::Chest});
         }
     });
-    f->Props.push_back({RightHandSocket,
-                        "Weapon",
-                        std::make_shared<const Mesh>(Props::BelayingPin(0x6a4a2a, 0xc9a25a)),
-                        {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::BelayingPin(0x6a4a2a, 0xc9a25a)));
     return f;
 }
 
@@ -292,16 +278,9 @@ std::shared_ptr<const HumanFigure> HoldWitch() {
         }
         W::AddHat(s, {W::HatStyle::Hood, P(0x3a2e4a), 0, 0});
         // Eyes pale as the fog.
-        float h = k * s.S.Build.HeadSize;
-        vec3 hp = s.J(B::Head);
-        s.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.097f) * h, vec3(0.012f, 0.009f, 0.006f) * h,
-                             P(0xc8d6e4), 3, 6)),
-              {B::Head});
+        AddEyesOver(s, s, P(0xc8d6e4), {0.012f, 0.009f, 0.006f});
     });
-    f->Props.push_back({RightHandSocket,
-                        "Weapon",
-                        std::make_shared<const Mesh>(Props::WitchStaff(0x6a5a48, 0x8a8a70, 0xc8d6e4)),
-                        {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::WitchStaff(0x6a5a48, 0x8a8a70, 0xc8d6e4)));
     return f;
 }
 
@@ -374,42 +353,22 @@ std::shared_ptr<const HumanFigure> GlassEye() {
             }
         }
     });
-    f->Props.push_back({RightHandSocket,
-                        "Gun",
-                        std::make_shared<const Mesh>(Props::HarpoonGun(0x4a2e1c, 0x3a3c40, 0xc9a25a)),
-                        {{"Muzzle", {0, 0.05f, 0.72f}}}});
+    f->Props.push_back(Carried(RightHandSocket, "Gun", Props::HarpoonGun(0x4a2e1c, 0x3a3c40, 0xc9a25a),
+                               {{"Muzzle", {0, 0.05f, 0.72f}}}));
     return f;
 }
 
 } // namespace
 
 std::shared_ptr<const HumanFigure> DocksPerson(std::string_view key) {
-    static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const HumanFigure>, std::less<>> made;
-    std::scoped_lock guard(lock);
-    if (auto it = made.find(key); it != made.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const HumanFigure> f;
-    if (key == "smuggler") {
-        f = Smuggler();
-    } else if (key == "marksman") {
-        f = Marksman();
-    } else if (key == "docker") {
-        f = Docker();
-    } else if (key == "drowned") {
-        f = Drowned();
-    } else if (key == "boatswain") {
-        f = Boatswain();
-    } else if (key == "hold_witch") {
-        f = HoldWitch();
-    } else if (key == "glass_eye") {
-        f = GlassEye();
-    }
-    if (f) {
-        made.emplace(std::string(key), f);
-    }
-    return f;
+    static Shelf<HumanFigure> shelf;
+    return shelf.Get(key, {{"smuggler", Smuggler},
+                           {"marksman", Marksman},
+                           {"docker", Docker},
+                           {"drowned", Drowned},
+                           {"boatswain", Boatswain},
+                           {"hold_witch", HoldWitch},
+                           {"glass_eye", GlassEye}});
 }
 
 } // namespace Taluma::Art::Models

@@ -53,15 +53,6 @@ void AddCrystals(Sculpt& s, int count, unsigned stone, unsigned glow, float size
     }
 }
 
-// Eyes lit from inside.
-void AddLitEyes(Sculpt& s, unsigned colour, float size = 1) {
-    float h = s.K * s.S.Build.HeadSize;
-    vec3 hp = s.J(B::Head);
-    s.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.098f) * h, vec3(0.013f, 0.009f, 0.006f) * h * size,
-                         Shine(colour), 3, 6)),
-          {B::Head});
-}
-
 std::shared_ptr<const HumanFigure> Husk() {
     unsigned skin = 0x8a8a84;
     Build b{
@@ -80,7 +71,8 @@ std::shared_ptr<const HumanFigure> Husk() {
         W::AddBelt(s, s.J(B::Hips).y + 0.04f * s.K, P(0x2a1f18), 0x5a5a56);
         W::AddHat(s, {W::HatStyle::FlatCap, P(0x3a3632), 0, 10});
         AddCrystals(s, 7, 0x2a5a5a, 0x3fd6c6, 1.0f);
-        AddLitEyes(s, 0x3fd6c6);
+        // Eyes lit from inside.
+        AddEyesOver(s, s, Shine(0x3fd6c6), {0.013f, 0.009f, 0.006f}, 0.098f);
         float k = s.K;
         for (B lower : {B::RightLowerArm, B::LeftLowerArm}) {
             vec3 e = s.J(lower), w = s.J(lower == B::RightLowerArm ? B::RightHand : B::LeftHand);
@@ -363,21 +355,11 @@ std::shared_ptr<const HumanFigure> HereticEngineer() {
 
 std::shared_ptr<const HumanFigure> FactoryPerson(std::string_view key) {
     static Shelf<HumanFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        std::shared_ptr<const HumanFigure> f;
-        if (key == "husk") {
-            f = Husk();
-        } else if (key == "boiler_master") {
-            f = BoilerMaster();
-        } else if (key == "steam_thrower") {
-            f = SteamThrower();
-        } else if (key == "foreman") {
-            f = Foreman();
-        } else if (key == "heretic_engineer") {
-            f = HereticEngineer();
-        }
-        return f;
-    });
+    return shelf.Get(key, {{"husk", Husk},
+                           {"boiler_master", BoilerMaster},
+                           {"steam_thrower", SteamThrower},
+                           {"foreman", Foreman},
+                           {"heretic_engineer", HereticEngineer}});
 }
 
 } // namespace Taluma::Art::Models

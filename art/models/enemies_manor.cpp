@@ -315,9 +315,7 @@ std::shared_ptr<const HumanFigure> Medium() {
               {B::Head});
         g.Add(Ball(hp + vec3(0, 0.165f, 0.114f) * h, vec3(0.018f, 0.022f, 0.01f) * h, P(Mist), 3, 8),
               {B::Head});
-        g.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.099f) * h, vec3(0.01f, 0.007f, 0.004f) * h, P(Mist),
-                             3, 6)),
-              {B::Head});
+        AddEyesOver(g, s, P(Mist), {0.01f, 0.007f, 0.004f}, 0.099f);
     });
     f->Props.push_back(Carried(RightHandSocket, "Crystal", Props::CrystalStand(Gold)));
     f->Props.push_back(Glowing(RightHandSocket, Props::MistWisp({0, 0.055f, 0.1f}, 0.05f)));
@@ -477,9 +475,7 @@ std::shared_ptr<const HumanFigure> LadyOfTheHouse() {
                     {hp + vec3(0.06f, 0.62f, -0.09f) * h, 0.002f * h, 0.002f * h}},
                    P(0xf0ece4), {.Sides = 5, .Through = {1, 0, 0}}),
               {B::Head});
-        g.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.099f) * h, vec3(0.01f, 0.007f, 0.004f) * h, P(Mist),
-                             3, 6)),
-              {B::Head});
+        AddEyesOver(g, s, P(Mist), {0.01f, 0.007f, 0.004f}, 0.099f);
     });
     f->Props.push_back(Carried(RightHandSocket, "Fan", Props::Fan(0xe8dcc8, Gold)));
     return f;
@@ -555,9 +551,7 @@ std::shared_ptr<const HumanFigure> CountGrot() {
         s.Add(Symmetric(Ball(hp + vec3(0.05f, 0.04f, 0.078f) * h, vec3(0.018f, 0.022f, 0.01f) * h,
                              P(Shade(0xd8c0b0, 0.78f)), 3, 6)),
               {B::Head});
-        g.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.099f) * h, vec3(0.011f, 0.008f, 0.004f) * h, P(Mist),
-                             3, 6)),
-              {B::Head});
+        AddEyesOver(g, s, P(Mist), {0.011f, 0.008f, 0.004f}, 0.099f);
     });
     f->Props.push_back(
         Carried(RightHandSocket, "Weapon", Props::Rapier(0xe0e4e8, BrightGold, 0x4a1420, true)));
@@ -568,27 +562,14 @@ std::shared_ptr<const HumanFigure> CountGrot() {
 
 std::shared_ptr<const HumanFigure> ManorPerson(std::string_view key) {
     static Shelf<HumanFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        std::shared_ptr<const HumanFigure> f;
-        if (key == "footman") {
-            f = Footman();
-        } else if (key == "house_fencer") {
-            f = Fencer(false);
-        } else if (key == "house_medium") {
-            f = Medium();
-        } else if (key == "gilded_footman") {
-            f = GildedFootman();
-        } else if (key == "majordomo") {
-            f = Majordomo();
-        } else if (key == "fencing_master") {
-            f = Fencer(true);
-        } else if (key == "lady_of_the_house") {
-            f = LadyOfTheHouse();
-        } else if (key == "count_grot") {
-            f = CountGrot();
-        }
-        return f;
-    });
+    return shelf.Get(key, {{"footman", Footman},
+                           {"house_fencer", [] { return Fencer(false); }},
+                           {"house_medium", Medium},
+                           {"gilded_footman", GildedFootman},
+                           {"majordomo", Majordomo},
+                           {"fencing_master", [] { return Fencer(true); }},
+                           {"lady_of_the_house", LadyOfTheHouse},
+                           {"count_grot", CountGrot}});
 }
 
 } // namespace Taluma::Art::Models

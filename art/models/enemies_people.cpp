@@ -44,8 +44,7 @@ std::shared_ptr<const HumanFigure> Thug() {
         W::AddBelt(s, s.J(B::Hips).y + 0.04f * s.K, P(0x2a2018), 0x6a6a66);
         W::AddHat(s, {W::HatStyle::FlatCap, P(0x3a3430), 0, 8});
     });
-    f->Props.push_back(
-        {RightHandSocket, "Weapon", std::make_shared<const Mesh>(Props::Cudgel(0x6a4a2e)), {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::Cudgel(0x6a4a2e)));
     return f;
 }
 
@@ -68,10 +67,8 @@ std::shared_ptr<const HumanFigure> ThugBoss() {
         W::AddShoulderPads(s, P(0x3a3430));
         W::AddHat(s, {W::HatStyle::Bowler, P(0x1a1618), 0x5a1e1a, 4});
     });
-    f->Props.push_back(
-        {RightHandSocket, "Weapon", std::make_shared<const Mesh>(Props::Cudgel(0x4a3020)), {}});
-    f->Props.push_back(
-        {LeftHandSocket, "Knuckles", std::make_shared<const Mesh>(Props::Knuckles(0xc9a25a)), {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::Cudgel(0x4a3020)));
+    f->Props.push_back(Carried(LeftHandSocket, "Knuckles", Props::Knuckles(0xc9a25a)));
     return f;
 }
 
@@ -100,15 +97,9 @@ std::shared_ptr<const HumanFigure> Cultist(bool adept) {
         W::AddHat(s, {W::HatStyle::Hood, P(adept ? 0x2a0e24 : 0x26202e), 0, 0});
     });
     if (adept) {
-        f->Props.push_back({RightHandSocket,
-                            "Weapon",
-                            std::make_shared<const Mesh>(Props::EyeStaff(0x2a1f18, 0xc9a25a, 0x3fd6c6)),
-                            {}});
+        f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::EyeStaff(0x2a1f18, 0xc9a25a, 0x3fd6c6)));
     } else {
-        f->Props.push_back({RightHandSocket,
-                            "Weapon",
-                            std::make_shared<const Mesh>(Props::RitualKnife(0xc8d6e4, 0x3a2416)),
-                            {}});
+        f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::RitualKnife(0xc8d6e4, 0x3a2416)));
     }
     return f;
 }
@@ -117,19 +108,10 @@ std::shared_ptr<const HumanFigure> Cultist(bool adept) {
 
 std::shared_ptr<const HumanFigure> HumanEnemy(std::string_view key) {
     static Shelf<HumanFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        std::shared_ptr<const HumanFigure> f;
-        if (key == "thug") {
-            f = Thug();
-        } else if (key == "thug_boss") {
-            f = ThugBoss();
-        } else if (key == "cultist") {
-            f = Cultist(false);
-        } else if (key == "cultist_adept") {
-            f = Cultist(true);
-        }
-        return f;
-    });
+    return shelf.Get(key, {{"thug", Thug},
+                           {"thug_boss", ThugBoss},
+                           {"cultist", [] { return Cultist(false); }},
+                           {"cultist_adept", [] { return Cultist(true); }}});
 }
 
 } // namespace Taluma::Art::Models

@@ -127,9 +127,7 @@ std::shared_ptr<const SealFigure> MistSeal() {
 
 std::shared_ptr<const SealFigure> SealEnemy(std::string_view key) {
     static Shelf<SealFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        return key == "mist_seal" ? MistSeal() : std::shared_ptr<const SealFigure>();
-    });
+    return shelf.Get(key, {{"mist_seal", MistSeal}});
 }
 
 Engine::Scene::Node& SpawnSeal(Engine::Scene::World& world, const SealFigure& figure, std::string name,

@@ -1,7 +1,5 @@
 // The people of the sewers and what became of some of them: the scavengers who fish the drains
 // and their chief, the ghouls and their eldest, and the bloated drowned.
-#include <map>
-#include <mutex>
 
 #include "art/models/enemies_parts.h"
 #include "art/models/outfits.h"
@@ -33,11 +31,7 @@ void AddClaws(Sculpt& s, float length, unsigned colour) {
 
 // Eyes that shine in the dark, laid over the painted ones.
 void AddShiningEyes(Sculpt& s, unsigned colour, float size = 1) {
-    float h = s.K * s.S.Build.HeadSize;
-    vec3 hp = s.J(B::Head);
-    s.Add(Symmetric(Ball(hp + vec3(0.032f, 0.073f, 0.097f) * h, vec3(0.013f, 0.009f, 0.006f) * h * size,
-                         P(colour), 3, 6)),
-          {B::Head});
+    AddEyesOver(s, s, P(colour), {0.013f, 0.009f, 0.006f}, 0.097f, size);
 }
 
 // Rags hanging from the waist, each a narrow strip.
@@ -158,8 +152,7 @@ std::shared_ptr<const HumanFigure> Scavenger() {
         W::AddMask(s, W::MaskStyle::Scarf, P(0x5a4a3a), 0);
         W::AddHat(s, {W::HatStyle::Knit, P(0x4a3a30), 0, 0});
     });
-    f->Props.push_back(
-        {RightHandSocket, "Weapon", std::make_shared<const Mesh>(Props::BoatHook(0x5a4028, 0x4a4a48)), {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::BoatHook(0x5a4028, 0x4a4a48)));
     return f;
 }
 
@@ -190,8 +183,7 @@ std::shared_ptr<const HumanFigure> ScavengerBoss() {
                     At(at, {20, 0, 10}, glm::vec3(s.K))),
               {B::Chest});
     });
-    f->Props.push_back(
-        {RightHandSocket, "Weapon", std::make_shared<const Mesh>(Props::BoatHook(0x3a2a1a, 0x6a6a66)), {}});
+    f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::BoatHook(0x3a2a1a, 0x6a6a66)));
     return f;
 }
 
@@ -309,28 +301,12 @@ std::shared_ptr<const HumanFigure> Bloater() {
 } // namespace
 
 std::shared_ptr<const HumanFigure> SewerPerson(std::string_view key) {
-    static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const HumanFigure>, std::less<>> made;
-    std::scoped_lock guard(lock);
-    if (auto it = made.find(key); it != made.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const HumanFigure> f;
-    if (key == "scavenger") {
-        f = Scavenger();
-    } else if (key == "scavenger_boss") {
-        f = ScavengerBoss();
-    } else if (key == "ghoul") {
-        f = Ghoul(false);
-    } else if (key == "ghoul_alpha") {
-        f = Ghoul(true);
-    } else if (key == "bloater") {
-        f = Bloater();
-    }
-    if (f) {
-        made.emplace(std::string(key), f);
-    }
-    return f;
+    static Shelf<HumanFigure> shelf;
+    return shelf.Get(key, {{"scavenger", Scavenger},
+                           {"scavenger_boss", ScavengerBoss},
+                           {"ghoul", [] { return Ghoul(false); }},
+                           {"ghoul_alpha", [] { return Ghoul(true); }},
+                           {"bloater", Bloater}});
 }
 
 } // namespace Taluma::Art::Models

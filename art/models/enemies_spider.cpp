@@ -116,13 +116,7 @@ std::shared_ptr<const BeastFigure> BrassSpider() {
 
 std::shared_ptr<const BeastFigure> ClockworkEnemy(std::string_view key) {
     static Shelf<BeastFigure> shelf;
-    return shelf.Get(key, [](std::string_view key) {
-        std::shared_ptr<const BeastFigure> f;
-        if (key == "brass_spider") {
-            f = BrassSpider();
-        }
-        return f;
-    });
+    return shelf.Get(key, {{"brass_spider", BrassSpider}});
 }
 
 } // namespace Taluma::Art::Models

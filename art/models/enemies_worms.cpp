@@ -1,7 +1,5 @@
 // The worms of the sewers on the worm skeleton: leeches from the brood to their mother, the
 // mother's spawn, and the sewer mother herself rearing out of her pool.
-#include <map>
-#include <mutex>
 
 #include "art/models/enemies_parts.h"
 #include "art/models/worm.h"
@@ -370,28 +368,12 @@ std::shared_ptr<const BeastFigure> SewerMotherFigure() {
 } // namespace
 
 std::shared_ptr<const BeastFigure> WormEnemy(std::string_view key) {
-    static std::mutex lock;
-    static std::map<std::string, std::shared_ptr<const BeastFigure>, std::less<>> made;
-    std::scoped_lock guard(lock);
-    if (auto it = made.find(key); it != made.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const BeastFigure> f;
-    if (key == "leech") {
-        f = LeechFigure();
-    } else if (key == "leech_small") {
-        f = LeechlingFigure();
-    } else if (key == "leech_mother") {
-        f = LeechMotherFigure();
-    } else if (key == "spawnling") {
-        f = SpawnlingFigure();
-    } else if (key == "sewer_mother") {
-        f = SewerMotherFigure();
-    }
-    if (f) {
-        made.emplace(std::string(key), f);
-    }
-    return f;
+    static Shelf<BeastFigure> shelf;
+    return shelf.Get(key, {{"leech", LeechFigure},
+                           {"leech_small", LeechlingFigure},
+                           {"leech_mother", LeechMotherFigure},
+                           {"spawnling", SpawnlingFigure},
+                           {"sewer_mother", SewerMotherFigure}});
 }
 
 } // namespace Taluma::Art::Models

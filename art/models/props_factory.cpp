@@ -1,14 +1,11 @@
 // The factory's hand tools and weapons, grip at the origin.
 #include "art/models/props_factory.h"
 
+#include "art/models/props.h"
+
 namespace Taluma::Art::Models::Props {
 
 namespace {
-
-// A lathed shape turned from its y axis onto +z.
-Mesh Along(const std::vector<glm::vec2>& profile, const Paint& paint, int sides = 10) {
-    return Moved(Lathe(profile, paint, sides), At({0, 0, 0}, {90, 0, 0}));
-}
 
 // A band round a haft along +z at a distance, of a radius.
 Mesh Band(float z, float r, float width, const Paint& paint) {

@@ -4,17 +4,11 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "art/models/props.h"
+
 namespace Taluma::Art::Models::Props {
 
-namespace {
-
 using glm::vec3;
-
-Mesh Along(const std::vector<glm::vec2>& profile, const Paint& paint, int sides = 10) {
-    return Moved(Lathe(profile, paint, sides), At({0, 0, 0}, {90, 0, 0}));
-}
-
-} // namespace
 
 Mesh BoatHook(unsigned wood, unsigned iron) {
     Mesh m =
