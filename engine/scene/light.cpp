@@ -1,10 +1,13 @@
-// Light falloff, shared in form with the surface shader.
+// Light falloff, shared in form with the surface shader, and lights set on nodes of their own.
 #include "engine/scene/light.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+
+#include "engine/scene/space.h"
+#include "engine/scene/world.h"
 
 namespace Taluma::Engine::Scene {
 
@@ -43,6 +46,28 @@ glm::vec3 Light::Arriving(const glm::vec3& lightPosition, const glm::vec3& light
         a *= SpotFalloff(glm::degrees(std::acos(cosAngle)), SpotAngle, InnerSpotAngle);
     }
     return c * a;
+}
+
+Light& AddSun(World& world, const char* name, float pitch, float yaw, glm::vec3 colour, float intensity,
+              Shadows shadows) {
+    Node& n = world.Create(name);
+    n.SetLocalRotation(Euler(pitch, yaw, 0));
+    auto& l = n.Add<Light>();
+    l.Type = LightType::Directional;
+    l.Color = colour;
+    l.Intensity = intensity;
+    l.Shadows = shadows;
+    return l;
+}
+
+Light& AddLamp(World& world, const char* name, glm::vec3 at, glm::vec3 colour, float intensity, float range) {
+    Node& n = world.Create(name);
+    n.SetLocalPosition(at);
+    auto& l = n.Add<Light>();
+    l.Color = colour;
+    l.Intensity = intensity;
+    l.Range = range;
+    return l;
 }
 
 } // namespace Taluma::Engine::Scene

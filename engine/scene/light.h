@@ -35,6 +35,14 @@ public:
                        const glm::vec3& point) const;
 };
 
+class World;
+
+// A directional light on a node of its own, turned by pitch and yaw (degrees).
+Light& AddSun(World& world, const char* name, float pitch, float yaw, glm::vec3 colour, float intensity,
+              Shadows shadows);
+// A point light on a node of its own, at the place.
+Light& AddLamp(World& world, const char* name, glm::vec3 at, glm::vec3 colour, float intensity, float range);
+
 // Falloff alone: 1 / d² (d at least 0.1 so a surface at the bulb stays finite), windowed to 0 at range.
 float Attenuation(float distance, float range);
 // Cone falloff of a spot at the angle (degrees) between its axis and the point: 1 inside the inner

@@ -14,17 +14,6 @@ namespace Taluma::Game::Dev {
 
 using namespace Engine::Scene;
 
-namespace {
-void Lamp(World& world, const char* name, glm::vec3 at, glm::vec3 colour, float intensity) {
-    Node& n = world.Create(name);
-    n.SetLocalPosition(at);
-    auto& l = n.Add<Light>();
-    l.Color = colour;
-    l.Intensity = intensity;
-    l.Range = 14;
-}
-} // namespace
-
 ShowStage::ShowStage(World& world) {
     auto floor = std::make_shared<Material>();
     floor->BaseColor = {0.15f, 0.13f, 0.12f, 1};
@@ -35,15 +24,9 @@ ShowStage::ShowStage(World& world) {
     r.Mesh = Primitives::Box();
     r.Material = floor;
 
-    Node& key = world.Create("Key");
-    key.SetLocalRotation(Euler(38, 215, 0));
-    auto& k = key.Add<Light>();
-    k.Type = LightType::Directional;
-    k.Color = {1, 0.93f, 0.82f};
-    k.Intensity = 2;
-    k.Shadows = Shadows::Soft;
-    Lamp(world, "Lamp", {-4, 2.6f, 2.5f}, {1, 0.66f, 0.36f}, 6);
-    Lamp(world, "Rim", {4, 2.2f, -2.5f}, {0.25f, 0.84f, 0.78f}, 7);
+    AddSun(world, "Key", 38, 215, {1, 0.93f, 0.82f}, 2, Shadows::Soft);
+    AddLamp(world, "Lamp", {-4, 2.6f, 2.5f}, {1, 0.66f, 0.36f}, 6, 14);
+    AddLamp(world, "Rim", {4, 2.2f, -2.5f}, {0.25f, 0.84f, 0.78f}, 7, 14);
     world.Environment.AmbientSky = {0.34f, 0.36f, 0.42f};
     world.Environment.AmbientEquator = {0.24f, 0.22f, 0.22f};
     world.Environment.AmbientGround = {0.12f, 0.1f, 0.09f};
