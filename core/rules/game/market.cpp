@@ -9,6 +9,22 @@
 
 namespace Taluma::Core::Game::Market {
 
+namespace {
+
+// What keeps a carried item off the market, in the order the refusals are given: bound to its
+// owner, locked by them, or already offered in a trade.
+ErrorCode Blocked(const ItemState& item) {
+    if (item.Bound)
+        return ErrorCode::ItemBound;
+    if (item.Locked)
+        return ErrorCode::ItemLocked;
+    if (!item.Offer.empty())
+        return ErrorCode::OfferPending;
+    return ErrorCode::None;
+}
+
+} // namespace
+
 bool Unlocked(const CharacterState& c) {
     return c.HighestStage >= UnlockStage;
 }
@@ -58,12 +74,8 @@ ErrorCode CanList(const CharacterState& c, int32_t uid, int64_t price, bool prem
         return ErrorCode::WrongSlot;
     if (Items::ItemDB::Get(item->Base) == nullptr)
         return ErrorCode::BadRequest;
-    if (item->Bound)
-        return ErrorCode::ItemBound;
-    if (item->Locked)
-        return ErrorCode::ItemLocked;
-    if (!item->Offer.empty())
-        return ErrorCode::OfferPending;
+    if (ErrorCode why = Blocked(*item); why != ErrorCode::None)
+        return why;
     if (held >= MaxListingsFor(premium))
         return ErrorCode::TooManyListings;
     return ErrorCode::None;
@@ -82,13 +94,7 @@ ErrorCode CanOffer(const CharacterState& c, const ItemState* item) {
         return ErrorCode::ItemNotFound;
     if (Items::Inventory::IsWorn(c, item->Uid))
         return ErrorCode::WrongSlot;
-    if (item->Bound)
-        return ErrorCode::ItemBound;
-    if (item->Locked)
-        return ErrorCode::ItemLocked;
-    if (!item->Offer.empty())
-        return ErrorCode::OfferPending;
-    return ErrorCode::None;
+    return Blocked(*item);
 }
 
 std::optional<ItemState> Take(CharacterState& c, int32_t uid) {
