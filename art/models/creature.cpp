@@ -207,15 +207,7 @@ Node& SpawnBeast(World& world, const BeastFigure& figure, std::string name, Node
         bone.SetLocalPosition(figure.Bones.Local[i]);
         bones.push_back(&bone);
     }
-    Node& body = world.Create(BodyNode, &root);
-    auto& r = body.Add<MeshRenderer>();
-    r.Mesh = figure.Body;
-    r.Material = FigureMaterial();
-    r.OutlineWidth = OutlineWidth;
-    r.OutlineColor = {0.02f, 0.015f, 0.012f};
-    for (Node* b : bones) {
-        r.Bones.push_back(b->Handle());
-    }
+    MeshRenderer& r = SpawnBody(world, root, figure.Body, bones);
     SpawnShine(world, figure.Shine, r.Bones, root);
     auto avatar = std::make_shared<Avatar>();
     avatar->CaptureRest(root);

@@ -135,11 +135,7 @@ Engine::Scene::Node& SpawnSeal(Engine::Scene::World& world, const SealFigure& fi
     using namespace Engine::Scene;
     Node& root = world.Create(std::move(name), parent);
     Node& seal = world.Create(SealNode, &root);
-    auto& body = world.Create(BodyNode, &seal).Add<MeshRenderer>();
-    body.Mesh = figure.Stone;
-    body.Material = FigureMaterial();
-    body.OutlineWidth = OutlineWidth;
-    body.OutlineColor = {0.02f, 0.015f, 0.012f};
+    SpawnBody(world, seal, figure.Stone, {});
     auto& glow = world.Create(GlowNode, &seal).Add<MeshRenderer>();
     glow.Mesh = figure.Glow;
     glow.Material = GlowMaterial();

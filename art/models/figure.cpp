@@ -75,13 +75,26 @@ std::shared_ptr<const AnimatorController> HumanController(const Skeleton& skelet
     return slot;
 }
 
+MeshRenderer& SpawnBody(World& world, Node& root, const std::shared_ptr<const Mesh>& mesh,
+                        std::span<Node* const> bones) {
+    auto& r = world.Create(BodyNode, &root).Add<MeshRenderer>();
+    r.Mesh = mesh;
+    r.Material = FigureMaterial();
+    r.OutlineWidth = OutlineWidth;
+    r.OutlineColor = OutlineColor;
+    for (Node* b : bones) {
+        r.Bones.push_back(b->Handle());
+    }
+    return r;
+}
+
 Node& SpawnProp(World& world, const HeldProp& prop, Node* parent) {
     Node& node = world.Create(prop.Name, parent);
     auto& r = node.Add<MeshRenderer>();
     r.Mesh = prop.Shape;
     r.Material = prop.Material ? prop.Material : FigureMaterial();
     r.OutlineWidth = prop.Material ? 0.0f : OutlineWidth * 0.6f;
-    r.OutlineColor = {0.02f, 0.015f, 0.012f};
+    r.OutlineColor = OutlineColor;
     for (const auto& [name, at] : prop.Markers) {
         world.Create(name, &node).SetLocalPosition(at);
     }
@@ -122,15 +135,7 @@ Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* par
     Node& left = world.Create(LeftHandSocket, bones[size_t(HumanBone::LeftHand)]);
     left.SetLocalPosition(glm::vec3(0.02f, -0.1f, 0.004f) * k);
 
-    Node& body = world.Create(BodyNode, &root);
-    auto& renderer = body.Add<MeshRenderer>();
-    renderer.Mesh = figure.Body;
-    renderer.Material = FigureMaterial();
-    renderer.OutlineWidth = OutlineWidth;
-    renderer.OutlineColor = {0.02f, 0.015f, 0.012f};
-    for (Node* b : bones) {
-        renderer.Bones.push_back(b->Handle());
-    }
+    MeshRenderer& renderer = SpawnBody(world, root, figure.Body, bones);
     if (figure.Glow) {
         auto& glow = world.Create(GlowNode, &root).Add<MeshRenderer>();
         glow.Mesh = figure.Glow;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "engine/scene/material.h"
 #include "engine/scene/world.h"
 #include "game/avatar/prefab.h"
+
+namespace Taluma::Engine::Scene {
+class MeshRenderer;
+}
 
 namespace Taluma::Art::Models {
 
@@ -68,8 +73,14 @@ std::shared_ptr<const Engine::Scene::Material> ShineMaterial();
 // The renderer of a figure's shining parts under its root, skinned to the bones; nothing for none.
 void SpawnShine(Engine::Scene::World& world, const std::shared_ptr<const Mesh>& shine,
                 const std::vector<Engine::Scene::NodeHandle>& bones, Engine::Scene::Node& root);
-// The dark rim drawn round every figure.
+// The dark rim drawn round every figure: its width, and its colour (linear).
 inline constexpr float OutlineWidth = 0.012f;
+inline constexpr glm::vec3 OutlineColor{0.02f, 0.015f, 0.012f};
+// The renderer of a figure's body on a node of its own under the root, in the figures' material with
+// the dark rim, skinned to the bones.
+Engine::Scene::MeshRenderer& SpawnBody(Engine::Scene::World& world, Engine::Scene::Node& root,
+                                       const std::shared_ptr<const Mesh>& mesh,
+                                       std::span<Engine::Scene::Node* const> bones);
 
 // The controller for a skeleton's proportions and the reach of its hat, made once for each.
 std::shared_ptr<const Engine::Scene::AnimatorController> HumanController(const Skeleton& skeleton,
