@@ -110,12 +110,7 @@ std::vector<Affix> Roll(Rng& rng, const ItemState& item) {
     const int32_t l = std::max(1, item.Level);
     std::vector<Affix> offers;
     for (int n = 0; n < Offers && !pool.empty(); ++n) {
-        const int pick = rng.Next(static_cast<int>(pool.size()));
-        const AffixDef* def = pool[static_cast<size_t>(pick)];
-        pool.erase(pool.begin() + pick);
-        const double u = rng.Value();
-        const double share = low + (high - low) * u;
-        offers.push_back(Affix{def->Kind, OneDecimal(share * def->Average(l))});
+        offers.push_back(Items::AffixDB::Draw(rng, pool, low, high, l));
     }
     return offers;
 }

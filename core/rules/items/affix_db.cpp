@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "core/rules/numbers.h"
+
 namespace Taluma::Core::Items {
 
 bool AffixDef::Carries(ItemKind k) const {
@@ -136,6 +138,16 @@ std::vector<ItemKind> Of(std::initializer_list<std::span<const ItemKind>> groups
             if (std::ranges::find(result, k) == result.end())
                 result.push_back(k);
     return result;
+}
+
+Affix Draw(Rng& rng, std::vector<const AffixDef*>& pool, double low, double high, int32_t level) {
+    const int pick = rng.Next(static_cast<int>(pool.size()));
+    const AffixDef* def = pool[static_cast<size_t>(pick)];
+    pool.erase(pool.begin() + pick);
+    const double u = rng.Value();
+    const double share = low + (high - low) * u;
+    const double value = share * def->Average(level);
+    return Affix{def->Kind, Num::RoundHalfEven(value * 10) / 10};
 }
 
 } // namespace AffixDB

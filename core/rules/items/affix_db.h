@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rules/items/item_types.h"
+#include "core/rules/rng.h"
 
 namespace Taluma::Core::Items {
 
@@ -31,6 +32,10 @@ const AffixDef* Get(AffixKind k);
 // The definitions an item kind may carry, by ascending kind. A new list: loot and
 // transmutation remove entries from it.
 std::vector<const AffixDef*> For(ItemKind kind);
+
+// One affix drawn out of the pool (which definition, then where its value falls between the low and
+// high shares of its average at the level), to one decimal. The pool must not be empty.
+Affix Draw(Rng& rng, std::vector<const AffixDef*>& pool, double low, double high, int32_t level);
 
 // The union of kind groups in reading order, each kind once.
 std::vector<ItemKind> Of(std::initializer_list<std::span<const ItemKind>> groups);

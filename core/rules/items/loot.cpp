@@ -106,13 +106,7 @@ ItemState Create(Rng& rng, int32_t level, Rarity rarity, std::optional<ItemKind>
     const double low = ItemBalance::RollMin[r];
     const double high = ItemBalance::RollMax[r];
     for (int n = 0; n < count; ++n) {
-        const int pick = rng.Next(static_cast<int>(pool.size()));
-        const AffixDef* def = pool[static_cast<size_t>(pick)];
-        pool.erase(pool.begin() + pick);
-        const double u = rng.Value();
-        const double share = low + (high - low) * u;
-        const double value = share * def->Average(l);
-        item.Affixes.push_back(Affix{def->Kind, Num::RoundHalfEven(value * 10) / 10});
+        item.Affixes.push_back(AffixDB::Draw(rng, pool, low, high, l));
     }
     return item;
 }
