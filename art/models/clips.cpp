@@ -127,9 +127,6 @@ float Lowest(const Skeleton& s, const std::array<glm::quat, BoneCount>& rot, con
     return low;
 }
 
-// Keys are resampled at 60 a second so that every sample can be set on the ground. Between two
-// key poses the motion eases in and out, except into a blow (it speeds up to the impact), out of
-// it (it slows down after) and through a run (even pace).
 std::shared_ptr<const AnimationClip> Bake(const Skeleton& s, const Authored& a, float headRoom) {
     auto clip = std::make_shared<AnimationClip>();
     clip->Name = a.Info.Name;
@@ -141,53 +138,42 @@ std::shared_ptr<const AnimationClip> Bake(const Skeleton& s, const Authored& a, 
     for (int i = 0; i < BoneCount; ++i) {
         tracks[size_t(i)].Bone = names[size_t(i)];
     }
-    bool even = a.Info.Name == "Run";
-    for (size_t k = 0; k + 1 < a.Keys.size(); ++k) {
+    std::vector<float> times;
+    for (const Keyed& key : a.Keys) {
+        times.push_back(key.Time);
+    }
+    Resample(times, a.Info.Impact, a.Info.Name == "Run", [&](size_t k, float e, float t) {
         const Keyed& from = a.Keys[k];
         const Keyed& to = a.Keys[k + 1];
-        float span = to.Time - from.Time;
-        int steps = std::max(1, int(std::ceil(span * 60.0f - 1e-3f)));
-        bool last = k + 2 == a.Keys.size();
-        for (int step = 0; step <= steps; ++step) {
-            if (step == steps && !last) {
-                break;
-            }
-            float u = float(step) / float(steps);
-            float e = even                                              ? u
-                      : a.Info.Impact > 0 && to.Time == a.Info.Impact   ? u * u
-                      : a.Info.Impact > 0 && from.Time == a.Info.Impact ? 1 - (1 - u) * (1 - u)
-                                                                        : u * u * (3 - 2 * u);
-            std::array<glm::quat, BoneCount> rot;
-            for (int i = 0; i < BoneCount; ++i) {
-                rot[size_t(i)] = glm::slerp(Q(from.At.E[size_t(i)]), Q(to.At.E[size_t(i)]), e);
-            }
-            vec3 shift = glm::mix(from.At.Shift, to.At.Shift, e);
-            shift.y = 0;
-            Ground on = from.At.On == Ground::Body || to.At.On == Ground::Body ? Ground::Body : Ground::Feet;
-            if (float stoop = s.Build.Stoop; stoop != 0 && on == Ground::Feet) {
-                rot[size_t(B::Spine)] = rot[size_t(B::Spine)] * Q({stoop * 0.45f, 0, 0});
-                rot[size_t(B::Chest)] = rot[size_t(B::Chest)] * Q({stoop * 0.4f, 0, 0});
-                rot[size_t(B::Neck)] = rot[size_t(B::Neck)] * Q({stoop * 0.3f, 0, 0});
-                rot[size_t(B::Head)] = rot[size_t(B::Head)] * Q({-stoop * 0.75f, 0, 0});
-                // The knees give a little under the bent back.
-                for (B leg : {B::LeftUpperLeg, B::RightUpperLeg}) {
-                    rot[size_t(leg)] = rot[size_t(leg)] * Q({-stoop * 0.3f, 0, 0});
-                }
-                for (B leg : {B::LeftLowerLeg, B::RightLowerLeg}) {
-                    rot[size_t(leg)] = rot[size_t(leg)] * Q({stoop * 0.5f, 0, 0});
-                }
-                for (B foot : {B::LeftFoot, B::RightFoot}) {
-                    rot[size_t(foot)] = rot[size_t(foot)] * Q({-stoop * 0.2f, 0, 0});
-                }
-            }
-            shift.y = -Lowest(s, rot, shift, on, headRoom);
-            float t = from.Time + span * u;
-            for (int i = 0; i < BoneCount; ++i) {
-                tracks[size_t(i)].Rotation.push_back({t, rot[size_t(i)]});
-            }
-            tracks[size_t(B::Hips)].Position.push_back({t, s.Local[size_t(B::Hips)] + shift});
+        std::array<glm::quat, BoneCount> rot;
+        for (int i = 0; i < BoneCount; ++i) {
+            rot[size_t(i)] = glm::slerp(Q(from.At.E[size_t(i)]), Q(to.At.E[size_t(i)]), e);
         }
-    }
+        vec3 shift = glm::mix(from.At.Shift, to.At.Shift, e);
+        shift.y = 0;
+        Ground on = from.At.On == Ground::Body || to.At.On == Ground::Body ? Ground::Body : Ground::Feet;
+        if (float stoop = s.Build.Stoop; stoop != 0 && on == Ground::Feet) {
+            rot[size_t(B::Spine)] = rot[size_t(B::Spine)] * Q({stoop * 0.45f, 0, 0});
+            rot[size_t(B::Chest)] = rot[size_t(B::Chest)] * Q({stoop * 0.4f, 0, 0});
+            rot[size_t(B::Neck)] = rot[size_t(B::Neck)] * Q({stoop * 0.3f, 0, 0});
+            rot[size_t(B::Head)] = rot[size_t(B::Head)] * Q({-stoop * 0.75f, 0, 0});
+            // The knees give a little under the bent back.
+            for (B leg : {B::LeftUpperLeg, B::RightUpperLeg}) {
+                rot[size_t(leg)] = rot[size_t(leg)] * Q({-stoop * 0.3f, 0, 0});
+            }
+            for (B leg : {B::LeftLowerLeg, B::RightLowerLeg}) {
+                rot[size_t(leg)] = rot[size_t(leg)] * Q({stoop * 0.5f, 0, 0});
+            }
+            for (B foot : {B::LeftFoot, B::RightFoot}) {
+                rot[size_t(foot)] = rot[size_t(foot)] * Q({-stoop * 0.2f, 0, 0});
+            }
+        }
+        shift.y = -Lowest(s, rot, shift, on, headRoom);
+        for (int i = 0; i < BoneCount; ++i) {
+            tracks[size_t(i)].Rotation.push_back({t, rot[size_t(i)]});
+        }
+        tracks[size_t(B::Hips)].Position.push_back({t, s.Local[size_t(B::Hips)] + shift});
+    });
     clip->Tracks = std::move(tracks);
     return clip;
 }
@@ -625,6 +611,27 @@ std::vector<Authored> Author() {
 }
 
 } // namespace
+
+void Resample(const std::vector<float>& times, float impact, bool even,
+              const std::function<void(size_t key, float eased, float time)>& sample) {
+    for (size_t k = 0; k + 1 < times.size(); ++k) {
+        float t0 = times[k], t1 = times[k + 1];
+        float span = t1 - t0;
+        int steps = std::max(1, int(std::ceil(span * 60.0f - 1e-3f)));
+        bool last = k + 2 == times.size();
+        for (int step = 0; step <= steps; ++step) {
+            if (step == steps && !last) {
+                break;
+            }
+            float u = float(step) / float(steps);
+            float e = even                         ? u
+                      : impact > 0 && t1 == impact ? u * u
+                      : impact > 0 && t0 == impact ? 1 - (1 - u) * (1 - u)
+                                                   : u * u * (3 - 2 * u);
+            sample(k, e, t0 + span * u);
+        }
+    }
+}
 
 const std::vector<ClipInfo>& HumanClips() {
     static const std::vector<ClipInfo> infos = [] {

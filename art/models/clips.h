@@ -1,6 +1,7 @@
 // The humanoid clips as key poses, and the animator controller every person in the game runs.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,14 @@ const std::vector<ClipInfo>& HumanClips();
 // the head a hat reaches (for lying down).
 std::vector<std::shared_ptr<const Engine::Scene::AnimationClip>> MakeHumanClips(const Skeleton& skeleton,
                                                                                 float headRoom = 0.1f);
+
+// Key poses are resampled at 60 a second so that every sample can be set on the ground. Between two
+// keys the motion eases in and out, except into a blow (it speeds up to the impact), out of it (it
+// slows down after) and through a run (even pace). For every sample, in order, sample(k, e, t) is
+// given the key it leaves, the eased share of the way to the next and its time; the last key is
+// sampled once, at the end. impact is 0 for a clip without a blow.
+void Resample(const std::vector<float>& times, float impact, bool even,
+              const std::function<void(size_t key, float eased, float time)>& sample);
 
 // The controller every figure runs over its baked clips: a state for every clip, a
 // "Locomotion" blend from "Idle" to "Run" by "Speed" (0 to 4), a "Dead" bool into and out of

@@ -115,36 +115,33 @@ std::shared_ptr<const AnimationClip> Bake(const Rig& rig, const BeastClip& c, co
     for (size_t i = 0; i < rig.Names.size(); ++i) {
         tracks[i].Bone = rig.Names[i];
     }
-    bool even = c.Name == "Run";
-    for (size_t k = 0; k + 1 < c.Keys.size(); ++k) {
-        const auto& [t0, from] = c.Keys[k];
-        const auto& [t1, to] = c.Keys[k + 1];
-        std::vector<glm::quat> a = Rotations(rig, from), b = Rotations(rig, to);
-        int steps = std::max(1, int(std::ceil((t1 - t0) * 60.0f - 1e-3f)));
-        bool last = k + 2 == c.Keys.size();
-        for (int step = 0; step <= steps; ++step) {
-            if (step == steps && !last) {
-                break;
-            }
-            float u = float(step) / float(steps);
-            float e = even                             ? u
-                      : c.Impact > 0 && t1 == c.Impact ? u * u
-                      : c.Impact > 0 && t0 == c.Impact ? 1 - (1 - u) * (1 - u)
-                                                       : u * u * (3 - 2 * u);
-            std::vector<glm::quat> rot(a.size());
-            for (size_t i = 0; i < a.size(); ++i) {
-                rot[i] = glm::slerp(a[i], b[i], e);
-            }
-            glm::vec3 shift = glm::mix(from.Shift, to.Shift, e);
-            shift.y = 0;
-            shift.y = -Lowest(rig, rot, shift, from.Lying || to.Lying, feet, body);
-            float t = t0 + (t1 - t0) * u;
-            for (size_t i = 0; i < rot.size(); ++i) {
-                tracks[i].Rotation.push_back({t, rot[i]});
-            }
-            tracks[0].Position.push_back({t, rig.Local[0] + shift});
-        }
+    std::vector<float> times;
+    for (const auto& key : c.Keys) {
+        times.push_back(key.first);
     }
+    // The rig's rotations of the two keys a sample lies between, turned once for each pair.
+    size_t turned = c.Keys.size();
+    std::vector<glm::quat> a, b;
+    Resample(times, c.Impact, c.Name == "Run", [&](size_t k, float e, float t) {
+        const BeastPose& from = c.Keys[k].second;
+        const BeastPose& to = c.Keys[k + 1].second;
+        if (k != turned) {
+            a = Rotations(rig, from);
+            b = Rotations(rig, to);
+            turned = k;
+        }
+        std::vector<glm::quat> rot(a.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            rot[i] = glm::slerp(a[i], b[i], e);
+        }
+        glm::vec3 shift = glm::mix(from.Shift, to.Shift, e);
+        shift.y = 0;
+        shift.y = -Lowest(rig, rot, shift, from.Lying || to.Lying, feet, body);
+        for (size_t i = 0; i < rot.size(); ++i) {
+            tracks[i].Rotation.push_back({t, rot[i]});
+        }
+        tracks[0].Position.push_back({t, rig.Local[0] + shift});
+    });
     clip->Tracks = std::move(tracks);
     return clip;
 }
