@@ -152,6 +152,8 @@ struct GameApp::Impl {
         parts.Quit = [this] { Loop.RequestQuit(); };
         parts.Connect = Setup.Connect;
         parts.NetClock = Setup.NetClock;
+        parts.LocalClock = Setup.LocalClock;
+        parts.Seeds = Setup.FightSeeds;
         s->Flow = std::make_unique<Game::Flow::GameFlow>(std::move(parts));
         s->Flow->Start();
         return s;

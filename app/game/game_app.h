@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,11 @@ struct GameSetup {
     // Options.ServerUrl and the device's clocks. Tests put a server in memory here.
     Game::Net::ConnectionFactory Connect;
     std::shared_ptr<Game::Net::INetClock> NetClock;
+    // The offline game's clock (Unix milliseconds) and its fights' seeds; empty: the device's
+    // clock for both. A test that replays a game gives both, so that no fight depends on when
+    // it was played.
+    std::function<int64_t()> LocalClock;
+    std::function<std::uint64_t()> FightSeeds;
 };
 
 class GameApp {
