@@ -2,6 +2,10 @@
 // and games started on them, offline or against a server in this process.
 #pragma once
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,6 +20,7 @@
 #include "game/net/net_client.h"
 #include "game/shell/frame/shell_ui.h"
 #include "tests/engine/platform/fake_keyring.h"
+#include "tests/play/patient_link.h"
 #include "tests/play/play_server.h"
 #include "tests/play/presses.h"
 
@@ -38,6 +43,9 @@ inline void ExpectKept(const Core::Game::CharacterState& before, const Core::Gam
 
 struct JourneyBench {
     static constexpr double Frame = 1.0 / 30;
+    // The offline game's calendar starts here (29 December 2026, 10:00 UTC) and moves with the
+    // bench's clock, so that no day turns over by chance during a journey.
+    static constexpr int64_t StartMs = 1798538400000;
 
     std::filesystem::path Folder;
     Engine::Testing::FakeKeyringState Keyring;
@@ -47,9 +55,16 @@ struct JourneyBench {
     std::string ServerUrl;
     std::unique_ptr<GameApp> Game;
     std::unique_ptr<Hands> Play;
+    // How long (real time) a frame waits for the server while the game waits for an answer.
+    // Zero lets the game's clock run on meanwhile, as the monkey wants on its bad network.
+    std::chrono::milliseconds Patience{3000};
+    // The offline fights' seeds, counted on across restarts.
+    uint64_t NextSeed = 7;
+    PatientLink Link;
 
     explicit JourneyBench(const std::string& name)
         : Folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        SweepLeftovers(name);
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder / "server");
     }
@@ -77,6 +92,10 @@ struct JourneyBench {
         setup.Sound = false;
         setup.Seed = 7;
         setup.Language = language;
+        setup.LocalClock = [this] { return StartMs + static_cast<int64_t>(Clock.Now() * 1000 + 0.5); };
+        setup.FightSeeds = [this] { return NextSeed++; };
+        if (Server)
+            setup.Connect = Link.Factory();
         Game = std::make_unique<GameApp>(std::move(setup), Clock);
         Play = std::make_unique<Hands>(*Game, Clock, Frame);
         if (Server)
@@ -87,7 +106,10 @@ struct JourneyBench {
                 const auto* net = Game->Flow().Net();
                 const bool waiting =
                     net && (net->State() != Taluma::Game::Net::NetClient::Phase::Ready || net->Awaiting());
-                std::this_thread::sleep_for(std::chrono::microseconds(waiting ? 2000 : 200));
+                if (waiting && Patience.count() > 0)
+                    Link.Await(Patience);
+                else
+                    std::this_thread::sleep_for(std::chrono::microseconds(waiting ? 2000 : 200));
             };
         return *Play;
     }
@@ -131,6 +153,25 @@ struct JourneyBench {
             change(*hero);
             s.Store().SaveCharacter(*hero);
         });
+    }
+
+    // Folders of this bench left by runs that were killed before they could tidy up (a time-out,
+    // a sanitizer's abort): their process is gone.
+    static void SweepLeftovers(const std::string& name) {
+        std::error_code ec;
+        const std::string prefix = name + "-";
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+            const std::string file = entry.path().filename().string();
+            if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            const std::string digits = file.substr(prefix.size());
+            if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+                continue;
+            const pid_t pid = static_cast<pid_t>(std::stol(digits));
+            if (pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entry.path(), ec);
+        }
     }
 
     // Quits the game as a player would leave it: its settings saved, the scene gone.

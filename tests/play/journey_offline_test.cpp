@@ -24,8 +24,10 @@ TEST(JourneyOffline, FirstStagesAndARestartThatKeepsThem) {
             ASSERT_TRUE(hands.Press("Wróć"));
         }
     }
-    // Offline fights hold for the lesson as the server's do.
+    // Offline fights hold for the lesson as the server's do, and the dodge it asks for counts
+    // as the hero's own (the fights' seeds are the bench's, so this holds on every run).
     EXPECT_GT(lessons, 0);
+    EXPECT_GT(bench.Hero().Chronicle.HandDodges, 0);
     const auto before = bench.Hero();
     EXPECT_EQ(before.HighestStage, 4);
     EXPECT_GT(before.Level, 1);

@@ -164,6 +164,9 @@ TEST(JourneyOnline, FromFirstStartToTheRiftAndBackAgain) {
     ASSERT_TRUE(again.WaitForPart("Kupiec", 5)) << again.Seen();
     ASSERT_TRUE(again.PressPart("Kupiec"));
     const size_t bagBefore = bench.Hero().Inventory.size();
+    // The card opens at once and takes the price check's answer when it comes.
+    ASSERT_TRUE(again.Until([&] { return again.Shown("podobn", true) != nullptr; }, 5)) << again.Seen();
+    ASSERT_TRUE(again.WaitForPart("Kup · ", 5)) << again.Seen();
     ASSERT_TRUE(again.PressPart("Kup · ")) << again.Seen();
     if (again.WaitForPart("Na pewno", 1)) {
         ASSERT_TRUE(again.PressPart("Na pewno"));
