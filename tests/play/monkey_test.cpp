@@ -2,6 +2,7 @@
 // game, online through a bad network (replies delayed, requests refused, the connection cut and
 // turned away). Nothing may crash, and after every burst a scripted way must reach the map.
 #include <array>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -18,8 +19,12 @@ using Engine::InputEvent;
 using Engine::InputKind;
 namespace Net = Core::Net;
 
-// Eight seeds of 250 steps each, 2,000 in all, in every preset; the seeds run side by side.
-constexpr int Steps = 250;
+// Eight seeds side by side, of 250 steps each (2,000 in all) in an optimised build and of 2,500
+// (20,000 in all) under the sanitizers, where a fault that corrupts memory shows at once.
+#ifndef TALUMA_MONKEY_STEPS
+#define TALUMA_MONKEY_STEPS 250
+#endif
+constexpr int Steps = TALUMA_MONKEY_STEPS;
 constexpr int Burst = 250;
 const auto Seeds = ::testing::Values(20261229u, 7u, 1234567u, 42u, 99991u, 31337u, 271828u, 161803u);
 
@@ -160,6 +165,8 @@ class MonkeyTest : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(MonkeyTest, NeverCrashesAndTheMapCanAlwaysBeReachedAgain) {
     JourneyBench bench("taluma-monkey");
+    // The game's clock runs on while the bad network makes it wait.
+    bench.Patience = std::chrono::milliseconds(0);
     bench.StartServer();
     FaultProxy proxy(bench.Server->Port());
     bench.ServerUrl = proxy.Url();
