@@ -318,6 +318,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cylinder({0, 1.3f, 0.08f}, 0.28f, 0.06f, Hex(0xb0402e), 10);
         ModelKit g;
         g.Box({0, 3.22f, 0.5f}, {0.24f, 0.34f, 0.24f}, glm::vec4(1));
+        g.Halo({0, 3.22f, 0.5f}, 0.6f, 0.18f);
         Node& n = MakePiece(kit, "Harbour_Lamp", k.Done("Harbour_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.5f, .Depth = 0.8f, .Height = 3.6f});
         AddLamp(n, g.Done("Harbour_Lamp_glass"), glass, {0, 3.2f, 0.5f}, 14, 9);
@@ -331,9 +332,12 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cylinder({0, -0.46f, 0.22f}, 0.14f, 0.06f, Brass, 8);
         ModelKit g;
         g.Cylinder({0, -0.42f, 0.22f}, 0.11f, 0.38f, glm::vec4(1), 8);
+        g.Halo({0, -0.23f, 0.22f}, 0.5f, 0.22f);
         Node& n = MakePiece(kit, "Ship_Lantern", k.Done("Ship_Lantern"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.7f});
-        AddLamp(n, g.Done("Ship_Lantern_glass"), glass, {0, -0.25f, 0.3f}, 9, 7);
+        // The light stands out from the wall and below the glass, so the wall takes a soft splash
+        // and the ground the pool, rather than a flat white disc burnt into the wall behind.
+        AddLamp(n, g.Done("Ship_Lantern_glass"), glass, {0, -0.5f, 0.8f}, 6, 7);
         kit.WallLights.push_back(&n);
     }
 }

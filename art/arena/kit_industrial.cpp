@@ -264,6 +264,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cone({0, 3.55f, 0.6f}, 0.3f, -0.2f, Iron, 8);
         ModelKit g;
         g.Cylinder({0, 3.2f, 0.6f}, 0.12f, 0.2f, glm::vec4(1), 8);
+        g.Halo({0, 3.28f, 0.6f}, 0.6f, 0.18f);
         Node& n = MakePiece(kit, "Arc_Lamp", k.Done("Arc_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 1.0f, .Height = 3.6f});
         AddLamp(n, g.Done("Arc_Lamp_glass"), glass, {0, 3.1f, 0.6f}, 15, 9.5f);
@@ -278,9 +279,12 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         }
         ModelKit g;
         g.Box({0, 0, 0.02f}, {0.24f, 0.24f, 0.16f}, glm::vec4(1));
+        g.Halo({0, 0, 0.1f}, 0.5f, 0.22f);
         Node& n = MakePiece(kit, "Bulkhead_Lamp", k.Done("Bulkhead_Lamp"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.5f, .Height = 0.4f});
-        AddLamp(n, g.Done("Bulkhead_Lamp_glass"), glass, {0, -0.1f, 0.3f}, 9, 7);
+        // The light stands out from the wall and below the glass, so the wall takes a soft splash
+        // and the ground the pool, rather than a flat white disc burnt into the wall behind.
+        AddLamp(n, g.Done("Bulkhead_Lamp_glass"), glass, {0, -0.4f, 0.8f}, 6, 7);
         kit.WallLights.push_back(&n);
     }
 }

@@ -20,8 +20,11 @@ std::shared_ptr<Material> Paint(const char* name, float smoothness, float metall
 std::shared_ptr<Material> Glass(const char* name, glm::vec3 glow) {
     auto m = std::make_shared<Material>();
     m->Name = name;
+    // Adds its light by the painted alpha: the glass itself at full, its halo fading out, so the
+    // glow is soft at its rim and never covers what stands behind it.
     m->BaseColor = {1, 0.85f, 0.6f, 1};
-    m->Smoothness = 0.8f;
+    m->Unlit = true;
+    m->Blend = BlendMode::Additive;
     m->Emission = true;
     m->EmissionColor = glow * 2.2f;
     m->TwoSided = true;

@@ -19,7 +19,8 @@ using Game::Arena::PieceKind;
 
 // A painted surface: white base so the vertex colours show, rough unless said otherwise.
 std::shared_ptr<Engine::Scene::Material> Paint(const char* name, float smoothness, float metallic = 0);
-// The glass of a lamp: glows in the lamp's colour.
+// The glass of a lamp: adds its glow in the lamp's colour, by the alpha painted on the mesh, so a
+// glass mesh may carry its own soft halo (ModelKit::Halo).
 std::shared_ptr<Engine::Scene::Material> Glass(const char* name, glm::vec3 glow);
 // A ground material over a picture.
 std::shared_ptr<Engine::Scene::Material> Ground(const char* name,

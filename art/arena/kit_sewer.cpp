@@ -237,9 +237,12 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
     }
     ModelKit g;
     g.Box({0, -0.27f, 0.18f}, {0.2f, 0.4f, 0.2f}, glm::vec4(1));
+    g.Halo({0, -0.27f, 0.2f}, 0.55f, 0.22f);
     Node& n = MakePiece(kit, "Cage_Lamp", k.Done("Cage_Lamp"), paint,
                         {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.6f, .Height = 0.7f});
-    AddLamp(n, g.Done("Cage_Lamp_glass"), glass, {0, -0.3f, 0.3f}, 10, 7.5f);
+    // The light stands out from the wall and below the cage: close to the brick it would burn a
+    // flat white disc into the wall; here the wall takes a soft splash and the walkway the pool.
+    AddLamp(n, g.Done("Cage_Lamp_glass"), glass, {0, -0.5f, 0.8f}, 6, 7.5f);
     kit.WallLights.push_back(&n);
 }
 

@@ -371,6 +371,39 @@ ModelKit& ModelKit::Crate(glm::vec3 foot, glm::vec3 size, glm::vec4 wood, float 
     return *this;
 }
 
+ModelKit& ModelKit::Halo(glm::vec3 centre, float radius, float strength) {
+    // Three rings: the middle, a knee at a third of the radius and the rim, so the fade falls
+    // steeply near the glass and trails off softly, as light does in damp air.
+    constexpr int Sides = 10;
+    const float knee = 0.3f;
+    auto disc = [&](const glm::mat4& m) {
+        Mesh d;
+        d.Positions.push_back({0, 0, 0});
+        d.Colors.push_back({1, 1, 1, strength});
+        for (int i = 0; i < Sides; ++i) {
+            const float a = glm::two_pi<float>() * float(i) / float(Sides);
+            const glm::vec2 dir(std::cos(a), std::sin(a));
+            d.Positions.push_back(glm::vec3(dir * (radius * knee), 0));
+            d.Colors.push_back({1, 1, 1, strength * 0.3f});
+            d.Positions.push_back(glm::vec3(dir * radius, 0));
+            d.Colors.push_back({1, 1, 1, 0});
+        }
+        for (int i = 0; i < Sides; ++i) {
+            const uint32_t a = 1 + 2 * uint32_t(i);
+            const uint32_t b = 1 + 2 * uint32_t((i + 1) % Sides);
+            d.Indices.insert(d.Indices.end(), {0, b, a, a, b, b + 1, a, b + 1, a + 1});
+        }
+        d.Normals.assign(d.Positions.size(), glm::vec3(0, 0, -1));
+        _mesh.Append(d, m);
+    };
+    const glm::mat4 at = glm::translate(glm::mat4(1), centre);
+    for (float yaw : {0.0f, 60.0f, 120.0f}) {
+        disc(glm::rotate(at, glm::radians(yaw), glm::vec3(0, 1, 0)));
+    }
+    disc(glm::rotate(at, glm::half_pi<float>(), glm::vec3(1, 0, 0)));
+    return *this;
+}
+
 std::shared_ptr<const Mesh> ModelKit::Done(const char* name) {
     _mesh.Name = name;
     _mesh.RecalculateBounds();

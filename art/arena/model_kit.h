@@ -72,6 +72,12 @@ public:
     // A crate of planks on a frame, standing on the point and turned by yaw degrees.
     ModelKit& Crate(glm::vec3 foot, glm::vec3 size, glm::vec4 wood, float yaw = 0);
 
+    // The halo of a lamp's glass: soft discs of light crossed about the centre, standing at yaw
+    // 0, 60 and 120 and one lying flat, brightest at the middle and fading to nothing at the
+    // radius. The fade is painted into the colours' alpha, so it shows only in a glass that adds
+    // its light by alpha (LampGlass): the lamp glows from any side with no flat card to catch.
+    ModelKit& Halo(glm::vec3 centre, float radius, float strength);
+
     std::shared_ptr<const Engine::Scene::Mesh> Done(const char* name);
 
 private:
