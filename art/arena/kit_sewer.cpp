@@ -263,6 +263,42 @@ void PoolCentre(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     kit.Landmarks.push_back(&n);
 }
 
+// What the nest has spilled over the cistern's floor, in its own space (the nest faces +z, so
+// the pool before it lies at z 3.3): a tongue of acid slime running from the nest's mouth over the
+// pool's rim into the water, tracks of slime and silt along its flanks and dark wet stone where
+// it seeped. Each patch is a few overlapping flat discs, so its edge is ragged; the stone between
+// stays bare, so the floor reads as stone, slime and wet gloss, green where the acid runs.
+void SlimeApron(ModelKit& k) {
+    struct Patch {
+        glm::vec2 At;
+        float Radius;
+        glm::vec4 Colour;
+    };
+    const glm::vec4 acid = Hex(0x4a6024);
+    const glm::vec4 slime = Hex(0x2e3a1e);
+    const glm::vec4 seep = Hex(0x26262a);
+    const glm::vec4 silt = Hex(0x3a3024);
+    const Patch patches[] = {
+        {{0.0f, 1.55f}, 0.55f, acid}, {{0.35f, 1.2f}, 0.4f, slime}, {{-0.3f, 1.95f}, 0.35f, acid},
+        {{-2.4f, 1.3f}, 0.7f, slime}, {{-2.9f, 2.3f}, 0.5f, seep},  {{-2.2f, 0.4f}, 0.45f, acid},
+        {{2.5f, 1.6f}, 0.65f, seep},  {{3.0f, 2.6f}, 0.45f, slime}, {{2.3f, 0.5f}, 0.5f, silt},
+        {{-3.2f, 3.6f}, 0.55f, silt}, {{3.3f, 4.1f}, 0.6f, seep},   {{-2.7f, 4.9f}, 0.4f, slime},
+        {{2.6f, 5.6f}, 0.35f, acid},  {{-1.0f, -1.9f}, 0.6f, seep}, {{1.2f, -1.8f}, 0.5f, slime},
+    };
+    for (size_t i = 0; i < std::size(patches); ++i) {
+        const Patch& p = patches[i];
+        // A larger disc under two smaller ones pushed out to either side: a ragged edge.
+        const float turn = 1.3f * float(i);
+        const glm::vec2 off(std::cos(turn), std::sin(turn));
+        const float y = 0.004f + 0.002f * float(i % 3);
+        k.Cylinder({p.At.x, 0, p.At.y}, p.Radius, y, p.Colour, 12);
+        k.Cylinder({p.At.x + off.x * p.Radius * 0.7f, 0, p.At.y + off.y * p.Radius * 0.6f}, p.Radius * 0.55f,
+                   y + 0.001f, Shade(p.Colour, 1.1f), 7);
+        k.Cylinder({p.At.x - off.y * p.Radius * 0.6f, 0, p.At.y + off.x * p.Radius * 0.7f}, p.Radius * 0.4f,
+                   y + 0.002f, Shade(p.Colour, 0.85f), 7);
+    }
+}
+
 void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     // Faces +z: low slick mounds at the front either side of an open middle where two foes
     // stand, the nest's ribbed hollow and its egg sacs behind.
@@ -286,6 +322,7 @@ void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         k.Arch({0, 0.2f, z}, 1.6f, 0.18f, 0.16f, Hex(0x6e6250), 9);
     }
     k.Box({0, 0.03f, -0.6f}, {2.0f, 0.06f, 1.6f}, Hex(0x2c3a1c));
+    SlimeApron(k);
     auto& n = MakePiece(kit, "Prop_mother_nest", k.Done("Prop_mother_nest"), wet,
                         {.Kind = PieceKind::Landmark, .Width = 4.4f, .Depth = d, .Height = 2.4f});
     kit.BossLandmarks.push_back(&n);
@@ -340,7 +377,7 @@ void Moods(ArenaKit& kit) {
     toxic.Ground = {0.1f, 0.09f, 0.07f, 1};
     toxic.Moon = {0.55f, 0.68f, 0.85f, 1};
     toxic.MoonIntensity = 0.3f;
-    toxic.Lamp = {0.7f, 1.0f, 0.36f, 1};
+    toxic.Lamp = {0.8f, 1.0f, 0.48f, 1};
     toxic.Key = {1.0f, 0.7f, 0.42f, 1};
     toxic.KeyIntensity = 60;
     toxic.Post = Grade(0.3f, 1.12f, 1.05f, {1.0f, 1.01f, 0.96f}, {0.006f, 0.01f, 0.004f}, 1.05f, 0.4f);
@@ -374,7 +411,8 @@ std::shared_ptr<const ArenaKit> SewerKit() {
         Refuse(*k, paint);
         Lamps(*k, paint, glass);
         PoolCentre(*k, wet);
-        MotherNest(*k, wet);
+        // The nest and what it spills are slick: glossier than the vault's damp brick.
+        MotherNest(*k, Paint("Sewer_Slick", 0.78f));
         Moods(*k);
         return std::shared_ptr<const ArenaKit>(std::move(k));
     }();
