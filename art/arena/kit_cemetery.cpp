@@ -61,26 +61,36 @@ void SmallAngel(ModelKit& k, glm::vec3 at, const glm::vec4& colour) {
 }
 
 void Fence(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
-    // An iron railing on a low stone kerb, 2 wide, the pivot at its foot's middle; the graves of
-    // the front row stand just behind it, low enough that the railing still reads before them.
-    // Mirrored panels swap the row's order, so a run does not repeat every 2.
+    // A low iron railing on a granite kerb between stone piers, 3 wide, the pivot at its foot's
+    // middle. It stands only waist high and its bars are set wide, so the graves close behind it
+    // read through it from the fight camera instead of behind a black wall of iron. Mirrored
+    // panels swap the order of the memorials behind, so a run does not repeat every 3.
     ModelKit k;
-    k.Box({0, 0.15f, -0.05f}, {2, 0.3f, 0.3f}, Granite);
-    k.Railing({-0.95f, 0.3f, -0.05f}, 1.9f, 1.3f, Iron, 0.19f);
-    k.Box({0.98f, 0.9f, -0.05f}, {0.12f, 1.5f, 0.12f}, Iron);
+    k.Bevelled({0, 0.12f, -0.05f}, {3, 0.24f, 0.3f}, 0.03f, Granite);
+    k.Railing({-1.3f, 0.24f, -0.05f}, 2.6f, 0.72f, Iron, 0.26f);
+    for (float x : {-1.38f, 1.38f}) {
+        k.Bevelled({x, 0.5f, -0.05f}, {0.24f, 1.0f, 0.24f}, 0.03f, Shade(Granite, 1.25f));
+        k.Bevelled({x, 1.04f, -0.05f}, {0.32f, 0.08f, 0.32f}, 0.02f, Shade(Marble, 1.1f));
+    }
     ModelKit far = k;
-    LowHeadstone(k, {-0.62f, 0, -0.5f}, 0.46f, 1.0f, PaleMarble);
-    StoneCross(k, {-0.05f, 0, -0.62f}, 1.45f, Shade(Marble, 1.25f));
-    KerbedGrave(k, {0.55f, 0, -0.36f}, 0.56f, 0.8f, Shade(Marble, 1.1f));
-    LowHeadstone(far, {-0.62f, 0, -0.5f}, 0.46f, 1.0f, PaleMarble);
-    far.Box({-0.05f, 0.79f, -0.62f}, {0.09f, 1.58f, 0.09f}, Shade(Marble, 1.25f));
-    far.Box({-0.05f, 1.14f, -0.62f}, {0.72f, 0.09f, 0.09f}, Shade(Marble, 1.25f));
-    far.Box({0.55f, 0.07f, -0.76f}, {0.56f, 0.14f, 0.8f}, Shade(Marble, 1.1f));
+    auto memorials = [](ModelKit& m, bool near) {
+        LowHeadstone(m, {-0.85f, 0, -0.55f}, 0.5f, 1.05f, PaleMarble);
+        if (near) {
+            StoneCross(m, {-0.1f, 0, -0.7f}, 1.5f, Shade(Marble, 1.3f));
+            KerbedGrave(m, {0.75f, 0, -0.4f}, 0.6f, 0.85f, Shade(Marble, 1.15f));
+        } else {
+            m.Box({-0.1f, 0.81f, -0.7f}, {0.09f, 1.62f, 0.09f}, Shade(Marble, 1.3f));
+            m.Box({-0.1f, 1.17f, -0.7f}, {0.75f, 0.09f, 0.09f}, Shade(Marble, 1.3f));
+            m.Box({0.75f, 0.07f, -0.82f}, {0.6f, 0.14f, 0.85f}, Shade(Marble, 1.15f));
+        }
+    };
+    memorials(k, true);
+    memorials(far, false);
     kit.Sides.push_back(&MakePiece(kit, "Iron_fence", k.Done("Iron_fence"), stone,
                                    {.Kind = PieceKind::Side,
-                                    .Width = 2,
+                                    .Width = 3,
                                     .Depth = 0.3f,
-                                    .Height = 1.7f,
+                                    .Height = 1.1f,
                                     .FarMesh = far.Done("Iron_fence_far")}));
 }
 
@@ -150,50 +160,75 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
 }
 
 void Graves(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
+    // The graves stand just past the railings, where the fight camera sees them only from the
+    // middle of the lane on: each carries a tall pale shape (a round head, a cross, a shaft, an
+    // angel) that reads against the dark turf and through the fog.
+    const glm::vec4 worn = Shade(Marble, 1.12f);
     {
         ModelKit k;
         // A kerbed plot before a round-headed stone with a carved cross and a wreath.
-        k.Box({0, 0.05f, 0.35f}, {0.6f, 0.1f, 1.1f}, Moss);
-        for (float x : {-0.32f, 0.32f}) {
-            k.Box({x, 0.07f, 0.35f}, {0.07f, 0.14f, 1.12f}, Shade(Granite, 1.1f));
+        k.Box({0, 0.05f, 0.35f}, {0.64f, 0.1f, 1.1f}, Moss);
+        for (float x : {-0.34f, 0.34f}) {
+            k.Box({x, 0.07f, 0.35f}, {0.07f, 0.14f, 1.12f}, Shade(Granite, 1.3f));
         }
-        k.Box({0, 0.07f, 0.9f}, {0.7f, 0.14f, 0.07f}, Shade(Granite, 1.1f));
-        k.Bevelled({0, 0.06f, -0.15f}, {0.7f, 0.12f, 0.26f}, 0.03f, Shade(Granite, 0.9f));
-        k.Bevelled({0, 0.5f, -0.15f}, {0.55f, 0.9f, 0.14f}, 0.04f, Granite);
-        k.Arch({0, 0.95f, -0.15f}, 0.0f, 0.27f, 0.14f, Granite, 6);
-        k.Box({0, 0.75f, -0.07f}, {0.05f, 0.32f, 0.02f}, Shade(Granite, 0.7f));
-        k.Box({0, 0.8f, -0.07f}, {0.2f, 0.05f, 0.02f}, Shade(Granite, 0.7f));
+        k.Box({0, 0.07f, 0.9f}, {0.75f, 0.14f, 0.07f}, Shade(Granite, 1.3f));
+        k.Bevelled({0, 0.06f, -0.15f}, {0.78f, 0.12f, 0.28f}, 0.03f, Shade(Granite, 1.1f));
+        k.Bevelled({0, 0.55f, -0.15f}, {0.62f, 1.0f, 0.14f}, 0.04f, worn);
+        k.Arch({0, 1.05f, -0.15f}, 0.0f, 0.31f, 0.14f, worn, 6);
+        k.Box({0, 0.8f, -0.07f}, {0.05f, 0.36f, 0.02f}, Shade(Marble, 0.8f));
+        k.Box({0, 0.86f, -0.07f}, {0.22f, 0.05f, 0.02f}, Shade(Marble, 0.8f));
         k.Rubble({0.1f, 0.1f, 0.25f}, 0.12f, 6, Hex(0x4a5a34), 29);
         kit.Graves.push_back(
             &MakePiece(kit, "Headstone", k.Done("Headstone"), stone,
-                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 1.2f, .Height = 1.2f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.78f, .Depth = 1.2f, .Height = 1.36f}));
     }
     {
         ModelKit k;
-        // A marble slab tomb under a stepped cross, railed in iron.
+        // A marble slab tomb under a tall stepped cross, railed in iron.
         k.Bevelled({0, 0.12f, 0.3f}, {0.7f, 0.24f, 1.2f}, 0.04f, Marble);
         k.Bevelled({0, 0.27f, 0.3f}, {0.56f, 0.06f, 1.0f}, 0.02f, Shade(Marble, 1.08f));
-        k.Bevelled({0, 0.08f, -0.2f}, {0.36f, 0.16f, 0.36f}, 0.03f, Shade(Marble, 0.9f));
-        k.Bevelled({0, 0.2f, -0.2f}, {0.26f, 0.1f, 0.26f}, 0.02f, Marble);
-        k.Box({0, 0.75f, -0.2f}, {0.12f, 1.1f, 0.12f}, Marble);
-        k.Box({0, 1.0f, -0.2f}, {0.6f, 0.12f, 0.12f}, Marble);
+        k.Bevelled({0, 0.1f, -0.2f}, {0.42f, 0.2f, 0.42f}, 0.03f, Shade(Marble, 0.9f));
+        k.Bevelled({0, 0.25f, -0.2f}, {0.3f, 0.12f, 0.3f}, 0.02f, Marble);
+        k.Box({0, 0.95f, -0.2f}, {0.13f, 1.4f, 0.13f}, PaleMarble);
+        k.Box({0, 1.3f, -0.2f}, {0.66f, 0.13f, 0.13f}, PaleMarble);
         for (float x : {-0.4f, 0.4f}) {
             k.Railing({x, 0, -0.3f}, 0.0f, 0.5f, Iron);
         }
         k.Railing({-0.4f, 0, 0.95f}, 0.8f, 0.45f, Iron, 0.1f);
         kit.Graves.push_back(
             &MakePiece(kit, "Cross_Grave", k.Done("Cross_Grave"), stone,
-                       {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 1.3f, .Height = 1.3f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 1.3f, .Height = 1.65f}));
     }
     {
         ModelKit k;
         k.Box({0, 0.05f, 0.3f}, {0.5f, 0.1f, 1.0f}, Shade(Moss, 1.1f));
-        k.Box({0.05f, 0.4f, -0.2f}, {0.45f, 0.7f, 0.12f}, Shade(Granite, 0.85f), 12);
+        k.Box({0.05f, 0.48f, -0.2f}, {0.52f, 0.86f, 0.12f}, Shade(Marble, 0.95f), 12);
         // Its footing cracked open, the pieces in the grass.
         k.Rubble({-0.1f, 0, -0.05f}, 0.22f, 7, Granite, 31);
         kit.Graves.push_back(
             &MakePiece(kit, "Leaning_Stone", k.Done("Leaning_Stone"), stone,
-                       {.Kind = PieceKind::Prop, .Width = 0.5f, .Depth = 1.1f, .Height = 0.8f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.55f, .Depth = 1.1f, .Height = 0.95f}));
+    }
+    {
+        ModelKit k;
+        // A family's obelisk: a stepped base, a die with its names and a tapering shaft.
+        k.Bevelled({0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, 0.03f, Shade(Granite, 1.2f));
+        k.Bevelled({0, 0.45f, 0}, {0.52f, 0.5f, 0.52f}, 0.03f, worn);
+        k.Box({0, 0.45f, 0.265f}, {0.34f, 0.24f, 0.02f}, Shade(Marble, 0.75f));
+        k.Tapered({0, 0.7f, 0}, 0.2f, 0.12f, 1.6f, PaleMarble, 4);
+        k.Cone({0, 2.3f, 0}, 0.12f, 0.22f, PaleMarble, 4);
+        kit.Graves.push_back(
+            &MakePiece(kit, "Obelisk", k.Done("Obelisk"), stone,
+                       {.Kind = PieceKind::Prop, .Width = 0.8f, .Depth = 0.8f, .Height = 2.52f}));
+    }
+    {
+        ModelKit k;
+        // A child's grave: a small angel kneeling over a kerbed plot.
+        SmallAngel(k, {0, 0, -0.25f}, PaleMarble);
+        KerbedGrave(k, {0, 0, 0.95f}, 0.5f, 0.9f, Shade(Marble, 1.1f));
+        kit.Graves.push_back(
+            &MakePiece(kit, "Angel_Grave", k.Done("Angel_Grave"), stone,
+                       {.Kind = PieceKind::Prop, .Width = 0.56f, .Depth = 1.3f, .Height = 1.5f}));
     }
 }
 
@@ -357,7 +392,7 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         k->Layouts = {"graves"};
         k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.5f);
         k->Walk = Ground("Path_Kerb", GroundMaps::Flags({0x66645c, 0x1c1a16, 0.12f}, 4, 2, 52), 0.55f);
-        k->Backlot = Ground("Grave_Turf", GroundMaps::Flags({0x2e3626, 0x1e2418, 0.35f}, 2, 2, 53), 0.45f);
+        k->Backlot = Ground("Grave_Turf", GroundMaps::Gravel({0x34402a, 0x1a2214, 0.4f}, 64, 53), 0.4f);
         k->Water = Ground("Grave_Pond", GroundMaps::Ripples(0x0e1412, 0x2c3a34, 54), 0.95f);
         k->LightPool = PoolMaterial();
         auto stone = Paint("Cemetery_Stone", 0.45f);
