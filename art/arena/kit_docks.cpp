@@ -1,5 +1,7 @@
 // The docks: brick and timber warehouses over a granite quay, harbour water, cargo, bollards,
 // moored boats, a jetty crane, harbour lamps and the diving bell.
+#include <cmath>
+
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
 #include "art/arena/kit_parts.h"
@@ -227,9 +229,16 @@ void Freight(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
 void Edge(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
     {
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 0.16f, 0.5f, Iron, 10);
-        k.Cylinder({0, 0.5f, 0}, 0.22f, 0.08f, Iron, 10);
-        k.Cylinder({0, 0.2f, 0}, 0.18f, 0.08f, Hex(0x8a7450), 10);
+        // A cast mushroom bollard on its granite pad, a hawser's turns worn bright round its neck.
+        k.Bevelled({0, 0.04f, 0}, {0.44f, 0.08f, 0.44f}, 0.02f, Granite);
+        k.Tapered({0, 0.08f, 0}, 0.17f, 0.13f, 0.36f, Iron, 12);
+        k.Tapered({0, 0.44f, 0}, 0.13f, 0.21f, 0.08f, Iron, 12);
+        k.Tapered({0, 0.52f, 0}, 0.21f, 0.16f, 0.06f, Shade(Iron, 1.3f), 12);
+        for (int i = 0; i < 3; ++i) {
+            k.Cylinder({0, 0.2f + 0.055f * float(i), 0}, 0.165f - 0.006f * float(i), 0.045f,
+                       Shade(Hex(0x8a7450), 1 - 0.08f * float(i)), 12);
+        }
+        k.Pipe({0.3f, 0.1f, 0.06f}, 0.035f, 0.36f, Hex(0x7a6446), 6);
         kit.Edge.push_back(
             &MakePiece(kit, "Bollard", k.Done("Bollard"), iron,
                        {.Kind = PieceKind::Prop, .Width = 0.44f, .Depth = 0.44f, .Height = 0.58f}));
@@ -257,9 +266,23 @@ void Boats(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         k.Box({0, 0.3f, 0}, {5.25f, 0.2f, 1.95f}, Hex(0x5a1e1a));
         k.Cone({2.6f, 0.1f, 0}, 0.95f, 1.0f, Hull, 4);
         k.Box({-0.8f, 1.6f, 0}, {1.6f, 0.9f, 1.2f}, Shade(Timber, 1.1f));
-        k.Box({-0.8f, 1.7f, 0.61f}, {1.2f, 0.35f, 0.02f}, Lit);
+        k.Window({-0.8f, 1.75f, 0.6f}, {1.1f, 0.4f}, Shade(Timber, 1.4f), Lit, 3, 1);
+        k.Roof({-0.8f, 2.05f, 0}, {1.7f, 0, 1.3f}, 0.2f, Tarred);
+        // Strakes along the hull and posts along the gunwale catch the lamps in lines.
+        for (float y : {0.55f, 0.8f}) {
+            k.Box({0, y, 0.96f}, {5.1f, 0.05f, 0.03f}, Shade(Hull, 1.3f));
+            k.Box({0, y, -0.96f}, {5.1f, 0.05f, 0.03f}, Shade(Hull, 1.3f));
+        }
+        for (float x = -2.4f; x < 2.5f; x += 0.6f) {
+            k.Box({x, 1.25f, 0.95f}, {0.05f, 0.22f, 0.05f}, Timber);
+        }
+        k.Box({0, 1.36f, 0.95f}, {5.0f, 0.05f, 0.07f}, Shade(Timber, 1.2f));
+        k.Cylinder({0.4f, 1.1f, 0.97f}, 0.22f, 0.06f, Hex(0xb0402e), 10);
         k.Cylinder({1.0f, 1.1f, 0}, 0.06f, 3.4f, Timber, 6);
         k.Box({1.0f, 3.4f, 0}, {0.05f, 0.05f, 1.4f}, Timber);
+        k.Chain({1.0f, 3.35f, 0.65f}, 1.8f, Hex(0x8a7450), 0.12f);
+        k.Barrel({2.0f, 1.16f, -0.4f}, 0.2f, 0.5f, Shade(Timber, 1.2f), Iron);
+        k.Crate({-2.1f, 1.16f, 0.3f}, {0.6f, 0.45f, 0.5f}, Shade(Timber, 1.3f), 10);
         kit.Moored.push_back(
             &MakePiece(kit, "Boat_Fishing", k.Done("Boat_Fishing"), paint,
                        {.Kind = PieceKind::Landmark, .Width = 5.6f, .Depth = 2.0f, .Height = 4.5f}));
@@ -272,6 +295,14 @@ void Boats(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
             k.Box({x, 1.35f, 0}, {1.4f, 0.6f, 1.8f}, Canvas);
         }
         k.Box({-2.9f, 1.4f, 0}, {0.6f, 0.8f, 0.8f}, Shade(Timber, 0.9f));
+        // Lashings over the tarpaulins and a rubbing strake along the hull.
+        for (float x : {-2.3f, -1.3f, -0.3f, 0.7f, 1.7f, 2.5f}) {
+            k.Box({x, 1.36f, 0}, {0.04f, 0.64f, 1.84f}, Hex(0x8a7450));
+        }
+        k.Box({0, 0.75f, 1.22f}, {6.3f, 0.08f, 0.06f}, Shade(Timber, 1.3f));
+        k.Box({0, 0.75f, -1.22f}, {6.3f, 0.08f, 0.06f}, Shade(Timber, 1.3f));
+        k.Sack({2.9f, 1.06f, 0.5f}, 0.2f, 0.5f, Canvas);
+        k.Sack({2.95f, 1.06f, -0.3f}, 0.18f, 0.42f, Shade(Canvas, 0.9f));
         kit.Moored.push_back(
             &MakePiece(kit, "Barge", k.Done("Barge"), paint,
                        {.Kind = PieceKind::Landmark, .Width = 6.5f, .Depth = 2.5f, .Height = 1.8f}));
@@ -318,10 +349,10 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cylinder({0, 1.3f, 0.08f}, 0.28f, 0.06f, Hex(0xb0402e), 10);
         ModelKit g;
         g.Box({0, 3.22f, 0.5f}, {0.24f, 0.34f, 0.24f}, glm::vec4(1));
-        g.Halo({0, 3.22f, 0.5f}, 0.6f, 0.18f);
+        g.Halo({0, 3.22f, 0.5f}, 0.6f, 0.08f);
         Node& n = MakePiece(kit, "Harbour_Lamp", k.Done("Harbour_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.5f, .Depth = 0.8f, .Height = 3.6f});
-        AddLamp(n, g.Done("Harbour_Lamp_glass"), glass, {0, 3.2f, 0.5f}, 14, 9);
+        AddLamp(n, g.Done("Harbour_Lamp_glass"), glass, {0, 2.7f, 0.5f}, 14, 9);
         kit.StreetLights.push_back(&n);
     }
     {
@@ -332,7 +363,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cylinder({0, -0.46f, 0.22f}, 0.14f, 0.06f, Brass, 8);
         ModelKit g;
         g.Cylinder({0, -0.42f, 0.22f}, 0.11f, 0.38f, glm::vec4(1), 8);
-        g.Halo({0, -0.23f, 0.22f}, 0.5f, 0.22f);
+        g.Halo({0, -0.23f, 0.22f}, 0.5f, 0.1f);
         Node& n = MakePiece(kit, "Ship_Lantern", k.Done("Ship_Lantern"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.7f});
         // The light stands out from the wall and below the glass, so the wall takes a soft splash
@@ -357,7 +388,6 @@ void DivingBell(ArenaKit& kit, const std::shared_ptr<const Material>& iron,
         k.Pipe({s * 1.4f, 0.15f, 0.2f}, 0.1f, 1.4f, Hex(0x4a4a3a), 8);
     }
     k.Box({0, 5.2f, -0.9f}, {4.7f, 0.35f, 0.4f}, Rust);
-    k.Box({0, 4.3f, -0.9f}, {0.05f, 1.6f, 0.05f}, Iron);
     // The bell: a cone over a drum, brass-banded.
     k.Cylinder({0, 1.0f, -0.9f}, 1.05f, 1.4f, Shade(Brass, 0.8f), 14);
     k.Cone({0, 2.4f, -0.9f}, 1.05f, 1.0f, Shade(Brass, 0.9f), 14);
@@ -365,6 +395,24 @@ void DivingBell(ArenaKit& kit, const std::shared_ptr<const Material>& iron,
     k.Cylinder({0, 2.3f, -0.9f}, 1.1f, 0.1f, Iron, 14);
     k.Cylinder({0, 3.3f, -0.9f}, 0.14f, 0.3f, Iron, 8);
     k.Box({0, 0.5f, -0.9f}, {2.4f, 0.1f, 2.4f}, Tarred);
+    // Rivets round the bands, brass rims about the portholes, the lifting chain from the gantry
+    // and the air hoses coiled on the deck.
+    for (float y : {1.05f, 2.35f}) {
+        for (int i = 0; i < 14; ++i) {
+            const float a = 6.2831853f * (float(i) + 0.5f) / 14;
+            k.Box({1.12f * std::sin(a), y, -0.9f + 1.12f * std::cos(a)}, {0.05f, 0.05f, 0.05f},
+                  Shade(Brass, 1.2f));
+        }
+    }
+    for (float x : {-0.5f, 0.5f}) {
+        k.Cylinder({x, 1.65f, 0.14f}, 0.22f, 0.04f, Shade(Brass, 1.3f), 10);
+    }
+    k.Chain({0, 5.0f, -0.9f}, 1.5f, Iron, 0.14f);
+    for (float s : {-1.0f, 1.0f}) {
+        k.Cylinder({s * 1.6f, 0, -0.3f}, 0.3f, 0.1f, Hex(0x3a3a30), 12);
+        k.Cylinder({s * 1.6f, 0.1f, -0.3f}, 0.26f, 0.1f, Shade(Hex(0x3a3a30), 1.2f), 12);
+        k.Pipe({s * 1.05f, 0.08f, -0.3f}, 0.05f, 0.9f, Hex(0x3a3a30), 6);
+    }
     ModelKit g;
     for (float x : {-0.5f, 0.5f}) {
         g.Box({x, 1.65f, 0.16f}, {0.32f, 0.32f, 0.04f}, glm::vec4(1));

@@ -264,7 +264,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cone({0, 3.55f, 0.6f}, 0.3f, -0.2f, Iron, 8);
         ModelKit g;
         g.Cylinder({0, 3.2f, 0.6f}, 0.12f, 0.2f, glm::vec4(1), 8);
-        g.Halo({0, 3.28f, 0.6f}, 0.6f, 0.18f);
+        g.Halo({0, 3.28f, 0.6f}, 0.6f, 0.08f);
         Node& n = MakePiece(kit, "Arc_Lamp", k.Done("Arc_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 1.0f, .Height = 3.6f});
         AddLamp(n, g.Done("Arc_Lamp_glass"), glass, {0, 3.1f, 0.6f}, 15, 9.5f);
@@ -279,7 +279,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         }
         ModelKit g;
         g.Box({0, 0, 0.02f}, {0.24f, 0.24f, 0.16f}, glm::vec4(1));
-        g.Halo({0, 0, 0.1f}, 0.5f, 0.22f);
+        g.Halo({0, 0, 0.1f}, 0.5f, 0.1f);
         Node& n = MakePiece(kit, "Bulkhead_Lamp", k.Done("Bulkhead_Lamp"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.5f, .Height = 0.4f});
         // The light stands out from the wall and below the glass, so the wall takes a soft splash

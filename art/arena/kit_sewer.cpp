@@ -237,7 +237,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
     }
     ModelKit g;
     g.Box({0, -0.27f, 0.18f}, {0.2f, 0.4f, 0.2f}, glm::vec4(1));
-    g.Halo({0, -0.27f, 0.2f}, 0.55f, 0.22f);
+    g.Halo({0, -0.27f, 0.2f}, 0.55f, 0.1f);
     Node& n = MakePiece(kit, "Cage_Lamp", k.Done("Cage_Lamp"), paint,
                         {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.6f, .Height = 0.7f});
     // The light stands out from the wall and below the cage: close to the brick it would burn a
