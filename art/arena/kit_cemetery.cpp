@@ -305,23 +305,47 @@ void CryptGate(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     const float d = 3.4f;
     for (float s : {-1.0f, 1.0f}) {
         k.Bevelled({s * 1.9f, 0.15f, d / 2 - 0.5f}, {0.9f, 0.3f, 0.6f}, 0.04f, Granite);
+        k.Rubble({s * 1.5f, 0, d / 2 - 0.3f}, 0.3f, 6, Granite, s < 0 ? 61u : 67u);
+        // A pier of dressed stone on its plinth, a column before it and an urn on top.
         k.Bevelled({s * 1.6f, 2.0f, -0.9f}, {0.8f, 4.0f, 1.2f}, 0.05f, Marble);
+        k.Masonry({s * 1.6f, 0.5f, -0.3f}, 0.8f, 3.3f, Shade(Marble, 0.95f), 0.42f, 0.8f);
+        k.Bevelled({s * 1.6f, 0.25f, -0.85f}, {1.0f, 0.5f, 1.4f}, 0.05f, Shade(Granite, 1.1f));
+        k.Cylinder({s * 1.2f, 0.5f, -0.1f}, 0.16f, 3.2f, PaleMarble, 10);
+        k.Bevelled({s * 1.2f, 3.78f, -0.1f}, {0.44f, 0.16f, 0.44f}, 0.03f, PaleMarble);
+        k.Bevelled({s * 1.2f, 0.58f, -0.1f}, {0.42f, 0.16f, 0.42f}, 0.03f, PaleMarble);
+        k.Tapered({s * 1.75f, 5.05f, -0.9f}, 0.12f, 0.26f, 0.35f, Bronze, 8);
+        k.Tapered({s * 1.75f, 5.4f, -0.9f}, 0.26f, 0.1f, 0.2f, Bronze, 8);
+        // The iron leaves thrown open, strapped and studded.
         k.Box({s * 0.9f, 1.3f, -0.1f}, {0.9f, 2.4f, 0.05f}, Iron, s * 50);
+        for (float y : {0.4f, 1.3f, 2.2f}) {
+            k.Box({s * 0.9f, y, -0.08f}, {0.92f, 0.08f, 0.07f}, Shade(Iron, 1.6f), s * 50);
+        }
     }
+    // The entablature with its cornice, a stepped attic and the cross over the door.
     k.Box({0, 4.3f, -0.9f}, {4.2f, 0.6f, 1.4f}, Marble);
-    k.Cone({0, 4.6f, -0.9f}, 1.4f, 1.0f, Granite, 3);
+    k.Cornice({0, 4.9f, -0.2f}, 4.2f, 0.3f, PaleMarble, 0.5f);
+    k.Bevelled({0, 5.05f, -0.9f}, {2.6f, 0.3f, 1.0f}, 0.04f, Shade(Marble, 0.9f));
+    k.Bevelled({0, 5.3f, -0.9f}, {1.4f, 0.2f, 0.8f}, 0.03f, Shade(Marble, 0.95f));
+    k.Box({0, 6.0f, -0.9f}, {0.16f, 1.2f, 0.16f}, PaleMarble);
+    k.Box({0, 6.2f, -0.9f}, {0.7f, 0.16f, 0.16f}, PaleMarble);
+    k.Box({0, 4.3f, -0.18f}, {1.8f, 0.3f, 0.04f}, Shade(Marble, 0.7f));
     k.Box({0, 1.2f, -1.3f}, {2.4f, 2.4f, 0.4f}, Void);
+    k.Arch({0, 2.55f, -0.22f}, 0.8f, 0.2f, 0.2f, PaleMarble, 9);
+    // The top steps of the stair going down, darker as they sink.
     for (int i = 0; i < 4; ++i) {
-        k.Box({0, 0.05f - 0.0f * float(i), -0.5f - 0.2f * float(i)}, {2.0f, 0.1f, 0.2f},
+        k.Box({0, 0.05f, -0.5f - 0.2f * float(i)}, {2.0f, 0.1f, 0.2f},
               Shade(Granite, 0.9f - 0.15f * float(i)));
     }
-    // Candlelight rising from the stair below: brightest at the threshold, fading up the opening.
+    // Candlelight rising from the stair below: brightest at the threshold, thinning up the
+    // opening, with the candles themselves along the top step.
     ModelKit g;
-    g.Box({0, 0.35f, -1.05f}, {1.6f, 0.5f, 0.05f}, Hex(0xc88a48));
-    g.Box({0, 0.9f, -1.06f}, {1.6f, 0.6f, 0.05f}, Hex(0x6a4426));
-    g.Box({0, 1.6f, -1.07f}, {1.6f, 0.8f, 0.05f}, Hex(0x2a1c14));
+    g.Fade({0, 1.15f, -1.05f}, {1.6f, 2.1f}, Hex(0xd09050), Hex(0x140e0a));
+    for (float x : {-0.6f, -0.2f, 0.35f, 0.7f}) {
+        g.Box({x, 0.22f, -0.6f}, {0.05f, 0.14f, 0.05f}, Hex(0xe8d8b0));
+        g.Box({x, 0.33f, -0.6f}, {0.03f, 0.06f, 0.03f}, Hex(0xffd080));
+    }
     Node& n = MakePiece(kit, "Prop_crypt_gate", k.Done("Prop_crypt_gate"), stone,
-                        {.Kind = PieceKind::Landmark, .Width = 4.6f, .Depth = d, .Height = 5.6f});
+                        {.Kind = PieceKind::Landmark, .Width = 4.6f, .Depth = d, .Height = 6.6f});
     AddLamp(n, g.Done("Prop_crypt_gate_glass"), DoorGlow(), {0, 0.6f, -0.2f}, 5, 4.5f);
     kit.BossLandmarks.push_back(&n);
 }

@@ -135,8 +135,15 @@ void Ribs(ArenaKit& kit, const std::shared_ptr<const Material>& wet,
         ModelKit k;
         for (float s : {-1.0f, 1.0f}) {
             k.Box({s * 1.85f, 1.6f, 0}, {0.3f, 3.2f, 0.6f}, Shade(Brick, 1.1f));
+            // A stone plinth at the water line and an impost where the arch springs.
+            k.Bevelled({s * 1.85f, 0.25f, 0}, {0.42f, 0.5f, 0.7f}, 0.04f, Shade(Mortar, 0.85f));
+            k.Bevelled({s * 1.85f, 3.12f, 0}, {0.42f, 0.16f, 0.7f}, 0.03f, Mortar);
+            k.Box({s * 1.85f, 0.9f, 0.31f}, {0.3f, 0.7f, 0.02f}, Shade(Slime, 1.1f));
         }
-        k.Arch({0, 3.2f, 0}, 1.7f, 0.3f, 0.6f, Shade(Brick, 1.05f), 10);
+        // Voussoirs over a darker soffit ring, and the keystone.
+        k.Arch({0, 3.2f, 0}, 1.7f, 0.3f, 0.6f, Shade(Brick, 1.05f), 14);
+        k.Arch({0, 3.2f, 0}, 1.62f, 0.08f, 0.64f, Shade(Brick, 0.7f), 14);
+        k.Bevelled({0, 5.05f, 0}, {0.3f, 0.4f, 0.7f}, 0.03f, Mortar);
         kit.Ribs.push_back(
             &MakePiece(kit, "Rib_Brick", k.Done("Rib_Brick"), wet,
                        {.Kind = PieceKind::Landmark, .Width = 4, .Depth = 0.6f, .Height = 5.2f}));
@@ -249,15 +256,34 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
 void PoolCentre(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     // A cistern's drain: a round stone kerb, four pillars and an iron wheel over the sump.
     ModelKit k;
-    k.Cylinder({0, 0, 0}, 1.2f, 0.5f, Shade(Mortar, 0.8f), 12);
-    k.Cylinder({0, 0.5f, 0}, 0.95f, 0.04f, Void, 12);
+    // A stepped kerb with a paler coping and the slime of the water line down its side.
+    k.Cylinder({0, 0, 0}, 1.32f, 0.18f, Shade(Mortar, 0.7f), 16);
+    k.Cylinder({0, 0, 0}, 1.2f, 0.5f, Shade(Mortar, 0.8f), 16);
+    k.Cylinder({0, 0.5f, 0}, 1.24f, 0.08f, Mortar, 16);
+    k.Cylinder({0, 0.18f, 0}, 1.215f, 0.14f, Slime, 16);
+    k.Cylinder({0, 0.58f, 0}, 0.95f, 0.02f, Void, 16);
+    const float r = 1.0f;
+    const float c = r * 0.7071f;
     for (int i = 0; i < 4; ++i) {
         float a = 0.785f + 1.5708f * float(i);
-        k.Bevelled({1.0f * std::cos(a), 1.5f, 1.0f * std::sin(a)}, {0.4f, 3.0f, 0.4f}, 0.06f,
-                   Shade(Mortar, 0.9f));
+        glm::vec3 at{r * std::cos(a), 0, r * std::sin(a)};
+        k.Bevelled(at + glm::vec3(0, 1.5f, 0), {0.4f, 3.0f, 0.4f}, 0.06f, Shade(Mortar, 0.9f));
+        k.Bevelled(at + glm::vec3(0, 0.75f, 0), {0.5f, 0.3f, 0.5f}, 0.04f, Shade(Mortar, 0.75f));
+        k.Bevelled(at + glm::vec3(0, 2.95f, 0), {0.52f, 0.16f, 0.52f}, 0.03f, Mortar);
+        k.Box(at + glm::vec3(0, 1.9f, 0), {0.43f, 0.08f, 0.43f}, Iron);
     }
-    k.Cylinder({0, 0.7f, 0}, 0.08f, 0.8f, Iron, 6);
+    // Lintels from pillar to pillar, chains down from them, and the wheel that works the sluice.
+    for (float s : {-1.0f, 1.0f}) {
+        k.Box({0, 3.1f, s * c}, {2 * c, 0.2f, 0.22f}, Shade(Mortar, 0.85f));
+        k.Box({s * c, 3.1f, 0}, {0.22f, 0.2f, 2 * c}, Shade(Mortar, 0.85f));
+        k.Chain({s * 0.3f, 3.0f, s * c}, 1.3f, Rust);
+    }
+    k.Cylinder({0, 0.6f, 0}, 0.08f, 0.9f, Iron, 6);
     k.Cylinder({0, 1.5f, 0}, 0.5f, 0.06f, Rust, 12);
+    k.Cylinder({0, 1.47f, 0}, 0.1f, 0.12f, Iron, 8);
+    for (float yaw : {0.0f, 45.0f, 90.0f, 135.0f}) {
+        k.Box({0, 1.53f, 0}, {0.9f, 0.04f, 0.05f}, Iron, yaw);
+    }
     auto& n = MakePiece(kit, "Pool_Centre", k.Done("Pool_Centre"), wet,
                         {.Kind = PieceKind::Landmark, .Width = 2.4f, .Depth = 2.4f, .Height = 3});
     kit.Landmarks.push_back(&n);

@@ -404,6 +404,30 @@ ModelKit& ModelKit::Halo(glm::vec3 centre, float radius, float strength) {
     return *this;
 }
 
+ModelKit& ModelKit::Fade(glm::vec3 centre, glm::vec2 size, glm::vec4 foot, glm::vec4 head, int rows) {
+    Mesh m;
+    rows = std::max(1, rows);
+    for (int r = 0; r <= rows; ++r) {
+        const float t = float(r) / float(rows);
+        // The square root: most of the change comes low, then the light thins slowly upwards.
+        const glm::vec4 c = foot + (head - foot) * std::sqrt(t);
+        const float y = centre.y - size.y / 2 + size.y * t;
+        for (float x : {centre.x - size.x / 2, centre.x + size.x / 2}) {
+            m.Positions.push_back({x, y, centre.z});
+            m.Colors.push_back(c);
+        }
+    }
+    for (uint32_t r = 0; r < uint32_t(rows); ++r) {
+        const uint32_t a = 2 * r;
+        // Both windings, so the panel shows from either face whatever its material culls.
+        m.Indices.insert(m.Indices.end(),
+                         {a, a + 2, a + 1, a + 1, a + 2, a + 3, a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+    m.Normals.assign(m.Positions.size(), glm::vec3(0, 0, 1));
+    _mesh.Append(m);
+    return *this;
+}
+
 std::shared_ptr<const Mesh> ModelKit::Done(const char* name) {
     _mesh.Name = name;
     _mesh.RecalculateBounds();

@@ -78,6 +78,11 @@ public:
     // its light by alpha (LampGlass): the lamp glows from any side with no flat card to catch.
     ModelKit& Halo(glm::vec3 centre, float radius, float strength);
 
+    // A panel upright in the xy plane, centred on the point and seen from both faces, shaded from
+    // the foot's colour to the head's and faster near the foot: the light of an opening lit from
+    // below, without the bands of stacked boxes.
+    ModelKit& Fade(glm::vec3 centre, glm::vec2 size, glm::vec4 foot, glm::vec4 head, int rows = 6);
+
     std::shared_ptr<const Engine::Scene::Mesh> Done(const char* name);
 
 private:
