@@ -615,11 +615,13 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     Gpu::SetBlend(Blend::Off);
     Stats.DrawCalls = int(Gpu::DrawCalls());
 
-    // Forget what was freed, now and then.
-    if (++Frame % 120 == 0) {
-        std::erase_if(Meshes, [](const auto& e) { return e.second.Source.expired(); });
-        std::erase_if(Textures, [](const auto& e) { return e.second.Source.expired(); });
-    }
+    // The GPU copies of what was freed go at once: an arena left behind takes its merged meshes'
+    // buffers with it.
+    ++Frame;
+    std::erase_if(Meshes, [](const auto& e) { return e.second.Source.expired(); });
+    std::erase_if(Textures, [](const auto& e) { return e.second.Source.expired(); });
+    Stats.Meshes = int(Meshes.size());
+    Stats.Textures = int(Textures.size());
 }
 
 SceneRenderer::SceneRenderer() : _impl(std::make_unique<Impl>()) {}

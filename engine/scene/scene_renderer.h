@@ -26,6 +26,10 @@ struct RenderStats {
     int Triangles = 0;
     int Lights = 0;
     int ShadowMaps = 0;
+    // Meshes and textures whose GPU copies the renderer holds after the frame; a copy goes at the
+    // end of the first frame drawn after its mesh or picture was freed.
+    int Meshes = 0;
+    int Textures = 0;
 };
 
 class SceneRenderer {

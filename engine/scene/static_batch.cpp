@@ -2,8 +2,7 @@
 #include "engine/scene/static_batch.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
-#include <map>
-#include <tuple>
+#include <vector>
 
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -21,6 +20,32 @@ struct Group {
     const MeshRenderer* First;
     std::vector<MeshRenderer*> Members;
 };
+
+// Room for every member's vertices and indices in the lists that any member fills.
+void Reserve(Mesh& mesh, const std::vector<MeshRenderer*>& members) {
+    size_t vertices = 0, indices = 0;
+    bool normals = false, colors = false, uvs = false, dyes = false;
+    for (const MeshRenderer* member : members) {
+        const Mesh& m = *member->Mesh;
+        vertices += m.Positions.size();
+        indices += m.Indices.size();
+        normals |= !m.Normals.empty();
+        colors |= !m.Colors.empty();
+        uvs |= !m.Uvs.empty();
+        dyes |= !m.DyeZones.empty();
+    }
+    mesh.Positions.reserve(vertices);
+    mesh.Indices.reserve(indices);
+    const auto room = [vertices](bool used, auto& list) {
+        if (used) {
+            list.reserve(vertices);
+        }
+    };
+    room(normals, mesh.Normals);
+    room(colors, mesh.Colors);
+    room(uvs, mesh.Uvs);
+    room(dyes, mesh.DyeZones);
+}
 
 } // namespace
 
@@ -49,7 +74,21 @@ BatchResult CombineStatic(World& world, Node& root, size_t maxVertices) {
         if (g.Members.size() < 2) {
             continue;
         }
-        auto start = [&] {
+        // Members cut into batches of at most maxVertices first, so that each merged list is
+        // allocated once at its full size: growing them piece by piece left a trail of freed
+        // blocks with every arena built.
+        std::vector<std::vector<MeshRenderer*>> batches(1);
+        size_t vertices = 0;
+        for (MeshRenderer* member : g.Members) {
+            const size_t n = member->Mesh->Positions.size();
+            if (vertices > 0 && vertices + n > maxVertices) {
+                batches.emplace_back();
+                vertices = 0;
+            }
+            batches.back().push_back(member);
+            vertices += n;
+        }
+        for (const auto& members : batches) {
             Node& node = world.Create("Batch", &root);
             node.Layer = g.First->Owner()->Layer;
             auto& r = node.Add<MeshRenderer>();
@@ -58,25 +97,17 @@ BatchResult CombineStatic(World& world, Node& root, size_t maxVertices) {
             r.CastShadows = g.First->CastShadows;
             r.ReceiveShadows = g.First->ReceiveShadows;
             ++result.Batches;
-            return std::make_pair(&r, std::make_shared<Mesh>());
-        };
-        auto [renderer, mesh] = start();
-        auto finish = [&](MeshRenderer* r, std::shared_ptr<Mesh>& m) {
-            m->Name = "Batch";
-            m->RecalculateBounds();
-            r->Mesh = m;
-        };
-        for (MeshRenderer* member : g.Members) {
-            if (!mesh->Positions.empty() &&
-                mesh->Positions.size() + member->Mesh->Positions.size() > maxVertices) {
-                finish(renderer, mesh);
-                std::tie(renderer, mesh) = start();
+            auto mesh = std::make_shared<Mesh>();
+            Reserve(*mesh, members);
+            for (MeshRenderer* member : members) {
+                mesh->Append(*member->Mesh, toRoot * member->Owner()->WorldMatrix());
+                member->Enabled = false;
+                ++result.Merged;
             }
-            mesh->Append(*member->Mesh, toRoot * member->Owner()->WorldMatrix());
-            member->Enabled = false;
-            ++result.Merged;
+            mesh->Name = "Batch";
+            mesh->RecalculateBounds();
+            r.Mesh = mesh;
         }
-        finish(renderer, mesh);
     }
     return result;
 }

@@ -34,6 +34,8 @@ CombatScene::CombatScene(Engine::Scene::World& world, const CombatSceneArt& art,
     }
     _stage->Models = art.Models;
     _stage->MainCamera = _camera;
+    // The arena's unmoving pieces in a few draw calls a pass.
+    _stage->MergeStatic = true;
     Node& hero = world.Create("Hero");
     _avatar = &hero.Add<CharacterAvatar>();
     _avatar->Catalog = art.Outfits;
