@@ -1,11 +1,13 @@
 // Rendering the hero's body and head pictures.
 #include "game/shell/portrait/hero_portrait.h"
 
+#include <bit>
 #include <glm/geometric.hpp>
 
 #include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/world.h"
@@ -17,6 +19,19 @@ using Engine::Scene::Node;
 namespace {
 constexpr glm::vec3 Up{0, 1, 0};
 constexpr Engine::Scene::LayerMask PortraitMask = 1u << HeroPortrait::Layer;
+
+// Words of a look, compared exactly: a float by its bits, a pointer by its address.
+struct LookWords {
+    std::vector<std::uint64_t>& Out;
+    void Add(std::uint64_t w) { Out.push_back(w); }
+    void Add(const void* p) { Out.push_back(reinterpret_cast<std::uintptr_t>(p)); }
+    void Add(float f) { Out.push_back(std::bit_cast<std::uint32_t>(f)); }
+    template <int N>
+    void Add(const glm::vec<N, float>& v) {
+        for (int i = 0; i < N; ++i)
+            Add(v[i]);
+    }
+};
 } // namespace
 
 HeroPortrait::HeroPortrait(Engine::Scene::World& world, Engine::Scene::SceneRenderer& renderer)
@@ -47,6 +62,41 @@ glm::vec3 HeroPortrait::HeadPoint(const glm::vec3& feet) const {
                 return {feet.x, bone->Position().y + 0.09f, feet.z};
     }
     return feet + Up * 1.62f;
+}
+
+std::vector<std::uint64_t> HeroPortrait::HeadLook(const Node& hero) const {
+    std::vector<std::uint64_t> look;
+    LookWords w{look};
+    w.Add(std::uint64_t{HeadSide});
+    w.Add(Facing(hero.ForwardAxis()));
+    w.Add(hero.LocalScale());
+    const auto& env = _world.Environment;
+    w.Add(env.AmbientSky);
+    w.Add(env.AmbientEquator);
+    w.Add(env.AmbientGround);
+    hero.Walk(false, [&](const Node& n) {
+        if (const auto* r = n.Get<Engine::Scene::MeshRenderer>(); r != nullptr && r->Enabled) {
+            w.Add(&n);
+            w.Add(r->Mesh.get());
+            w.Add(r->Mesh ? r->Mesh->Version : 0);
+            w.Add(r->Material.get());
+            w.Add(r->Properties.Tint);
+            w.Add(std::uint64_t{r->Properties.HasEmission});
+            w.Add(r->Properties.Emission);
+            for (const glm::vec4& dye : r->Properties.Dyes)
+                w.Add(dye);
+            w.Add(r->OutlineWidth);
+            w.Add(r->OutlineColor);
+        }
+        if (const auto* a = n.Get<Engine::Scene::Animator>(); a != nullptr && a->Usable()) {
+            // A state that stops at its end is drawn again there, in its last pose.
+            const auto now = a->Current();
+            w.Add(std::uint64_t{now.NameHash});
+            w.Add(std::uint64_t{!now.Loop && now.NormalizedTime >= 1});
+            w.Add(std::uint64_t{a->InTransition()});
+        }
+    });
+    return look;
 }
 
 void HeroPortrait::Ready() {
@@ -101,6 +151,13 @@ void HeroPortrait::Render(bool body, bool head) {
     Node* hero = _hero.Get();
     if ((!body && !head) || hero == nullptr)
         return;
+    std::vector<std::uint64_t> look;
+    if (head) {
+        look = HeadLook(*hero);
+        head = !_ready || look != _headLook;
+    }
+    if (!body && !head)
+        return;
     if (!_ready)
         Ready();
     // Parts put on the hero later (a new outfit, a held weapon) join the picture at once.
@@ -142,6 +199,8 @@ void HeroPortrait::Render(bool body, bool head) {
         _feetViewport = {v.x, v.y};
     }
     if (head) {
+        _headLook = std::move(look);
+        ++_headDraws;
         const glm::vec3 side = Light(facing);
         const glm::vec3 point = HeadPoint(feet);
         Node& cam = *_head.Get();

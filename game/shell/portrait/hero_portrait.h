@@ -3,9 +3,11 @@
 // that see only the portrait layer. It also tells where the feet fell in the body picture.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -34,8 +36,13 @@ public:
         _hero = hero != nullptr ? hero->Handle() : Engine::Scene::NodeHandle{};
     }
     Engine::Scene::Node* Hero() const { return _hero.Get(); }
-    // Draws the body picture and/or the head picture; nothing without a hero.
+    // Draws the body picture and/or the head picture; nothing without a hero. The head is drawn
+    // again only when its look has changed since the last drawing (see HeadLook).
     void Render(bool body, bool head);
+    // The next head render draws, whatever the look.
+    void RefreshHead() { _headLook.clear(); }
+    // Head pictures drawn so far.
+    int HeadDraws() const { return _headDraws; }
 
     // None before the first render.
     const std::shared_ptr<Engine::Scene::RenderTexture>& Body() const { return _bodyTexture; }
@@ -53,6 +60,11 @@ public:
     glm::vec3 HeadPoint(const glm::vec3& feet) const;
 
 private:
+    // What the head picture shows, as words to compare: each part the hero wears (its mesh and
+    // version, material and per-renderer look), the way the hero faces, the scene's ambient light,
+    // the animation state it stands in and the picture's size. The pose within a state is left
+    // out: the top bar's head is a still, drawn once for each look.
+    std::vector<std::uint64_t> HeadLook(const Engine::Scene::Node& hero) const;
     void Ready();
     // Aims the two lights for a view from the front; returns the side direction.
     glm::vec3 Light(const glm::vec3& front);
@@ -63,6 +75,8 @@ private:
     std::shared_ptr<Engine::Scene::RenderTexture> _bodyTexture, _headTexture;
     glm::vec2 _feetViewport{0.5f, 0.06f};
     bool _ready = false;
+    std::vector<std::uint64_t> _headLook;
+    int _headDraws = 0;
 };
 
 } // namespace Taluma::Game::Shell

@@ -1,6 +1,10 @@
 // The hero's portraits on a headless GL context: framing, the feet, the turned body view, and
 // the fog and lights put back after every render.
+#include <algorithm>
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "engine/render/image.h"
 #include "engine/scene/light.h"
@@ -83,6 +87,59 @@ TEST_F(Portraits, BodyAndHeadShowTheHeroOnTransparencyAndPutTheSceneBack) {
     portrait.Yaw = 180;
     portrait.Render(true, false);
     EXPECT_NEAR(portrait.FeetViewport().x, 0.5f, 0.08f);
+}
+
+TEST_F(Portraits, TheHeadIsDrawnOnceForEachLook) {
+    HeroPortrait portrait(Scene, *Renderer);
+    portrait.SetHero(Hero);
+    portrait.Render(false, true);
+    const auto first = portrait.Head()->ReadPixels();
+    // A pose within the same look (a part moved by the animation) keeps the picture.
+    Node& body = *Hero->Find("Body");
+    body.SetLocalPosition({0, 0.86f, 0});
+    portrait.Render(false, true);
+    EXPECT_EQ(portrait.HeadDraws(), 1);
+
+    auto& renderer = *body.Get<MeshRenderer>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a dye",
+         [&] {
+             renderer.Properties.SetDye(1, {0.2f, 0.3f, 0.9f, 1});
+         }},
+        {"a tint",
+         [&] {
+             renderer.Properties.SetTint({1, 0.5f, 0.5f, 1});
+         }},
+        {"a new part",
+         [&] {
+             Node& hat = Scene.Create("Hat", Hero);
+             hat.SetLocalPosition({0, 1.8f, 0});
+             auto& r = hat.Add<MeshRenderer>();
+             r.Mesh = Primitives::Box();
+             r.Material = renderer.Material;
+         }},
+        {"a part taken off", [&] { Hero->Find("Hat")->Get<MeshRenderer>()->Enabled = false; }},
+        {"the hero turned",
+         [&] { Hero->SetLocalRotation(glm::angleAxis(glm::radians(40.0f), glm::vec3(0, 1, 0))); }},
+        {"the ambient light",
+         [&] {
+             Scene.Environment.AmbientSky = {0.5f, 0.2f, 0.2f};
+         }},
+        {"asked again", [&] { portrait.RefreshHead(); }},
+    };
+    int draws = 1;
+    for (const auto& [what, change] : changes) {
+        change();
+        portrait.Render(false, true);
+        EXPECT_EQ(portrait.HeadDraws(), ++draws) << what;
+        portrait.Render(false, true);
+        EXPECT_EQ(portrait.HeadDraws(), draws) << what << ", then nothing changed";
+    }
+    EXPECT_FALSE(std::ranges::equal(portrait.Head()->ReadPixels().Bytes(), first.Bytes())) << "redrawn";
+    // The body picture is drawn whenever asked.
+    portrait.Render(true, true);
+    EXPECT_EQ(portrait.HeadDraws(), draws);
+    EXPECT_NE(portrait.Body(), nullptr);
 }
 
 } // namespace
