@@ -201,7 +201,7 @@ void Batch2D::Flush() {
 
 void Batch2D::Add(const Texture* texture, Shade shade, std::span<const Vertex2D> vertices,
                   std::span<const std::uint16_t> indices) {
-    if (vertices.empty() || indices.empty()) {
+    if (vertices.empty() || indices.empty() || Unseen(vertices)) {
         return;
     }
     if (texture == nullptr) {
@@ -249,6 +249,25 @@ void Batch2D::Add(const Texture* texture, Shade shade, std::span<const Vertex2D>
     for (std::uint16_t i : indices) {
         _indices.push_back(base + i);
     }
+}
+
+bool Batch2D::Unseen(std::span<const Vertex2D> vertices) const {
+    // What is wholly transparent, or lies wholly outside the picture, the clip or the mask, would
+    // leave every pixel as it was; a long list of such (a scrolled-away map, faded-out panels)
+    // costs the GPU's vertex work for nothing.
+    glm::vec2 low{Far, Far};
+    glm::vec2 high{-Far, -Far};
+    bool clear = true;
+    for (const Vertex2D& v : vertices) {
+        low = glm::min(low, v.Position);
+        high = glm::max(high, v.Position);
+        clear = clear && v.Color.a <= 0;
+    }
+    const auto outside = [&](const Rect2& r) {
+        return high.x < r.Min.x || high.y < r.Min.y || low.x > r.Max.x || low.y > r.Max.y;
+    };
+    return clear || outside({{0, 0}, _canvas}) || (!_clips.empty() && outside(_clips.back().Rect)) ||
+           (!_masks.empty() && outside(_masks.back().Rect));
 }
 
 void Batch2D::Quad(const Texture* texture, Shade shade, const glm::vec2 (&c)[4], glm::vec4 uv,

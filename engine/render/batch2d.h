@@ -91,6 +91,8 @@ private:
         glm::vec4 Uv;
     };
     void Flush();
+    // Nothing of the geometry would show.
+    bool Unseen(std::span<const Vertex2D> vertices) const;
 
     std::unique_ptr<ShaderProgram> _program;
     std::unique_ptr<GpuMesh> _mesh;

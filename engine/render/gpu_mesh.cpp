@@ -43,22 +43,16 @@ GpuMesh::~GpuMesh() {
 }
 
 void GpuMesh::Upload(std::span<const std::uint8_t> vertices, std::span<const std::uint32_t> indices) {
+    // Every fill gets new storage, also for a stream mesh refilled many times a frame: writing
+    // into storage that a draw still queued reads would make the driver wait for that draw
+    // (a software renderer then finishes the whole picture so far); the old storage is let go
+    // once the draw is done.
     const GLenum usage = _stream ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    if (vertices.size() > _vboCapacity || !_stream) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
-        _vboCapacity = vertices.size();
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size()), vertices.data());
-    }
-    const std::size_t indexBytes = indices.size_bytes();
-    if (indexBytes > _iboCapacity || !_stream) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), indices.data(), usage);
-        _iboCapacity = indexBytes;
-    } else {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
-    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 usage);
     glBindVertexArray(0);
     _indexCount = static_cast<int>(indices.size());
     _vertexCount = _stride > 0 ? static_cast<int>(vertices.size() / static_cast<std::size_t>(_stride)) : 0;

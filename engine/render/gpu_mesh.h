@@ -55,8 +55,6 @@ private:
     bool _stream;
     int _indexCount = 0;
     int _vertexCount = 0;
-    std::size_t _vboCapacity = 0;
-    std::size_t _iboCapacity = 0;
 };
 
 } // namespace Taluma::Engine::Render

@@ -233,3 +233,42 @@ TEST_F(DrawTest, SmallTextKeepsItsInkWhereverItFallsOnThePixels) {
         EXPECT_GE(least, most * 0.6) << size; // a lost stroke leaves under half at some places
     }
 }
+
+TEST_F(DrawTest, WhatCannotShowCostsNoDrawCall) {
+    Node& view = Ui.Create("View");
+    view.Size = {400, 400};
+    Node& inside = Box(view, {0, 0}, {100, 100}, {0, 1, 0, 1});
+    Node& away = Box(view, {0, 0}, {100, 100}, {1, 0, 0, 1});
+    const struct {
+        const char* What;
+        glm::vec2 Pos;
+        float Alpha;
+        bool Clip, Mask;
+    } cases[] = {
+        {"beyond the clip", {300, 0}, 1, true, false},
+        {"beyond the mask", {0, -300}, 1, false, true},
+        {"off the picture", {3000, 0}, 1, false, false},
+        {"wholly transparent", {0, 0}, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        view.Clip.reset();
+        view.Mask.reset();
+        if (c.Clip) {
+            view.Clip = std::make_unique<Clip>();
+        }
+        if (c.Mask) {
+            view.Mask = std::make_unique<ShapeMask>();
+            view.Mask->Sprite = Framed();
+        }
+        away.Pos = c.Pos;
+        away.Image->Color.a = c.Alpha;
+        inside.Active = false;
+        Shoot();
+        EXPECT_EQ(Batch->LastDrawCalls(), 0) << c.What;
+        inside.Active = true;
+        const Render::Image shot = Shoot();
+        EXPECT_EQ(Batch->LastDrawCalls(), 1) << c.What;
+        EXPECT_EQ(At(shot, {540, 960}).G, 255) << c.What;
+        EXPECT_EQ(At(shot, {540, 960}).R, 0) << c.What;
+    }
+}
