@@ -4,10 +4,12 @@
 // and the memory after 50 more fights.
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -70,6 +72,13 @@ double ResidentMb() {
     return 0;
 }
 
+// Megabytes the allocator has handed out and not had back: what the program holds, apart from
+// freed memory the allocator keeps.
+double HeapMb() {
+    const auto m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024 * 1024);
+}
+
 // The first campaign stage with a wave of five enemies.
 int32_t FiveEnemyStage() {
     for (int32_t s = 1; s <= 120; ++s) {
@@ -85,14 +94,14 @@ int32_t FiveEnemyStage() {
 // The game over a data folder of its own, with a local hunter who may enter the stage.
 class Played {
 public:
-    explicit Played(int32_t openStage, int width = 540, int height = 960)
+    explicit Played(int32_t openStage, int width = 540, int height = 960, bool headless = true)
         : _folder(fs::temp_directory_path() / ("taluma-bench-" + std::to_string(::getpid()))) {
         fs::remove_all(_folder);
         Prepare(openStage);
         App::GameSetup setup;
         setup.Options.Offline = true;
         setup.Options.DataDir = _folder;
-        setup.Window = {.Headless = true, .Width = width, .Height = height};
+        setup.Window = {.Headless = headless, .Width = width, .Height = height};
         setup.Keyring = std::make_unique<Engine::Testing::FakeKeyring>(_keys);
         setup.Sound = false;
         setup.Seed = 7;
@@ -173,6 +182,7 @@ public:
         const auto start = Clock::now();
         const double cpu = ThreadSeconds();
         game.Step();
+        const double stepped = ThreadSeconds();
         if (fight) {
             _list.Build(app.World(), app.Fight().MainCamera(), 540.0f / 960.0f);
             benchmark::DoNotOptimize(_effects.Build(_list));
@@ -180,12 +190,20 @@ public:
         } else {
             app.ShellTree().Draw(_batch);
         }
-        state.SetIterationTime(ThreadSeconds() - cpu);
+        const double built = ThreadSeconds();
+        state.SetIterationTime(built - cpu);
+        _update += stepped - cpu;
+        _lists += built - stepped;
         _wall += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         Engine::Render::Gpu::Finish();
     }
-    double WallMs(const benchmark::State& state) const {
-        return _wall / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    // The wall time, and this thread's CPU split into the update and the building of the lists,
+    // as milliseconds a frame.
+    void Count(benchmark::State& state) const {
+        const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["wall_ms"] = _wall / frames;
+        state.counters["update_ms"] = _update * 1000 / frames;
+        state.counters["lists_ms"] = _lists * 1000 / frames;
     }
 
 private:
@@ -193,6 +211,8 @@ private:
     Engine::Scene::EffectGeometry _effects;
     Engine::Render::Batch2D _batch;
     double _wall = 0;
+    double _update = 0;
+    double _lists = 0;
 };
 
 // This thread's CPU for a frame with five enemies on the field: between such frames the fight
@@ -219,7 +239,7 @@ void GameFightFrame(benchmark::State& state) {
     }
     state.counters["stage"] = stage;
     state.counters["restarts"] = restarts;
-    state.counters["wall_ms"] = timer.WallMs(state);
+    timer.Count(state);
 }
 BENCHMARK(GameFightFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
@@ -235,7 +255,7 @@ void GameMapFrame(benchmark::State& state) {
     for (auto _ : state) {
         timer.Frame(state, game, false);
     }
-    state.counters["wall_ms"] = timer.WallMs(state);
+    timer.Count(state);
 }
 BENCHMARK(GameMapFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
@@ -400,10 +420,11 @@ void GameStartShaders(benchmark::State& state) {
 }
 BENCHMARK(GameStartShaders)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A fight at 540 x 960 drawn every frame, waiting for each picture.
+// A fight at 540 x 960 drawn every frame, waiting for each picture: in a real window when there
+// is a display, else offscreen.
 void GameFightDrawn(benchmark::State& state) {
     const int32_t stage = FiveEnemyStage();
-    Played game(stage);
+    Played game(stage, 540, 960, std::getenv("DISPLAY") == nullptr);
     benchmark::AddCustomContext("gl", Engine::Render::Gpu::RendererName());
     if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
         state.SkipWithError("the fight of five did not start");
@@ -452,6 +473,7 @@ void GameMemoryOverFights(benchmark::State& state) {
             return;
         }
         state.counters["MB_first"] = ResidentMb();
+        state.counters["heap_first"] = HeapMb();
         for (int i = 1; i <= 50; ++i) {
             if (!fight()) {
                 state.SkipWithError("a fight did not end on the map");
@@ -463,6 +485,7 @@ void GameMemoryOverFights(benchmark::State& state) {
             }
         }
         state.counters["MB_after_50"] = ResidentMb();
+        state.counters["heap_after_50"] = HeapMb();
     }
     state.counters["fights"] = played;
 }
