@@ -176,7 +176,10 @@ void UiTree::Step(Node& node, double dt, bool parentActive) {
     // What runs here may destroy nodes; walk a copy and skip the destroyed.
     const std::vector<Node*> children = node._children;
     for (Node* child : children) {
-        if (child->_handle.Get() == child) {
+        // Still this tree's node (destroyed ones stay allocated until the frame ends); the slot is
+        // read directly, as the tree holds its pool.
+        const NodeHandle& h = child->_handle;
+        if (_pool->Slots[h._index].Generation == h._generation) {
             Step(*child, dt, active);
         }
     }
