@@ -57,6 +57,13 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Seconds of CPU all threads of this process have used.
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Resident memory of this process in megabytes.
 double ResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -430,11 +437,17 @@ void GameFightDrawn(benchmark::State& state) {
         state.SkipWithError("the fight of five did not start");
         return;
     }
+    const double cpu = ProcessSeconds();
     for (auto _ : state) {
         game.Step();
         game.App().Draw();
         Engine::Render::Gpu::Finish();
     }
+    // What a frame costs all threads (the renderer's too): on a machine of its own the rate is
+    // bound by this over the cores it gets, not by the wall time others' work adds.
+    state.counters["cpu_ms_all_threads"] =
+        (ProcessSeconds() - cpu) * 1000 /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["MB"] = ResidentMb();
