@@ -266,8 +266,8 @@ void GameMapFrame(benchmark::State& state) {
 }
 BENCHMARK(GameMapFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
-// The share of a map frame that is the top bar's live head picture: the hero's model drawn into
-// its texture, which a software renderer does on this thread.
+// One drawing of the top bar's head picture: the hero's model drawn into its texture, which a
+// software renderer does on this thread. The map draws it only when the hero's look changes.
 void GameHeadPortrait(benchmark::State& state) {
     Played game(1);
     if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
@@ -278,6 +278,8 @@ void GameHeadPortrait(benchmark::State& state) {
     portrait.SetHero(game.App().Fight().Avatar().Owner());
     portrait.Render(false, true);
     for (auto _ : state) {
+        // The map draws it once for each look; this is the cost of one drawing.
+        portrait.RefreshHead();
         const double cpu = ThreadSeconds();
         portrait.Render(false, true);
         state.SetIterationTime(ThreadSeconds() - cpu);
