@@ -108,7 +108,14 @@ void ShellUi::Impl::Build() {
         {"alchemist", [&] { Alchemist = std::make_unique<AlchemistView>(Ctx); }},
         {"market", [&] { Market = std::make_unique<MarketView>(Ctx); }},
         {"wardrobe", [&] { Wardrobe = std::make_unique<WardrobeView>(Ctx); }},
-        {"gate", [&] { Gate = std::make_unique<GateView>(Ctx, [this] { Enable(true); }); }},
+        {"gate",
+         [&] {
+             // The gate stands in front of the game left behind: that game's notices end there.
+             Gate = std::make_unique<GateView>(Ctx, [this] {
+                 Enable(true);
+                 Toaster->Clear();
+             });
+         }},
         {"busy glass", [&] { Glass = std::make_unique<BusyGlass>(kit, root); }},
         {"coaching hints", [&] { Coach = std::make_unique<CoachView>(Ctx); }},
     };

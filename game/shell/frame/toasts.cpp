@@ -52,6 +52,14 @@ void Toasts::ShowToast(const std::string& text) {
     toast->Opacity = 1;
 }
 
+void Toasts::Clear() {
+    _queue.clear();
+    _left = 0;
+    if (Node* toast = _toast.Get()) {
+        toast->Opacity = 0;
+    }
+}
+
 void Toasts::Tick(double dt) {
     _left -= dt;
     _shown += dt;

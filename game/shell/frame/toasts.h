@@ -29,6 +29,8 @@ public:
     // Shows the text at once over the current toast, above everything under the shell.
     void ShowToast(const std::string& text);
     void Tick(double dt);
+    // Ends the toast showing and drops those waiting: they spoke of a screen that has gone.
+    void Clear();
 
     // The toast's text (empty before the first), and whether it still shows or one waits.
     const std::string& Current() const { return _current; }

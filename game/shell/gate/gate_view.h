@@ -42,7 +42,8 @@ public:
     // "Kampania ukończona", or the region and the stage to play next.
     static std::string Where(int32_t highest);
 
-    // showShell switches the shell's drawing on: the gate may be asked for while it is hidden.
+    // showShell readies the shell under each box: its drawing on (the gate may be asked for
+    // while the shell is hidden) and the notices of the game left behind gone.
     GateView(ShellContext& ctx, std::function<void()> showShell);
 
     bool Visible() const;

@@ -186,6 +186,10 @@ void CoachView::Draw(const Coach::Step* step, double dt, double t) {
     const bool active = target != nullptr && target->ActiveInTree();
     const float speed = 4 * static_cast<float>(dt);
     _in = active ? std::min(1.0f, _in + speed) : std::max(0.0f, _in - speed);
+    // Nothing of the coach shows over the gate, not even a note fading out: drawn in front of
+    // everything, it would lie over the character boxes.
+    if (Node* gate = _ctx.Layers.Shell->Child("Gate"); gate != nullptr && gate->Active)
+        _in = 0;
     Node& root = *_root.Get();
     root.Active = _in > 0;
     if (_in <= 0) {

@@ -1,5 +1,6 @@
 // Toasts and the busy glass: the hold, the queue and the lives of toasts; a slow reply from
-// the stand-in server brings the glass, which blocks presses and gives up after 10 s.
+// the stand-in server brings the glass, which blocks presses and gives up after 10 s; the gate
+// ends the notices of the game it covers.
 #include <gtest/gtest.h>
 
 #include "game/shell/frame/busy_glass.h"
@@ -100,6 +101,32 @@ TEST_F(GlassTest, ASlowReplyBringsTheGlassWhichGivesUpAfterTenSeconds) {
     Gate().Show("Wczytywanie postaci…");
     wait(0.1);
     EXPECT_FALSE(busy.Active);
+}
+
+TEST_F(GlassTest, TheGateEndsTheNoticesAndTheHintOfTheGameLeftBehind) {
+    SignedIn();
+    Reenter([](Core::Game::CharacterState& c) { c.HighestStage = 1; }); // the chest's hint is wanted
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    Node& coach = Layer("Coach");
+    ASSERT_TRUE(coach.Active);
+    Shell->Toast("Otwarty etap 1-2");
+    Shell->Toast("Drugi");
+    Node& toast = Find("Toast", &Layer("ToastLayer"));
+    ASSERT_FLOAT_EQ(toast.Opacity, 1);
+    // Changing character: neither the toast, the one waiting nor the fading hint comes over the gate.
+    Gate().Show("Wczytywanie postaci…");
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+        ASSERT_FALSE(coach.Active) << i;
+        ASSERT_FLOAT_EQ(toast.Opacity, 0) << i;
+    }
+    EXPECT_EQ(Ctx().Layers.Shell->Children().back(), &Gate().Root());
+    // A toast raised while the gate is up still stands in front of it.
+    Shell->Toast("Po bramie");
+    Frame();
+    EXPECT_EQ(Ctx().Layers.Shell->Children().back(), Ctx().Layers.ToastLayer);
+    EXPECT_FLOAT_EQ(toast.Opacity, 1);
 }
 
 TEST(GlassTurn, TheHourglassFlipsHalfATurnEveryBeat) {
