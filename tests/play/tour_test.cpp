@@ -14,7 +14,9 @@
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/skill_def.h"
 #include "core/rules/game/alchemy.h"
+#include "core/rules/game/market.h"
 #include "core/rules/game/passive_db.h"
+#include "core/rules/items/item_db.h"
 #include "core/rules/items/loot.h"
 #include "core/text/loc.h"
 #include "engine/platform/clock.h"
@@ -164,6 +166,41 @@ protected:
 
     Game::Service::ServerGame& Server() { return *Flow().Server(); }
 
+    // Waits until the coach's note reads that text (the Polish source), fully faded in.
+    ::testing::AssertionResult Hint(const char* text) {
+        const std::string want(Loc::T(text));
+        Engine::Ui::Node* coach = Shell().Context().Layers.Shell->Child("Coach");
+        Engine::Ui::Node* note = coach->Find("Text");
+        if (Until([&] { return coach->Active && coach->Opacity >= 1 && note->Label->Text == want; }, 5))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the coach shows \"" << (coach->Active ? note->Label->Text : "") << "\", not \"" << want
+               << "\"";
+    }
+
+    // "Play" on the gate's list, where the hero last played stands chosen.
+    void PlayFromGate(int32_t id) {
+        ASSERT_TRUE(Until([&] { return Shell().Gate().Showing() == Game::Shell::GateView::Box::Choose; }, 5));
+        ASSERT_EQ(Shell().Gate().Picked() ? Shell().Gate().Picked()->Id : 0, id);
+        Press("PlayButton", &Shell().Gate().Root());
+    }
+
+    // The coach's walk to better gear, from its note on the map to the bag's "equip best".
+    void FollowBetter(bool shoot) {
+        if (shoot)
+            Shot("hint_better_map");
+        Press("TabCharacter");
+        ASSERT_TRUE(Hint("Zielona strzałka: w torbie czeka coś lepszego."));
+        if (shoot)
+            Shot("hint_better_character");
+        Press("BagButton");
+        ASSERT_TRUE(Hint("Jedno dotknięcie zakłada wszystko, co lepsze."));
+        if (shoot)
+            Shot("hint_better_bag");
+        Press("Best", Shell().Context().Layers.CharUi);
+        Back();
+    }
+
     // The stored hero, changed while nobody plays it.
     void Prepare(int32_t id, const std::function<void(Core::Game::CharacterState&)>& change) {
         auto c = World.Server->Store().LoadCharacter(id);
@@ -222,6 +259,7 @@ TEST_P(Tour, EveryScreen) {
     // Another player's offers on the market.
     Server::Testing::Client seller(World);
     seller.Play("kupiec", Server::Testing::Trader("Ignacy", 5000, 4));
+    const std::vector<Core::Items::ItemState> offered = seller.Me.Inventory;
     for (const auto& item : seller.Me.Inventory)
         ASSERT_NE(Server::Testing::List(seller, item.Uid, 900 + item.Uid * 250), nullptr);
 
@@ -235,8 +273,9 @@ TEST_P(Tour, EveryScreen) {
     ASSERT_TRUE(Until([&] { return Server().Character() != nullptr && !Shell().Gate().Root().Active; }, 5))
         << why;
     Shot("map_first");
+    Back();
 
-    // The first stage: briefing, the fight and its lesson, the result.
+    // The first stage: briefing, the fight, the result.
     Flow().Enter(1);
     Shot("briefing_first");
     Flow().Fight();
@@ -244,18 +283,95 @@ TEST_P(Tour, EveryScreen) {
     ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 240));
     Shot("result_first", 90);
     Flow().ToMap();
+
+    // The coach's hints, followed as a new player follows them: the chest, the better gear in
+    // the bag, the new level's points.
+    ASSERT_TRUE(Hint("Skrzynia napełnia się złotem i doświadczeniem, także gdy nie grasz. Zaglądaj do "
+                     "niej co jakiś czas."));
+    Shot("hint_chest");
+    // The chest has filled a while when the player comes back to it.
+    NetClock->Advance(20 * 60);
+    World.Advance(20 * 60 * 1000);
+    Frames(10);
+    Press("Chest");
+    Shot("chest_first");
+    Back();
+    // Better gear from the fight, when it brought some: the map, the Character tab, the bag.
+    bool better = false;
+    if (Hint("Masz przedmiot lepszy od noszonego. Zajrzyj do Postaci.")) {
+        better = true;
+        FollowBetter(true);
+    } else {
+        ASSERT_TRUE(Hint("Nowy poziom: masz punkty statystyk do rozdania w Postaci."));
+        Shot("hint_stats_map");
+        Press("TabCharacter");
+    }
+    ASSERT_TRUE(Hint("Tu rozdasz punkty. „Zalecane” rozłoży je za ciebie."));
+    Shot("hint_stats");
+    Press("StatsButton");
+    Frames(10);
+    Back();
+    Press("TabMap");
     Frames(10);
 
-    // A mid-game hero, played again from the character list.
+    // The early stages until a heavy blow holds the fight for the dodge lesson.
+    bool lesson = false;
+    for (int stage = 2; stage <= 5 && !lesson; ++stage) {
+        Flow().Enter(stage);
+        Flow().Fight();
+        Until(
+            [&] {
+                const auto& held = Game->Fight().Presenter().State().Lesson;
+                return (held && held->Held) || !Flow().InFight();
+            },
+            240);
+        if (Flow().InFight()) {
+            lesson = true;
+            Shot("lesson", 12);
+            Press("Dodge");
+            Shot("lesson_praise", 12);
+        }
+        ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 400));
+        Flow().ToMap();
+        Frames(10);
+    }
+    EXPECT_TRUE(lesson);
+
+    // Another hero: the gate's list and its delete box, with nothing of the map's over them.
     const int32_t id = Server().Character()->Id;
     Flow().ChangeCharacter();
     ASSERT_TRUE(Until([&] { return Shell().Gate().Root().Active; }, 5));
     Shot("gate_choose");
     Press("DeleteLink", &Shell().Gate().Root());
-    Shot("gate_delete");
+    Shot("gate_delete", 6);
     Back();
+
+    // At stage 5 the smith opens, and the coach points at him.
+    Prepare(id, [](Core::Game::CharacterState& c) { c.HighestStage = std::max(c.HighestStage, 5); });
+    PlayFromGate(id);
+    ASSERT_TRUE(Until([&] { return !Shell().Gate().Root().Active && Shell().Enabled(); }, 5));
+    // The later stages' loot may have brought better gear again, which the coach points at first.
+    if (Hint("Masz przedmiot lepszy od noszonego. Zajrzyj do Postaci.")) {
+        FollowBetter(!better);
+        Press("TabMap");
+    }
+    ASSERT_TRUE(Hint("Kowal otworzył warsztat w Mieście: ulepszy twoją broń."));
+    Shot("hint_smith_map");
+    Press("TabCity");
+    ASSERT_TRUE(Hint("Tu ulepszysz broń i zbroję za materiały z rozebranych łupów."));
+    Shot("hint_smith_city");
+    Hands->Press(*Nav().CoachTarget("smith_sign"));
+    ASSERT_TRUE(Until([&] { return Nav().Shown("smith"); }, 2));
+    Frames(10);
+    Back();
+    Press("TabMap");
+    Frames(10);
+
+    // A mid-game hero, played again from the character list.
+    Flow().ChangeCharacter();
+    ASSERT_TRUE(Until([&] { return Shell().Gate().Root().Active; }, 5));
     Prepare(id, MidGame);
-    Server().Enter(id, nullptr);
+    PlayFromGate(id);
     ASSERT_TRUE(Until([&] { return !Shell().Gate().Root().Active && Shell().Enabled(); }, 5));
     Shot("map_atlas");
     Back();
@@ -282,6 +398,7 @@ TEST_P(Tour, EveryScreen) {
     Back();
     Shell().Celebrate(52);
     Shot("celebration");
+    Frames(80); // the celebration's toast ends before the next card
     Shell().ShowSettings();
     Shot("settings");
     Shell().ShowHelp();
@@ -305,9 +422,9 @@ TEST_P(Tour, EveryScreen) {
     Nav().ShowForge(std::nullopt, std::nullopt);
     Shot("forge");
     Back();
-    const auto& hero = *Server().Character();
-    const int32_t worn = hero.Equipped[static_cast<size_t>(EquipSlot::Weapon)];
-    Nav().ShowForge(worn, std::nullopt);
+    // A copy: every reply replaces the character the service holds.
+    const Core::Game::CharacterState hero = *Server().Character();
+    Nav().ShowForge(hero.Inventory.back().Uid, std::nullopt); // an item from the bag
     Shot("forge_item");
     Back();
     Nav().ShowAlchemist(false);
@@ -318,6 +435,20 @@ TEST_P(Tour, EveryScreen) {
     Back();
     Nav().ShowMarket();
     Shot("market");
+    // "Better for me" lists the offers that raise the hero's Power, as the rules judge them;
+    // turned off, every offer.
+    const auto rows = [&] {
+        int n = 0;
+        for (Engine::Ui::Node* row : Named("List", Named("Market"))->Children())
+            n += row->Name == "Row" && row->Active ? 1 : 0;
+        return n;
+    };
+    const auto gains = Core::Game::Market::Gains(*Server().Character(), offered);
+    EXPECT_EQ(rows(), std::count_if(gains.begin(), gains.end(), [](double g) { return g > 0; }));
+    Press("Better", Named("Market")->Child("Buy"));
+    ASSERT_TRUE(Until([&] { return rows() == static_cast<int>(offered.size()); }, 5));
+    Frames(80); // the filter's toast fades
+    Shot("market_all");
     Press("Tab1", Named("Market"));
     Shot("market_sell_tab");
     Press("Tab2", Named("Market"));
@@ -336,7 +467,14 @@ TEST_P(Tour, EveryScreen) {
     Back();
     Shell().ShowBag();
     Shot("bag");
-    Shell().ShowBagItem(hero.Inventory.back().Uid, true);
+    // A ring from the bag, with both fingers taken: the card asks which ring it replaces.
+    const auto ring = std::find_if(hero.Inventory.begin() + Core::Items::SlotCount, hero.Inventory.end(),
+                                   [](const Core::Items::ItemState& item) {
+                                       const auto* base = Core::Items::ItemDB::Get(item.Base.str());
+                                       return base != nullptr && base->Kind == ItemKind::Ring;
+                                   });
+    ASSERT_NE(ring, hero.Inventory.end());
+    Shell().ShowBagItem(ring->Uid, true);
     Shot("item_bag");
     Back();
     Back();
@@ -391,20 +529,6 @@ TEST_P(Tour, EveryScreen) {
     Flow().ToMap();
     Frames(10);
 
-    // An early stage: the dodge lesson holds the fight until the hero dodges by hand.
-    Flow().Enter(5);
-    Flow().Fight();
-    if (Until([&] { return Game->Fight().Presenter().State().Lesson != nullptr || !Flow().InFight(); },
-              120) &&
-        Flow().InFight()) {
-        Shot("lesson", 6);
-        Press("Dodge");
-        Shot("lesson_praise", 6);
-    }
-    ASSERT_TRUE(Until([&] { return !Flow().InFight(); }, 400));
-    Flow().ToMap();
-    Frames(10);
-
     // The next stage, left from the pause menu: a defeat without rewards.
     Flow().Enter(53);
     Shot("briefing_next");
@@ -437,7 +561,7 @@ TEST_P(Tour, EveryScreen) {
         for (auto& slot : c.Equipped)
             slot = 0;
     });
-    Server().Enter(id, nullptr);
+    PlayFromGate(id);
     ASSERT_TRUE(Until([&] { return !Shell().Gate().Root().Active && Shell().Enabled(); }, 5));
     Flow().Enter(53);
     Shot("briefing_unarmed");
