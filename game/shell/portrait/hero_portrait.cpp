@@ -1,7 +1,9 @@
 // Rendering the hero's body and head pictures.
 #include "game/shell/portrait/hero_portrait.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/scene/animator.h"
@@ -93,6 +95,10 @@ std::vector<std::uint64_t> HeroPortrait::HeadLook(const Node& hero) const {
             const auto now = a->Current();
             w.Add(std::uint64_t{now.NameHash});
             w.Add(std::uint64_t{!now.Loop && now.NormalizedTime >= 1});
+            // The pose moves the picture on PoseRate times a second, so the head stays alive
+            // without being drawn every frame.
+            const float played = now.Loop ? now.NormalizedTime : std::min(now.NormalizedTime, 1.0f);
+            w.Add(std::uint64_t(std::floor(played * now.Length * PoseRate)));
             w.Add(std::uint64_t{a->InTransition()});
         }
     });

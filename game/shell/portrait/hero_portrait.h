@@ -26,6 +26,8 @@ public:
     // The layer only the portrait cameras see; the fight's camera draws every layer, this one too.
     static constexpr int Layer = 8;
     static constexpr int BodyWidth = 720, BodyHeight = 1080, HeadSide = 256;
+    // Head pictures a second at most while the hero's animation plays.
+    static constexpr float PoseRate = 12;
 
     HeroPortrait(Engine::Scene::World& world, Engine::Scene::SceneRenderer& renderer);
     ~HeroPortrait();
@@ -62,8 +64,8 @@ public:
 private:
     // What the head picture shows, as words to compare: each part the hero wears (its mesh and
     // version, material and per-renderer look), the way the hero faces, the scene's ambient light,
-    // the animation state it stands in and the picture's size. The pose within a state is left
-    // out: the top bar's head is a still, drawn once for each look.
+    // the animation state it stands in, the pose within it counted PoseRate times a second, and
+    // the picture's size.
     std::vector<std::uint64_t> HeadLook(const Engine::Scene::Node& hero) const;
     void Ready();
     // Aims the two lights for a view from the front; returns the side direction.
