@@ -350,12 +350,6 @@ void CryptGate(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     kit.BossLandmarks.push_back(&n);
 }
 
-// The cemetery's rift is pale and cold: bone light and blue-white lamps under the violet.
-const RiftTint GravesRift{.Filter = {0.97f, 0.97f, 1.08f},
-                          .Lift = {0.022f, 0.022f, 0.032f},
-                          .Saturation = 0.95f,
-                          .Lamp = {0.7f, 0.82f, 1.0f, 1}};
-
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -402,9 +396,7 @@ void Moods(ArenaKit& kit) {
     ritual.Post = Grade(0.33f, 1.1f, 0.95f, {1.02f, 0.97f, 0.98f}, {0.012f, 0.004f, 0.006f}, 1.1f, 0.45f);
     kit.Moods.push_back(ritual);
 
-    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.13f, 1}, 9, 30, GravesRift);
-    rift.MoonAngles = {58, 20};
-    kit.Moods.push_back(rift);
+    kit.Moods.push_back(RiftMood(kit.Id));
 }
 
 } // namespace

@@ -414,8 +414,7 @@ void Moods(ArenaKit& kit) {
     occult.Post = Grade(0.35f, 1.12f, 1.1f, {0.92f, 1.02f, 1.04f}, {0.0f, 0.02f, 0.02f}, 1.1f, 0.4f);
     kit.Moods.push_back(occult);
 
-    ArenaMood rift = RiftMood({0.15f, 0.06f, 0.13f, 1}, 9, 32, {});
-    kit.Moods.push_back(rift);
+    kit.Moods.push_back(RiftMood(kit.Id));
 }
 
 } // namespace

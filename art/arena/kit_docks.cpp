@@ -423,12 +423,6 @@ void DivingBell(ArenaKit& kit, const std::shared_ptr<const Material>& iron,
     kit.BossLandmarks.push_back(&n);
 }
 
-// The harbour's rift is cold: violet over sea-teal, with teal lamps.
-const RiftTint DocksRift{.Filter = {0.92f, 1.0f, 1.08f},
-                         .Lift = {0.0f, 0.012f, 0.03f},
-                         .Saturation = 1.15f,
-                         .Lamp = {0.4f, 0.95f, 0.9f, 1}};
-
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -474,9 +468,7 @@ void Moods(ArenaKit& kit) {
     deep.Post = Grade(0.35f, 1.1f, 1.05f, {0.88f, 1.03f, 1.04f}, {0.0f, 0.02f, 0.02f}, 1.1f, 0.42f);
     kit.Moods.push_back(deep);
 
-    ArenaMood rift = RiftMood({0.12f, 0.06f, 0.14f, 1}, 9, 32, DocksRift);
-    rift.MoonAngles = {40, -50};
-    kit.Moods.push_back(rift);
+    kit.Moods.push_back(RiftMood(kit.Id));
 }
 
 } // namespace

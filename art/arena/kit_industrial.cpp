@@ -329,12 +329,6 @@ void ForgeFurnace(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
     kit.BossLandmarks.push_back(&n);
 }
 
-// The works' rift smoulders: violet over ember red.
-const RiftTint WorksRift{.Filter = {1.04f, 0.93f, 1.0f},
-                         .Lift = {0.02f, 0.006f, 0.014f},
-                         .Saturation = 1.1f,
-                         .Lamp = {1.0f, 0.5f, 0.36f, 1}};
-
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -383,9 +377,7 @@ void Moods(ArenaKit& kit) {
     forge.Post = Grade(0.32f, 1.1f, 1.02f, {1.03f, 0.98f, 0.93f}, {0.012f, 0.008f, 0.004f}, 1.15f, 0.4f);
     kit.Moods.push_back(forge);
 
-    ArenaMood rift = RiftMood({0.14f, 0.06f, 0.12f, 1}, 9, 30, WorksRift);
-    rift.MoonAngles = {48, 30};
-    kit.Moods.push_back(rift);
+    kit.Moods.push_back(RiftMood(kit.Id));
 }
 
 } // namespace

@@ -286,12 +286,6 @@ void PalaceEntrance(ArenaKit& kit, const std::shared_ptr<const Material>& stone)
     kit.BossLandmarks.push_back(&n);
 }
 
-// The manor's rift keeps the ballroom's gilt: rose and gold under the violet.
-const RiftTint ManorRift{.Filter = {1.06f, 0.95f, 1.0f},
-                         .Lift = {0.025f, 0.012f, 0.02f},
-                         .Saturation = 1.2f,
-                         .Lamp = {1.0f, 0.72f, 0.45f, 1}};
-
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -338,9 +332,7 @@ void Moods(ArenaKit& kit) {
     ball.Post = Grade(0.35f, 1.08f, 1.15f, {1.06f, 0.97f, 0.98f}, {0.02f, 0.01f, 0.015f}, 1.2f, 0.35f);
     kit.Moods.push_back(ball);
 
-    ArenaMood rift = RiftMood({0.13f, 0.06f, 0.14f, 1}, 9, 32, ManorRift);
-    rift.MoonAngles = {45, -15};
-    kit.Moods.push_back(rift);
+    kit.Moods.push_back(RiftMood(kit.Id));
 }
 
 } // namespace

@@ -121,20 +121,4 @@ std::shared_ptr<const Material> PoolMaterial() {
     return pool;
 }
 
-ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd, const RiftTint& tint) {
-    ArenaMood rift;
-    rift.Name = "rift";
-    rift.Fog = fog;
-    rift.FogStart = fogStart;
-    rift.FogEnd = fogEnd;
-    rift.Sky = {0.34f, 0.2f, 0.4f, 1};
-    rift.Equator = {0.22f, 0.12f, 0.2f, 1};
-    rift.Moon = {0.85f, 0.35f, 0.95f, 1};
-    rift.MoonIntensity = 0.8f;
-    rift.Lamp = tint.Lamp;
-    rift.Key = {1.0f, 0.8f, 0.9f, 1};
-    rift.Post = Grade(0.3f, 1.15f, tint.Saturation, tint.Filter, tint.Lift, 1.2f, 0.45f);
-    return rift;
-}
-
 } // namespace Taluma::Art::Arena

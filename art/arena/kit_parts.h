@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "art/arena/model_kit.h"
 #include "engine/scene/material.h"
@@ -60,15 +61,8 @@ std::shared_ptr<const Engine::Scene::PostProfile> Grade(float exposure, float co
 std::shared_ptr<const Engine::Scene::Material> DoorGlow();
 // The soft additive disc laid under lamps left dark.
 std::shared_ptr<const Engine::Scene::Material> PoolMaterial();
-// How a region's rift differs: the grade's filter, lift and saturation and the lamps' colour, so
-// the violet otherworld still reads as that region's streets.
-struct RiftTint {
-    glm::vec3 Filter{1.04f, 0.92f, 1.06f};
-    glm::vec3 Lift{0.02f, 0.0f, 0.025f};
-    float Saturation = 1.2f;
-    glm::vec4 Lamp{1.0f, 0.4f, 0.5f, 1};
-};
-// The rift: the same violet otherworld in every region, over the region's own fog and grade.
-ArenaMood RiftMood(glm::vec4 fog, float fogStart, float fogEnd, const RiftTint& tint);
+// The rift of the kit's region: its own streets torn open, drained of colour and sunk in a dark
+// of the region's hue, lit low from the far end through the tear. Unknown kits get the city's.
+ArenaMood RiftMood(std::string_view kitId);
 
 } // namespace Taluma::Art::Arena

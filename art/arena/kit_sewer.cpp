@@ -354,12 +354,6 @@ void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     kit.BossLandmarks.push_back(&n);
 }
 
-// The sewer's rift keeps its bilious lamps under the violet.
-const RiftTint SewerRift{.Filter = {0.95f, 1.03f, 1.0f},
-                         .Lift = {0.0f, 0.018f, 0.012f},
-                         .Saturation = 1.1f,
-                         .Lamp = {0.7f, 1.0f, 0.45f, 1}};
-
 ArenaMood Mood(const char* name) {
     ArenaMood m;
     m.Name = name;
@@ -409,9 +403,7 @@ void Moods(ArenaKit& kit) {
     toxic.Post = Grade(0.3f, 1.12f, 1.05f, {1.0f, 1.01f, 0.96f}, {0.006f, 0.01f, 0.004f}, 1.05f, 0.4f);
     kit.Moods.push_back(toxic);
 
-    ArenaMood rift = RiftMood({0.12f, 0.05f, 0.12f, 1}, 11, 34, SewerRift);
-    rift.MoonAngles = {70, -20};
-    kit.Moods.push_back(rift);
+    kit.Moods.push_back(RiftMood(kit.Id));
 }
 
 } // namespace
