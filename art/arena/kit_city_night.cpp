@@ -2,7 +2,9 @@
 // a monument, a skyline of spires and stacks, and the trash throne.
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
+#include <string>
 
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
@@ -23,91 +25,161 @@ const glm::vec4 Wood = Hex(0x3a2818);
 const glm::vec4 Iron = Hex(0x1d1e21);
 const glm::vec4 Slate = Hex(0x2a2d33);
 
-// A façade's windows, floor bands and cornice over a body; the façade is the plane z = 0.
-void Facade(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed, bool shop) {
-    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
-    // A stone plinth and the ground floor: a door and a shop window or two small windows.
-    k.Box({0, 0.35f, 0.03f}, {w, 0.7f, 0.08f}, DarkTrim);
-    k.Box({-w * 0.3f, 1.1f, 0.04f}, {0.95f, 2.2f, 0.1f}, Shade(Wood, 0.8f));
-    k.Box({-w * 0.3f, 2.3f, 0.06f}, {1.15f, 0.18f, 0.14f}, Trim);
-    if (shop) {
-        k.Box({w * 0.18f, 1.45f, 0.05f}, {w * 0.45f, 1.5f, 0.08f}, ShopPane);
-        k.Box({w * 0.18f, 2.35f, 0.12f}, {w * 0.5f, 0.3f, 0.22f}, Hex(0x5e1c1a));
-        k.Box({w * 0.18f, 0.68f, 0.1f}, {w * 0.5f, 0.1f, 0.18f}, Trim);
-    } else {
-        k.Box({w * 0.18f, 1.5f, 0.05f}, {0.7f, 1.1f, 0.08f}, Pane);
-        k.Box({w * 0.18f, 0.92f, 0.09f}, {0.85f, 0.08f, 0.16f}, Trim);
-    }
-    int columns = std::max(2, int(w / 1.25f));
-    float step = w / float(columns);
-    for (float y = 2.8f; y + 1.9f < h; y += 2.5f) {
-        k.Box({0, y - 0.12f, 0.05f}, {w, 0.16f, 0.12f}, Trim);
-        for (int i = 0; i < columns; ++i) {
-            float x = -w / 2 + step * (float(i) + 0.5f);
-            bool shutter = ((i + seed + int(y)) % 3) == 0;
-            k.Box({x, y + 0.95f, 0.03f}, {0.72f, 1.3f, 0.08f}, Pane);
-            k.Box({x, y + 0.25f, 0.09f}, {0.86f, 0.08f, 0.16f}, Trim);
-            k.Box({x, y + 1.68f, 0.06f}, {0.86f, 0.14f, 0.1f}, Trim);
-            if (shutter) {
-                k.Box({x - 0.5f, y + 0.95f, 0.06f}, {0.28f, 1.3f, 0.05f}, Hex(0x2e3a30));
-                k.Box({x + 0.5f, y + 0.95f, 0.06f}, {0.28f, 1.3f, 0.05f}, Hex(0x2e3a30));
-            }
-        }
-    }
-    k.Cornice({0, h, 0}, w, 0.34f, Trim);
-    // A shop's first floor has a balcony on stone brackets behind iron railings.
-    if (shop && h > 5.4f) {
-        float y = 2.8f + 0.02f;
-        k.Box({w * 0.18f, y - 0.12f, 0.3f}, {w * 0.5f, 0.1f, 0.6f}, DarkTrim);
-        for (float x : {-0.4f, 0.4f}) {
-            k.Box({w * 0.18f + x * w * 0.5f, y - 0.35f, 0.18f}, {0.12f, 0.35f, 0.36f}, Trim);
-        }
-        k.Railing({w * 0.18f - w * 0.25f, y - 0.07f, 0.58f}, w * 0.5f, 0.9f, Iron);
-    }
-    // At the street, where the camera looks: steps up to the door, a cellar well behind railings
-    // under a plain window, and mullions in the ground-floor glass.
-    k.Box({-w * 0.3f, 0.07f, 0.2f}, {1.2f, 0.14f, 0.4f}, Shade(DarkTrim, 1.2f));
-    k.Box({-w * 0.3f, 0.19f, 0.12f}, {1.05f, 0.1f, 0.24f}, Shade(DarkTrim, 1.3f));
-    if (!shop) {
-        k.Box({w * 0.18f, 0.02f, 0.28f}, {0.85f, 0.04f, 0.5f}, Hex(0x0c0d10));
-        k.Railing({w * 0.18f - 0.45f, 0, 0.54f}, 0.9f, 0.85f, Iron);
-    }
-    float pane = shop ? w * 0.45f : 0.7f;
-    for (float t : {-0.25f, 0.25f}) {
-        k.Box({w * 0.18f + pane * t, 1.5f, 0.1f}, {0.05f, shop ? 1.5f : 1.1f, 0.04f}, Trim);
-    }
-    k.Roof({0, 0, -d / 2}, {w, h, d}, 1.6f, Slate);
+// Lamplight behind curtains, as bright as the unlit glow draws it.
+const glm::vec4 Glow = Hex(0xe0a05a);
+const glm::vec4 Stone = Hex(0x5a554c);
+
+// What sets one tenement apart from the next.
+struct Front {
+    float W;
+    float H;
+    float D;
+    glm::vec4 Wall;
+    int Seed;
+    bool Shop;
+    // Whether some of its rooms are lit (its panes go on the glow).
+    bool Lit;
+};
+
+// Where the window of a column and floor is, and whether it is lit.
+bool LitAt(const Front& f, int column, int floor) {
+    return f.Lit && (column * 5 + floor * 3 + f.Seed) % 4 == 1;
 }
 
-// The far mesh keeps the body, the bands and the window grid but none of the small trim.
-std::shared_ptr<const Mesh> FarBlock(float w, float h, float d, glm::vec4 wall) {
-    ModelKit k;
-    k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
-    k.Box({0, 0.35f, 0.03f}, {w, 0.7f, 0.08f}, DarkTrim);
-    int columns = std::max(2, int(w / 1.25f));
-    float step = w / float(columns);
-    for (float y = 2.8f; y + 1.9f < h; y += 2.5f) {
-        k.Box({0, y - 0.12f, 0.05f}, {w, 0.16f, 0.12f}, Trim);
-        for (int i = 0; i < columns; ++i) {
-            k.Box({-w / 2 + step * (float(i) + 0.5f), y + 0.95f, 0.03f}, {0.72f, 1.3f, 0.08f}, Pane);
-        }
+int Columns(float w) {
+    return std::max(2, int(w / 1.25f));
+}
+
+// The floors above the ground storey, 2.5 apart from 2.8 up to just under the cornice.
+template <typename F>
+void ForEachFloor(const Front& f, F&& each) {
+    int floor = 0;
+    for (float y = 2.8f; y + 1.9f < f.H; y += 2.5f) {
+        each(y, floor++);
     }
-    k.Box({0, h - 0.2f, 0.12f}, {w + 0.1f, 0.4f, 0.3f}, Trim);
+}
+
+// A tenement's street front over its body; the façade is the plane z = 0. A ground storey of
+// coursed stone with a panelled door and a shopfront or a window over a cellar well, framed
+// windows on every floor above between string courses, a cornice and the slate roof. Lit panes
+// go on glow, drawn unlit.
+void Facade(ModelKit& k, ModelKit& glow, const Front& f) {
+    const float w = f.W;
+    const float h = f.H;
+    k.Box({0, h / 2, -f.D / 2}, {w, h, f.D}, f.Wall);
+    k.Bevelled({0, 0.2f, 0.05f}, {w, 0.4f, 0.14f}, 0.03f, Shade(Stone, 0.75f));
+    k.Masonry({0, 0.4f, 0}, w, 2.3f, Stone, 0.29f, 0.62f);
+    const float doorX = -w * 0.3f;
+    const bool fanLit = f.Lit && f.Seed % 2 == 0;
+    k.Door({doorX, 0.3f, 0.06f}, {0.95f, 2.15f}, Trim, Shade(Wood, 0.85f), fanLit ? Pane : Hex(0x2a2418));
+    if (fanLit) {
+        glow.Box({doorX, 2.23f, 0.1f}, {0.9f, 0.4f, 0.02f}, Shade(Glow, 0.9f));
+    }
+    k.Bevelled({doorX, 0.08f, 0.3f}, {1.3f, 0.16f, 0.42f}, 0.03f, Shade(Stone, 1.1f));
+    k.Bevelled({doorX, 0.22f, 0.18f}, {1.15f, 0.14f, 0.26f}, 0.03f, Shade(Stone, 1.2f));
+    const float shopX = w * 0.18f;
+    if (f.Shop) {
+        // The shopfront: pilasters, a stall riser, a display window in three lights and the fascia
+        // with its gilt edge.
+        const float sw = w * 0.46f;
+        const glm::vec4 paintwork = f.Seed % 2 ? Hex(0x2e3f33) : Hex(0x5e1c1a);
+        for (float s : {-1.0f, 1.0f}) {
+            k.Bevelled({shopX + s * (sw / 2 + 0.1f), 1.35f, 0.1f}, {0.2f, 2.7f, 0.2f}, 0.03f, paintwork);
+        }
+        k.Bevelled({shopX, 0.45f, 0.09f}, {sw, 0.6f, 0.14f}, 0.03f, paintwork);
+        const bool lit = f.Lit;
+        k.Window({shopX, 1.5f, 0.08f}, {sw - 0.1f, 1.5f}, Shade(paintwork, 1.2f), lit ? Pane : ShopPane, 3,
+                 2);
+        if (lit) {
+            glow.Box({shopX, 1.5f, 0.1f}, {sw - 0.12f, 1.48f, 0.02f}, Glow);
+        }
+        k.Box({shopX, 2.5f, 0.14f}, {sw + 0.4f, 0.34f, 0.16f}, paintwork);
+        k.Box({shopX, 2.5f, 0.23f}, {sw * 0.7f, 0.16f, 0.02f}, Hex(0xc9a25a));
+        k.Box({shopX, 2.7f, 0.16f}, {sw + 0.5f, 0.06f, 0.22f}, Trim);
+    } else {
+        const bool lit = LitAt(f, 1, 0);
+        k.Window({shopX, 1.5f, 0.06f}, {0.72f, 1.1f}, Trim, lit ? Pane : Hex(0x141a22), 2, 2);
+        if (lit) {
+            glow.Box({shopX, 1.5f, 0.08f}, {0.7f, 1.08f, 0.02f}, Shade(Glow, 0.85f));
+        }
+        // A cellar well behind railings under the window.
+        k.Box({shopX, 0.02f, 0.3f}, {0.9f, 0.04f, 0.5f}, Hex(0x0c0d10));
+        k.Railing({shopX - 0.45f, 0, 0.56f}, 0.9f, 0.85f, Iron);
+    }
+    const int columns = Columns(w);
+    const float step = w / float(columns);
+    ForEachFloor(f, [&](float y, int floor) {
+        k.Box({0, y - 0.1f, 0.06f}, {w, 0.18f, 0.12f}, Trim);
+        for (int i = 0; i < columns; ++i) {
+            const float x = -w / 2 + step * (float(i) + 0.5f);
+            const bool lit = LitAt(f, i, floor + 1);
+            k.Window({x, y + 0.95f, 0.0f}, {0.7f, 1.3f}, Trim, lit ? Pane : Hex(0x18202b), 2, 3);
+            if (lit) {
+                glow.Box({x, y + 0.95f, 0.03f}, {0.68f, 1.28f, 0.02f},
+                         Shade(Glow, 0.8f + 0.08f * float((i + floor) % 3)));
+            }
+            if ((i + f.Seed + floor) % 3 == 0) {
+                for (float s : {-1.0f, 1.0f}) {
+                    k.Box({x + s * 0.52f, y + 0.95f, 0.06f}, {0.26f, 1.34f, 0.05f}, Hex(0x2e3a30));
+                }
+            }
+        }
+    });
+    k.Cornice({0, h, 0}, w, 0.34f, Trim);
+    // A balcony on stone brackets behind iron railings over the first floor's middle.
+    if ((f.Shop || f.Seed % 2 == 1) && h > 5.4f) {
+        const float bx = f.Shop ? shopX : 0.0f;
+        const float bw = std::min(w * 0.5f, 2.2f);
+        k.Bevelled({bx, 2.72f, 0.32f}, {bw, 0.1f, 0.64f}, 0.02f, Shade(Stone, 1.1f));
+        for (float u : {-0.4f, 0.0f, 0.4f}) {
+            k.Tapered({bx + u * bw, 2.36f, 0.16f}, 0.05f, 0.12f, 0.32f, Trim, 4);
+        }
+        k.Railing({bx - bw / 2, 2.77f, 0.6f}, bw, 0.9f, Iron);
+    }
+    // A downpipe at one corner, and on plain fronts the gas main to the wall lamps.
+    k.Downpipe({w / 2 - 0.16f, 0, 0.1f}, h - 0.2f, 0.06f, Iron);
+    if (!f.Shop) {
+        k.PipeRun({-0.1f, 2.62f, 0.08f}, w - 0.6f, 0.035f, Hex(0x3a3530), 1.3f, 0.08f);
+    }
+    k.Roof({0, 0, -f.D / 2}, {w, h, f.D}, 1.6f, Slate);
+}
+
+// The far mesh keeps the body, the bands and the window grid (the lit panes stay where the near
+// mesh has them) but none of the small trim.
+std::shared_ptr<const Mesh> FarBlock(const Front& f) {
+    ModelKit k;
+    k.Box({0, f.H / 2, -f.D / 2}, {f.W, f.H, f.D}, f.Wall);
+    k.Box({0, 1.35f, 0.03f}, {f.W, 2.7f, 0.06f}, Shade(Stone, 0.9f));
+    const int columns = Columns(f.W);
+    const float step = f.W / float(columns);
+    ForEachFloor(f, [&](float y, int) {
+        k.Box({0, y - 0.1f, 0.05f}, {f.W, 0.18f, 0.12f}, Trim);
+        for (int i = 0; i < columns; ++i) {
+            k.Box({-f.W / 2 + step * (float(i) + 0.5f), y + 0.95f, 0.02f}, {0.84f, 1.44f, 0.04f}, Trim);
+        }
+    });
+    k.Box({0, f.H - 0.2f, 0.12f}, {f.W + 0.1f, 0.4f, 0.3f}, Trim);
     return k.Done("tenement_far");
 }
 
-void Tenement(ArenaKit& kit, const std::shared_ptr<const Material>& paint, const char* name, float w, float h,
-              glm::vec4 wall, int seed, bool shop) {
+void Tenement(ArenaKit& kit, const std::shared_ptr<const Material>& paint, const char* name, const Front& f) {
     ModelKit k;
-    Facade(k, w, h, 3.2f, wall, seed, shop);
-    // A drainpipe at one corner.
-    k.Cylinder({w / 2 - 0.12f, 0, 0.1f}, 0.06f, h - 0.3f, Iron, 6);
-    auto& n = MakePiece(kit, name, k.Done(name), paint,
-                        {.Kind = PieceKind::Side,
-                         .Width = w,
-                         .Depth = 3.2f,
-                         .Height = h,
-                         .FarMesh = FarBlock(w, h, 3.2f, wall)});
+    ModelKit glow;
+    Facade(k, glow, f);
+    // The narrow house keeps an iron ladder up to its roof, and the plaster one is crumbling
+    // at its foot.
+    if (f.W < 3.2f) {
+        k.Ladder({f.W / 2 - 0.6f, 2.9f, 0.0f}, f.H - 3.0f, 0.42f, Iron);
+    }
+    if (f.Seed == 2) {
+        k.Rubble({f.W / 2 - 0.7f, 0, 0.35f}, 0.45f, 9, Hex(0x8a8478), 17);
+    }
+    auto& n = MakePiece(
+        kit, name, k.Done(name), paint,
+        {.Kind = PieceKind::Side, .Width = f.W, .Depth = f.D, .Height = f.H, .FarMesh = FarBlock(f)});
+    if (f.Lit) {
+        AddWindowGlow(n, glow.Done((std::string(name) + "_windows").c_str()));
+    }
     kit.Sides.push_back(&n);
 }
 
@@ -115,113 +187,134 @@ void Overhang(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     const float w = 4.0f;
     const float h = 8.5f;
     ModelKit k;
-    glm::vec4 wall = Hex(0x5c4a3a);
+    ModelKit glow;
+    const glm::vec4 wall = Hex(0x5c4a3a);
+    const glm::vec4 daub = Hex(0x8a7a60);
     k.Box({0, 1.5f, -1.6f}, {w, 3, 3.2f}, Hex(0x45382c));
-    k.Box({-1.1f, 1.1f, 0.04f}, {0.95f, 2.2f, 0.1f}, Shade(Wood, 0.8f));
-    k.Box({0.7f, 1.5f, 0.04f}, {1.6f, 1.2f, 0.08f}, ShopPane);
-    // The upper floors jut 1.2 over the street on timber brackets.
+    k.Masonry({0, 0, 0}, w, 2.9f, Shade(Stone, 0.9f), 0.3f, 0.55f);
+    k.Door({-1.1f, 0.05f, 0.06f}, {0.9f, 2.05f}, Wood, Shade(Wood, 0.8f), Hex(0x2a2418));
+    k.Window({0.75f, 1.5f, 0.06f}, {1.4f, 1.1f}, Wood, Pane, 4, 2);
+    glow.Box({0.75f, 1.5f, 0.08f}, {1.38f, 1.08f, 0.02f}, Shade(Glow, 0.75f));
+    // The upper floors jut 1.2 over the street on timber brackets: limewashed daub between
+    // the framing, with leaded windows.
     k.Box({0, 3 + (h - 3) / 2, -1.0f}, {w, h - 3, 4.4f}, wall);
+    k.Box({0, 3 + (h - 3) / 2, 1.19f}, {w, h - 3, 0.04f}, daub);
     for (float x : {-1.7f, 0.0f, 1.7f}) {
-        k.Box({x, 2.75f, 0.6f}, {0.18f, 0.18f, 1.3f}, Wood);
+        k.Box({x, 2.78f, 0.6f}, {0.18f, 0.18f, 1.3f}, Wood);
         k.Box({x, 2.3f, 0.15f}, {0.16f, 0.9f, 0.16f}, Wood);
+        k.Box({x, 2.5f, 0.42f}, {0.12f, 0.12f, 0.8f}, Wood, 0);
     }
-    k.Box({0, 3.05f, 1.2f}, {w + 0.05f, 0.14f, 0.12f}, Wood);
-    for (float y : {3.6f, 6.0f}) {
+    k.Box({0, 3.05f, 1.2f}, {w + 0.05f, 0.16f, 0.14f}, Wood);
+    int floor = 0;
+    for (float y : {3.4f, 5.9f}) {
         for (float x : {-1.3f, 0.0f, 1.3f}) {
-            k.Box({x, y + 0.9f, 1.22f}, {0.7f, 1.2f, 0.06f}, Pane);
-            k.Box({x, y + 0.2f, 1.27f}, {0.84f, 0.08f, 0.12f}, Trim);
+            const bool lit = (floor * 2 + int(x + 2)) % 3 == 0;
+            k.Window({x, y + 0.95f, 1.21f}, {0.66f, 1.1f}, Wood, lit ? Pane : Hex(0x18202b), 2, 4);
+            if (lit) {
+                glow.Box({x, y + 0.95f, 1.24f}, {0.64f, 1.08f, 0.02f}, Shade(Glow, 0.85f));
+            }
         }
-        // Half-timbering on the jutting floors.
-        k.Box({0, y + 2.2f, 1.23f}, {w, 0.12f, 0.05f}, Wood);
-        k.Box({-2, y + 1.1f, 1.23f}, {0.12f, 2.4f, 0.05f}, Wood);
-        k.Box({2, y + 1.1f, 1.23f}, {0.12f, 2.4f, 0.05f}, Wood);
+        // Half-timbering: sill and head beams, posts and a brace either side.
+        k.Box({0, y + 2.25f, 1.24f}, {w, 0.14f, 0.06f}, Wood);
+        k.Box({0, y + 0.2f, 1.24f}, {w, 0.12f, 0.06f}, Wood);
+        for (float x : {-2.0f, -0.65f, 0.65f, 2.0f}) {
+            k.Box({x, y + 1.2f, 1.24f}, {0.12f, 2.1f, 0.06f}, Wood);
+        }
+        for (float s : {-1.0f, 1.0f}) {
+            glm::vec3 c{s * 1.55f, y + 1.25f, 1.24f};
+            k.Box(c, {0.1f, 1.2f, 0.05f}, Shade(Wood, 0.9f));
+        }
+        ++floor;
     }
+    k.Downpipe({w / 2 - 0.15f, 3.1f, 1.3f}, h - 3.3f, 0.05f, Iron);
     k.Roof({0, 0, -1.0f}, {w, h, 4.4f}, 1.8f, Slate);
+    const Front far{w, h, 3.2f, wall, 0, false, false};
     auto& n = MakePiece(kit, "Tenement_Jettied", k.Done("Tenement_Jettied"), paint,
                         {.Kind = PieceKind::Side,
                          .Width = w,
                          .Depth = 4.4f,
                          .Height = h,
                          .Overhang = true,
-                         .FarMesh = FarBlock(w, h, 3.2f, wall)});
+                         .FarMesh = FarBlock(far)});
+    AddWindowGlow(n, glow.Done("Tenement_Jettied_windows"));
     kit.Sides.push_back(&n);
 }
 
 void EndCap(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
-    const float w = 12;
-    const float h = 9;
+    const Front f{12, 9, 4, Hex(0x4e3426), 2, true, true};
     ModelKit k;
-    Facade(k, w, h, 4, Hex(0x4e3426), 2, true);
+    ModelKit glow;
+    Facade(k, glow, f);
     // A carriage arch through the block, dark beyond.
-    k.Box({2.8f, 1.6f, 0.06f}, {2.2f, 3.2f, 0.06f}, Hex(0x0c0d10));
-    k.Arch({2.8f, 3.2f, 0.1f}, 1.1f, 0.35f, 0.2f, Trim, 7);
-    k.Box({1.55f, 1.6f, 0.1f}, {0.35f, 3.2f, 0.2f}, Trim);
-    k.Box({4.05f, 1.6f, 0.1f}, {0.35f, 3.2f, 0.2f}, Trim);
+    k.Box({2.8f, 1.6f, 0.08f}, {2.2f, 3.2f, 0.06f}, Hex(0x0c0d10));
+    k.Arch({2.8f, 3.2f, 0.12f}, 1.1f, 0.35f, 0.2f, Trim, 7);
+    k.Box({1.55f, 1.6f, 0.12f}, {0.35f, 3.2f, 0.2f}, Trim);
+    k.Box({4.05f, 1.6f, 0.12f}, {0.35f, 3.2f, 0.2f}, Trim);
     auto& n = MakePiece(kit, "Tenement_Block", k.Done("Tenement_Block"), paint,
-                        {.Kind = PieceKind::EndCap, .Width = w, .Depth = 4, .Height = h});
+                        {.Kind = PieceKind::EndCap, .Width = f.W, .Depth = f.D, .Height = f.H});
+    AddWindowGlow(n, glow.Done("Tenement_Block_windows"));
     kit.EndCaps.push_back(&n);
 }
 
 void Props(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
-    {
-        ModelKit k;
-        k.Barrel({0, 0, 0}, 0.26f, 0.9f, Hex(0x5a3c22), Iron);
-        kit.Props.push_back(
-            &MakePiece(kit, "Barrel", k.Done("Barrel"), paint,
-                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 0.92f}));
-    }
-    auto crate = [](ModelKit& k, glm::vec3 at, float s, float yaw) {
-        const glm::vec4 board = Hex(0x6a4c2c), batten = Hex(0x4a3420);
-        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s), board, yaw);
-        // Battens round the edges and across the middle, standing proud of the boards.
-        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s + 0.02f, s * 0.14f, s + 0.02f), batten, yaw);
-        k.Box(at + glm::vec3(0, s / 2, 0), glm::vec3(s * 0.14f, s + 0.02f, s + 0.02f), batten, yaw);
-        for (float y : {0.04f, 0.96f}) {
-            k.Box(at + glm::vec3(0, s * y, 0), glm::vec3(s + 0.02f, s * 0.08f, s + 0.02f), batten, yaw);
-        }
-        float c = std::cos(glm::radians(yaw)) * s * 0.47f, n = std::sin(glm::radians(yaw)) * s * 0.47f;
-        for (glm::vec2 corner : {glm::vec2(c - n, -n - c), glm::vec2(c + n, -n + c), glm::vec2(-c - n, n - c),
-                                 glm::vec2(-c + n, n + c)}) {
-            k.Box(at + glm::vec3(corner.x, s / 2, corner.y), {s * 0.09f, s + 0.01f, s * 0.09f}, batten, yaw);
-        }
+    const glm::vec4 board = Hex(0x6a4c2c);
+    auto prop = [&](const char* name, ModelKit& k, float w, float d, float h) {
+        kit.Props.push_back(&MakePiece(kit, name, k.Done(name), paint,
+                                       {.Kind = PieceKind::Prop, .Width = w, .Depth = d, .Height = h}));
     };
     {
         ModelKit k;
-        crate(k, {0, 0, 0}, 0.6f, 0);
-        kit.Props.push_back(
-            &MakePiece(kit, "Crate", k.Done("Crate"), paint,
-                       {.Kind = PieceKind::Prop, .Width = 0.62f, .Depth = 0.62f, .Height = 0.6f}));
+        k.Barrel({0, 0, 0}, 0.26f, 0.9f, Hex(0x5a3c22), Iron);
+        prop("Barrel", k, 0.6f, 0.6f, 0.92f);
     }
     {
+        // Two barrels and a third lying before them on a chock.
         ModelKit k;
-        crate(k, {-0.28f, 0, 0}, 0.62f, 4);
-        crate(k, {0.34f, 0, 0.05f}, 0.5f, -8);
-        crate(k, {-0.22f, 0.62f, 0}, 0.48f, 12);
-        kit.Props.push_back(
-            &MakePiece(kit, "Crate_Stack", k.Done("Crate_Stack"), paint,
-                       {.Kind = PieceKind::Prop, .Width = 1.2f, .Depth = 0.7f, .Height = 1.1f}));
-    }
-    {
-        ModelKit k;
-        for (int i = 0; i < 3; ++i) {
-            float x = -0.22f + 0.22f * float(i);
-            k.Bevelled({x, 0.17f, 0.04f * float(i % 2)}, {0.34f, 0.34f, 0.5f}, 0.08f,
-                       Shade(Hex(0x7a6a4e), 1 - 0.08f * float(i)));
+        k.Barrel({-0.28f, 0, -0.12f}, 0.24f, 0.84f, Hex(0x5a3c22), Iron);
+        k.Barrel({0.3f, 0, -0.1f}, 0.24f, 0.84f, Hex(0x4e3420), Iron);
+        k.Pipe({0.0f, 0.22f, 0.3f}, 0.2f, 0.76f, Hex(0x5e4226), 10);
+        for (float x : {-0.38f, -0.2f, 0.2f, 0.38f}) {
+            k.Pipe({x, 0.22f, 0.3f}, 0.215f, 0.04f, Iron, 10);
         }
-        k.Bevelled({0, 0.48f, 0}, {0.36f, 0.3f, 0.48f}, 0.08f, Hex(0x6e5e44));
-        kit.Props.push_back(
-            &MakePiece(kit, "Sacks", k.Done("Sacks"), paint,
-                       {.Kind = PieceKind::Prop, .Width = 0.8f, .Depth = 0.55f, .Height = 0.63f}));
+        k.Box({0, 0.03f, 0.3f}, {0.8f, 0.06f, 0.12f}, Shade(Wood, 0.9f));
+        prop("Barrels", k, 1.1f, 0.9f, 0.86f);
+    }
+    {
+        ModelKit k;
+        k.Crate({0, 0, 0}, glm::vec3(0.6f), board);
+        prop("Crate", k, 0.62f, 0.62f, 0.6f);
+    }
+    {
+        ModelKit k;
+        k.Crate({-0.28f, 0, 0}, glm::vec3(0.62f), board, 4);
+        k.Crate({0.34f, 0, 0.05f}, glm::vec3(0.5f), Shade(board, 0.9f), -8);
+        k.Crate({-0.22f, 0.62f, 0}, glm::vec3(0.48f), Shade(board, 1.1f), 12);
+        prop("Crate_Stack", k, 1.2f, 0.7f, 1.1f);
+    }
+    {
+        // Sacks of coal and meal against a crate.
+        ModelKit k;
+        k.Crate({0.2f, 0, -0.12f}, {0.55f, 0.45f, 0.45f}, Shade(board, 0.95f), 6);
+        k.Sack({-0.22f, 0, 0.08f}, 0.2f, 0.62f, Hex(0x7a6a4e));
+        k.Sack({0.08f, 0, 0.18f}, 0.19f, 0.55f, Hex(0x6e5e44));
+        k.Sack({0.2f, 0.45f, -0.12f}, 0.17f, 0.5f, Hex(0x3a3632));
+        prop("Sacks", k, 0.8f, 0.6f, 0.95f);
     }
     {
         ModelKit k;
         k.Cylinder({0, 0, 0}, 0.24f, 0.8f, Hex(0x34383a), 10);
         k.Cylinder({0, 0.8f, 0}, 0.27f, 0.06f, Hex(0x484c4e), 10);
         k.Box({0, 0.9f, 0}, {0.2f, 0.05f, 0.05f}, Iron);
-        k.Box({0.1f, 0.04f, 0.3f}, {0.3f, 0.08f, 0.2f}, Hex(0x3a3226), 20);
-        kit.Props.push_back(
-            &MakePiece(kit, "Ash_Bin", k.Done("Ash_Bin"), paint,
-                       {.Kind = PieceKind::Prop, .Width = 0.54f, .Depth = 0.54f, .Height = 0.9f}));
+        k.Rubble({0.12f, 0, 0.3f}, 0.18f, 5, Hex(0x3a3226), 23);
+        prop("Ash_Bin", k, 0.54f, 0.54f, 0.9f);
+    }
+    {
+        // A heap of fallen stone and a split crate where a chimney came down.
+        ModelKit k;
+        k.Rubble({0, 0, 0}, 0.5f, 14, Hex(0x7a7468), 31);
+        k.Rubble({0.1f, 0.08f, -0.05f}, 0.25f, 6, Hex(0x5a3426), 37);
+        k.Box({-0.3f, 0.06f, 0.25f}, {0.5f, 0.04f, 0.12f}, board, 30);
+        prop("Rubble", k, 1.1f, 1.0f, 0.35f);
     }
 }
 
@@ -280,22 +373,57 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
 
 void Monument(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     ModelKit k;
-    glm::vec4 granite = Hex(0x6e6a62);
-    k.Bevelled({0, 0.2f, 0}, {3.0f, 0.4f, 3.0f}, 0.08f, Shade(granite, 0.8f));
-    k.Bevelled({0, 0.6f, 0}, {2.2f, 0.4f, 2.2f}, 0.08f, granite);
-    k.Bevelled({0, 1.6f, 0}, {1.2f, 1.6f, 1.2f}, 0.1f, Shade(granite, 1.1f));
-    k.Box({0, 1.6f, 0.61f}, {0.7f, 0.5f, 0.03f}, Hex(0x8a6a3a));
+    const glm::vec4 granite = Hex(0x6e6a62);
+    // Three steps of dressed granite, a pedestal of coursed blocks under a moulded cap, and the
+    // founder's bronze on top, all inside a low iron railing with a gap to the front.
+    k.Bevelled({0, 0.12f, 0}, {3.0f, 0.24f, 3.0f}, 0.05f, Shade(granite, 0.8f));
+    k.Bevelled({0, 0.34f, 0}, {2.5f, 0.2f, 2.5f}, 0.05f, Shade(granite, 0.9f));
+    k.Bevelled({0, 0.54f, 0}, {2.0f, 0.2f, 2.0f}, 0.05f, granite);
+    k.Bevelled({0, 1.6f, 0}, {1.2f, 1.9f, 1.2f}, 0.06f, Shade(granite, 1.05f));
+    for (int side = 0; side < 4; ++side) {
+        // Each face's blocks, and a bronze plaque in a moulded frame on the front and back.
+        const float yaw = 90.0f * float(side);
+        const float c = std::cos(glm::radians(yaw)), n = std::sin(glm::radians(yaw));
+        k.Box({n * 0.615f, 0.9f, c * 0.615f}, {1.1f, 0.06f, 0.03f}, Shade(granite, 0.85f), yaw);
+        k.Box({n * 0.615f, 2.35f, c * 0.615f}, {1.1f, 0.06f, 0.03f}, Shade(granite, 0.85f), yaw);
+        if (side % 2 == 0) {
+            k.Box({n * 0.62f, 1.62f, c * 0.62f}, {0.72f, 0.56f, 0.04f}, Hex(0x5a4a2a), yaw);
+            k.Box({n * 0.64f, 1.62f, c * 0.64f}, {0.6f, 0.44f, 0.03f}, Hex(0x8a6a3a), yaw);
+        } else {
+            // A bronze wreath.
+            for (int i = 0; i < 8; ++i) {
+                const float a = glm::two_pi<float>() * float(i) / 8;
+                const glm::vec3 at{n * 0.63f + c * std::cos(a) * 0.2f, 1.62f + std::sin(a) * 0.2f,
+                                   c * 0.63f - n * std::cos(a) * 0.2f};
+                k.Box(at, {0.1f, 0.07f, 0.05f}, Hex(0x3f6a5e), yaw + glm::degrees(a));
+            }
+        }
+    }
+    k.Bevelled({0, 2.62f, 0}, {1.45f, 0.18f, 1.45f}, 0.05f, Shade(granite, 1.15f));
+    k.Bevelled({0, 2.76f, 0}, {1.25f, 0.1f, 1.25f}, 0.03f, Shade(granite, 1.0f));
+    k.Railing({-1.45f, 0, -1.45f}, 2.9f, 0.75f, Iron);
+    k.Railing({-1.45f, 0, 1.45f}, 1.0f, 0.75f, Iron);
+    k.Railing({0.45f, 0, 1.45f}, 1.0f, 0.75f, Iron);
+    // The side railings run along z: drawn along x and turned.
+    for (float s : {-1.0f, 1.0f}) {
+        for (float z = -1.45f; z < 1.4f; z += 0.16f) {
+            k.Box({s * 1.45f, 0.375f, z}, {0.025f, 0.75f, 0.025f}, Iron);
+        }
+        k.Box({s * 1.45f, 0.63f, 0}, {0.04f, 0.04f, 2.9f}, Iron);
+        k.Box({s * 1.45f, 0.12f, 0}, {0.04f, 0.04f, 2.9f}, Iron);
+    }
     // A cloaked founder holding up a lantern, in verdigris bronze.
-    glm::vec4 bronze = Hex(0x3f6a5e);
-    k.Cone({0, 2.4f, 0}, 0.5f, 1.9f, bronze, 8);
-    k.Cylinder({0, 2.4f, 0}, 0.34f, 1.3f, Shade(bronze, 0.9f), 8);
-    k.Cylinder({0, 3.9f, 0}, 0.16f, 0.36f, Shade(bronze, 1.1f), 8);
-    k.Cylinder({0, 4.22f, 0}, 0.24f, 0.04f, Shade(bronze, 0.8f), 8);
-    k.Cone({0, 4.26f, 0}, 0.16f, 0.24f, Shade(bronze, 0.8f), 8);
-    k.Box({0.34f, 3.8f, 0.1f}, {0.1f, 0.9f, 0.1f}, bronze);
-    k.Box({0.34f, 4.36f, 0.1f}, {0.2f, 0.26f, 0.2f}, Hex(0xc9a25a));
+    const glm::vec4 bronze = Hex(0x3f6a5e);
+    k.Tapered({0, 2.81f, 0}, 0.5f, 0.3f, 1.3f, bronze, 10);
+    k.Tapered({0, 4.1f, 0}, 0.32f, 0.2f, 0.45f, Shade(bronze, 0.9f), 10);
+    k.Cylinder({0, 4.5f, 0}, 0.15f, 0.3f, Shade(bronze, 1.1f), 8);
+    k.Cylinder({0, 4.78f, 0}, 0.24f, 0.04f, Shade(bronze, 0.8f), 8);
+    k.Cone({0, 4.82f, 0}, 0.16f, 0.24f, Shade(bronze, 0.8f), 8);
+    k.Box({0.36f, 4.35f, 0.1f}, {0.1f, 0.9f, 0.1f}, bronze, -10);
+    k.Cage({0.42f, 4.95f, 0.1f}, {0.2f, 0.28f, 0.2f}, bronze);
+    k.Box({0.42f, 4.95f, 0.1f}, {0.16f, 0.24f, 0.16f}, Hex(0xc9a25a));
     auto& n = MakePiece(kit, "Monument", k.Done("Monument"), stone,
-                        {.Kind = PieceKind::Landmark, .Width = 3, .Depth = 3, .Height = 4.6f});
+                        {.Kind = PieceKind::Landmark, .Width = 3, .Depth = 3, .Height = 5.2f});
     kit.Landmarks.push_back(&n);
 }
 
@@ -433,10 +561,10 @@ std::shared_ptr<const ArenaKit> CityNightKit() {
         auto paint = Paint("City_Paint", 0.25f);
         auto stone = Paint("City_Stone", 0.45f);
         auto glass = Glass("City_Lamp_Glass", {1, 0.66f, 0.36f});
-        Tenement(*k, paint, "Tenement_Brick", 4.2f, 8.2f, Hex(0x5a3426), 1, true);
-        Tenement(*k, paint, "Tenement_Plaster", 3.6f, 7.4f, Hex(0x55606a), 2, false);
-        Tenement(*k, paint, "Tenement_Narrow", 3.0f, 9.2f, Hex(0x6b5a44), 3, false);
-        Tenement(*k, paint, "Tenement_Ochre", 4.6f, 7.8f, Hex(0x7a5c36), 4, true);
+        Tenement(*k, paint, "Tenement_Brick", {4.2f, 8.2f, 3.2f, Hex(0x5a3426), 1, true, true});
+        Tenement(*k, paint, "Tenement_Plaster", {3.6f, 7.4f, 3.2f, Hex(0x55606a), 2, false, false});
+        Tenement(*k, paint, "Tenement_Narrow", {3.0f, 9.2f, 3.2f, Hex(0x6b5a44), 3, false, false});
+        Tenement(*k, paint, "Tenement_Ochre", {4.6f, 7.8f, 3.2f, Hex(0x7a5c36), 4, true, false});
         Overhang(*k, paint);
         EndCap(*k, paint);
         Props(*k, paint);

@@ -1,5 +1,6 @@
 // The manor quarter: clipped hedges along a raked path, villas set back beyond the lawns, a
 // wrought gate, statues, a fountain, urns, garden lamps and the palace entrance.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,15 +28,91 @@ const glm::vec4 Pane = Hex(0x1c242a);
 const glm::vec4 Water = Hex(0x1e3440);
 
 void Hedge(ArenaKit& kit, const std::shared_ptr<const Material>& leaf) {
-    // A clipped box hedge, 2.4 wide, with a stone kerb and a few shaped knots along its top.
+    // A clipped box hedge, 2.4 wide and low enough to show the lawn behind it, on a stone kerb:
+    // a ball of topiary on a clipped drum at one end, ridges of new growth along its face, and a
+    // border of roses and white stocks in leaf along the path.
     ModelKit k;
-    k.Box({0, 0.08f, -0.3f}, {2.4f, 0.16f, 0.7f}, Hex(0x5a564c));
-    k.Bevelled({0, 0.75f, -0.3f}, {2.4f, 1.2f, 0.6f}, 0.1f, Leaf);
-    for (float x : {-0.8f, 0.0f, 0.8f}) {
-        k.Bevelled({x, 1.45f, -0.3f}, {0.5f, 0.2f, 0.5f}, 0.08f, Shade(Leaf, 1.15f));
+    k.Bevelled({0, 0.09f, -0.3f}, {2.4f, 0.18f, 0.74f}, 0.03f, Hex(0x5a564c));
+    k.Bevelled({0, 0.55f, -0.32f}, {2.4f, 0.78f, 0.6f}, 0.1f, Leaf);
+    for (float y : {0.42f, 0.78f}) {
+        k.Box({0, y, -0.015f}, {2.3f, 0.1f, 0.04f}, Shade(Leaf, 1.12f));
     }
+    const float px = 0.95f;
+    k.Bevelled({px, 1.02f, -0.32f}, {0.5f, 0.2f, 0.5f}, 0.06f, Shade(Leaf, 1.1f));
+    k.Cylinder({px, 1.12f, -0.32f}, 0.05f, 0.2f, Hex(0x3a2a1a), 6);
+    k.Bevelled({px, 1.5f, -0.32f}, {0.5f, 0.46f, 0.5f}, 0.2f, Shade(Leaf, 1.2f));
+    // The border's leaves, and flowers in them at uneven heights, dark red and off-white.
+    k.Box({-0.2f, 0.1f, 0.1f}, {1.95f, 0.2f, 0.2f}, Shade(Leaf, 0.85f));
+    for (int i = 0; i < 7; ++i) {
+        const float x = -1.05f + 0.29f * float(i) + 0.06f * float(i % 3);
+        const glm::vec4 bloom = i % 3 == 1 ? Hex(0xa8a08c) : Shade(Hex(0x6e1c1a), 1 + 0.15f * float(i % 2));
+        const float size = 0.09f + 0.03f * float((i * 7) % 3);
+        k.Box({x, 0.22f + 0.04f * float((i * 5) % 3), 0.1f + 0.03f * float(i % 2)}, glm::vec3(size), bloom,
+              float(i * 37 % 90));
+    }
+    ModelKit far;
+    far.Box({0, 0.09f, -0.3f}, {2.4f, 0.18f, 0.74f}, Hex(0x5a564c));
+    far.Box({0, 0.55f, -0.32f}, {2.4f, 0.78f, 0.6f}, Leaf);
+    far.Box({px, 1.4f, -0.32f}, {0.46f, 0.6f, 0.46f}, Shade(Leaf, 1.2f));
+    far.Box({-0.2f, 0.1f, 0.1f}, {1.95f, 0.2f, 0.2f}, Shade(Leaf, 0.85f));
     kit.Sides.push_back(&MakePiece(kit, "Box_hedge", k.Done("Box_hedge"), leaf,
-                                   {.Kind = PieceKind::Side, .Width = 2.4f, .Depth = 0.7f, .Height = 1.55f}));
+                                   {.Kind = PieceKind::Side,
+                                    .Width = 2.4f,
+                                    .Depth = 0.74f,
+                                    .Height = 1.75f,
+                                    .FarMesh = far.Done("Box_hedge_far")}));
+}
+
+// An urn of turned marble standing on the point: foot, stem, bellied body, lip and two handles,
+// planted with a clipped ball and trailing ivy.
+void Urn(ModelKit& k, glm::vec3 foot, float scale) {
+    const float s = scale;
+    k.Tapered(foot, 0.17f * s, 0.12f * s, 0.08f * s, Shade(Marble, 0.9f), 10);
+    k.Tapered(foot + glm::vec3(0, 0.08f * s, 0), 0.08f * s, 0.07f * s, 0.1f * s, Marble, 10);
+    k.Tapered(foot + glm::vec3(0, 0.18f * s, 0), 0.07f * s, 0.26f * s, 0.2f * s, Marble, 10);
+    k.Tapered(foot + glm::vec3(0, 0.38f * s, 0), 0.26f * s, 0.2f * s, 0.16f * s, Shade(Marble, 1.05f), 10);
+    k.Cylinder(foot + glm::vec3(0, 0.54f * s, 0), 0.24f * s, 0.05f * s, Shade(Marble, 1.12f), 10);
+    for (float x : {-1.0f, 1.0f}) {
+        k.Box(foot + glm::vec3(x * 0.27f * s, 0.44f * s, 0), {0.05f * s, 0.16f * s, 0.04f * s}, Marble);
+    }
+    k.Bevelled(foot + glm::vec3(0, 0.68f * s, 0), glm::vec3(0.36f * s, 0.26f * s, 0.36f * s), 0.1f * s,
+               Shade(Leaf, 1.2f));
+    k.Box(foot + glm::vec3(0.17f * s, 0.4f * s, 0.12f * s), {0.05f * s, 0.3f * s, 0.05f * s}, Leaf, 20);
+}
+
+// What a villa keeps before its front (its +z), no deeper than its porch so it never reaches a
+// lane laid along its row: tall clipped yews either side of the steps, urns on pedestals at their
+// foot, and parterre beds edged in box either side of the porch with a topiary cone and roses.
+void Forecourt(ModelKit& k, float w, bool far) {
+    const float bw = std::min(w / 2 - 2.05f, 1.6f);
+    for (float s : {-1.0f, 1.0f}) {
+        const glm::vec3 bed{s * (1.95f + bw / 2), 0, 0.9f};
+        if (far) {
+            k.Box(bed + glm::vec3(0, 0.15f, 0), {bw, 0.3f, 1.3f}, Leaf);
+        } else {
+            for (float z : {-0.55f, 0.55f}) {
+                k.Bevelled(bed + glm::vec3(0, 0.17f, z), {bw, 0.34f, 0.2f}, 0.05f, Leaf);
+            }
+            for (float x : {-1.0f, 1.0f}) {
+                k.Bevelled(bed + glm::vec3(x * (bw / 2 - 0.1f), 0.17f, 0), {0.2f, 0.34f, 0.9f}, 0.05f, Leaf);
+            }
+            for (int i = 0; i < 6; ++i) {
+                const float u = -0.3f + 0.12f * float(i);
+                const glm::vec4 bloom = i % 2 ? Hex(0x7a2420) : Hex(0xb0a894);
+                k.Box(bed + glm::vec3(u * bw, 0.16f, (i % 2 ? 0.22f : -0.22f)), glm::vec3(0.13f), bloom,
+                      float(i * 29 % 60));
+            }
+        }
+        k.Tapered(bed, 0.32f, 0.02f, 1.3f, Shade(Leaf, 1.1f), far ? 6 : 10);
+        const float yx = s * 1.75f;
+        k.Tapered({yx, 0, 1.45f}, 0.26f, 0.34f, 0.45f, Shade(Leaf, 0.95f), far ? 6 : 10);
+        k.Tapered({yx, 0.45f, 1.45f}, 0.34f, 0.04f, 1.8f, Shade(Leaf, 1.05f), far ? 6 : 10);
+        if (!far) {
+            const glm::vec3 u{s * 1.2f, 0, 1.5f};
+            k.Bevelled(u + glm::vec3(0, 0.3f, 0), {0.36f, 0.6f, 0.36f}, 0.04f, Cream);
+            Urn(k, u + glm::vec3(0, 0.6f, 0), 0.8f);
+        }
+    }
 }
 
 // A villa's front: the face is the plane z = 0. A rusticated ground floor with quoins, tall
@@ -119,6 +196,7 @@ std::shared_ptr<const Mesh> FarVilla(float w, float h, glm::vec4 wall) {
     k.Box({0, h / 2, -3}, {w, h, 6}, wall);
     k.Roof({0, 0, -3}, {w, h, 6}, 2.0f, Slate);
     k.Box({0, 3.2f, 0.7f}, {3.0f, 0.25f, 1.2f}, Cream);
+    Forecourt(k, w, true);
     return k.Done("villa_far");
 }
 
@@ -133,6 +211,7 @@ void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         ModelKit k;
         ModelKit glow;
         VillaBody(k, glow, s.W, s.H, s.Wall, seed++);
+        Forecourt(k, s.W, false);
         Node& n = MakePiece(kit, s.Name, k.Done(s.Name), paint,
                             {.Kind = PieceKind::Side,
                              .Width = s.W,
@@ -143,64 +222,141 @@ void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         kit.Sides.push_back(&n);
     }
     {
-        // The far end: the park's wrought-iron gate between stone piers, lanterns on each.
+        // The far end: the park's wrought-iron double gate under an overthrow between rusticated
+        // piers crowned with urns and lit lanterns, and railings on a dwarf wall either side.
         ModelKit k;
-        k.Box({0, 1.0f, -0.2f}, {14, 2.0f, 0.4f}, Shade(Stucco, 0.85f));
+        ModelKit glow;
+        k.Bevelled({0, 0.35f, -0.1f}, {14, 0.7f, 0.5f}, 0.04f, Shade(Stucco, 0.85f));
+        k.Bevelled({0, 0.74f, -0.1f}, {14.1f, 0.08f, 0.56f}, 0.02f, Cream);
         for (float s : {-1.0f, 1.0f}) {
-            k.Bevelled({s * 2.2f, 1.7f, 0}, {0.8f, 3.4f, 0.8f}, 0.06f, Cream);
-            k.Cone({s * 2.2f, 3.4f, 0}, 0.4f, 0.5f, Gilt, 4);
-            for (int i = 0; i < 9; ++i) {
-                k.Box({s * (0.2f + 0.2f * float(i)), 1.6f + 0.05f * float(i), 0.1f}, {0.04f, 3.0f, 0.04f},
-                      Iron);
+            k.Railing({s > 0 ? 2.7f : -6.9f, 0.78f, -0.1f}, 4.2f, 1.5f, Iron, 0.14f);
+            for (float x : {4.4f, 6.8f}) {
+                k.Bevelled({s * x, 1.2f, -0.1f}, {0.4f, 2.4f, 0.4f}, 0.03f, Cream);
+                k.Cone({s * x, 2.4f, -0.1f}, 0.24f, 0.3f, Shade(Cream, 1.1f), 4);
             }
+            // The gate piers: courses of stone, a cornice, an urn on top and a lantern on a
+            // bracket towards the path.
+            const float px = s * 2.25f;
+            for (int i = 0; i < 7; ++i) {
+                const float y = 0.25f + 0.5f * float(i);
+                k.Bevelled({px, y, 0}, {i % 2 ? 0.82f : 0.9f, 0.46f, i % 2 ? 0.82f : 0.9f}, 0.04f,
+                           Shade(Cream, 0.95f + 0.05f * float(i % 2)));
+            }
+            k.Bevelled({px, 3.6f, 0}, {1.0f, 0.16f, 1.0f}, 0.04f, Shade(Cream, 1.12f));
+            Urn(k, {px, 3.68f, 0}, 1.4f);
+            k.Box({px - s * 0.2f, 2.9f, 0.55f}, {0.05f, 0.05f, 0.3f}, Iron);
+            k.Cage({px - s * 0.2f, 2.7f, 0.72f}, {0.22f, 0.32f, 0.22f}, Iron);
+            glow.Box({px - s * 0.2f, 2.7f, 0.72f}, {0.18f, 0.28f, 0.18f}, Hex(0xe8a860));
+            // A leaf of the gate: bars with spear tips between rails, and a dog bar of close
+            // pickets along its foot.
+            k.Railing({s > 0 ? 0.02f : -1.8f, 0, 0.1f}, 1.78f, 3.0f, Iron, 0.15f);
+            k.Railing({s > 0 ? 0.02f : -1.8f, 0, 0.14f}, 1.78f, 0.5f, Iron, 0.07f);
+            k.Box({s * 0.9f, 1.6f, 0.1f}, {1.78f, 0.05f, 0.05f}, Iron);
+            k.Arch({s * 0.9f, 1.6f, 0.1f}, 0.25f, 0.04f, 0.04f, Iron, 6);
+            k.Box({s * 0.9f, 2.4f, 0.1f}, {0.05f, 0.8f, 0.05f}, Iron);
         }
-        k.Arch({0, 3.0f, 0.1f}, 1.7f, 0.1f, 0.06f, Iron, 9);
-        k.Box({0, 4.5f, 0.1f}, {0.6f, 0.4f, 0.06f}, Gilt);
-        kit.EndCaps.push_back(
-            &MakePiece(kit, "Park_Gate", k.Done("Park_Gate"), paint,
-                       {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 0.8f, .Height = 4.7f}));
+        // The overthrow: an arch of iron with the family's gilt cipher.
+        k.Arch({0, 3.1f, 0.1f}, 1.75f, 0.08f, 0.06f, Iron, 10);
+        k.Arch({0, 3.1f, 0.1f}, 1.4f, 0.05f, 0.05f, Iron, 10);
+        k.Box({0, 4.3f, 0.1f}, {0.7f, 0.5f, 0.05f}, Iron);
+        k.Bevelled({0, 4.3f, 0.14f}, {0.5f, 0.36f, 0.04f}, 0.02f, Gilt);
+        k.Cone({0, 4.9f, 0.1f}, 0.1f, 0.3f, Gilt, 6);
+        Node& gate = MakePiece(kit, "Park_Gate", k.Done("Park_Gate"), paint,
+                               {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.0f, .Height = 5.2f});
+        AddWindowGlow(gate, glow.Done("Park_Gate_lanterns"));
+        kit.EndCaps.push_back(&gate);
     }
 }
 
 void Lawn(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     {
+        // A muse on a moulded pedestal, draped, one arm raising a torch over the garden.
         ModelKit k;
-        k.Bevelled({0, 0.45f, 0}, {0.9f, 0.9f, 0.9f}, 0.06f, Shade(Marble, 0.9f));
-        k.Cylinder({0, 0.9f, 0}, 0.22f, 1.3f, Marble, 8);
-        k.Cylinder({0, 2.2f, 0}, 0.13f, 0.28f, Marble, 8);
-        k.Box({0.25f, 1.9f, 0.1f}, {0.5f, 0.1f, 0.1f}, Marble, -30);
+        k.Bevelled({0, 0.12f, 0}, {0.9f, 0.24f, 0.9f}, 0.04f, Shade(Marble, 0.85f));
+        k.Bevelled({0, 0.68f, 0}, {0.66f, 0.9f, 0.66f}, 0.04f, Shade(Marble, 0.95f));
+        k.Box({0, 0.68f, 0.335f}, {0.44f, 0.5f, 0.02f}, Shade(Marble, 0.8f));
+        k.Bevelled({0, 1.18f, 0}, {0.8f, 0.1f, 0.8f}, 0.03f, Marble);
+        const glm::vec4 white = Hex(0xb4b0a6);
+        k.Tapered({0, 1.23f, 0}, 0.3f, 0.2f, 0.85f, white, 10);
+        // Folds of the drapery fall from the hip.
+        for (int i = 0; i < 5; ++i) {
+            const float a = -1.0f + 0.5f * float(i);
+            k.Box({std::sin(a) * 0.24f, 1.6f, std::cos(a) * 0.24f}, {0.05f, 0.7f, 0.05f}, Shade(white, 0.92f),
+                  glm::degrees(a));
+        }
+        k.Tapered({0, 2.08f, 0}, 0.2f, 0.16f, 0.42f, white, 10);
+        k.Box({0, 2.44f, 0}, {0.42f, 0.09f, 0.2f}, white);
+        k.Cylinder({0, 2.48f, 0}, 0.05f, 0.08f, white, 6);
+        k.Bevelled({0, 2.64f, 0.01f}, {0.17f, 0.22f, 0.19f}, 0.06f, white);
+        k.Bevelled({0, 2.7f, -0.05f}, {0.19f, 0.12f, 0.14f}, 0.05f, Shade(white, 0.9f));
+        // The raised arm and torch; the other arm holds the drapery to her side.
+        k.Box({0.28f, 2.7f, 0.02f}, {0.07f, 0.55f, 0.07f}, white, 0);
+        k.Cylinder({0.28f, 2.95f, 0.02f}, 0.035f, 0.22f, white, 6);
+        k.Cone({0.28f, 3.15f, 0.02f}, 0.07f, 0.18f, white, 6);
+        k.Box({-0.24f, 2.15f, 0.04f}, {0.07f, 0.5f, 0.07f}, white);
         kit.Landmarks.push_back(
             &MakePiece(kit, "Muse_Statue", k.Done("Muse_Statue"), stone,
-                       {.Kind = PieceKind::Landmark, .Width = 0.9f, .Depth = 0.9f, .Height = 2.5f}));
+                       {.Kind = PieceKind::Landmark, .Width = 0.9f, .Depth = 0.9f, .Height = 3.3f}));
     }
     {
+        // A fountain: an octagonal basin with a moulded rim, a baluster column carrying a wide
+        // bowl and a small one over it, the water falling from each in a sheet.
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 1.0f, 0.45f, Marble, 14);
-        k.Cylinder({0, 0.44f, 0}, 0.88f, 0.02f, Water, 14);
-        k.Cylinder({0, 0.45f, 0}, 0.14f, 0.9f, Marble, 8);
-        k.Cylinder({0, 1.3f, 0}, 0.42f, 0.1f, Marble, 12);
-        k.Cone({0, 1.4f, 0}, 0.1f, 0.3f, Marble, 6);
+        const glm::vec4 fall = Hex(0x6a8a96);
+        k.Cylinder({0, 0, 0}, 1.0f, 0.38f, Shade(Marble, 0.9f), 8);
+        k.Cylinder({0, 0.38f, 0}, 1.05f, 0.08f, Shade(Marble, 1.1f), 8);
+        k.Cylinder({0, 0.4f, 0}, 0.9f, 0.02f, Water, 16);
+        k.Tapered({0, 0.4f, 0}, 0.2f, 0.12f, 0.2f, Marble, 10);
+        k.Tapered({0, 0.6f, 0}, 0.12f, 0.18f, 0.3f, Marble, 10);
+        k.Tapered({0, 0.9f, 0}, 0.18f, 0.1f, 0.2f, Marble, 10);
+        k.Tapered({0, 1.1f, 0}, 0.1f, 0.5f, 0.16f, Marble, 12);
+        k.Cylinder({0, 1.26f, 0}, 0.52f, 0.05f, Shade(Marble, 1.1f), 12);
+        k.Cylinder({0, 1.28f, 0}, 0.46f, 0.02f, Water, 12);
+        k.Tapered({0, 0.41f, 0}, 0.55f, 0.5f, 0.86f, fall, 12);
+        k.Tapered({0, 1.28f, 0}, 0.08f, 0.06f, 0.34f, Marble, 8);
+        k.Tapered({0, 1.62f, 0}, 0.06f, 0.24f, 0.1f, Marble, 10);
+        k.Tapered({0, 1.3f, 0}, 0.25f, 0.24f, 0.42f, fall, 10);
+        k.Tapered({0, 1.72f, 0}, 0.08f, 0.02f, 0.22f, Shade(Marble, 1.1f), 6);
         kit.Landmarks.push_back(
             &MakePiece(kit, "Fountain", k.Done("Fountain"), stone,
-                       {.Kind = PieceKind::Landmark, .Width = 2.0f, .Depth = 2.0f, .Height = 1.7f}));
+                       {.Kind = PieceKind::Landmark, .Width = 2.1f, .Depth = 2.1f, .Height = 1.95f}));
+    }
+    {
+        // A parterre: a square bed edged in clipped box round a topiary cone, roses in the corners
+        // and a path of pale gravel across it.
+        ModelKit k;
+        k.Box({0, 0.012f, 0}, {1.6f, 0.024f, 1.6f}, Hex(0x8a8272));
+        for (float s : {-1.0f, 1.0f}) {
+            k.Bevelled({0, 0.17f, s * 0.7f}, {1.6f, 0.34f, 0.2f}, 0.05f, Leaf);
+            k.Bevelled({s * 0.7f, 0.17f, 0}, {0.2f, 0.34f, 1.2f}, 0.05f, Leaf);
+            for (float t : {-1.0f, 1.0f}) {
+                k.Bevelled({s * 0.38f, 0.14f, t * 0.38f}, {0.36f, 0.28f, 0.36f}, 0.08f, Shade(Leaf, 0.9f));
+                k.Box({s * 0.38f, 0.3f, t * 0.38f}, glm::vec3(0.12f),
+                      s * t > 0 ? Hex(0x7a2420) : Hex(0xb0a894), 25);
+            }
+        }
+        k.Cylinder({0, 0, 0}, 0.24f, 0.12f, Shade(Cream, 0.9f), 8);
+        k.Tapered({0, 0.12f, 0}, 0.3f, 0.34f, 0.3f, Shade(Leaf, 1.05f), 10);
+        k.Tapered({0, 0.42f, 0}, 0.34f, 0.02f, 1.2f, Shade(Leaf, 1.15f), 10);
+        kit.Landmarks.push_back(
+            &MakePiece(kit, "Parterre", k.Done("Parterre"), stone,
+                       {.Kind = PieceKind::Landmark, .Width = 1.6f, .Depth = 1.6f, .Height = 1.62f}));
     }
     {
         ModelKit k;
-        k.Bevelled({0, 0.35f, 0}, {0.6f, 0.7f, 0.6f}, 0.05f, Cream);
-        k.Cone({0, 0.7f, 0}, 0.3f, -0.0f, Marble, 10);
-        k.Cylinder({0, 0.7f, 0}, 0.16f, 0.15f, Marble, 10);
-        k.Cylinder({0, 0.85f, 0}, 0.3f, 0.3f, Marble, 10);
-        k.Cone({0, 1.15f, 0}, 0.3f, 0.35f, Leaf, 8);
+        k.Bevelled({0, 0.06f, 0}, {0.66f, 0.12f, 0.66f}, 0.03f, Shade(Cream, 0.85f));
+        k.Bevelled({0, 0.42f, 0}, {0.5f, 0.6f, 0.5f}, 0.03f, Cream);
+        k.Bevelled({0, 0.76f, 0}, {0.62f, 0.08f, 0.62f}, 0.03f, Shade(Cream, 1.1f));
+        Urn(k, {0, 0.8f, 0}, 1.3f);
         kit.Landmarks.push_back(
             &MakePiece(kit, "Planted_Urn", k.Done("Planted_Urn"), stone,
-                       {.Kind = PieceKind::Landmark, .Width = 0.6f, .Depth = 0.6f, .Height = 1.5f}));
+                       {.Kind = PieceKind::Landmark, .Width = 0.66f, .Depth = 0.66f, .Height = 1.85f}));
         ModelKit u;
-        u.Cylinder({0, 0, 0}, 0.2f, 0.1f, Marble, 10);
-        u.Cylinder({0, 0.1f, 0}, 0.26f, 0.4f, Marble, 10);
-        u.Cone({0, 0.5f, 0}, 0.26f, 0.25f, Leaf, 8);
+        u.Bevelled({0, 0.05f, 0}, {0.4f, 0.1f, 0.4f}, 0.02f, Shade(Cream, 0.9f));
+        Urn(u, {0, 0.1f, 0}, 1.0f);
         kit.Props.push_back(
             &MakePiece(kit, "Urn", u.Done("Urn"), stone,
-                       {.Kind = PieceKind::Prop, .Width = 0.52f, .Depth = 0.52f, .Height = 0.75f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.52f, .Depth = 0.52f, .Height = 0.92f}));
     }
     {
         ModelKit k;

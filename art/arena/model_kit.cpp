@@ -428,6 +428,47 @@ ModelKit& ModelKit::Fade(glm::vec3 centre, glm::vec2 size, glm::vec4 foot, glm::
     return *this;
 }
 
+ModelKit& ModelKit::Door(glm::vec3 foot, glm::vec2 size, glm::vec4 frame, glm::vec4 leaf,
+                         glm::vec4 fanlight) {
+    const float fan = std::min(0.45f, size.y * 0.2f);
+    const float leafH = size.y - fan;
+    // The leaf and its four raised panels, then the rail between leaf and fanlight.
+    Box(foot + glm::vec3(0, leafH / 2, 0.03f), {size.x, leafH, 0.06f}, leaf);
+    for (float u : {-0.25f, 0.25f}) {
+        for (float v : {0.28f, 0.7f}) {
+            Bevelled(foot + glm::vec3(u * size.x, leafH * v, 0.07f), {size.x * 0.36f, leafH * 0.34f, 0.04f},
+                     0.015f, Shade(leaf, 1.12f));
+        }
+    }
+    Cylinder(foot + glm::vec3(size.x * 0.36f, leafH * 0.48f, 0.08f), 0.03f, 0.05f, Hex(0xc9a25a), 6);
+    Box(foot + glm::vec3(0, size.y - fan / 2, 0.02f), {size.x, fan, 0.03f}, fanlight);
+    Box(foot + glm::vec3(0, leafH, 0.07f), {size.x, 0.06f, 0.06f}, frame);
+    Box(foot + glm::vec3(0, size.y - fan / 2, 0.06f), {0.04f, fan, 0.03f}, frame);
+    // Jambs and a head that steps out over them.
+    for (float s : {-1.0f, 1.0f}) {
+        Box(foot + glm::vec3(s * (size.x / 2 + 0.06f), size.y / 2, 0.06f), {0.12f, size.y + 0.06f, 0.12f},
+            frame);
+    }
+    Box(foot + glm::vec3(0, size.y + 0.08f, 0.08f), {size.x + 0.34f, 0.12f, 0.16f}, Shade(frame, 1.08f));
+    Box(foot + glm::vec3(0, size.y + 0.2f, 0.1f), {size.x + 0.44f, 0.1f, 0.2f}, Shade(frame, 1.15f));
+    return *this;
+}
+
+ModelKit& ModelKit::Downpipe(glm::vec3 foot, float height, float radius, glm::vec4 colour) {
+    const glm::vec4 collar = Shade(colour, 1.25f);
+    Cylinder(foot + glm::vec3(0, 0.18f, 0), radius, height - 0.5f, colour, 8);
+    // The hopper catches the gutter: wide at the top, narrowing into the pipe.
+    Tapered(foot + glm::vec3(0, height - 0.32f, 0), radius, radius * 2.6f, 0.22f, colour, 8);
+    Cylinder(foot + glm::vec3(0, height - 0.1f, 0), radius * 2.7f, 0.05f, collar, 8);
+    for (float y = 1.0f; y < height - 0.5f; y += 1.0f) {
+        Cylinder(foot + glm::vec3(0, y - 0.03f, 0), radius * 1.3f, 0.06f, collar, 8);
+        Box(foot + glm::vec3(0, y, -radius - 0.04f), {radius * 2.4f, 0.05f, 0.08f}, Shade(colour, 0.8f));
+    }
+    // The shoe throws the water out over the pavement.
+    Box(foot + glm::vec3(0, 0.12f, radius * 0.8f), {radius * 2, radius * 1.6f, radius * 3.6f}, colour);
+    return *this;
+}
+
 std::shared_ptr<const Mesh> ModelKit::Done(const char* name) {
     _mesh.Name = name;
     _mesh.RecalculateBounds();

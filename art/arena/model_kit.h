@@ -82,6 +82,14 @@ public:
     // the foot's colour to the head's and faster near the foot: the light of an opening lit from
     // below, without the bands of stacked boxes.
     ModelKit& Fade(glm::vec3 centre, glm::vec2 size, glm::vec4 foot, glm::vec4 head, int rows = 6);
+    // A door in a façade (the plane z = foot.z), standing on the point: jambs and a moulded head
+    // proud of the wall, a leaf of raised panels with its knob, and a fanlight of the size's width
+    // over it. The leaf fills the opening's size; the fanlight's pane is painted in its colour.
+    ModelKit& Door(glm::vec3 foot, glm::vec2 size, glm::vec4 frame, glm::vec4 leaf, glm::vec4 fanlight);
+    // A cast-iron downpipe up a wall, its axis through the point and standing off the wall by
+    // its brackets: a hopper head at the top, collared joints every metre and a shoe at the foot
+    // turned out towards +z.
+    ModelKit& Downpipe(glm::vec3 foot, float height, float radius, glm::vec4 colour);
 
     std::shared_ptr<const Engine::Scene::Mesh> Done(const char* name);
 
