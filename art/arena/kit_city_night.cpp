@@ -126,6 +126,19 @@ void Facade(ModelKit& k, ModelKit& glow, const Front& f) {
         }
     });
     k.Cornice({0, h, 0}, w, 0.34f, Trim);
+    // A shop hangs its sign on chains from an iron bracket beside the door.
+    if (f.Shop) {
+        const float sx = doorX - 0.85f;
+        k.Box({sx, 3.02f, 0.45f}, {0.05f, 0.05f, 0.9f}, Iron);
+        k.Box({sx, 2.84f, 0.2f}, {0.04f, 0.4f, 0.04f}, Iron, 0);
+        k.Box({sx, 2.86f, 0.4f}, {0.03f, 0.03f, 0.5f}, Iron);
+        for (float z : {0.5f, 0.82f}) {
+            k.Chain({sx, 3.0f, z}, 0.22f, Iron, 0.07f);
+        }
+        k.Bevelled({sx, 2.55f, 0.66f}, {0.05f, 0.42f, 0.5f}, 0.015f,
+                   f.Seed % 2 ? Hex(0x5e1c1a) : Hex(0x2e3f33));
+        k.Box({sx, 2.55f, 0.66f}, {0.07f, 0.2f, 0.28f}, Hex(0xc9a25a));
+    }
     // A balcony on stone brackets behind iron railings over the first floor's middle.
     if ((f.Shop || f.Seed % 2 == 1) && h > 5.4f) {
         const float bx = f.Shop ? shopX : 0.0f;
@@ -359,7 +372,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Box({0, 0.2f, -0.02f}, {0.04f, 0.04f, 0.5f}, Iron);
         // A scroll under the arm, then the lantern hanging in its cage.
         k.Box({0, 0.05f, -0.12f}, {0.03f, 0.03f, 0.26f}, Iron);
-        k.Box({0, 0.1f, 0.22f}, {0.04f, 0.2f, 0.04f}, Iron);
+        k.Chain({0, 0.2f, 0.22f}, 0.18f, Iron, 0.06f);
         k.Cage({0, -0.22f, 0.22f}, {0.22f, 0.36f, 0.22f}, Iron);
         k.Cone({0, -0.42f, 0.22f}, 0.14f, -0.12f, Iron, 4);
         ModelKit g;
