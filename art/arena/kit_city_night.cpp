@@ -480,25 +480,61 @@ void TrashThrone(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
 
 void Skyline(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     {
+        // A church tower over the roofs: buttressed corners, a belfry of dark arches with a pale
+        // clock face under it, pinnacles and the slate spire.
         ModelKit k;
-        glm::vec4 stone = Hex(0x3a3a40);
+        const glm::vec4 stone = Hex(0x3a3a40);
         k.Box({0, 5, 0}, {3, 10, 3}, stone);
+        for (float x : {-1.45f, 1.45f}) {
+            for (float z : {-1.45f, 1.45f}) {
+                k.Box({x, 4.5f, z}, {0.5f, 9, 0.5f}, Shade(stone, 0.9f));
+                k.Cone({x, 10.6f, z}, 0.3f, 1.4f, Slate, 4);
+            }
+        }
+        for (float y : {3.0f, 6.2f}) {
+            k.Box({0, y, 0}, {3.1f, 0.18f, 3.1f}, Shade(stone, 1.15f));
+        }
+        k.Cylinder({0, 7.2f, 1.5f}, 0.5f, 0.05f, Hex(0xbfb196), 12);
+        for (int i = 0; i < 12; ++i) {
+            const float a = glm::two_pi<float>() * float(i) / 12;
+            k.Box({std::sin(a) * 0.42f, 7.2f + std::cos(a) * 0.42f, 1.56f}, {0.05f, 0.05f, 0.02f},
+                  Hex(0x141110));
+        }
+        k.Box({0, 8.6f, 1.52f}, {0.9f, 1.6f, 0.04f}, Pane);
+        k.Arch({0, 9.4f, 1.54f}, 0.45f, 0.14f, 0.06f, Shade(stone, 1.1f), 6);
         k.Box({0, 10.6f, 0}, {2.4f, 1.2f, 2.4f}, Shade(stone, 1.1f));
         k.Cone({0, 11.2f, 0}, 1.6f, 5, Slate, 4);
-        k.Box({0, 8.5f, 1.52f}, {0.9f, 1.8f, 0.04f}, Pane);
+        k.Box({0, 16.4f, 0}, {0.06f, 0.8f, 0.06f}, Hex(0x8a6a3a));
         kit.Skyline.push_back(
             &MakePiece(kit, "Skyline_Spire", k.Done("Skyline_Spire"), paint,
-                       {.Kind = PieceKind::Landmark, .Width = 3, .Depth = 3, .Height = 16}));
+                       {.Kind = PieceKind::Landmark, .Width = 3, .Depth = 3, .Height = 16.8f}));
     }
     {
+        // A mill block with rows of windows and a saw-tooth roof, and its three stacks banded
+        // and capped.
         ModelKit k;
-        k.Box({0, 3, 0}, {6, 6, 4}, Hex(0x3a2a22));
+        const glm::vec4 brick = Hex(0x3a2a22);
+        k.Box({0, 3, 0}, {6, 6, 4}, brick);
+        for (float y : {1.4f, 3.4f}) {
+            for (int i = 0; i < 6; ++i) {
+                k.Box({-2.5f + float(i), y + 0.6f, 2.02f}, {0.5f, 1.1f, 0.04f}, Pane);
+            }
+            k.Box({0, y - 0.1f, 2.04f}, {6, 0.12f, 0.06f}, Shade(brick, 1.2f));
+        }
+        for (int i = 0; i < 3; ++i) {
+            k.Roof({-2 + 2 * float(i), 6, 0}, {2, 0, 4}, 0.8f, Slate);
+        }
         for (float x : {-2.0f, 0.4f, 2.2f}) {
-            k.Cylinder({x, 6, 0}, 0.45f, 6 + x, Hex(0x4a3228), 8);
+            const glm::vec4 c = Hex(0x4a3228);
+            k.Tapered({x, 6, 0}, 0.55f, 0.42f, 6 + x, c, 8);
+            for (float t : {0.3f, 0.7f}) {
+                k.Cylinder({x, 6 + (6 + x) * t, 0}, 0.52f - 0.1f * t, 0.14f, Shade(c, 0.75f), 8);
+            }
+            k.Cylinder({x, 12 + x - 0.3f, 0}, 0.54f, 0.3f, Shade(c, 0.8f), 8);
         }
         kit.Skyline.push_back(
             &MakePiece(kit, "Skyline_Stacks", k.Done("Skyline_Stacks"), paint,
-                       {.Kind = PieceKind::Landmark, .Width = 6, .Depth = 4, .Height = 14}));
+                       {.Kind = PieceKind::Landmark, .Width = 6, .Depth = 4, .Height = 14.2f}));
     }
 }
 
