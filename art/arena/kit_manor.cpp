@@ -28,36 +28,42 @@ const glm::vec4 Pane = Hex(0x1c242a);
 const glm::vec4 Water = Hex(0x1e3440);
 
 void Hedge(ArenaKit& kit, const std::shared_ptr<const Material>& leaf) {
-    // A clipped box hedge, 2.4 wide and low enough to show the lawn behind it, on a stone kerb:
-    // a ball of topiary on a clipped drum at one end, ridges of new growth along its face, and a
-    // border of roses and white stocks in leaf along the path.
+    // A clipped box hedge, two bays 2.4 wide and low enough to show the lawn behind it, on a
+    // stone kerb: a ball of topiary on a clipped drum in each bay, ridges of new growth along its
+    // face, and a border of roses and white stocks in leaf along the path. One piece spans both
+    // bays so a long row stays a few renderers.
+    const float w = 4.8f;
     ModelKit k;
-    k.Bevelled({0, 0.09f, -0.3f}, {2.4f, 0.18f, 0.74f}, 0.03f, Hex(0x5a564c));
-    k.Bevelled({0, 0.55f, -0.32f}, {2.4f, 0.78f, 0.6f}, 0.1f, Leaf);
-    for (float y : {0.42f, 0.78f}) {
-        k.Box({0, y, -0.015f}, {2.3f, 0.1f, 0.04f}, Shade(Leaf, 1.12f));
-    }
-    const float px = 0.95f;
-    k.Bevelled({px, 1.02f, -0.32f}, {0.5f, 0.2f, 0.5f}, 0.06f, Shade(Leaf, 1.1f));
-    k.Cylinder({px, 1.12f, -0.32f}, 0.05f, 0.2f, Hex(0x3a2a1a), 6);
-    k.Bevelled({px, 1.5f, -0.32f}, {0.5f, 0.46f, 0.5f}, 0.2f, Shade(Leaf, 1.2f));
-    // The border's leaves, and flowers in them at uneven heights, dark red and off-white.
-    k.Box({-0.2f, 0.1f, 0.1f}, {1.95f, 0.2f, 0.2f}, Shade(Leaf, 0.85f));
-    for (int i = 0; i < 7; ++i) {
-        const float x = -1.05f + 0.29f * float(i) + 0.06f * float(i % 3);
-        const glm::vec4 bloom = i % 3 == 1 ? Hex(0xa8a08c) : Shade(Hex(0x6e1c1a), 1 + 0.15f * float(i % 2));
-        const float size = 0.09f + 0.03f * float((i * 7) % 3);
-        k.Box({x, 0.22f + 0.04f * float((i * 5) % 3), 0.1f + 0.03f * float(i % 2)}, glm::vec3(size), bloom,
-              float(i * 37 % 90));
-    }
     ModelKit far;
-    far.Box({0, 0.09f, -0.3f}, {2.4f, 0.18f, 0.74f}, Hex(0x5a564c));
-    far.Box({0, 0.55f, -0.32f}, {2.4f, 0.78f, 0.6f}, Leaf);
-    far.Box({px, 1.4f, -0.32f}, {0.46f, 0.6f, 0.46f}, Shade(Leaf, 1.2f));
-    far.Box({-0.2f, 0.1f, 0.1f}, {1.95f, 0.2f, 0.2f}, Shade(Leaf, 0.85f));
+    k.Bevelled({0, 0.09f, -0.3f}, {w, 0.18f, 0.74f}, 0.03f, Hex(0x5a564c));
+    k.Bevelled({0, 0.55f, -0.32f}, {w, 0.78f, 0.6f}, 0.1f, Leaf);
+    far.Box({0, 0.09f, -0.3f}, {w, 0.18f, 0.74f}, Hex(0x5a564c));
+    far.Box({0, 0.55f, -0.32f}, {w, 0.78f, 0.6f}, Leaf);
+    for (float y : {0.42f, 0.78f}) {
+        k.Box({0, y, -0.015f}, {w - 0.1f, 0.1f, 0.04f}, Shade(Leaf, 1.12f));
+    }
+    for (float bay : {-1.2f, 1.2f}) {
+        const float px = bay + 0.95f;
+        k.Bevelled({px, 1.02f, -0.32f}, {0.5f, 0.2f, 0.5f}, 0.06f, Shade(Leaf, 1.1f));
+        k.Cylinder({px, 1.12f, -0.32f}, 0.05f, 0.2f, Hex(0x3a2a1a), 6);
+        k.Bevelled({px, 1.5f, -0.32f}, {0.5f, 0.46f, 0.5f}, 0.2f, Shade(Leaf, 1.2f));
+        far.Box({px, 1.4f, -0.32f}, {0.46f, 0.6f, 0.46f}, Shade(Leaf, 1.2f));
+        // The border's leaves, and flowers in them at uneven heights, dark red and off-white.
+        k.Box({bay - 0.2f, 0.1f, 0.1f}, {1.95f, 0.2f, 0.2f}, Shade(Leaf, 0.85f));
+        far.Box({bay - 0.2f, 0.1f, 0.1f}, {1.95f, 0.2f, 0.2f}, Shade(Leaf, 0.85f));
+        for (int i = 0; i < 7; ++i) {
+            const int n = i + (bay > 0 ? 7 : 0);
+            const float x = bay - 1.05f + 0.29f * float(i) + 0.06f * float(n % 3);
+            const glm::vec4 bloom =
+                n % 3 == 1 ? Hex(0xa8a08c) : Shade(Hex(0x6e1c1a), 1 + 0.15f * float(n % 2));
+            const float size = 0.09f + 0.03f * float((n * 7) % 3);
+            k.Box({x, 0.22f + 0.04f * float((n * 5) % 3), 0.1f + 0.03f * float(n % 2)}, glm::vec3(size),
+                  bloom, float(n * 37 % 90));
+        }
+    }
     kit.Sides.push_back(&MakePiece(kit, "Box_hedge", k.Done("Box_hedge"), leaf,
                                    {.Kind = PieceKind::Side,
-                                    .Width = 2.4f,
+                                    .Width = w,
                                     .Depth = 0.74f,
                                     .Height = 1.75f,
                                     .FarMesh = far.Done("Box_hedge_far")}));
