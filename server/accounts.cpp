@@ -26,10 +26,12 @@ CharactersMsg GameServer::CharacterList(int64_t accountId) {
     return list;
 }
 
-ErrorCode GameServer::SignedIn(Conn& c, const Account& a, int32_t requestId) {
+// Everything the reply tells is read before the commit: once the token is stored, nothing
+// can fail and leave the client believing it was not signed in.
+ErrorCode GameServer::SignedIn(Conn& c, const Account& a, int32_t requestId, Storage::Transaction& tx) {
     const std::string token = Secrets::NewToken();
-    Storage::Transaction tx(*_store);
     _store->AddToken(Secrets::TokenDigest(token), a.Id, Now());
+    auto characters = CharacterList(a.Id).Characters;
     tx.Commit();
     // Signing in again leaves the character in play.
     if (c.AccountId != a.Id) {
@@ -40,7 +42,7 @@ ErrorCode GameServer::SignedIn(Conn& c, const Account& a, int32_t requestId) {
     c.AccountId = a.Id;
     AuthOkMsg ok;
     ok.RequestId = requestId;
-    ok.Characters = CharacterList(a.Id).Characters;
+    ok.Characters = std::move(characters);
     ok.Google = !a.GoogleSubject.empty();
     ok.Token = token;
     ok.User = a.User;
@@ -62,8 +64,7 @@ ErrorCode GameServer::Register(Conn& c, const RegisterMsg& m) {
     a.Id = _store->AddAccount(a);
     if (a.Id == 0)
         return ErrorCode::UserTaken;
-    tx.Commit();
-    return SignedIn(c, a, m.RequestId);
+    return SignedIn(c, a, m.RequestId, tx);
 }
 
 ErrorCode GameServer::Login(Conn& c, const LoginMsg& m) {
@@ -84,7 +85,8 @@ ErrorCode GameServer::Login(Conn& c, const LoginMsg& m) {
         return ErrorCode::WrongCredentials;
     }
     fails.clear();
-    return SignedIn(c, *a, m.RequestId);
+    Storage::Transaction tx(*_store);
+    return SignedIn(c, *a, m.RequestId, tx);
 }
 
 ErrorCode GameServer::Resume(Conn& c, const ResumeMsg& m) {
@@ -92,7 +94,8 @@ ErrorCode GameServer::Resume(Conn& c, const ResumeMsg& m) {
     const auto a = id ? _store->AccountById(*id) : std::nullopt;
     if (!a)
         return ErrorCode::SessionExpired;
-    return SignedIn(c, *a, m.RequestId);
+    Storage::Transaction tx(*_store);
+    return SignedIn(c, *a, m.RequestId, tx);
 }
 
 ErrorCode GameServer::Google(Conn& c, const GoogleSignInMsg& m) {
@@ -101,13 +104,12 @@ ErrorCode GameServer::Google(Conn& c, const GoogleSignInMsg& m) {
         return ErrorCode::GoogleFailed;
     const auto owner = _store->AccountByGoogle(*subject);
     auto current = AccountOf(c);
-    if (owner && current && owner->Id != current->Id) {
-        if (!m.Switch)
-            return ErrorCode::GoogleOtherAccount;
-        return SignedIn(c, *owner, m.RequestId);
+    if (owner && current && owner->Id != current->Id && !m.Switch)
+        return ErrorCode::GoogleOtherAccount;
+    if (owner) {
+        Storage::Transaction tx(*_store);
+        return SignedIn(c, *owner, m.RequestId, tx);
     }
-    if (owner)
-        return SignedIn(c, *owner, m.RequestId);
     if (!current)
         return ErrorCode::NotLoggedIn;
     if (!current->GoogleSubject.empty())
@@ -115,8 +117,7 @@ ErrorCode GameServer::Google(Conn& c, const GoogleSignInMsg& m) {
     current->GoogleSubject = *subject;
     Storage::Transaction tx(*_store);
     _store->SaveAccount(*current);
-    tx.Commit();
-    return SignedIn(c, *current, m.RequestId);
+    return SignedIn(c, *current, m.RequestId, tx);
 }
 
 ErrorCode GameServer::DeleteAccount(Conn& c, const DeleteAccountMsg& m) {
@@ -227,13 +228,19 @@ ErrorCode GameServer::Enter(Conn& c, const EnterWorldMsg& m) {
         Core::Game::Transmutation::Clean(item);
     Core::Game::Mastery::Backfill(*ch);
     Core::Game::Quests::Ensure(*ch, Today());
-    Storage::Transaction tx(*_store);
-    _store->SaveCharacter(*ch);
-    tx.Commit();
+    std::optional<Account> account;
+    {
+        // The premium flag and the wardrobe are read before the commit, so that nothing
+        // after it can fail.
+        Storage::Transaction tx(*_store);
+        _store->SaveCharacter(*ch);
+        account = AccountOf(c);
+        tx.Commit();
+    }
     c.Character = std::move(*ch);
-    ReplyCharacter(c, m.RequestId);
-    if (const auto a = AccountOf(c))
-        SendWardrobe(c, *a, 0);
+    ReplyCharacter(c, m.RequestId, account && account->Premium);
+    if (account)
+        SendWardrobe(c, *account, 0);
     return ErrorCode::None;
 }
 
@@ -264,8 +271,8 @@ ErrorCode GameServer::DeleteCharacter(Conn& c, const DeleteCharacterMsg& m) {
         _store->SaveListing(l);
     }
     _store->DeleteCharacter(ch->Id);
-    tx.Commit();
     auto list = CharacterList(c.AccountId);
+    tx.Commit();
     list.RequestId = m.RequestId;
     Send(c, list);
     return ErrorCode::None;

@@ -24,20 +24,18 @@ using Core::Game::CharacterState;
 namespace Inv = Core::Items::Inventory;
 namespace Game = Core::Game;
 
-ErrorCode GameServer::Commit(Conn& c, CharacterState next) {
+void GameServer::Commit(Conn& c, CharacterState next) {
     Storage::Transaction tx(*_store);
     _store->SaveCharacter(next);
     tx.Commit();
     c.Character = std::move(next);
-    return ErrorCode::None;
 }
 
-void GameServer::ReplyCharacter(Conn& c, int32_t requestId) {
+void GameServer::ReplyCharacter(Conn& c, int32_t requestId, bool premium) {
     CharacterMsg m;
     m.RequestId = requestId;
     m.Character = c.Character;
-    const auto a = AccountOf(c);
-    m.Premium = a && a->Premium;
+    m.Premium = premium;
     m.ServerTimeMs = Now();
     Send(c, m);
 }
@@ -132,7 +130,7 @@ ErrorCode GameServer::Edit(Conn& c, const Request& m) {
     if (code != ErrorCode::None)
         return code;
     Commit(c, std::move(next));
-    ReplyCharacter(c, m.RequestId);
+    ReplyCharacter(c, m.RequestId, account->Premium);
     return ErrorCode::None;
 }
 

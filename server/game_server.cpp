@@ -76,21 +76,28 @@ void GameServer::Refuse(Conn& c, int32_t requestId, ErrorCode code) {
 }
 
 void GameServer::Receive(ConnId id, std::span<const uint8_t> bytes) {
+    if (bytes.size() > MaxMessage) {
+        Overlong(id);
+        return;
+    }
     Conn* c = Find(id);
     if (!c)
         return;
     std::unique_ptr<NetMessage> m;
-    if (bytes.size() <= MaxMessage) {
-        try {
-            m = Wire::Decode(bytes);
-        } catch (const WireDataError&) {
-        }
+    try {
+        m = Wire::Decode(bytes);
+    } catch (const WireDataError&) {
     }
     if (!m) {
         Kick(*c, KickReason::ProtocolError);
         return;
     }
     Dispatch(*c, *m);
+}
+
+void GameServer::Overlong(ConnId id) {
+    if (Conn* c = Find(id))
+        Kick(*c, KickReason::ProtocolError);
 }
 
 void GameServer::Disconnect(ConnId id) {

@@ -56,8 +56,11 @@ public:
     ~GameServer();
 
     ConnId Connect();
-    // One received message of a connection.
+    // One received message of a connection. One over MaxMessage is refused as Overlong is.
     void Receive(ConnId id, std::span<const uint8_t> bytes);
+    // A message known to be over MaxMessage before all of it came: the sender is kicked for
+    // breaking the protocol.
+    void Overlong(ConnId id);
     // The socket is gone: a running fight is settled as a loss.
     void Disconnect(ConnId id);
     // Runs every fight step that is due by now.
@@ -106,7 +109,8 @@ private:
     ErrorCode Login(Conn& c, const Core::Net::LoginMsg& m);
     ErrorCode Resume(Conn& c, const Core::Net::ResumeMsg& m);
     ErrorCode Google(Conn& c, const Core::Net::GoogleSignInMsg& m);
-    ErrorCode SignedIn(Conn& c, const Account& a, int32_t requestId);
+    // Hands out a session token and commits tx, which may hold the caller's own changes.
+    ErrorCode SignedIn(Conn& c, const Account& a, int32_t requestId, Storage::Transaction& tx);
     ErrorCode DeleteAccount(Conn& c, const Core::Net::DeleteAccountMsg& m);
     ErrorCode Create(Conn& c, const Core::Net::CreateCharacterMsg& m);
     ErrorCode Enter(Conn& c, const Core::Net::EnterWorldMsg& m);
@@ -118,8 +122,9 @@ private:
 
     // Edits and rewards.
     ErrorCode Edit(Conn& c, const Core::Net::Request& m);
-    ErrorCode Commit(Conn& c, Core::Game::CharacterState next);
-    void ReplyCharacter(Conn& c, int32_t requestId);
+    // Stores the changed character; only then does the connection take it.
+    void Commit(Conn& c, Core::Game::CharacterState next);
+    void ReplyCharacter(Conn& c, int32_t requestId, bool premium);
     ErrorCode Chest(Conn& c, int32_t requestId, bool fast);
     ErrorCode PeekChest(Conn& c, int32_t requestId);
     Core::Net::ChestStatusMsg ChestStatus(const Core::Game::CharacterState& ch, bool premium);

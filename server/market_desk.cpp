@@ -82,21 +82,22 @@ ErrorCode GameServer::MarketStatus(Conn& c, int32_t requestId, const Request* ch
     MarketStatusMsg status;
     std::vector<MarketListing> sold;
     {
+        // The offer lists are read before the commit, so that nothing after it can fail.
         Storage::Transaction tx(*_store);
         if (changed)
             _store->SaveListing(*changed);
         Collect(next, premium, true, status.Collected, status.Returned, sold);
         _store->SaveCharacter(next);
+        for (auto& l : _store->ListingsOf(self))
+            status.Mine.push_back(std::move(l));
+        for (auto& l : _store->SalesOf(self, now - Market::HistoryMs))
+            status.Sold.push_back(std::move(l));
         tx.Commit();
     }
     c.Character = std::move(next);
     status.RequestId = requestId;
     status.Character = c.Character;
     status.MaxListings = Market::MaxListingsFor(premium);
-    for (auto& l : _store->ListingsOf(self))
-        status.Mine.push_back(std::move(l));
-    for (auto& l : _store->SalesOf(self, now - Market::HistoryMs))
-        status.Sold.push_back(std::move(l));
     status.ServerTimeMs = now;
     Send(c, status);
     return ErrorCode::None;

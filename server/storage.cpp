@@ -63,80 +63,6 @@ CREATE TABLE IF NOT EXISTS counters (
   value INTEGER NOT NULL);
 )";
 
-// One prepared statement with its parameters bound in order.
-class Stmt {
-public:
-    Stmt(sqlite3* db, const char* sql) : _db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &_s, nullptr) != SQLITE_OK)
-            throw StorageError(std::string("database: ") + sqlite3_errmsg(db));
-    }
-    ~Stmt() { sqlite3_finalize(_s); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-
-    Stmt& Bind(int64_t v) {
-        Check(sqlite3_bind_int64(_s, ++_n, v));
-        return *this;
-    }
-    Stmt& Bind(const std::string& v) {
-        Check(sqlite3_bind_text(_s, ++_n, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
-        return *this;
-    }
-    Stmt& BindNull() {
-        Check(sqlite3_bind_null(_s, ++_n));
-        return *this;
-    }
-    Stmt& Bind(const std::vector<uint8_t>& v) {
-        if (v.empty()) { // an empty vector has no data pointer, which would bind NULL
-            Check(sqlite3_bind_zeroblob(_s, ++_n, 0));
-            return *this;
-        }
-        Check(sqlite3_bind_blob(_s, ++_n, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
-        return *this;
-    }
-    // True while a row is there.
-    bool Step() {
-        const int rc = sqlite3_step(_s);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
-    }
-    // Runs a change; false when a unique key refused it.
-    bool Run() {
-        const int rc = sqlite3_step(_s);
-        if (rc == SQLITE_DONE)
-            return true;
-        if (rc == SQLITE_CONSTRAINT)
-            return false;
-        throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
-    }
-    // Runs a change that must go through.
-    void Must() {
-        if (!Run())
-            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
-    }
-    int64_t Int(int col) { return sqlite3_column_int64(_s, col); }
-    std::string Str(int col) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(_s, col));
-        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(_s, col))) : std::string();
-    }
-    std::vector<uint8_t> Blob(int col) {
-        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(_s, col));
-        return p ? std::vector<uint8_t>(p, p + sqlite3_column_bytes(_s, col)) : std::vector<uint8_t>();
-    }
-
-private:
-    void Check(int rc) {
-        if (rc != SQLITE_OK)
-            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
-    }
-    sqlite3* _db;
-    sqlite3_stmt* _s = nullptr;
-    int _n = 0;
-};
-
 std::vector<uint8_t> EncodeCharacter(const CharacterState& c) {
     Core::Net::CharacterMsg m;
     m.Character = c;
@@ -195,23 +121,99 @@ std::string JoinLines(const std::vector<std::string>& v) {
     return out;
 }
 
-Account ReadAccount(Stmt& s) {
-    Account a;
-    a.Id = s.Int(0);
-    a.User = s.Str(1);
-    a.PasswordHash = s.Str(2);
-    a.GoogleSubject = s.Str(3);
-    a.Diamonds = s.Int(4);
-    a.Premium = s.Int(5) != 0;
-    a.Outfits = SplitLines(s.Str(6));
-    return a;
-}
-
 const char* const AccountColumns =
     "SELECT id, user, password, COALESCE(google, ''), diamonds, premium, outfits "
     "FROM accounts WHERE ";
 
 } // namespace
+
+// One prepared statement with its parameters bound in order.
+class Storage::Stmt {
+public:
+    Stmt(Storage& store, const char* sql) : _db(store._db) {
+        store.Allow(sql);
+        if (sqlite3_prepare_v2(_db, sql, -1, &_s, nullptr) != SQLITE_OK)
+            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    ~Stmt() { sqlite3_finalize(_s); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    Stmt& Bind(int64_t v) {
+        Check(sqlite3_bind_int64(_s, ++_n, v));
+        return *this;
+    }
+    Stmt& Bind(const std::string& v) {
+        Check(sqlite3_bind_text(_s, ++_n, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Stmt& BindNull() {
+        Check(sqlite3_bind_null(_s, ++_n));
+        return *this;
+    }
+    Stmt& Bind(const std::vector<uint8_t>& v) {
+        if (v.empty()) { // an empty vector has no data pointer, which would bind NULL
+            Check(sqlite3_bind_zeroblob(_s, ++_n, 0));
+            return *this;
+        }
+        Check(sqlite3_bind_blob(_s, ++_n, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int rc = sqlite3_step(_s);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    // Runs a change; false when a unique key refused it.
+    bool Run() {
+        const int rc = sqlite3_step(_s);
+        if (rc == SQLITE_DONE)
+            return true;
+        if (rc == SQLITE_CONSTRAINT)
+            return false;
+        throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    // Runs a change that must go through.
+    void Must() {
+        if (!Run())
+            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    int64_t Int(int col) { return sqlite3_column_int64(_s, col); }
+    std::string Str(int col) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(_s, col));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(_s, col))) : std::string();
+    }
+    std::vector<uint8_t> Blob(int col) {
+        const auto* p = static_cast<const uint8_t*>(sqlite3_column_blob(_s, col));
+        return p ? std::vector<uint8_t>(p, p + sqlite3_column_bytes(_s, col)) : std::vector<uint8_t>();
+    }
+
+    // The row of a query over AccountColumns.
+    Account AccountRow() {
+        Account a;
+        a.Id = Int(0);
+        a.User = Str(1);
+        a.PasswordHash = Str(2);
+        a.GoogleSubject = Str(3);
+        a.Diamonds = Int(4);
+        a.Premium = Int(5) != 0;
+        a.Outfits = SplitLines(Str(6));
+        return a;
+    }
+
+private:
+    void Check(int rc) {
+        if (rc != SQLITE_OK)
+            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    sqlite3* _db;
+    sqlite3_stmt* _s = nullptr;
+    int _n = 0;
+};
 
 Storage::Storage(sqlite3* db, int lockFd) : _db(db), _lockFd(lockFd) {}
 
@@ -258,7 +260,17 @@ std::unique_ptr<Storage> Storage::InMemory() {
     return s;
 }
 
+void Storage::FailWhen(std::function<bool(std::string_view sql)> when) {
+    _failWhen = std::move(when);
+}
+
+void Storage::Allow(std::string_view sql) {
+    if (_failWhen && _failWhen(sql))
+        throw StorageError("database: disk I/O error");
+}
+
 void Storage::Exec(const char* sql) {
+    Allow(sql);
     char* err = nullptr;
     if (sqlite3_exec(_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         std::string text = err ? err : "unknown error";
@@ -271,7 +283,7 @@ void Storage::Prepare() {
     sqlite3_busy_timeout(_db, 2000);
     Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
     {
-        Stmt check(_db, "PRAGMA quick_check");
+        Stmt check(*this, "PRAGMA quick_check");
         if (!check.Step() || check.Str(0) != "ok")
             throw StorageError("database is damaged");
     }
@@ -279,7 +291,7 @@ void Storage::Prepare() {
     const int64_t print = Core::Net::Wire::Fingerprint();
     for (const char* sql : {"SELECT COUNT(*) FROM characters WHERE fingerprint <> ?",
                             "SELECT COUNT(*) FROM listings WHERE fingerprint <> ?"}) {
-        Stmt s(_db, sql);
+        Stmt s(*this, sql);
         s.Bind(print);
         if (s.Step() && s.Int(0) > 0)
             throw StorageError("database holds records of another game version; it is left untouched");
@@ -301,32 +313,33 @@ void Storage::Transaction::Commit() {
 }
 
 std::optional<Account> Storage::AccountById(int64_t id) {
-    Stmt s(_db, (std::string(AccountColumns) + "id = ?").c_str());
+    Stmt s(*this, (std::string(AccountColumns) + "id = ?").c_str());
     s.Bind(id);
     if (!s.Step())
         return std::nullopt;
-    return ReadAccount(s);
+    return s.AccountRow();
 }
 
 std::optional<Account> Storage::AccountByUser(const std::string& user) {
-    Stmt s(_db, (std::string(AccountColumns) + "user = ?").c_str());
+    Stmt s(*this, (std::string(AccountColumns) + "user = ?").c_str());
     s.Bind(user);
     if (!s.Step())
         return std::nullopt;
-    return ReadAccount(s);
+    return s.AccountRow();
 }
 
 std::optional<Account> Storage::AccountByGoogle(const std::string& subject) {
-    Stmt s(_db, (std::string(AccountColumns) + "google = ?").c_str());
+    Stmt s(*this, (std::string(AccountColumns) + "google = ?").c_str());
     s.Bind(subject);
     if (!s.Step())
         return std::nullopt;
-    return ReadAccount(s);
+    return s.AccountRow();
 }
 
 int64_t Storage::AddAccount(const Account& a) {
-    Stmt s(_db, "INSERT INTO accounts (user, password, google, diamonds, premium, outfits) VALUES (?, ?, ?, "
-                "?, ?, ?)");
+    Stmt s(*this,
+           "INSERT INTO accounts (user, password, google, diamonds, premium, outfits) VALUES (?, ?, ?, "
+           "?, ?, ?)");
     s.Bind(a.User).Bind(a.PasswordHash);
     if (a.GoogleSubject.empty())
         s.BindNull();
@@ -340,7 +353,7 @@ int64_t Storage::AddAccount(const Account& a) {
 
 void Storage::SaveAccount(const Account& a) {
     Stmt s(
-        _db,
+        *this,
         "UPDATE accounts SET password = ?, google = ?, diamonds = ?, premium = ?, outfits = ? WHERE id = ?");
     s.Bind(a.PasswordHash);
     if (a.GoogleSubject.empty())
@@ -353,12 +366,12 @@ void Storage::SaveAccount(const Account& a) {
 }
 
 void Storage::DeleteAccount(int64_t id) {
-    Stmt(_db, "DELETE FROM tokens WHERE account = ?").Bind(id).Must();
-    Stmt(_db, "DELETE FROM accounts WHERE id = ?").Bind(id).Must();
+    Stmt(*this, "DELETE FROM tokens WHERE account = ?").Bind(id).Must();
+    Stmt(*this, "DELETE FROM accounts WHERE id = ?").Bind(id).Must();
 }
 
 void Storage::AddToken(const std::string& digest, int64_t accountId, int64_t nowMs) {
-    Stmt(_db, "INSERT OR REPLACE INTO tokens (digest, account, made_ms) VALUES (?, ?, ?)")
+    Stmt(*this, "INSERT OR REPLACE INTO tokens (digest, account, made_ms) VALUES (?, ?, ?)")
         .Bind(digest)
         .Bind(accountId)
         .Bind(nowMs)
@@ -366,7 +379,7 @@ void Storage::AddToken(const std::string& digest, int64_t accountId, int64_t now
 }
 
 std::optional<int64_t> Storage::AccountOfToken(const std::string& digest) {
-    Stmt s(_db, "SELECT account FROM tokens WHERE digest = ?");
+    Stmt s(*this, "SELECT account FROM tokens WHERE digest = ?");
     s.Bind(digest);
     if (!s.Step())
         return std::nullopt;
@@ -374,13 +387,13 @@ std::optional<int64_t> Storage::AccountOfToken(const std::string& digest) {
 }
 
 bool Storage::NameTaken(const std::string& key) {
-    Stmt s(_db, "SELECT 1 FROM characters WHERE name_key = ?");
+    Stmt s(*this, "SELECT 1 FROM characters WHERE name_key = ?");
     s.Bind(key);
     return s.Step();
 }
 
 int32_t Storage::AddCharacter(int64_t accountId, const std::string& key, CharacterState c) {
-    Stmt s(_db, "INSERT INTO characters (account, name_key, fingerprint, state) VALUES (?, ?, ?, ?)");
+    Stmt s(*this, "INSERT INTO characters (account, name_key, fingerprint, state) VALUES (?, ?, ?, ?)");
     s.Bind(accountId).Bind(key).Bind(int64_t{Core::Net::Wire::Fingerprint()}).Bind(std::vector<uint8_t>());
     if (!s.Run())
         return 0;
@@ -390,13 +403,13 @@ int32_t Storage::AddCharacter(int64_t accountId, const std::string& key, Charact
 }
 
 void Storage::SaveCharacter(const CharacterState& c) {
-    Stmt s(_db, "UPDATE characters SET state = ?, fingerprint = ? WHERE id = ?");
+    Stmt s(*this, "UPDATE characters SET state = ?, fingerprint = ? WHERE id = ?");
     s.Bind(EncodeCharacter(c)).Bind(int64_t{Core::Net::Wire::Fingerprint()}).Bind(int64_t{c.Id});
     s.Must();
 }
 
 std::optional<CharacterState> Storage::LoadCharacter(int32_t id) {
-    Stmt s(_db, "SELECT state FROM characters WHERE id = ?");
+    Stmt s(*this, "SELECT state FROM characters WHERE id = ?");
     s.Bind(int64_t{id});
     if (!s.Step())
         return std::nullopt;
@@ -406,13 +419,13 @@ std::optional<CharacterState> Storage::LoadCharacter(int32_t id) {
 }
 
 int64_t Storage::OwnerOf(int32_t id) {
-    Stmt s(_db, "SELECT account FROM characters WHERE id = ?");
+    Stmt s(*this, "SELECT account FROM characters WHERE id = ?");
     s.Bind(int64_t{id});
     return s.Step() ? s.Int(0) : -1;
 }
 
 std::vector<CharacterState> Storage::CharactersOf(int64_t accountId) {
-    Stmt s(_db, "SELECT id, state FROM characters WHERE account = ? ORDER BY id");
+    Stmt s(*this, "SELECT id, state FROM characters WHERE account = ? ORDER BY id");
     s.Bind(accountId);
     std::vector<CharacterState> out;
     while (s.Step()) {
@@ -424,14 +437,14 @@ std::vector<CharacterState> Storage::CharactersOf(int64_t accountId) {
 }
 
 void Storage::DeleteCharacter(int32_t id) {
-    Stmt(_db, "DELETE FROM characters WHERE id = ?").Bind(int64_t{id}).Must();
+    Stmt(*this, "DELETE FROM characters WHERE id = ?").Bind(int64_t{id}).Must();
 }
 
 int64_t Storage::SaveListing(const MarketListing& l) {
     MarketListing copy = l;
     if (copy.Id == 0) {
-        Stmt s(_db, "INSERT INTO listings (seller, state, sold_ms, listed_ms, fingerprint, record) "
-                    "VALUES (?, ?, ?, ?, ?, ?)");
+        Stmt s(*this, "INSERT INTO listings (seller, state, sold_ms, listed_ms, fingerprint, record) "
+                      "VALUES (?, ?, ?, ?, ?, ?)");
         s.Bind(int64_t{l.SellerId})
             .Bind(int64_t(l.State))
             .Bind(l.SoldMs)
@@ -441,14 +454,14 @@ int64_t Storage::SaveListing(const MarketListing& l) {
         s.Must();
         copy.Id = sqlite3_last_insert_rowid(_db);
     }
-    Stmt s(_db, "UPDATE listings SET state = ?, sold_ms = ?, record = ? WHERE id = ?");
+    Stmt s(*this, "UPDATE listings SET state = ?, sold_ms = ?, record = ? WHERE id = ?");
     s.Bind(int64_t(copy.State)).Bind(copy.SoldMs).Bind(EncodeListing(copy)).Bind(copy.Id);
     s.Must();
     return copy.Id;
 }
 
 std::optional<MarketListing> Storage::Listing(int64_t id) {
-    Stmt s(_db, "SELECT record FROM listings WHERE id = ?");
+    Stmt s(*this, "SELECT record FROM listings WHERE id = ?");
     s.Bind(id);
     if (!s.Step())
         return std::nullopt;
@@ -456,7 +469,7 @@ std::optional<MarketListing> Storage::Listing(int64_t id) {
 }
 
 std::vector<MarketListing> Storage::ListingsOf(int32_t sellerId) {
-    Stmt s(_db, "SELECT record FROM listings WHERE seller = ? AND state <> 3 ORDER BY id");
+    Stmt s(*this, "SELECT record FROM listings WHERE seller = ? AND state <> 3 ORDER BY id");
     s.Bind(int64_t{sellerId});
     std::vector<MarketListing> out;
     while (s.Step())
@@ -465,8 +478,8 @@ std::vector<MarketListing> Storage::ListingsOf(int32_t sellerId) {
 }
 
 std::vector<MarketListing> Storage::SalesOf(int32_t sellerId, int64_t sinceMs) {
-    Stmt s(_db, "SELECT record FROM listings WHERE seller = ? AND sold_ms > 0 AND sold_ms >= ? "
-                "ORDER BY sold_ms DESC, id DESC");
+    Stmt s(*this, "SELECT record FROM listings WHERE seller = ? AND sold_ms > 0 AND sold_ms >= ? "
+                  "ORDER BY sold_ms DESC, id DESC");
     s.Bind(int64_t{sellerId}).Bind(sinceMs);
     std::vector<MarketListing> out;
     while (s.Step())
@@ -475,7 +488,7 @@ std::vector<MarketListing> Storage::SalesOf(int32_t sellerId, int64_t sinceMs) {
 }
 
 std::vector<MarketListing> Storage::OpenListings() {
-    Stmt s(_db, "SELECT record FROM listings WHERE state = 0 ORDER BY listed_ms DESC, id DESC");
+    Stmt s(*this, "SELECT record FROM listings WHERE state = 0 ORDER BY listed_ms DESC, id DESC");
     std::vector<MarketListing> out;
     while (s.Step())
         out.push_back(DecodeListing(s.Blob(0)));
@@ -483,7 +496,7 @@ std::vector<MarketListing> Storage::OpenListings() {
 }
 
 std::vector<MarketListing> Storage::PriceGround(int64_t sinceMs) {
-    Stmt s(_db, "SELECT record FROM listings WHERE state = 0 OR sold_ms >= ? ORDER BY id");
+    Stmt s(*this, "SELECT record FROM listings WHERE state = 0 OR sold_ms >= ? ORDER BY id");
     s.Bind(sinceMs);
     std::vector<MarketListing> out;
     while (s.Step())
@@ -493,10 +506,10 @@ std::vector<MarketListing> Storage::PriceGround(int64_t sinceMs) {
 
 void Storage::RecordRift(int32_t day, int32_t tier, const RiftEntry& e) {
     const int64_t seq = NextNumber("rift");
-    Stmt(_db, "INSERT INTO rift_scores (day, tier, character, name, level, path, ticks, seq) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(day, tier, character) DO UPDATE SET "
-              "name = excluded.name, level = excluded.level, path = excluded.path, ticks = excluded.ticks, "
-              "seq = excluded.seq WHERE excluded.ticks < ticks")
+    Stmt(*this, "INSERT INTO rift_scores (day, tier, character, name, level, path, ticks, seq) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(day, tier, character) DO UPDATE SET "
+                "name = excluded.name, level = excluded.level, path = excluded.path, ticks = excluded.ticks, "
+                "seq = excluded.seq WHERE excluded.ticks < ticks")
         .Bind(int64_t{day})
         .Bind(int64_t{tier})
         .Bind(int64_t{e.CharacterId})
@@ -509,8 +522,8 @@ void Storage::RecordRift(int32_t day, int32_t tier, const RiftEntry& e) {
 }
 
 std::vector<RiftEntry> Storage::RiftBoard(int32_t day, int32_t tier, int limit) {
-    Stmt s(_db, "SELECT character, name, level, path, ticks FROM rift_scores WHERE day = ? AND tier = ? "
-                "ORDER BY ticks, seq LIMIT ?");
+    Stmt s(*this, "SELECT character, name, level, path, ticks FROM rift_scores WHERE day = ? AND tier = ? "
+                  "ORDER BY ticks, seq LIMIT ?");
     s.Bind(int64_t{day}).Bind(int64_t{tier}).Bind(int64_t{limit});
     std::vector<RiftEntry> out;
     while (s.Step()) {
@@ -526,29 +539,30 @@ std::vector<RiftEntry> Storage::RiftBoard(int32_t day, int32_t tier, int limit) 
 }
 
 int32_t Storage::RiftRank(int32_t day, int32_t tier, int32_t characterId) {
-    Stmt s(_db, "SELECT 1 + (SELECT COUNT(*) FROM rift_scores o WHERE o.day = m.day AND o.tier = m.tier AND "
-                "(o.ticks < m.ticks OR (o.ticks = m.ticks AND o.seq < m.seq))) FROM rift_scores m "
-                "WHERE m.day = ? AND m.tier = ? AND m.character = ?");
+    Stmt s(*this,
+           "SELECT 1 + (SELECT COUNT(*) FROM rift_scores o WHERE o.day = m.day AND o.tier = m.tier AND "
+           "(o.ticks < m.ticks OR (o.ticks = m.ticks AND o.seq < m.seq))) FROM rift_scores m "
+           "WHERE m.day = ? AND m.tier = ? AND m.character = ?");
     s.Bind(int64_t{day}).Bind(int64_t{tier}).Bind(int64_t{characterId});
     return s.Step() ? static_cast<int32_t>(s.Int(0)) : 0;
 }
 
 int32_t Storage::RiftEntries(int32_t day, int32_t tier) {
-    Stmt s(_db, "SELECT COUNT(*) FROM rift_scores WHERE day = ? AND tier = ?");
+    Stmt s(*this, "SELECT COUNT(*) FROM rift_scores WHERE day = ? AND tier = ?");
     s.Bind(int64_t{day}).Bind(int64_t{tier});
     return s.Step() ? static_cast<int32_t>(s.Int(0)) : 0;
 }
 
 void Storage::ForgetRiftsBefore(int32_t day) {
-    Stmt(_db, "DELETE FROM rift_scores WHERE day < ?").Bind(int64_t{day}).Must();
+    Stmt(*this, "DELETE FROM rift_scores WHERE day < ?").Bind(int64_t{day}).Must();
 }
 
 int64_t Storage::NextNumber(const std::string& name) {
-    Stmt(_db,
+    Stmt(*this,
          "INSERT INTO counters (name, value) VALUES (?, 0) ON CONFLICT(name) DO UPDATE SET value = value + 1")
         .Bind(name)
         .Must();
-    Stmt s(_db, "SELECT value FROM counters WHERE name = ?");
+    Stmt s(*this, "SELECT value FROM counters WHERE name = ?");
     s.Bind(name);
     s.Step();
     return s.Int(0) + 1;

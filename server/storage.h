@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rules/game/character_state.h"
@@ -113,13 +115,21 @@ public:
     // A counter that never gives the same number twice, across restarts too.
     int64_t NextNumber(const std::string& name);
 
+    // For tests: a statement for which this answers true throws StorageError before it runs,
+    // as on a failing disk. Empty lets every statement through.
+    void FailWhen(std::function<bool(std::string_view sql)> when);
+
 private:
+    class Stmt;
+
     explicit Storage(sqlite3* db, int lockFd);
+    void Allow(std::string_view sql);
     void Exec(const char* sql);
     void Prepare();
 
     sqlite3* _db = nullptr;
     int _lockFd = -1;
+    std::function<bool(std::string_view)> _failWhen;
 };
 
 } // namespace Taluma::Server
