@@ -21,6 +21,10 @@ int Run(int argc, char** argv) {
     app.add_flag("--shop", options.Shop, "the outfit shop sells");
     app.add_option("--diamonds", options.StartDiamonds, "diamonds of every new account");
     app.add_flag("--premium", options.Premium, "every new account has the premium right");
+    double handshakeSeconds = static_cast<double>(Listener::HandshakeLimitMs) / 1000;
+    app.add_option("--handshake-limit", handshakeSeconds,
+                   "seconds a new socket has to finish its WebSocket upgrade")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     const auto colon = listen.rfind(':');
@@ -43,7 +47,8 @@ int Run(int argc, char** argv) {
     options.Seed = std::random_device{}();
     try {
         GameServer server(Storage::Open(dataDir), SystemNowMs, options);
-        Serve(server, host, static_cast<uint16_t>(port), [](const std::string& h, uint16_t p) {
+        const auto handshakeMs = static_cast<int64_t>(handshakeSeconds * 1000);
+        Serve(server, host, static_cast<uint16_t>(port), handshakeMs, [](const std::string& h, uint16_t p) {
             const bool v6 = h.find(':') != std::string::npos;
             std::printf("listening on ws://%s%s%s:%u/ws\n", v6 ? "[" : "", h.c_str(), v6 ? "]" : "", p);
             std::fflush(stdout);

@@ -20,6 +20,9 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
+// How much of a message one read takes at most.
+constexpr size_t PieceBytes = 64 * 1024;
+
 class Hub;
 
 // One client socket: the upgrade, a read loop and a queue of writes.
@@ -29,10 +32,15 @@ public:
     void Start();
     void Queue(std::vector<uint8_t> bytes);
     void CloseAfterWrites();
+    // Closes the socket of an upgrade that took too long; its pending reads end with an error.
+    void Abandon();
+    bool Upgraded() const { return _upgraded; }
     ConnId Id = 0;
+    int64_t ArrivedMs = 0;
 
 private:
     void Read();
+    void OnPiece();
     void Write();
     void Gone();
 
@@ -41,6 +49,7 @@ private:
     beast::flat_buffer _buffer;
     http::request<http::string_body> _upgrade;
     std::deque<std::vector<uint8_t>> _writes;
+    bool _upgraded = false;
     bool _writing = false;
     bool _closing = false;
     bool _gone = false;
@@ -49,7 +58,28 @@ private:
 // Ties peers to the game server and carries its output to them.
 class Hub {
 public:
-    Hub(GameServer& server, asio::io_context& io) : Server(server), Io(io) {}
+    Hub(GameServer& server, Clock clock, int64_t handshakeLimitMs)
+        : Server(server), Now(std::move(clock)), HandshakeLimitMs(handshakeLimitMs) {}
+
+    // A new socket: its upgrade must be done within the limit.
+    void Arrived(const std::shared_ptr<Peer>& p) {
+        p->ArrivedMs = Now();
+        Waiting.push_back(p);
+    }
+    // Closes the sockets whose upgrade is overdue, so that idle ones are not held forever.
+    void Sweep() {
+        const int64_t now = Now();
+        std::erase_if(Waiting, [&](const std::weak_ptr<Peer>& w) {
+            const auto p = w.lock();
+            if (!p || p->Upgraded())
+                return true;
+            if (now - p->ArrivedMs < HandshakeLimitMs)
+                return false;
+            spdlog::info("a socket sent no WebSocket upgrade within {} ms and is closed", HandshakeLimitMs);
+            p->Abandon();
+            return true;
+        });
+    }
 
     void Add(const std::shared_ptr<Peer>& p, const std::string& from) {
         p->Id = Server.Connect();
@@ -76,8 +106,10 @@ public:
     }
 
     GameServer& Server;
-    asio::io_context& Io;
+    Clock Now;
+    int64_t HandshakeLimitMs;
     std::map<ConnId, std::shared_ptr<Peer>> Peers;
+    std::vector<std::weak_ptr<Peer>> Waiting;
 };
 
 void Peer::Start() {
@@ -90,36 +122,60 @@ void Peer::Start() {
             self->_ws.next_layer().socket().shutdown(tcp::socket::shutdown_both, ignored);
             return;
         }
-        self->_ws.read_message_max(1 << 20);
+        // No limit of the socket's own: the server's is counted as the pieces come, so that a
+        // message too long is answered like any other breach of the protocol.
+        self->_ws.read_message_max(0);
         self->_ws.set_option(ws::stream_base::timeout::suggested(beast::role_type::server));
         self->_ws.binary(true);
         self->_ws.async_accept(self->_upgrade, [self](beast::error_code ec2) {
             if (ec2)
                 return;
+            self->_upgraded = true;
             beast::error_code ignored;
             const auto remote = self->_ws.next_layer().socket().remote_endpoint(ignored);
             self->_hub.Add(self, remote.address().to_string() + ":" + std::to_string(remote.port()));
+            self->_buffer.consume(self->_buffer.size());
             self->Read();
         });
     });
 }
 
+void Peer::Abandon() {
+    beast::error_code ignored;
+    _ws.next_layer().socket().shutdown(tcp::socket::shutdown_both, ignored);
+    _ws.next_layer().socket().close(ignored);
+}
+
 void Peer::Read() {
     auto self = shared_from_this();
-    _ws.async_read(_buffer, [self](beast::error_code ec, size_t) {
+    _ws.async_read_some(_buffer, PieceBytes, [self](beast::error_code ec, size_t) {
         if (ec) {
             self->Gone();
             return;
         }
-        const auto data = self->_buffer.cdata();
-        const std::vector<uint8_t> bytes(static_cast<const uint8_t*>(data.data()),
-                                         static_cast<const uint8_t*>(data.data()) + data.size());
-        self->_buffer.consume(self->_buffer.size());
-        self->_hub.Server.Receive(self->Id, bytes);
-        self->_hub.Flush();
-        if (!self->_gone)
-            self->Read();
+        self->OnPiece();
     });
+}
+
+void Peer::OnPiece() {
+    if (_buffer.size() > GameServer::MaxMessage) {
+        // Too long before its end: the sender is kicked, and the close that follows reads and
+        // drops the rest, so no more of it is kept.
+        _buffer.consume(_buffer.size());
+        _hub.Server.Overlong(Id);
+        _hub.Flush();
+        return;
+    }
+    if (!_ws.is_message_done()) {
+        Read();
+        return;
+    }
+    const auto data = _buffer.cdata();
+    _hub.Server.Receive(Id, std::span(static_cast<const uint8_t*>(data.data()), data.size()));
+    _buffer.consume(_buffer.size());
+    _hub.Flush();
+    if (!_gone)
+        Read();
 }
 
 void Peer::Queue(std::vector<uint8_t> bytes) {
@@ -168,32 +224,36 @@ void Accept(tcp::acceptor& acceptor, Hub& hub) {
     acceptor.async_accept([&acceptor, &hub](beast::error_code ec, tcp::socket socket) {
         if (ec)
             return;
-        std::make_shared<Peer>(std::move(socket), hub)->Start();
+        auto peer = std::make_shared<Peer>(std::move(socket), hub);
+        hub.Arrived(peer);
+        peer->Start();
         Accept(acceptor, hub);
     });
 }
 
-// Steps fights at their deadlines; between fights it looks in now and then.
-void Pace(asio::steady_timer& timer, GameServer& server, Hub& hub, const Clock& clock) {
-    server.Tick();
+// Steps fights at their deadlines and closes overdue upgrades; between fights it looks in
+// now and then.
+void Pace(asio::steady_timer& timer, Hub& hub) {
+    hub.Server.Tick();
     hub.Flush();
+    hub.Sweep();
     int64_t waitMs = 50;
-    if (const auto next = server.NextDeadlineMs())
-        waitMs = std::clamp<int64_t>(*next - clock(), 0, 50);
+    if (const auto next = hub.Server.NextDeadlineMs())
+        waitMs = std::clamp<int64_t>(*next - hub.Now(), 0, 50);
     timer.expires_after(std::chrono::milliseconds(waitMs));
-    timer.async_wait([&timer, &server, &hub, &clock](beast::error_code ec) {
+    timer.async_wait([&timer, &hub](beast::error_code ec) {
         if (!ec)
-            Pace(timer, server, hub, clock);
+            Pace(timer, hub);
     });
 }
 
 } // namespace
 
 struct Listener::Impl {
-    Impl(GameServer& server, Clock clock) : Server(server), Now(std::move(clock)), Hubs(server, Io) {}
+    Impl(GameServer& server, Clock clock, int64_t handshakeLimitMs)
+        : Server(server), Hubs(server, std::move(clock), handshakeLimitMs) {}
 
     GameServer& Server;
-    Clock Now;
     asio::io_context Io{1};
     Hub Hubs;
     tcp::acceptor Acceptor{Io};
@@ -216,8 +276,9 @@ struct Listener::Impl {
     }
 };
 
-Listener::Listener(GameServer& server, const std::string& host, uint16_t port, Clock clock)
-    : _impl(std::make_unique<Impl>(server, std::move(clock))) {
+Listener::Listener(GameServer& server, const std::string& host, uint16_t port, Clock clock,
+                   int64_t handshakeLimitMs)
+    : _impl(std::make_unique<Impl>(server, std::move(clock), handshakeLimitMs)) {
     beast::error_code ec;
     const auto address = asio::ip::make_address(host, ec);
     if (ec)
@@ -251,7 +312,7 @@ uint16_t Listener::Port() const {
 void Listener::Run() {
     Impl& i = *_impl;
     Accept(i.Acceptor, i.Hubs);
-    Pace(i.Pacer, i.Server, i.Hubs, i.Now);
+    Pace(i.Pacer, i.Hubs);
     i.Io.run();
 }
 
@@ -266,9 +327,9 @@ void Listener::Post(std::function<void(GameServer&)> work) {
     });
 }
 
-void Serve(GameServer& server, const std::string& host, uint16_t port,
+void Serve(GameServer& server, const std::string& host, uint16_t port, int64_t handshakeLimitMs,
            const std::function<void(const std::string&, uint16_t)>& ready) {
-    Listener listener(server, host, port);
+    Listener listener(server, host, port, SystemNowMs, handshakeLimitMs);
     asio::signal_set signals(listener._impl->Io, SIGINT, SIGTERM);
     signals.async_wait([&](beast::error_code ec, int sig) {
         if (ec)

@@ -18,10 +18,14 @@ namespace Taluma::Server {
 //   listener.Stop();                               // settles fights, kicks everybody
 //   serving.join();
 //
-// The clock paces fights; it must be the one the server was made with.
+// The clock paces fights and times the upgrades; it must be the one the server was made with.
 class Listener {
 public:
-    Listener(GameServer& server, const std::string& host, uint16_t port, Clock clock = SystemNowMs);
+    // A socket that has not finished its WebSocket upgrade this long after it came is closed.
+    static constexpr int64_t HandshakeLimitMs = 10'000;
+
+    Listener(GameServer& server, const std::string& host, uint16_t port, Clock clock = SystemNowMs,
+             int64_t handshakeLimitMs = HandshakeLimitMs);
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
@@ -37,7 +41,7 @@ public:
     void Post(std::function<void(GameServer&)> work);
 
 private:
-    friend void Serve(GameServer&, const std::string&, uint16_t,
+    friend void Serve(GameServer&, const std::string&, uint16_t, int64_t,
                       const std::function<void(const std::string&, uint16_t)>&);
     struct Impl;
     std::unique_ptr<Impl> _impl;
@@ -46,7 +50,7 @@ private:
 // Listens on host:port (0 picks a free port) and serves until SIGINT or SIGTERM, after which
 // every fight is settled and everybody kicked. ready gets the address once listening.
 // Throws std::runtime_error when the address cannot be taken.
-void Serve(GameServer& server, const std::string& host, uint16_t port,
+void Serve(GameServer& server, const std::string& host, uint16_t port, int64_t handshakeLimitMs,
            const std::function<void(const std::string& host, uint16_t port)>& ready);
 
 } // namespace Taluma::Server
