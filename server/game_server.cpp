@@ -2,7 +2,6 @@
 #include "server/game_server.h"
 
 #include "core/net/wire.h"
-#include "core/rules/combat/rift.h"
 #include "core/rules/game/idle_chest.h"
 #include "server/connection.h"
 #include "server/secrets.h"
@@ -32,11 +31,13 @@ GameServer::Conn* GameServer::Find(ConnId id) {
     return it == _conns.end() || it->second->Closed ? nullptr : it->second.get();
 }
 
-void GameServer::Send(Conn& c, const NetMessage& m) {
-    if (c.Closed)
-        return;
-    Outgoing o{c.Id, Wire::Encode(m), false};
+void GameServer::Queue(Outgoing o) {
     (_hold ? _held : _out).push_back(std::move(o));
+}
+
+void GameServer::Send(Conn& c, const NetMessage& m) {
+    if (!c.Closed)
+        Queue({c.Id, Wire::Encode(m), false});
 }
 
 void GameServer::HoldReplies(bool hold) {
@@ -62,7 +63,7 @@ void GameServer::Kick(Conn& c, KickReason why) {
     KickedMsg k;
     k.Reason = why;
     Send(c, k);
-    (_hold ? _held : _out).push_back({c.Id, {}, true});
+    Queue({c.Id, {}, true});
     c.Closed = true;
     c.Character.reset();
     c.AccountId = 0;
@@ -207,16 +208,10 @@ void GameServer::Answer(Conn& c, const Request& m) {
             code = Search(c, *x);
         else if (auto* x = dynamic_cast<const MarketPriceCheckMsg*>(&m))
             code = PriceCheck(c, *x);
-        else if (auto* x = dynamic_cast<const RiftPeekMsg*>(&m)) {
-            if (!Core::Combat::Rift::Unlocked(*c.Character)) {
-                code = ErrorCode::RiftLocked;
-            } else {
-                auto status = RiftStatus(*c.Character);
-                status.RequestId = x->RequestId;
-                Send(c, status);
-            }
-        } else if (auto* x = dynamic_cast<const ChestPeekMsg*>(&m))
-            code = PeekChest(c, x->RequestId);
+        else if (dynamic_cast<const RiftPeekMsg*>(&m))
+            code = PeekRift(c, m.RequestId);
+        else if (dynamic_cast<const ChestPeekMsg*>(&m))
+            code = PeekChest(c, m.RequestId);
         else if (c.Fight)
             code = ErrorCode::InCombat;
         else if (auto* x = dynamic_cast<const StartStageMsg*>(&m))

@@ -88,11 +88,12 @@ public:
 private:
     struct RunningFight;
     struct Conn;
-    struct Settled;
 
     int64_t Now() const { return _clock(); }
     int32_t Today() const;
     Conn* Find(ConnId id);
+    // Out at the next TakeOutgoing, or kept back while replies are held.
+    void Queue(Outgoing o);
     void Send(Conn& c, const Core::Net::NetMessage& m);
     void Kick(Conn& c, Core::Net::KickReason why);
     void Refuse(Conn& c, int32_t requestId, ErrorCode code);
@@ -142,6 +143,7 @@ private:
     ErrorCode StartStage(Conn& c, const Core::Net::StartStageMsg& m);
     ErrorCode StartRift(Conn& c, const Core::Net::StartRiftMsg& m);
     Core::Net::RiftStatusMsg RiftStatus(const Core::Game::CharacterState& ch);
+    ErrorCode PeekRift(Conn& c, int32_t requestId);
     // Pays a rift run (always its kills); fills the result and returns the quests it finished.
     std::vector<std::string> PayRift(RunningFight& f, Core::Game::CharacterState& next, bool won,
                                      bool premium, Core::Net::CombatEndMsg& end, int64_t& materials,
@@ -156,7 +158,8 @@ private:
     ErrorCode Search(Conn& c, const Core::Net::MarketSearchMsg& m);
     ErrorCode Buy(Conn& c, const Core::Net::BuyListingMsg& m);
     ErrorCode PriceCheck(Conn& c, const Core::Net::MarketPriceCheckMsg& m);
-    // Pays a seller's sold listings and takes back returned items; false when nothing changed.
+    // Pays a seller's sold listings and, with takeBack, takes back withdrawn and expired items
+    // while the bag has room; runs inside the caller's transaction.
     void Collect(Core::Game::CharacterState& ch, bool premium, bool takeBack, int64_t& gold,
                  int32_t& returned, std::vector<MarketListing>& sold);
     void PaySeller(int32_t sellerId);

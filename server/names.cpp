@@ -2,6 +2,7 @@
 #include "server/names.h"
 
 #include "core/net/utf8.h"
+#include "core/rules/game/character_state.h"
 #include "core/text/utf8.h"
 
 namespace Taluma::Server::Names {
@@ -24,14 +25,18 @@ bool ValidPassword(std::string_view password) {
     return Core::Net::Utf8::ValidPrefix(password) == password.size() && U::Length(password) >= PasswordMin;
 }
 
+namespace {
+
 // Latin letters: ASCII, Latin-1 (without × and ÷) and Latin Extended-A and -B.
-static bool Letter(char32_t c) {
+bool Letter(char32_t c) {
     if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))
         return true;
     if (c >= 0xC0 && c <= 0x24F)
         return c != 0xD7 && c != 0xF7;
     return false;
 }
+
+} // namespace
 
 bool ValidCharacter(std::string_view name) {
     if (Core::Net::Utf8::ValidPrefix(name) != name.size())
@@ -56,32 +61,8 @@ bool ValidCharacter(std::string_view name) {
     return !afterSpace;
 }
 
-static char32_t Lower(char32_t c) {
-    if (c >= U'A' && c <= U'Z')
-        return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 32;
-    // Latin Extended-A pairs capitals on even code points up to U+0137, then from U+0139 to
-    // U+0148 on odd ones, then even again up to U+017E (with ÿ's capital apart).
-    if (c >= 0x100 && c <= 0x137)
-        return c | 1;
-    if (c >= 0x139 && c <= 0x148)
-        return (c & 1) ? c + 1 : c;
-    if (c >= 0x14A && c <= 0x177)
-        return c | 1;
-    if (c == 0x178)
-        return 0xFF;
-    if (c >= 0x179 && c <= 0x17E)
-        return (c & 1) ? c + 1 : c;
-    return c;
-}
-
 std::string Key(std::string_view name) {
-    std::string out;
-    size_t i = 0;
-    while (i < name.size())
-        U::Append(out, Lower(U::Next(name, i)));
-    return out;
+    return Core::Game::GameRules::LowerUtf8(name);
 }
 
 } // namespace Taluma::Server::Names

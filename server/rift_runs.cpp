@@ -3,7 +3,6 @@
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/hero_builder.h"
 #include "core/rules/game/chronicle.h"
-#include "core/rules/game/idle_chest.h"
 #include "core/rules/game/mastery.h"
 #include "core/rules/game/progression.h"
 #include "core/rules/game/quests.h"
@@ -40,6 +39,15 @@ RiftStatusMsg GameServer::RiftStatus(const CharacterState& ch) {
         s.Top.push_back(std::move(row));
     }
     return s;
+}
+
+ErrorCode GameServer::PeekRift(Conn& c, int32_t requestId) {
+    if (!Rift::Unlocked(*c.Character))
+        return ErrorCode::RiftLocked;
+    auto status = RiftStatus(*c.Character);
+    status.RequestId = requestId;
+    Send(c, status);
+    return ErrorCode::None;
 }
 
 ErrorCode GameServer::StartRift(Conn& c, const StartRiftMsg& m) {

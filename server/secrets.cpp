@@ -26,11 +26,15 @@ bool CheckPassword(std::string_view hash, std::string_view password) {
     return crypto_pwhash_str_verify(h.c_str(), password.data(), password.size()) == 0;
 }
 
-static std::string Hex(const unsigned char* bytes, size_t n) {
+namespace {
+
+std::string Hex(const unsigned char* bytes, size_t n) {
     std::vector<char> out(n * 2 + 1);
     sodium_bin2hex(out.data(), out.size(), bytes, n);
     return std::string(out.data(), n * 2);
 }
+
+} // namespace
 
 std::string NewToken() {
     unsigned char raw[32];

@@ -16,7 +16,7 @@ bool CheckPassword(std::string_view hash, std::string_view password);
 
 // A new random token of 32 bytes, as 64 hexadecimal digits; given once to the client.
 std::string NewToken();
-// What is stored of a token: a keyed-free digest, so a leaked table cannot sign anybody in.
+// What is stored of a token: an unkeyed digest, so a leaked table cannot sign anybody in.
 std::string TokenDigest(std::string_view token);
 
 } // namespace Taluma::Server::Secrets

@@ -1,14 +1,17 @@
 // Boost.Beast WebSocket transport for the game server: one thread, one strand of work.
 #include "server/ws_listener.h"
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
+#include <span>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
+#include <vector>
 
 namespace Taluma::Server {
 

@@ -328,14 +328,16 @@ RemoteConnection::RemoteConnection(std::string url, const TransportOptions& opti
     });
 }
 
-// Only a failing lock or thread call could throw here, and then nothing is left to save.
-// NOLINTNEXTLINE(bugprone-exception-escape)
 RemoteConnection::~RemoteConnection() {
-    Close();
-    if (_shared->Finished.load())
-        _worker.join();
-    else
-        _worker.detach();
+    try {
+        Close();
+        if (_shared->Finished.load())
+            _worker.join();
+        else
+            _worker.detach();
+    } catch (const std::exception&) {
+        // Only a failing post or thread call throws here, and then nothing is left to save.
+    }
 }
 
 ConnectionState RemoteConnection::Status() const {

@@ -52,7 +52,8 @@ std::optional<ServerUrl> ServerUrl::Parse(std::string_view url) {
         if (port.size() > 5 ||
             !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
-        if (std::stoi(std::string(port)) > 65535 || std::stoi(std::string(port)) == 0)
+        const int number = std::stoi(std::string(port));
+        if (number == 0 || number > 65535)
             return std::nullopt;
         parsed.Port = std::string(port);
     } else {
