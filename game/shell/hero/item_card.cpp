@@ -361,14 +361,7 @@ void ItemCard::Draw() {
             continue;
         const EquipSlot slot = k == 0 ? EquipSlot::Ring1 : EquipSlot::Ring2;
         const bool chosen = slot == _finger;
-        std::string word = ItemCardText::FingerWord(k, Inv::Worn(g, slot));
-        Label& label = *N(_fingerWords[k])->Label;
-        label.Text = word;
-        // Too long for one line: the finger on the first, the ring's whole name on the second.
-        if (const size_t dot = word.find("\xC2\xB7 ");
-            dot != std::string::npos && label.PreferredWidth() > FingerWord)
-            word[dot + 2] = '\n';
-        SetText(N(_fingerWords[k]), word);
+        SetText(N(_fingerWords[k]), ItemCardText::FingerWord(k, Inv::Worn(g, slot)));
         tab->Image->Color = chosen ? Color{1, 1, 1, 1} : Color{0.45f, 0.42f, 0.40f, 1};
         SetColor(N(_fingerWords[k]), chosen ? UiSkin::GoldLight : WithAlpha(UiSkin::CreamDim, 0.7f));
     }

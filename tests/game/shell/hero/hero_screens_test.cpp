@@ -96,7 +96,7 @@ TEST_F(HeroScreensTest, ALongWornRingNameTakesASecondLineInTallerRingTabs) {
     Step();
     Node& first = Find("Finger0");
     Node& second = Find("Finger1");
-    EXPECT_EQ(Text("Word", &first), "1. palec ·\nMosiężna obrączka +13");
+    EXPECT_EQ(Text("Word", &first), "1. palec · Mosiężna obrączka +13");
     EXPECT_GT(first.Size.y, ItemCard::FingerTab);
     EXPECT_FLOAT_EQ(second.Size.y, first.Size.y);
     // Every word whole and inside its tab, and the tabs above the rule under them.
