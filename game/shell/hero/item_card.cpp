@@ -2,7 +2,6 @@
 #include "game/shell/hero/item_card.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/net/character_copy.h"
 #include "core/rules/combat/hero_builder.h"
@@ -78,14 +77,11 @@ void ItemCard::Build() {
     ShellKit::Tap(ref, [this] { Swap(); });
     _ref = ref.Handle();
     for (int k = 0; k < 2; k++) {
-        Node& tab = kit.Pic("Finger" + std::to_string(k), card, "label_tab", Frame::Top, {0, 0},
-                            {382, FingerTab}, true);
+        Node& tab =
+            kit.Pic("Finger" + std::to_string(k), card, "label_tab", Frame::Top, {0, 0}, {382, 70}, true);
         Kit::Press(tab, [this, k] { ChooseFinger(k); });
-        Node& word =
-            Text(kit, "Word", tab, skin.Body, 28, UiSkin::Cream, Frame::Center, {0, 0}, {FingerWord, 40});
-        // A long ring name takes a second line in a taller tab rather than losing its end.
-        word.Label->Style.Wrap = true;
-        word.Label->Style.LineSpacing = -14;
+        Node& word = Text(kit, "Word", tab, skin.Body, 28, UiSkin::Cream, Frame::Center, {0, 0}, {350, 40});
+        word.Label->Style.Overflow = Engine::Text::Overflow::Ellipsis;
         _fingers[k] = tab.Handle();
         _fingerWords[k] = word.Handle();
     }
@@ -365,16 +361,6 @@ void ItemCard::Draw() {
         tab->Image->Color = chosen ? Color{1, 1, 1, 1} : Color{0.45f, 0.42f, 0.40f, 1};
         SetColor(N(_fingerWords[k]), chosen ? UiSkin::GoldLight : WithAlpha(UiSkin::CreamDim, 0.7f));
     }
-    if (_twoRings) {
-        float words = 40;
-        for (const auto& word : _fingerWords)
-            words = std::max(words, std::ceil(N(word)->Label->PreferredHeight(FingerWord)));
-        _fingerHeight = std::max(FingerTab, words + 30);
-        for (int k = 0; k < 2; k++) {
-            N(_fingers[k])->Size = {382, _fingerHeight};
-            N(_fingerWords[k])->Size = {FingerWord, words};
-        }
-    }
 
     const std::string base = ItemCardText::BaseLine(item, b);
     SetText(N(_base), base);
@@ -493,9 +479,9 @@ void ItemCard::Layout(int cells, int notes) {
         for (int k = 0; k < 2; k++) {
             Node* tab = N(_fingers[k]);
             tab->Anchor(Frame::Top);
-            tab->Pos = {k == 0 ? -199.0f : 199.0f, -(y + _fingerHeight / 2)};
+            tab->Pos = {k == 0 ? -199.0f : 199.0f, -(y + 35)};
         }
-        y += _fingerHeight + 14;
+        y += 84;
     }
     Place(*N(_rule), y, 3, 16);
     if (N(_base)->Active)

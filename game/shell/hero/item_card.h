@@ -27,8 +27,6 @@ public:
     static constexpr int MaxCells = 9;
     static constexpr int MaxTraits = 4;
     static constexpr int MaxNotes = 5;
-    static constexpr float FingerTab = 70;   // a ring tab's height with a one-line word
-    static constexpr float FingerWord = 350; // a ring tab's word width
 
     // Builds hidden; the root covers the whole shell, the card is seated in the safe area.
     explicit ItemCard(ShellContext& ctx);
@@ -97,7 +95,6 @@ private:
     Core::Items::EquipSlot _fromSlot = Core::Items::EquipSlot::Weapon;
     Core::Items::EquipSlot _finger = Core::Items::EquipSlot::Ring1;
     bool _twoRings = false;
-    float _fingerHeight = FingerTab; // both ring tabs, grown when a worn ring's name wraps
     Service::CharacterPtr _drawnFor;
     Service::CharacterPtr _gearFor; // keeps the gear state drawn against alive
     CardOpening _opening;

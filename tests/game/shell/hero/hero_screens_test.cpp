@@ -3,7 +3,6 @@
 
 #include "core/rules/items/gear_choice.h"
 #include "core/rules/items/inventory.h"
-#include "game/dev/ui_audit.h"
 #include "game/shell/hero/bag_view.h"
 #include "game/shell/hero/character_tab.h"
 #include "game/shell/hero/item_card.h"
@@ -70,7 +69,6 @@ TEST_F(HeroScreensTest, WithBothRingsWornTheCardEquipsToTheChosenFinger) {
     Step();
     EXPECT_TRUE(card.TwoRings());
     EXPECT_TRUE(Shown("Finger0"));
-    EXPECT_FLOAT_EQ(Find("Finger0").Size.y, ItemCard::FingerTab); // short names keep one line
     Press("Finger1");
     EXPECT_EQ(card.Finger(), EquipSlot::Ring2);
     EXPECT_EQ(Text("Word", &Find("Finger1")).rfind("2. palec · ", 0), 0u);
@@ -80,30 +78,6 @@ TEST_F(HeroScreensTest, WithBothRingsWornTheCardEquipsToTheChosenFinger) {
     Pump();
     EXPECT_EQ(Sent<EquipMsg>(), 1);
     EXPECT_EQ(Inv::WornUid(*Online->Character(), EquipSlot::Ring2), ring);
-}
-
-TEST_F(HeroScreensTest, ALongWornRingNameTakesASecondLineInTallerRingTabs) {
-    auto c = MidGame();
-    c.Equipped[7] = Own(c, "band_brass", Rarity::Rare, 20);
-    c.Equipped[8] = Own(c, "signet", Rarity::Uncommon, 20);
-    for (auto& item : c.Inventory)
-        if (item.Uid == c.Equipped[7])
-            item.Upgrade = 13;
-    const int32_t ring = Own(c, "signet", Rarity::Epic, 22);
-    PlayOnline(c);
-    ItemCard card(Ctx);
-    ASSERT_TRUE(card.OpenOwned(ring));
-    Step();
-    Node& first = Find("Finger0");
-    Node& second = Find("Finger1");
-    EXPECT_EQ(Text("Word", &first), "1. palec · Mosiężna obrączka +13");
-    EXPECT_GT(first.Size.y, ItemCard::FingerTab);
-    EXPECT_FLOAT_EQ(second.Size.y, first.Size.y);
-    // Every word whole and inside its tab, and the tabs above the rule under them.
-    EXPECT_EQ(Dev::UiAudit::Texts(first, "ring tab"), "");
-    EXPECT_EQ(Dev::UiAudit::Texts(second, "ring tab"), "");
-    const auto tab = first.CanvasBounds();
-    EXPECT_GT(tab.Min.y, Find("Rule").CanvasBounds().Max.y);
 }
 
 TEST_F(HeroScreensTest, AReplyThatRemovesTheItemClosesTheCard) {
