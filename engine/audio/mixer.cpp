@@ -165,13 +165,6 @@ void Mixer::SetPitch(VoiceId v, float pitch) {
     }
 }
 
-void Mixer::SetLoop(VoiceId v, bool loop) {
-    if (Current(v)) {
-        Push({Op::Loop, v.Index, v.Generation, nullptr, loop ? 1.0 : 0.0, {}, ++_sequence});
-        _looping[static_cast<std::size_t>(v.Index)] = loop;
-    }
-}
-
 void Mixer::SetLowPass(VoiceId v, float cutoff) {
     if (Current(v)) {
         Push({Op::LowPass, v.Index, v.Generation, nullptr, cutoff, {}, ++_sequence});
@@ -244,9 +237,6 @@ void Mixer::Apply(const Command& c) {
         break;
     case Op::Pitch:
         v.Pitch = SafePitch(c.Value);
-        break;
-    case Op::Loop:
-        v.Loop = c.Value != 0;
         break;
     case Op::LowPass:
         v.LowPass.Set(static_cast<float>(c.Value));

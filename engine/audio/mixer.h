@@ -45,7 +45,6 @@ public:
 
     // Opens the default sound device; false (and silent play) when there is none.
     bool OpenDevice();
-    bool HasDevice() const { return _device != 0; }
 
     // Plays on the given voice, replacing what it played.
     VoiceId Play(int voice, std::shared_ptr<const AudioClip> clip, const PlayOptions& options = {});
@@ -56,7 +55,6 @@ public:
     void Stop(VoiceId voice);
     void SetVolume(VoiceId voice, float volume);
     void SetPitch(VoiceId voice, float pitch);
-    void SetLoop(VoiceId voice, bool loop);
     void SetLowPass(VoiceId voice, float cutoffHz);
     void Seek(VoiceId voice, double seconds);
     // As last reported by the mixing.
@@ -73,7 +71,7 @@ public:
     void Update(double dt);
 
 private:
-    enum class Op : std::uint8_t { Play, Stop, Volume, Pitch, Loop, LowPass, Seek };
+    enum class Op : std::uint8_t { Play, Stop, Volume, Pitch, LowPass, Seek };
     struct Command {
         Op What;
         int Voice;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/platform/log.h"
+#include "engine/platform/system.h"
 
 namespace Taluma::Engine {
 
@@ -257,11 +258,10 @@ void Window::Pump(InputQueue& queue) {
             }
             const Key key = EditingKey(ev.key.keysym);
             if (key == Key::Paste) {
-                if (char* clip = SDL_GetClipboardText()) {
+                if (std::string clip = System::ClipboardText(); !clip.empty()) {
                     InputEvent e;
                     e.Kind = InputKind::Text;
-                    e.Text = clip;
-                    SDL_free(clip);
+                    e.Text = std::move(clip);
                     queue.push_back(std::move(e));
                 }
             } else if (key != Key::None) {

@@ -72,7 +72,6 @@ struct PropertyBlock {
         Emission = emission;
         HasEmission = true;
     }
-    void ClearEmission() { HasEmission = false; }
     void SetDye(int zone, const glm::vec4& dye) {
         if (zone >= 0 && zone < 4) {
             Dyes[size_t(zone)] = dye;

@@ -201,10 +201,6 @@ void Node::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     MarkDirty();
 }
 
-glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(glm::inverse(WorldMatrix()) * glm::vec4(p, 1));
-}
-
 void Node::LookAt(const glm::vec3& target, const glm::vec3& up) {
     SetRotation(LookRotation(target - Position(), up));
 }

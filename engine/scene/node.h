@@ -127,11 +127,9 @@ public:
     void SetRotation(const glm::quat& q);
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 TransformPoint(const glm::vec3& p) const { return glm::vec3(WorldMatrix() * glm::vec4(p, 1)); }
-    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
     glm::vec3 ForwardAxis() const { return Rotation() * Forward; }
     glm::vec3 RightAxis() const { return Rotation() * Right; }
-    glm::vec3 UpAxis() const { return Rotation() * Up; }
     // A mirrored node (an odd number of negative scales down its chain) turns its triangles' winding.
     bool Mirrored() const { return glm::determinant(glm::mat3(WorldMatrix())) < 0; }
     void LookAt(const glm::vec3& target, const glm::vec3& up = Up);
@@ -168,15 +166,6 @@ public:
             }
         });
         return out;
-    }
-    template <class T>
-    T* GetInParents() const {
-        for (const Node* n = this; n; n = n->_parent) {
-            if (T* c = n->Get<T>()) {
-                return c;
-            }
-        }
-        return nullptr;
     }
     template <class F>
     void Walk(bool includeInactive, F&& visit) const {

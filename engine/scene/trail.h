@@ -57,7 +57,6 @@ public:
     LineTexture Texture = LineTexture::Stretch;
     bool Enabled = true;
 
-    void SetPositions(std::vector<glm::vec3> positions) { Positions = std::move(positions); }
     glm::vec3 WorldPoint(size_t i) const;
 };
 

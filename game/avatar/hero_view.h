@@ -37,14 +37,8 @@ public:
     Engine::Scene::Node* Socket() const { return _socket.Get(); }
     glm::vec3 Muzzle() const;
     glm::vec3 OffHand() const;
-    bool Aiming() const { return _aiming; }
-    bool Reloading() const { return _reloading; }
     float AimWeight() const { return _aim; }
-    float ReloadWeight() const { return _reload; }
-    float RecoilAmount() const { return _recoil; }
-    float Lean() const { return _lean; }
     float LeanTarget() const { return _leanTarget; }
-    float StepLeft() const { return _stepLeft; }
 
     void Hold(Engine::Scene::Node* gun);
     void Wield(Engine::Scene::Node* blade, const PropMotion* motion);

@@ -28,7 +28,6 @@ public:
     glm::vec3 Position() const { return _pos; }
     glm::vec3 Chest() const;
     glm::vec3 Top() const;
-    bool Moving() const { return _moveT < 1; }
     float Yaw() const { return _yaw; }
     bool Sunk() const { return _dead && _sunk >= 1; }
     float Swell() const { return 1 + _punch; }

@@ -42,8 +42,6 @@ public:
     ServerGame(Net::NetClient& net, Engine::Settings* settings, Engine::ProtectedStorage* secrets);
     ~ServerGame() override;
 
-    Net::NetClient& NetLink() const { return _net; }
-
     // Refusal words; the shell uses them too for its own rule checks.
     static std::string Say(ErrorCode code) { return Refusals::Say(code); }
     static std::string SayRift(ErrorCode code) { return Refusals::SayRift(code); }
