@@ -53,5 +53,5 @@ fi
 echo "$warnings"
 echo
 echo "clang-tidy: $(echo "$warnings" | wc -l) warnings"
-echo "$warnings" | cut -d/ -f1-2 | cut -d: -f1 | sed -E 's|/[^/]*\.(h|cpp)$||' | sort | uniq -c | sort -rn
+echo "$warnings" | cut -d/ -f1-2 | cut -d: -f1 | sed -E 's#/[^/]*\.(h|cpp)$##' | sort | uniq -c | sort -rn
 exit 1

@@ -220,7 +220,7 @@ int Audit(Tools& tools) {
             all += Game::Dev::UiAudit::Texts(ui.Root(), scene.Name + "/" + std::string(Loc::Code()));
         }
     }
-    if (tools.Skin->Missing().size() > 0) {
+    if (!tools.Skin->Missing().empty()) {
         for (const auto& name : tools.Skin->Missing()) {
             all += "sprite missing: " + name + "\n";
         }
@@ -232,67 +232,67 @@ int Audit(Tools& tools) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Taluma development tools"};
-    app.require_subcommand(1);
-    std::string manifest = TALUMA_ART_DIR "/manifest.json";
-    app.add_option("--art", manifest, "the baked sprite manifest");
-
-    auto* demo = app.add_subcommand("hud-demo", "the fight interface over a fake fight, in a window");
-    int frames = 0;
-    demo->add_option("--frames", frames, "stop after this many frames (0: run until closed)");
-    std::string demoShot;
-    demo->add_option("--shot", demoShot, "save the last frame, the HUD over the arena, as a picture");
-
-    auto* capture =
-        app.add_subcommand("capture-hud", "write pictures of the fight interface in both languages");
-    std::string out = TALUMA_CAPTURE_DIR "/hud";
-    capture->add_option("--out", out, "the folder for the pictures");
-
-    app.add_subcommand("audit", "report interface texts that do not fit, in both languages");
-
-    std::string shot;
-    auto* lineup = app.add_subcommand("lineup", "four dressed characters side by side, in a window");
-    auto* hero = app.add_subcommand("hero-show", "the hero in the hunter's outfit, in a window");
-    for (auto* live : {lineup, hero}) {
-        live->add_option("--frames", frames, "stop after this many frames (0: run until closed)");
-        live->add_option("--shot", shot, "save the last frame as a picture");
-    }
-
-    auto* models = app.add_subcommand("capture-model", "write close-ups of the outfits and enemies");
-    std::string modelsOut = TALUMA_CAPTURE_DIR "/models";
-    std::vector<std::string> keys;
-    std::vector<float> yaws{0, 90, 180};
-    int tile = 400;
-    models->add_option("--out", modelsOut, "the folder for the pictures");
-    models->add_option("--key", keys, "only these models (outfit_m, outfit_f or an enemy's model key)");
-    models->add_option("--yaw", yaws, "the turns of the model, one tile each, in degrees");
-    models->add_option("--tile", tile, "the width of a tile in pixels")->check(CLI::PositiveNumber);
-    bool face = false;
-    models->add_flag("--face", face, "frame the heads");
-
-    auto* fight =
-        app.add_subcommand("capture-fight", "write the models on the fight's spots, through its camera");
-    std::string fightOut = TALUMA_CAPTURE_DIR "/models";
-    std::vector<std::string> fightKeys;
-    std::string fightHero = "hunter_m", fightName;
-    fight->add_option("KEYS", fightKeys, "the models, five to a picture")->required();
-    fight->add_option("--out", fightOut, "the folder for the pictures");
-    fight->add_option("--hero", fightHero, "the model on the hero's spot");
-    fight->add_option("--name", fightName, "the pictures' name (the first key when not given)");
-
-    auto* strip = app.add_subcommand("capture-clip", "write strips of a model's clips, six poses each");
-    std::string stripOut = TALUMA_CAPTURE_DIR "/models", stripKey;
-    std::vector<std::string> stripClips;
-    strip->add_option("KEY", stripKey, "the model")->required();
-    strip->add_option("CLIPS", stripClips, "the clips (animator states)")->required();
-    strip->add_option("--out", stripOut, "the folder for the pictures");
-
-    auto* arena = app.add_subcommand("arena", "print the rendering budget of a stage's or rift's arena");
-    std::string arenaId;
-    arena->add_option("ID", arenaId, "a stage (\"1-7\") or a rift (\"2-r20510\")")->required();
-
-    CLI11_PARSE(app, argc, argv);
     try {
+        CLI::App app{"Taluma development tools"};
+        app.require_subcommand(1);
+        std::string manifest = TALUMA_ART_DIR "/manifest.json";
+        app.add_option("--art", manifest, "the baked sprite manifest");
+
+        auto* demo = app.add_subcommand("hud-demo", "the fight interface over a fake fight, in a window");
+        int frames = 0;
+        demo->add_option("--frames", frames, "stop after this many frames (0: run until closed)");
+        std::string demoShot;
+        demo->add_option("--shot", demoShot, "save the last frame, the HUD over the arena, as a picture");
+
+        auto* capture =
+            app.add_subcommand("capture-hud", "write pictures of the fight interface in both languages");
+        std::string out = TALUMA_CAPTURE_DIR "/hud";
+        capture->add_option("--out", out, "the folder for the pictures");
+
+        app.add_subcommand("audit", "report interface texts that do not fit, in both languages");
+
+        std::string shot;
+        auto* lineup = app.add_subcommand("lineup", "four dressed characters side by side, in a window");
+        auto* hero = app.add_subcommand("hero-show", "the hero in the hunter's outfit, in a window");
+        for (auto* live : {lineup, hero}) {
+            live->add_option("--frames", frames, "stop after this many frames (0: run until closed)");
+            live->add_option("--shot", shot, "save the last frame as a picture");
+        }
+
+        auto* models = app.add_subcommand("capture-model", "write close-ups of the outfits and enemies");
+        std::string modelsOut = TALUMA_CAPTURE_DIR "/models";
+        std::vector<std::string> keys;
+        std::vector<float> yaws{0, 90, 180};
+        int tile = 400;
+        models->add_option("--out", modelsOut, "the folder for the pictures");
+        models->add_option("--key", keys, "only these models (outfit_m, outfit_f or an enemy's model key)");
+        models->add_option("--yaw", yaws, "the turns of the model, one tile each, in degrees");
+        models->add_option("--tile", tile, "the width of a tile in pixels")->check(CLI::PositiveNumber);
+        bool face = false;
+        models->add_flag("--face", face, "frame the heads");
+
+        auto* fight =
+            app.add_subcommand("capture-fight", "write the models on the fight's spots, through its camera");
+        std::string fightOut = TALUMA_CAPTURE_DIR "/models";
+        std::vector<std::string> fightKeys;
+        std::string fightHero = "hunter_m", fightName;
+        fight->add_option("KEYS", fightKeys, "the models, five to a picture")->required();
+        fight->add_option("--out", fightOut, "the folder for the pictures");
+        fight->add_option("--hero", fightHero, "the model on the hero's spot");
+        fight->add_option("--name", fightName, "the pictures' name (the first key when not given)");
+
+        auto* strip = app.add_subcommand("capture-clip", "write strips of a model's clips, six poses each");
+        std::string stripOut = TALUMA_CAPTURE_DIR "/models", stripKey;
+        std::vector<std::string> stripClips;
+        strip->add_option("KEY", stripKey, "the model")->required();
+        strip->add_option("CLIPS", stripClips, "the clips (animator states)")->required();
+        strip->add_option("--out", stripOut, "the folder for the pictures");
+
+        auto* arena = app.add_subcommand("arena", "print the rendering budget of a stage's or rift's arena");
+        std::string arenaId;
+        arena->add_option("ID", arenaId, "a stage (\"1-7\") or a rift (\"2-r20510\")")->required();
+
+        CLI11_PARSE(app, argc, argv);
         Game::UseModels(Art::Models::Catalogs());
         if (arena->parsed()) {
             return App::DevTools::Arena(arenaId);

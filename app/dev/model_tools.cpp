@@ -198,7 +198,7 @@ int CaptureClip(const fs::path& out, const std::string& key, const std::vector<s
         Camera& cam = stage.Camera();
         cam.Target = std::make_shared<RenderTexture>(1400, 400);
         renderer.Render(world, cam);
-        const fs::path path = out / ("clip_" + key + "_" + clip + ".png");
+        const fs::path path = out / std::string("clip_").append(key).append("_").append(clip).append(".png");
         cam.Target->ReadPixels().SavePng(path);
         cam.Target = nullptr;
         std::cout << path.string() << "\n";

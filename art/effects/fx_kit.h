@@ -38,8 +38,6 @@ ParticleSystem& Flames(Node& root, const glm::vec4& color, float rate, float siz
 ParticleSystem& Motes(Node& root, const glm::vec4& color, float rate, float radius, float rise = 0.6f);
 // Motes all born at once: a soul let go, a draught taken.
 ParticleSystem& MoteBurst(Node& root, const glm::vec4& color, int count, float radius, float rise);
-// Motes all born at once: a soul let go, a draught taken.
-ParticleSystem& MoteBurst(Node& root, const glm::vec4& color, int count, float radius, float rise);
 ParticleSystem& Shards(Node& root, const glm::vec4& color, int count, float speed, float size = 0.07f);
 // A looping glow that stays on its node: a projectile's head or an aura's heart.
 ParticleSystem& Core(Node& root, const glm::vec4& color, float size, bool pulse = true);

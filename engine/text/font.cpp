@@ -151,7 +151,7 @@ struct Font::Impl {
     }
 };
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, FontOptions options) {
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, const FontOptions& options) {
     std::shared_ptr<Font> font(new Font());
     font->_impl = std::make_unique<Impl>();
     Impl& impl = *font->_impl;

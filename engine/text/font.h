@@ -51,7 +51,7 @@ std::filesystem::path FindFontFile(std::string_view fileName);
 class Font {
 public:
     // Throws std::runtime_error naming the file when it cannot be loaded.
-    static std::shared_ptr<Font> Load(const std::filesystem::path& path, FontOptions options = {});
+    static std::shared_ptr<Font> Load(const std::filesystem::path& path, const FontOptions& options = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -61,7 +61,7 @@ std::string WaveLine(const WaveSetup& wave) {
             name = Colored(def->Rank == EnemyRank::Boss ? Danger : GoldLight, name);
         }
         if (count > 1) {
-            name = std::to_string(count) + "\xC3\x97" + NoBreak + name;
+            name = std::to_string(count).append("\xC3\x97").append(NoBreak).append(name);
         }
         names.push_back(std::move(name));
     }
@@ -229,7 +229,7 @@ std::shared_ptr<Hud::HudRule> Rule(const Core::Text& id) {
 
 std::shared_ptr<Hud::HudRift> RiftHud(const StageDef& st) {
     auto rift = std::make_shared<Hud::HudRift>();
-    rift->Curse = st.Modifiers.size() >= 1 ? Rule(st.Modifiers[0]) : nullptr;
+    rift->Curse = !st.Modifiers.empty() ? Rule(st.Modifiers[0]) : nullptr;
     rift->Boon = st.Modifiers.size() >= 2 ? Rule(st.Modifiers[1]) : nullptr;
     rift->GoldSeconds = float(Rift::Threshold(RiftMedal::Gold, st.ParTicks)) / 10.0f;
     rift->SilverSeconds = float(Rift::Threshold(RiftMedal::Silver, st.ParTicks)) / 10.0f;

@@ -93,7 +93,7 @@ void HudDemoDriver::UpdateAnchors() {
 }
 
 void HudDemoDriver::FollowBodies(std::vector<Engine::Scene::NodeHandle> bodies,
-                                 Engine::Scene::NodeHandle camera, float aspect) {
+                                 const Engine::Scene::NodeHandle& camera, float aspect) {
     EnemyPoints = [bodies = std::move(bodies), camera, aspect](int i, glm::vec2& anchor, glm::vec2& body) {
         Engine::Scene::Node* eye = camera.Get();
         const auto* cam = eye ? eye->Get<Engine::Scene::Camera>() : nullptr;

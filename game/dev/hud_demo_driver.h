@@ -29,7 +29,7 @@ public:
     // canvas units above the model's "PlateAnchor", its body point 55 % of the way up to it. A
     // model without one, a model or camera that is gone, or an index past the models leaves that
     // enemy where it is.
-    void FollowBodies(std::vector<Engine::Scene::NodeHandle> bodies, Engine::Scene::NodeHandle camera,
+    void FollowBodies(std::vector<Engine::Scene::NodeHandle> bodies, const Engine::Scene::NodeHandle& camera,
                       float aspect);
 
     void Setup();

@@ -85,7 +85,7 @@ std::shared_ptr<Hud::HudResult> Victory() {
 }
 
 Hud::HudThreat Threat(Hud::IntentKind kind, std::string_view title, std::string_view enemy,
-                      std::string advice, const char* icon = nullptr) {
+                      const std::string& advice, const char* icon = nullptr) {
     std::string text = Hl(UiSkin::GoldLight, title);
     if (!enemy.empty()) {
         text += " (" + std::string(enemy) + ")";

@@ -335,8 +335,11 @@ RemoteConnection::~RemoteConnection() {
             _worker.join();
         else
             _worker.detach();
-    } catch (const std::exception&) {
-        // Only a failing post or thread call throws here, and then nothing is left to save.
+    } catch (...) {
+        // Posting the close fails only for want of memory, joining only on a broken thread. The
+        // worker holds its own share of the state, so it may be left to end on its own.
+        if (_worker.joinable())
+            _worker.detach();
     }
 }
 

@@ -39,7 +39,7 @@ public:
             throw Engine::SecretsUnavailable("no protected storage");
         if (auto secret = _secrets->Get(key); secret && !secret->empty())
             return *secret;
-        const std::string plain = GetString(key);
+        std::string plain = GetString(key);
         if (!plain.empty()) {
             try {
                 _secrets->Set(key, plain);

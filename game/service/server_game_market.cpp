@@ -13,7 +13,8 @@ void MarketAsk(Net::NetClient& net, const std::weak_ptr<int>& alive, ServerGame&
                DoneWith<T> done, Refused refused) {
     net.Ask<T>(
         std::move(request),
-        [alive, &game, done, refused](T& reply) {
+        // Only replies that carry a character use the game, so some instantiations leave it unused.
+        [alive, &game, done, refused](T& reply) { // NOLINT(clang-diagnostic-unused-lambda-capture)
             if (!alive.lock())
                 return;
             if constexpr (requires { reply.Character; }) {

@@ -8,7 +8,7 @@ namespace {
 
 const BuiltIn Built{.ServerUrl = "ws://127.0.0.1:7780/ws", .Version = "1.0 (build 7)"};
 
-Launch Parse(std::vector<std::string> args, const BuiltIn& built = Built) {
+Launch Parse(const std::vector<std::string>& args, const BuiltIn& built = Built) {
     return ParseLaunch(args, built);
 }
 

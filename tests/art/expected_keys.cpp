@@ -8,6 +8,7 @@ namespace {
 
 std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<std::string>& names) {
     std::vector<std::string> out;
+    out.reserve(names.size());
     for (const std::string& n : names)
         out.push_back(prefix + n);
     return out;

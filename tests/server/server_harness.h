@@ -24,7 +24,7 @@ struct World {
     std::map<ConnId, std::vector<std::shared_ptr<NetMessage>>> Inbox;
     std::map<ConnId, bool> ClosedBy;
 
-    explicit World(std::unique_ptr<Storage> storage = Storage::InMemory(), Options o = FastOptions()) {
+    explicit World(std::unique_ptr<Storage> storage = Storage::InMemory(), const Options& o = FastOptions()) {
         Server = std::make_unique<GameServer>(
             std::move(storage), [this] { return NowMs; }, o);
     }

@@ -63,7 +63,8 @@ struct Fight {
         Arena = &arena;
         for (int i = 0; i < 160; ++i) {
             Node& n = World.Create("Piece", &arena);
-            n.SetLocal({float(i % 2 ? -5 : 5), 1, float(i / 2) * 0.6f - 4}, Euler(0, float(i * 37), 0),
+            const int row = i / 2;
+            n.SetLocal({float(i % 2 ? -5 : 5), 1, float(row) * 0.6f - 4}, Euler(0, float(i * 37), 0),
                        glm::vec3(1.5f));
             auto& r = n.Add<MeshRenderer>();
             r.Mesh = Primitives::Box();

@@ -11,10 +11,11 @@ using namespace WireTest;
 template <class T>
 static std::unique_ptr<T> RoundTrip(const NetMessage& message) {
     auto decoded = Wire::Decode(Wire::Encode(message));
-    auto* typed = dynamic_cast<T*>(decoded.get());
-    EXPECT_NE(typed, nullptr);
-    decoded.release();
-    return std::unique_ptr<T>(typed);
+    if (dynamic_cast<T*>(decoded.get()) == nullptr) {
+        ADD_FAILURE() << "decoded as another message";
+        return nullptr;
+    }
+    return std::unique_ptr<T>(static_cast<T*>(decoded.release()));
 }
 
 TEST(Wire, DocumentedExamples) {

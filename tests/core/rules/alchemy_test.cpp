@@ -129,7 +129,7 @@ TEST(Alchemy, WhatAnswersAStage) {
         seen.push_back(e->Id);
     std::vector<std::string> sorted = seen;
     std::ranges::sort(sorted);
-    EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0], boss.Waves[0].Enemies[0].str());
 }

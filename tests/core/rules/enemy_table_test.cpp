@@ -81,7 +81,7 @@ TEST(EnemyTable, SpecialMovesCarryTheirValues) {
     for (const auto& [id, key] : hitting) {
         const EnemyDef* e = EnemyDB::Get(id);
         auto it = std::find_if(e->Intents.begin(), e->Intents.end(),
-                               [&](const IntentDef& i) { return i.Key == key; });
+                               [&key = key](const IntentDef& i) { return i.Key == key; });
         ASSERT_NE(it, e->Intents.end()) << id << " " << key;
         EXPECT_EQ(it->Multiplier, std::string(key) == "Wezwanie Akolity" ? 0 : 1) << id << " " << key;
     }

@@ -182,7 +182,8 @@ TEST(Market, GainsJudgeEachListedItemAlone) {
     ItemState lost;
     lost.Base = "lost_base";
     const ItemState items[] = {strong, weak, lost};
-    const CharacterState before = c;
+    // The copy is what Gains must leave as it was.
+    const CharacterState before = c; // NOLINT(performance-unnecessary-copy-initialization)
     const std::vector<double> gains = Game::Market::Gains(c, items);
     ASSERT_EQ(gains.size(), 3u);
     EXPECT_GT(gains[0], Gear::BetterBy);

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::string> Ids(const std::vector<const ItemBase*>& bases) {
     std::vector<std::string> ids;
+    ids.reserve(bases.size());
     for (const ItemBase* b : bases)
         ids.push_back(b->Id);
     return ids;

@@ -27,6 +27,7 @@ CharacterState Hero(int32_t id, int stage, int level = 20) {
 
 std::vector<std::string> Ids(const std::vector<QuestProgress>& quests) {
     std::vector<std::string> ids;
+    ids.reserve(quests.size());
     for (const QuestProgress& q : quests)
         ids.push_back(q.Id.str());
     return ids;

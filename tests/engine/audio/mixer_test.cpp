@@ -41,7 +41,9 @@ float Rms(const std::vector<float>& s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); i += 2) {
         sum += static_cast<double>(s[i]) * s[i];
     }
-    return static_cast<float>(std::sqrt(sum / static_cast<double>((s.size() - from) / 2)));
+    // Interleaved stereo: the left channel's samples, one a frame.
+    const std::size_t frames = (s.size() - from) / 2;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(frames)));
 }
 
 std::vector<float> Mix(Mixer& mixer, int frames) {
@@ -135,6 +137,7 @@ TEST(Mixer, LowPassCutsHighSoundsAndItsCutoffMoves) {
 TEST(Mixer, NineteenVoicesAndStaleIdsAreIgnored) {
     Mixer mixer;
     std::vector<VoiceId> ids;
+    ids.reserve(Mixer::VoiceCount);
     for (int i = 0; i < Mixer::VoiceCount; ++i) {
         ids.push_back(mixer.PlayAny(Constant(0.01f, 1.0 + i)));
     }

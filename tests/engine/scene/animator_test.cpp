@@ -12,7 +12,7 @@ namespace {
 // A clip turning the "Arm" bone about z from 0 to the given degrees over its length.
 std::shared_ptr<AnimationClip> Swing(std::string name, float degrees, float length, bool loop) {
     auto clip = std::make_shared<AnimationClip>();
-    clip->Name = name;
+    clip->Name = std::move(name);
     clip->Length = length;
     clip->Loop = loop;
     clip->Smooth = false;

@@ -104,6 +104,7 @@ TEST(Sfx, SkipStartsIntoTheClipOnlyWhenShorterThanIt) {
 TEST(Sfx, TheSeventeenthSoundTakesTheOldestVoice) {
     SfxRig rig;
     std::vector<Clip> clips;
+    clips.reserve(17);
     for (int i = 0; i < 17; ++i)
         clips.push_back(Flat(0.01f * static_cast<float>(i + 1), 2.0));
     for (int i = 0; i < 16; ++i) {

@@ -18,7 +18,7 @@ namespace {
 struct Rigged {
     World W;
     Animator* Anim;
-    explicit Rigged(std::vector<std::string> states, std::vector<AnimatorParameter> params = {}) {
+    explicit Rigged(const std::vector<std::string>& states, std::vector<AnimatorParameter> params = {}) {
         auto c = std::make_shared<AnimatorController>();
         for (auto& s : states) {
             auto clip = std::make_shared<AnimationClip>();

@@ -46,7 +46,7 @@ void Enemies() {
     (void)done;
 }
 
-StageDef Stage(std::vector<std::vector<std::string>> waves) {
+StageDef Stage(const std::vector<std::vector<std::string>>& waves) {
     StageDef st;
     st.Region = 2;
     st.Index = 15;

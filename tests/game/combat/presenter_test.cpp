@@ -43,7 +43,7 @@ protected:
         P().Speed = speed;
         P().Begin(s, true);
     }
-    void Play(int tick, std::vector<CombatEvent> events) { P().Apply(tick, &events, nullptr); }
+    void Play(int tick, const std::vector<CombatEvent>& events) { P().Apply(tick, &events, nullptr); }
     void Run(float seconds, float step = 0.02f) {
         for (float t = 0; t < seconds - 1e-4f; t += step) {
             Scene->Frame(step);

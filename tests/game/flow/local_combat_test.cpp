@@ -102,7 +102,7 @@ protected:
     void Load() {
         Game = Service::LocalGame::Load([this] { return Now; });
         Fights = std::make_unique<LocalFights>(Rig.Runner, *Game, [] { return 77u; });
-        OnEnded = Fights->Ended.Subscribe([this](FightResult r) { Results.push_back(r); });
+        OnEnded = Fights->Ended.Subscribe([this](const FightResult& r) { Results.push_back(r); });
     }
     void Store(int32_t highest, int32_t level) {
         Core::Game::CharacterState c;

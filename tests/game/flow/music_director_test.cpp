@@ -24,7 +24,7 @@ struct DirectorRig : Tests::Audio::Rig {
     Hud::HudState State;
     MusicScene Scene;
 
-    explicit DirectorRig(std::vector<std::string> keys) {
+    explicit DirectorRig(const std::vector<std::string>& keys) {
         for (const auto& k : keys)
             Clips[k] = Flat(0.5f, 60);
         Scene.HasGame = true;

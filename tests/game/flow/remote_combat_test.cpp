@@ -43,7 +43,7 @@ protected:
             Clock);
         Game = std::make_unique<Service::ServerGame>(*Client, Settings.get(), Secrets.get());
         Fights = std::make_unique<RemoteCombat>(*Client, *Game, Rig.Presenter);
-        OnEnded = Fights->Ended.Subscribe([this](FightResult r) { Results.push_back(r); });
+        OnEnded = Fights->Ended.Subscribe([this](const FightResult& r) { Results.push_back(r); });
         Client->Connect();
         Pump(5);
         std::string why;

@@ -35,6 +35,7 @@ protected:
     }
     static std::vector<HudLoot> Loot(int n) {
         std::vector<HudLoot> loot;
+        loot.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             loot.push_back(
                 {.Icon = "revolver", .Rarity = i % 5, .Level = 7, .Better = i == 0, .Uid = 100 + i});

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <thread>
 
 #include "core/net/messages.h"
@@ -170,26 +171,30 @@ TEST(RemoteConnection, FailuresToConnect) {
 
 class SecureConnection : public ::testing::Test {
 protected:
+    // Runs the command line made of these pieces; true when it succeeded.
+    static bool Run(std::initializer_list<std::string_view> pieces) {
+        std::string command;
+        for (std::string_view piece : pieces)
+            command += piece;
+        return std::system(command.c_str()) == 0;
+    }
     static void SetUpTestSuite() {
         dir = std::filesystem::temp_directory_path() / ("taluma-tls-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         const std::string d = dir.string();
         const std::string quiet = " >/dev/null 2>&1";
-        ok = std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=TestCA -keyout " + d +
-                          "/ca.key -out " + d + "/ca.pem" + quiet)
-                             .c_str()) == 0;
+        ok = Run({"openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=TestCA -keyout ", d,
+                  "/ca.key -out ", d, "/ca.pem", quiet});
         for (const auto& [name, cn] : {std::pair{"good", "localhost"}, std::pair{"other", "other.test"}}) {
             const std::string base = d + "/" + name;
-            ok = ok && std::system(("openssl req -newkey rsa:2048 -nodes -subj /CN=" + std::string(cn) +
-                                    " -keyout " + base + ".key -out " + base + ".csr" + quiet)
-                                       .c_str()) == 0;
+            ok = ok && Run({"openssl req -newkey rsa:2048 -nodes -subj /CN=", cn, " -keyout ", base,
+                            ".key -out ", base, ".csr", quiet});
             std::FILE* ext = std::fopen((base + ".ext").c_str(), "w");
             std::fprintf(ext, "subjectAltName=DNS:%s\n", cn);
             std::fclose(ext);
-            ok = ok && std::system(("openssl x509 -req -in " + base + ".csr -CA " + d + "/ca.pem -CAkey " +
-                                    d + "/ca.key -CAcreateserial -days 2 -extfile " + base + ".ext -out " +
-                                    base + ".pem" + quiet)
-                                       .c_str()) == 0;
+            ok = ok &&
+                 Run({"openssl x509 -req -in ", base, ".csr -CA ", d, "/ca.pem -CAkey ", d,
+                      "/ca.key -CAcreateserial -days 2 -extfile ", base, ".ext -out ", base, ".pem", quiet});
         }
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(dir); }

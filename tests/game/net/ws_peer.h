@@ -12,8 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace NetTest {
 
 class ChildProcess {
@@ -23,6 +21,7 @@ public:
         if (pipe(out) != 0)
             return;
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (auto& a : all)
             argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -26,7 +26,7 @@ protected:
 
     void Open() {
         Game = std::make_unique<ServerGame>(Client, Settings.get(), Secrets.get());
-        OnFailed = Game->Failed.Subscribe([this](std::string why) { Failed.push_back(why); });
+        OnFailed = Game->Failed.Subscribe([this](const std::string& why) { Failed.push_back(why); });
         Client.Connect();
         Conn->State = Net::ConnectionState::Open;
         Client.Update();

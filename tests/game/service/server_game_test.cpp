@@ -44,7 +44,7 @@ protected:
         Subs.push_back(Game->NeedCharacter.Subscribe([this] { ++NeedCharacter; }));
         Subs.push_back(Game->Choose.Subscribe([this] { ++Choose; }));
         Subs.push_back(Game->Changed.Subscribe([this] { ++Changed; }));
-        Subs.push_back(Game->Failed.Subscribe([this](std::string why) { Failed.push_back(why); }));
+        Subs.push_back(Game->Failed.Subscribe([this](const std::string& why) { Failed.push_back(why); }));
         Client->Connect();
     }
     void Pump(int frames = 8) {

@@ -32,7 +32,7 @@ protected:
                 Online->Create(name, female, weapon, refused);
             });
     }
-    void ChooseOnline(std::optional<std::string> note = {}) {
+    void ChooseOnline(const std::optional<std::string>& note = {}) {
         Gate().Choose(
             Online->Characters(), Online->LastPlayed(), Online->CanMakeMore(),
             [this](int32_t id, Service::Refused r) { Online->Enter(id, r); }, [this] { ++Made; },

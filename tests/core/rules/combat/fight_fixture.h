@@ -47,7 +47,7 @@ inline SkillDef& AddSkill(SkillDef def) {
     return slot;
 }
 
-inline CombatSetup StageOf(std::vector<std::vector<std::string>> waves, HeroSetup hero = {}) {
+inline CombatSetup StageOf(const std::vector<std::vector<std::string>>& waves, HeroSetup hero = {}) {
     CombatSetup s;
     s.Hero = std::move(hero);
     s.Stage.Level = 1;

@@ -22,7 +22,7 @@ HeroSetup Caster(std::string skill) {
     HeroSetup h;
     h.MaxHp = 10000;
     h.AttackTicks = 1000;
-    h.Skills = {Core::Text(skill), Core::Text(), Core::Text(), Core::Text()};
+    h.Skills = {Core::Text(std::move(skill)), Core::Text(), Core::Text(), Core::Text()};
     return h;
 }
 

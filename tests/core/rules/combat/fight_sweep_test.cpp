@@ -78,7 +78,8 @@ TEST(FightSweep, EveryStageOnEveryPathEndsCleanly) {
             CombatSetup setup;
             setup.Hero = HeroFor(paths[p], def.PlayerLevel, stage + p);
             setup.Stage = def;
-            const Fought f = Fight(setup, static_cast<uint64_t>(stage * 3 + p), stage % 2 == 0);
+            const Fought f =
+                Fight(setup, static_cast<uint64_t>(stage) * 3 + static_cast<uint64_t>(p), stage % 2 == 0);
             ExpectSound(f, def);
             won += f.Outcome == CombatOutcome::Won ? 1 : 0;
             ++fights;

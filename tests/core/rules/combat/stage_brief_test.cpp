@@ -14,7 +14,7 @@ namespace {
 
 using Items::BuildPower::MixOf;
 
-List<WaveSetup> Waves(std::vector<std::vector<std::string>> waves) {
+List<WaveSetup> Waves(const std::vector<std::vector<std::string>>& waves) {
     List<WaveSetup> out = List<WaveSetup>::Empty();
     for (auto& w : waves) {
         WaveSetup ws;

@@ -188,7 +188,7 @@ TEST_F(MarketTest, OneListsAnotherBuysAndTheSellerSeesTheSaleAndItsGold) {
 
     // The buyer finds it and buys it through the item card.
     std::vector<Core::Net::MarketSoldMsg> pushed;
-    SoldHook = Seller->Game->MarketSold.Subscribe([&](Core::Net::MarketSoldMsg m) {
+    SoldHook = Seller->Game->MarketSold.Subscribe([&](const Core::Net::MarketSoldMsg& m) {
         pushed.push_back(m);
         Page->Sold(m);
     });

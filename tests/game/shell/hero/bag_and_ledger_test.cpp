@@ -20,6 +20,7 @@ namespace {
 
 std::vector<int32_t> Uids(const std::vector<ItemState>& items) {
     std::vector<int32_t> out;
+    out.reserve(items.size());
     for (const auto& i : items)
         out.push_back(i.Uid);
     return out;

@@ -232,7 +232,7 @@ TEST_F(HeroCardTest, AnEpicItemIsSalvagedOnASecondTapAndARareOnTheFirst) {
     EXPECT_FALSE(card.Visible());
     Pump();
     EXPECT_EQ(Sent<Core::Net::SalvageMsg>(), 1);
-    EXPECT_EQ(Toasts.back().rfind("+", 0), 0u) << Toasts.back();
+    EXPECT_EQ(Toasts.back().rfind('+', 0), 0u) << Toasts.back();
     ASSERT_TRUE(card.OpenOwned(rare));
     Press("Secondary");
     EXPECT_FALSE(card.Visible());

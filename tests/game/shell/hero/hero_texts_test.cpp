@@ -13,7 +13,6 @@ using namespace Taluma;
 using namespace Taluma::Game::Shell;
 using Core::Game::CharacterState;
 using Core::Game::PassiveKind;
-using Core::Items::ItemState;
 using Core::Items::Rarity;
 using Core::Items::WeaponPath;
 using Testing::Hunter;

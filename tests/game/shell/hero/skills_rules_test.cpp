@@ -10,7 +10,6 @@ namespace {
 
 using namespace SkillsRules;
 namespace SkillDB = Core::Combat::SkillDB;
-using Core::Items::EquipSlot;
 using Core::Items::WeaponPath;
 
 TEST(SkillsRules, TheHintNamesWhatComesNext) {

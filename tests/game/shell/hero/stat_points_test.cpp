@@ -56,7 +56,7 @@ TEST(StatPoints, SummaryAndHints) {
     // Luck moves the crit chance by a tenth of a percent at most: one decimal, a decimal comma.
     const std::string luck = StatPoints::Summary(c, P{0, 0, 0, 0, 0, 5});
     EXPECT_NE(luck.find("Kryt\u00a0"), std::string::npos) << luck;
-    EXPECT_NE(luck.find(","), std::string::npos) << luck;
+    EXPECT_NE(luck.find(','), std::string::npos) << luck;
     const std::string hint = StatPoints::Hint(c, static_cast<int>(Stat::Vitality));
     EXPECT_EQ(hint.rfind("+1 → ", 0), 0u) << hint;
     EXPECT_EQ(StatPoints::FixedHint(0), "obrona, szabla");

@@ -15,6 +15,7 @@ namespace OutfitDB = Core::Game::OutfitDB;
 
 std::vector<std::string> Ids(const std::vector<const OutfitDef*>& list) {
     std::vector<std::string> out;
+    out.reserve(list.size());
     for (const auto* d : list)
         out.push_back(d->Id);
     return out;
