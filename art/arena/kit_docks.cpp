@@ -141,7 +141,8 @@ void Cargo(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     {
         ModelKit k;
         for (int i = 0; i < 3; ++i) {
-            k.Bevelled({-0.22f + 0.44f * float(i % 2), 0.16f + 0.3f * float(i / 2), 0.02f * float(i)},
+            const int row = i / 2;
+            k.Bevelled({-0.22f + 0.44f * float(i % 2), 0.16f + 0.3f * float(row), 0.02f * float(i)},
                        {0.42f, 0.3f, 0.6f}, 0.08f, Shade(Canvas, 0.9f + 0.08f * float(i)));
         }
         kit.Props.push_back(

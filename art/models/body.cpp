@@ -92,6 +92,7 @@ void AddHead(Sculpt& s, const Dress& d) {
                                                           {0.19f, 0.042f, 0.052f, -0.006f},
                                                           {0.207f, 0.005f, 0.005f, -0.006f}};
     std::vector<Section> sections;
+    sections.reserve(rings.size());
     for (const Ring& r : rings) {
         sections.push_back({hp + vec3(0, r.Y, r.Z) * h, r.Rx * h, r.Rz * h, r.Power, r.Front});
     }

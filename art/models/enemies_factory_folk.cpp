@@ -38,8 +38,9 @@ void AddTank(Sculpt& s, vec3 foot, float r, float h, const Paint& paint, unsigne
 void AddCrystals(Sculpt& s, int count, unsigned stone, unsigned glow, float size) {
     float k = s.K * size;
     for (int i = 0; i < count; ++i) {
+        const int round = i / 3;
         float deg =
-            140.0f + 80.0f * float(i % 3) - 40.0f * static_cast<float>(i / 3) + (i % 2 == 0 ? 0.0f : 60.0f);
+            140.0f + 80.0f * float(i % 3) - 40.0f * static_cast<float>(round) + (i % 2 == 0 ? 0.0f : 60.0f);
         float y = s.J(B::Chest).y + (0.16f - 0.05f * float(i % 4)) * s.K;
         vec3 at = OnTrunk(s, y, deg, -0.005f * s.K);
         vec3 out = glm::normalize(vec3(at.x, 0, at.z)) + vec3(0, 0.9f, 0);
