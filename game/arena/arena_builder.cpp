@@ -109,7 +109,7 @@ Node& Shape(Context& c, std::string name, glm::vec3 centre, glm::vec3 scale,
 
 } // namespace
 
-Node& Slab(Context& c, std::string name, glm::vec3 centre, glm::vec3 size,
+Node& Slab(Context& c, const std::string& name, glm::vec3 centre, glm::vec3 size,
            const std::shared_ptr<const Material>& material, float tile) {
     Node& n = Shape(c, name, centre, size, Primitives::Box());
     if (material) {
@@ -121,7 +121,7 @@ Node& Slab(Context& c, std::string name, glm::vec3 centre, glm::vec3 size,
     return n;
 }
 
-Node& Disc(Context& c, std::string name, glm::vec3 centre, float radius,
+Node& Disc(Context& c, const std::string& name, glm::vec3 centre, float radius,
            const std::shared_ptr<const Material>& material, float tile) {
     Node& n = Shape(c, name, centre, glm::vec3(2 * radius, 0.03f, 2 * radius), Primitives::Cylinder());
     if (material) {

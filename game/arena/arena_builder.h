@@ -54,9 +54,9 @@ inline const std::shared_ptr<const Engine::Scene::Material>& WaterOf(const Arena
     return kit.Water ? kit.Water : kit.Road;
 }
 
-Engine::Scene::Node& Slab(Context& c, std::string name, glm::vec3 centre, glm::vec3 size,
+Engine::Scene::Node& Slab(Context& c, const std::string& name, glm::vec3 centre, glm::vec3 size,
                           const std::shared_ptr<const Engine::Scene::Material>& material, float tile);
-Engine::Scene::Node& Disc(Context& c, std::string name, glm::vec3 centre, float radius,
+Engine::Scene::Node& Disc(Context& c, const std::string& name, glm::vec3 centre, float radius,
                           const std::shared_ptr<const Engine::Scene::Material>& material, float tile);
 Engine::Scene::Node& Spawn(Context& c, Piece piece, glm::vec3 position, float yaw, bool mirror);
 void Row(Context& c, const std::function<glm::vec3(float)>& along, float yaw, float from, float to);
