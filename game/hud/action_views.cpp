@@ -41,8 +41,8 @@ std::string Ceil(float seconds) {
 }
 } // namespace
 
-CardView::CardView(CombatHud& hud, Node& parent, std::string name, std::string_view sprite, glm::vec2 pos,
-                   glm::vec2 size, bool ultimate)
+CardView::CardView(CombatHud& hud, Node& parent, const std::string& name, std::string_view sprite,
+                   glm::vec2 pos, glm::vec2 size, bool ultimate)
     : _hud(hud), _ultimate(ultimate) {
     _glow = &hud.Img(name + "Glow", parent, sprite, pos, size * 1.1f);
     _glow->Image->Color = {1, 1, 1, 0};

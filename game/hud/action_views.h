@@ -12,7 +12,7 @@ namespace Taluma::Game::Hud {
 class CardView {
 public:
     Node* Frame = nullptr;
-    CardView(CombatHud& hud, Node& parent, std::string name, std::string_view sprite, glm::vec2 pos,
+    CardView(CombatHud& hud, Node& parent, const std::string& name, std::string_view sprite, glm::vec2 pos,
              glm::vec2 size, bool ultimate);
     void Render(const HudSkill& skill, float zeal, float clock, float dt, bool garda);
     // For the tests: the shade's fill, the cooldown text and the glow's colour.

@@ -25,7 +25,7 @@ void Hang(Node& n, float y) {
 }
 } // namespace
 
-BossBarView::BossBarView(CombatHud& hud, Node& top) : _hud(hud) {
+BossBarView::BossBarView(CombatHud& hud, Node& top) {
     const UiSkin& sk = hud.Sk();
     _root = &Kit::Rect("BossBar", top, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     _root->Opacity = 0;

@@ -26,7 +26,6 @@ public:
     float Shown() const { return _hp; }
 
 private:
-    CombatHud& _hud;
     Node* _root = nullptr;
     Node* _channel = nullptr;
     Node* _frame = nullptr;

@@ -200,7 +200,9 @@ void FloatingTexts::Float(float x, float y, const std::string& text, FloatKind k
         }
     }
     if (crowd > 0) {
-        const float step = 58.0f * static_cast<float>((crowd + 1) / 2);
+        // Crowded texts step out left and right in turn, one pair a step.
+        const int pair = (crowd + 1) / 2;
+        const float step = 58.0f * static_cast<float>(pair);
         p.x += crowd % 2 == 1 ? step : -step;
         p.y += 38.0f * static_cast<float>(crowd);
     }

@@ -138,7 +138,9 @@ void IntroView::Strip(Node& parent, float y, const std::vector<Piece>& pieces) {
 }
 
 void IntroView::Clear(Node& block) {
-    const std::vector<Node*> children = block.Children();
+    // A copy: each Destroy detaches its child from the list.
+    const std::vector<Node*> children =
+        block.Children(); // NOLINT(performance-unnecessary-copy-initialization)
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         (*it)->Active = false;
         _hud.Tree().Destroy(**it);

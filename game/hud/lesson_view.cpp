@@ -21,7 +21,7 @@ Color WithAlpha(Color c, float a) {
 } // namespace
 
 LessonView::LessonView(CombatHud& hud, Node& bottom, SealView& seal, glm::vec2 sealAt, float sealSize)
-    : _hud(hud), _seal(seal), _sealAt(sealAt), _sealSize(sealSize) {
+    : _seal(seal), _sealAt(sealAt), _sealSize(sealSize) {
     const UiSkin& sk = hud.Sk();
     // Reaches 300 beyond the layer left and right, 600 below and 3000 above.
     _dim =

@@ -19,7 +19,6 @@ public:
     const std::string& Title() const { return _title->Text; }
 
 private:
-    CombatHud& _hud;
     SealView& _seal;
     Node* _dim = nullptr;
     Node* _arrow = nullptr;
