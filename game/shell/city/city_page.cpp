@@ -84,8 +84,9 @@ Node& Tile(ShellContext& ctx, Node& parent, const Core::Items::ItemState& item, 
 }
 
 glm::vec2 TileAt(int i, float top, float row) {
+    const int line = i / 5;
     return {(i % 5) * (Cell + Gap) + Cell / 2 - GridWidth / 2,
-            top - row - static_cast<float>(i / 5) * (Cell + Gap) - Cell / 2};
+            top - row - static_cast<float>(line) * (Cell + Gap) - Cell / 2};
 }
 
 float ShelfBottom(int n, float top, float row) {

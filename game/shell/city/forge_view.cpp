@@ -32,7 +32,6 @@ using Kit::UiSkin;
 
 namespace {
 constexpr float ButtonY = -160;
-const char* const ButtonNames[3] = {"Upgrade", "Move", "Salvage"};
 } // namespace
 
 ForgeView::ForgeView(ShellContext& ctx) : ShellView(ctx) {

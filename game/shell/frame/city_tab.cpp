@@ -61,7 +61,7 @@ bool Unlocked(ShopPage page, const Core::Game::CharacterState& c) {
 
 } // namespace
 
-CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, Actions actions) {
+CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, const Actions& actions) {
     Node& picture = kit.Full("Picture", cityLayer);
     picture.AddImage().Sprite = kit.Skin().Get("city");
     ShellKit::Cover(picture, Aspect);

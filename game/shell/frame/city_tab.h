@@ -48,7 +48,7 @@ public:
 
     // The picture with its signs in the City layer, then the header in the safe layer's
     // "CityUi" (made here and returned by Ui()).
-    CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, Actions actions);
+    CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, const Actions& actions);
 
     Node& Ui() const { return *_cityUi.Get(); }
     // Open looks, seals and the badge from the bound service; returns whether the badge shows.

@@ -85,7 +85,7 @@ void Update(Node& view, Hints& hints, double dt) {
     second->SetAsLastSibling();
 }
 
-void Attach(Node& view, std::shared_ptr<Hints> hints) {
+void Attach(Node& view, const std::shared_ptr<Hints>& hints) {
     Kit::AddTick(view, [hints](Node& n, double dt) { Update(n, *hints, dt); });
     Kit::AddHidden(view, [hints](Node&) { hints->Fresh = true; });
 }

@@ -13,7 +13,6 @@ namespace Taluma::Game::Shell {
 
 namespace {
 
-using Engine::Text::HAlign;
 using Engine::Ui::ImageType;
 using Frame::Center;
 

@@ -51,7 +51,8 @@ void ShellUi::Impl::Bind(Service::IGameService& game) {
     Game = &game;
     ChangedSub = game.Changed.Subscribe([this] { Dirty = true; });
     if (auto* server = dynamic_cast<Service::ServerGame*>(&game)) {
-        MarketSoldSub = server->MarketSold.Subscribe([this](Core::Net::MarketSoldMsg m) { Market->Sold(m); });
+        MarketSoldSub =
+            server->MarketSold.Subscribe([this](const Core::Net::MarketSoldMsg& m) { Market->Sold(m); });
     }
     DropChest();
     Top->Reset();

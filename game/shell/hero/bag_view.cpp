@@ -261,7 +261,8 @@ void BagView::DrawTile(const Core::Items::ItemState& item, int k,
                        int32_t level) {
     const ShellKit& kit = *Ctx().Kit;
     const float x = (k % BagOrder::Columns) * Step + 88 - 468;
-    const float y = -static_cast<float>(k / BagOrder::Columns) * Step - 88;
+    const int row = k / BagOrder::Columns;
+    const float y = -static_cast<float>(row) * Step - 88;
     Node& tile = ItemTile(kit, "Tile" + std::to_string(k), *_grid.Get(), item, {x, y}, true);
     // Above the hero's level the icon is dimmed red.
     if (item.Level > level)
@@ -294,7 +295,8 @@ void BagView::DrawTile(const Core::Items::ItemState& item, int k,
 
 void BagView::EmptyTile(int k) {
     const float x = (k % BagOrder::Columns) * Step + 88 - 468;
-    const float y = -static_cast<float>(k / BagOrder::Columns) * Step - 88;
+    const int row = k / BagOrder::Columns;
+    const float y = -static_cast<float>(row) * Step - 88;
     Node& tile = Ctx().Kit->Pic("Cell" + std::to_string(k), *_grid.Get(), "item_tile", Frame::Top, {x, y},
                                 {BagOrder::Cell, BagOrder::Cell});
     tile.Image->Color = {0.55f, 0.50f, 0.46f, 0.55f};

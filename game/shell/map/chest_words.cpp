@@ -111,7 +111,8 @@ std::string ItemsHead(size_t n) {
 }
 
 float GridHeight(size_t n) {
-    const auto rows = static_cast<float>((n + Columns - 1) / Columns);
+    const size_t filled = (n + Columns - 1) / Columns;
+    const auto rows = static_cast<float>(filled);
     return rows * Tile + (rows - 1) * TileGap;
 }
 
