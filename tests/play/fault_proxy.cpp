@@ -150,15 +150,22 @@ FaultProxy::FaultProxy(uint16_t target) : _impl(std::make_unique<Impl>(target)) 
 }
 
 FaultProxy::~FaultProxy() {
-    asio::post(_impl->Io, [this] {
-        boost::system::error_code ignored;
-        _impl->Acceptor.close(ignored);
-        for (auto& l : _impl->Links)
-            if (auto link = l.lock())
-                link->Close();
-    });
-    // Closed sockets finish their handlers; then the loop runs dry.
-    _impl->Thread.join();
+    try {
+        asio::post(_impl->Io, [this] {
+            boost::system::error_code ignored;
+            _impl->Acceptor.close(ignored);
+            for (auto& l : _impl->Links)
+                if (auto link = l.lock())
+                    link->Close();
+        });
+        // Closed sockets finish their handlers; then the loop runs dry.
+        _impl->Thread.join();
+    } catch (...) {
+        // Posting fails only for want of memory: stop the loop where it stands.
+        _impl->Io.stop();
+        if (_impl->Thread.joinable())
+            _impl->Thread.join();
+    }
 }
 
 uint16_t FaultProxy::Port() const {

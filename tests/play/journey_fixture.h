@@ -75,7 +75,7 @@ struct JourneyBench {
         std::filesystem::remove_all(Folder, ignored);
     }
 
-    void StartServer(Server::Options options = PlayServer::Quick()) {
+    void StartServer(const Server::Options& options = PlayServer::Quick()) {
         Server = std::make_unique<PlayServer>(Folder / "server", options);
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -17,7 +18,7 @@ namespace Taluma::App::Testing {
 
 class PlayServer {
 public:
-    explicit PlayServer(const std::filesystem::path& folder, Server::Options options = Quick())
+    explicit PlayServer(const std::filesystem::path& folder, const Server::Options& options = Quick())
         : _now(Server::SystemNowMs()) {
         _server = std::make_unique<Server::GameServer>(
             Server::Storage::Open(folder.string()), [this] { return _now.load(); }, options);
@@ -45,7 +46,7 @@ public:
 
     // Moves the server's clock on and runs the fight steps due by then.
     void Advance(double seconds) {
-        _now += static_cast<int64_t>(seconds * 1000 + 0.5);
+        _now += std::llround(seconds * 1000);
         _listener->Post([](Server::GameServer& s) { s.Tick(); });
     }
 

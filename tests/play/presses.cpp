@@ -1,6 +1,7 @@
 // Hands on the headless game: widgets found in the live tree, pressed through window events.
 #include "tests/play/presses.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/ui/label.h"
@@ -223,11 +224,11 @@ void Hands::Frames(int count) {
 }
 
 void Hands::Wait(double seconds) {
-    Frames(static_cast<int>(seconds / _frame + 0.5));
+    Frames(static_cast<int>(std::lround(seconds / _frame)));
 }
 
 bool Hands::Until(const std::function<bool()>& done, double seconds) {
-    const int frames = static_cast<int>(seconds / _frame + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds / _frame));
     for (int i = 0; i < frames; ++i) {
         if (done())
             return true;

@@ -16,7 +16,7 @@ namespace Taluma::App::Testing {
 
 class Trader {
 public:
-    Trader(PlayServer& server) : _server(server), _net(server.Url()) { _net.Connect(); }
+    Trader(PlayServer& server) : _net(server.Url()) { _net.Connect(); }
     ~Trader() { _net.Close(); }
 
     bool Ready() {
@@ -55,7 +55,6 @@ private:
         return done();
     }
 
-    PlayServer& _server;
     Game::Net::NetClient _net;
 };
 
