@@ -11,8 +11,8 @@ using namespace Engine::Scene;
 namespace {
 
 // A raised quay top at kerb height that reaches down below the harbour water.
-void Quayside(Context& c, std::string name, glm::vec3 top, glm::vec3 size) {
-    Slab(c, std::move(name), {top.x, -0.53f, top.z}, {size.x, 1.34f, size.z}, c.Kit.Walk, c.Kit.WalkTile);
+void Quayside(Context& c, const std::string& name, glm::vec3 top, glm::vec3 size) {
+    Slab(c, name, {top.x, -0.53f, top.z}, {size.x, 1.34f, size.z}, c.Kit.Walk, c.Kit.WalkTile);
 }
 
 // A boat floating on the harbour water, its draught below the surface.

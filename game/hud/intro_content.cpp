@@ -138,9 +138,9 @@ void IntroView::Strip(Node& parent, float y, const std::vector<Piece>& pieces) {
 }
 
 void IntroView::Clear(Node& block) {
-    // A copy: each Destroy detaches its child from the list.
-    const std::vector<Node*> children =
-        block.Children(); // NOLINT(performance-unnecessary-copy-initialization)
+    // A copy, as each Destroy detaches its child from the list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::vector<Node*> children = block.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         (*it)->Active = false;
         _hud.Tree().Destroy(**it);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -92,7 +93,7 @@ struct JourneyBench {
         setup.Sound = false;
         setup.Seed = 7;
         setup.Language = language;
-        setup.LocalClock = [this] { return StartMs + static_cast<int64_t>(Clock.Now() * 1000 + 0.5); };
+        setup.LocalClock = [this] { return StartMs + std::llround(Clock.Now() * 1000); };
         setup.FightSeeds = [this] { return NextSeed++; };
         if (Server)
             setup.Connect = Link.Factory();

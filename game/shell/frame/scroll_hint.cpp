@@ -119,7 +119,7 @@ void Add(Node& scrollView, Color shade) {
         MakeShade(scrollView, "ShadeBottom", {0, 0}, {1, 0}, {0, Depth / 2}, {0, Depth}, Strip(), shade);
     bottom.Scale.y = -1;
     hints->Second = bottom.Handle();
-    Attach(scrollView, std::move(hints));
+    Attach(scrollView, hints);
 }
 
 void AddSideways(Node& scrollView, Color shade) {
@@ -132,7 +132,7 @@ void AddSideways(Node& scrollView, Color shade) {
                             Side(), shade);
     right.Scale.x = -1;
     hints->Second = right.Handle();
-    Attach(scrollView, std::move(hints));
+    Attach(scrollView, hints);
 }
 
 } // namespace Taluma::Game::Shell::ScrollHint
