@@ -5,8 +5,8 @@
 #   tools/tidy.sh [-j N] [PATH...]     PATH limits the run to sources under those folders or files
 #
 # It reads the compile commands of the release preset (configured first when missing). Exits 1
-# when any warning is left. A whole-tree run takes a quarter of an hour on eight cores, so CI
-# does not run it; run it before landing a change that touches many files.
+# when any warning is left. A whole-tree run takes about half an hour on four cores, so CI does
+# not run it; run it over what a change touched before landing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root="$(pwd)"
