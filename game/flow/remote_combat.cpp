@@ -43,7 +43,9 @@ bool RemoteCombat::MayStart() {
     return true;
 }
 
-void RemoteCombat::Begin(int32_t stage, const HeroSetup& hero, bool, Refused refused) {
+void RemoteCombat::Begin(int32_t stage, const HeroSetup& hero, bool canSpeedUp, Refused refused) {
+    if (Queue([this, stage, hero, canSpeedUp, refused] { Begin(stage, hero, canSpeedUp, refused); }))
+        return;
     if (!MayStart())
         return;
     _starting = true;
@@ -61,12 +63,16 @@ void RemoteCombat::Begin(int32_t stage, const HeroSetup& hero, bool, Refused ref
             if (alive.expired())
                 return;
             _starting = false;
+            if (TakeQueued())
+                return;
             _abandoned = false;
             Service::Call(refused, Service::ServerGame::Say(code));
         });
 }
 
-void RemoteCombat::BeginRift(const HeroSetup&, Refused refused) {
+void RemoteCombat::BeginRift(const HeroSetup& hero, Refused refused) {
+    if (Queue([this, hero, refused] { BeginRift(hero, refused); }))
+        return;
     if (!MayStart())
         return;
     _starting = true;
@@ -81,6 +87,8 @@ void RemoteCombat::BeginRift(const HeroSetup&, Refused refused) {
             if (alive.expired())
                 return;
             _starting = false;
+            if (TakeQueued())
+                return;
             _abandoned = false;
             Service::Call(refused, Service::ServerGame::SayRift(code));
         });
@@ -92,6 +100,7 @@ void RemoteCombat::Started(CombatStartMsg& reply, bool rift) {
         // The player went back while the start was on its way: the fight is never shown.
         _abandoned = false;
         LeaveUnseen(reply.FightId);
+        TakeQueued();
         return;
     }
     _fightId = reply.FightId;
@@ -102,6 +111,25 @@ void RemoteCombat::Started(CombatStartMsg& reply, bool rift) {
     _presenter.Begin(reply.Setup, _canSpeedUp);
     if (!rift)
         RestoreSpeed();
+}
+
+bool RemoteCombat::Queue(std::function<void()> start) {
+    // A start left before its answer came still holds the line: the next one waits for that
+    // answer, which leaves the old fight, and is then sent.
+    if (!_starting || !_abandoned)
+        return false;
+    _queued = std::move(start);
+    return true;
+}
+
+bool RemoteCombat::TakeQueued() {
+    if (!_queued)
+        return false;
+    _abandoned = false;
+    auto start = std::move(_queued);
+    _queued = nullptr;
+    start();
+    return true;
 }
 
 void RemoteCombat::LeaveUnseen(int32_t fightId) {
@@ -149,6 +177,7 @@ void RemoteCombat::OnEvents(CombatEventsMsg& batch) {
 void RemoteCombat::Stop() {
     if (_starting) {
         _abandoned = true;
+        _queued = nullptr;
         return;
     }
     if (_fightId == 0)

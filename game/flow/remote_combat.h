@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/net/combat_messages.h"
@@ -29,8 +30,8 @@ public:
 
     // No request: the briefing is made here from the campaign's stage.
     void Offer(int32_t stage, const HeroSetup& hero, int32_t stars, bool canSpeedUp) override;
-    // Ignored while a start is pending or the shown fight still plays; canSpeedUp is the
-    // server's to decide.
+    // Ignored while a start is pending or the shown fight still plays, but for a pending start
+    // that was stopped: then sent once that one is answered. canSpeedUp is the server's to decide.
     void Begin(int32_t stage, const HeroSetup& hero, bool canSpeedUp, Refused refused) override;
     void BeginRift(const HeroSetup& hero, Refused refused) override;
     const FightLog& Log() const override { return *_log; }
@@ -49,6 +50,10 @@ private:
     bool MayStart();
     void Started(Core::Net::CombatStartMsg& reply, bool rift);
     void LeaveUnseen(int32_t fightId);
+    // Holds a start behind an abandoned one still unanswered; false when there is none.
+    bool Queue(std::function<void()> start);
+    // Sends the start held behind the abandoned one, if any; true when there was one.
+    bool TakeQueued();
     void OnCommand(const Core::Combat::CombatCommand& command);
     void OnEvents(Core::Net::CombatEventsMsg& batch);
     void OnEnd(Core::Net::CombatEndMsg& end);
@@ -67,6 +72,8 @@ private:
     bool _starting = false;
     // Stop came while the start was pending: the fight is left once it is answered.
     bool _abandoned = false;
+    // The start asked for after the abandoned one, sent once that is answered.
+    std::function<void()> _queued;
     std::shared_ptr<FightLog> _log = std::make_shared<FightLog>();
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     Engine::Subscription _onCommand;

@@ -193,6 +193,34 @@ TEST_F(RemoteCombatTest, AStartAbandonedBeforeItsAnswerIsLeftUnseenAndTheNextSta
     EXPECT_TRUE(Results[0].Won);
 }
 
+TEST_F(RemoteCombatTest, AStartAskedWhileAnAbandonedOneIsUnansweredIsSentOnceThatIsLeft) {
+    // Back from a fight whose start is still on its way, and straight into the next: the new
+    // start must not be lost behind the old one's answer.
+    Fights->Begin(1, Game->Hero(), true, Refuse());
+    Fights->Stop();
+    Rig.Presenter.Started = false;
+    Fights->Begin(1, Game->Hero(), true, Refuse());
+    EXPECT_EQ(Link->Count<StartStageMsg>(), 1);
+    Pump(3);
+    EXPECT_EQ(Link->Count<LeaveCombatMsg>(), 1);
+    EXPECT_EQ(Link->Count<StartStageMsg>(), 2);
+    EXPECT_NE(Fights->FightId(), 0);
+    EXPECT_TRUE(Rig.Presenter.Started);
+    EXPECT_TRUE(Refusals.empty());
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(Results[0].Won);
+
+    // A start asked and then itself stopped before the old answer came is never sent.
+    Fights->Begin(1, Game->Hero(), true, Refuse());
+    Fights->Stop();
+    Fights->Begin(1, Game->Hero(), true, Refuse());
+    Fights->Stop();
+    Pump(3);
+    EXPECT_EQ(Link->Count<StartStageMsg>(), 3);
+    EXPECT_EQ(Fights->FightId(), 0);
+    EXPECT_FALSE(Fights->Starting());
+}
+
 TEST_F(RemoteCombatTest, ARefusedStartGivesTheTextAndRaisesNothing) {
     Fights->Begin(50, Game->Hero(), true, Refuse());
     Pump(2);
