@@ -519,10 +519,7 @@ void MarketView::Card(const MarketListing& offer) {
     Service::IGameService* game = Game();
     if (!server || !game || !game->Character() || !offer.Item)
         return;
-    const CharacterState& c = *game->Character();
-    const MarketText::BuyCard card =
-        MarketText::BuyCardOf(c, offer, server->ServerNowMs(), server->Premium());
-    auto act = [this, offer, card] {
+    auto act = [this, offer] {
         const auto now = Game() ? Game()->Character() : nullptr;
         if (!now)
             return;
@@ -536,11 +533,7 @@ void MarketView::Card(const MarketListing& offer) {
         }
         Buy(offer);
     };
-    auto open = [this, offer, card, act](const std::string& lines) {
-        ItemCardRequest r;
-        r.Mode = ItemCardMode::Listing;
-        r.Item = offer.Item;
-        r.Listing = offer;
+    auto foreign = [act](const MarketText::BuyCard& card, const std::string& lines) {
         ForeignItem f;
         f.Lines = lines;
         f.Word = card.Word;
@@ -548,23 +541,36 @@ void MarketView::Card(const MarketListing& offer) {
         f.Enabled = card.Room && card.Gold;
         f.Act = act;
         f.Compare = true;
-        r.Foreign = std::move(f);
-        Ctx().Nav->ShowItem(r);
-        _cardOpening = Ctx().Nav->ItemOpening();
+        return f;
     };
-    open(card.Lines + card.Warning);
-    const uint64_t opening = _cardOpening;
+    const MarketText::BuyCard card =
+        MarketText::BuyCardOf(*game->Character(), offer, server->ServerNowMs(), server->Premium());
+    ItemCardRequest r;
+    r.Mode = ItemCardMode::Listing;
+    r.Item = offer.Item;
+    r.Listing = offer;
+    r.Foreign = foreign(card, card.Lines + card.Warning);
+    Ctx().Nav->ShowItem(r);
+    const uint64_t opening = Ctx().Nav->ItemOpening();
     std::weak_ptr<int> alive = _alive;
     server->MarketPrices(
         0, offer.Id,
-        [this, alive, opening, open, card, offer](const Core::Net::MarketPricesMsg& prices) {
+        [this, alive, opening, foreign, offer](const Core::Net::MarketPricesMsg& prices) {
             if (alive.expired())
                 return;
             // Only the card this check was asked for takes it: a reply for offer A must not put
             // A's buy button over offer B's card.
             if (!Ctx().Nav->ItemShown() || Ctx().Nav->ItemOpening() != opening || opening == 0)
                 return;
-            open(MarketText::BuyCardPrices(card, offer, prices));
+            Service::ServerGame* s = Server();
+            const auto now = Game() ? Game()->Character() : nullptr;
+            if (!s || !now)
+                return;
+            // The lines and the button change where they stand: opening the card again would
+            // replay its opening and drop a tap that already asked "Sure?".
+            const MarketText::BuyCard fresh =
+                MarketText::BuyCardOf(*now, offer, s->ServerNowMs(), s->Premium());
+            Ctx().Nav->UpdateItem(foreign(fresh, MarketText::BuyCardPrices(fresh, offer, prices)));
         },
         [](const std::string&) {});
 }

@@ -126,8 +126,6 @@ private:
     std::optional<Core::Net::MarketStatusMsg> _status;
     Service::CharacterPtr _drawnFor;
     double _clock = 0;
-    // The buy card the market opened last: a price reply for another opening is dropped.
-    uint64_t _cardOpening = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

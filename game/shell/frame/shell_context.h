@@ -142,6 +142,9 @@ public:
 
     // Hero screens.
     virtual void ShowItem(const ItemCardRequest& request) = 0;
+    // New words and button state for the foreign item shown now, in place: no second opening,
+    // and a pending second tap stays pending while the button stays a confirmed one.
+    virtual void UpdateItem(const ForeignItem& /*foreign*/) {}
     virtual void CloseItem() = 0;
     virtual bool ItemShown() const = 0;
     // At a sheet line by key; an empty key opens it at the power score.

@@ -248,6 +248,7 @@ struct ShellUi::Impl final : INavigation {
     bool CoachBlocked() const override;
     // The hero screens route these to their views.
     void ShowItem(const ItemCardRequest& r) override;
+    void UpdateItem(const ForeignItem& foreign) override { Card->UpdateForeign(foreign); }
     void CloseItem() override { Card->Close(); }
     bool ItemShown() const override { return Card->Visible(); }
     void ShowSheet(std::string_view line) override { Sheet->Open(line); }

@@ -205,6 +205,17 @@ void ItemCard::OpenForeign(const ItemState& item, ForeignItem foreign) {
     Seat();
 }
 
+void ItemCard::UpdateForeign(ForeignItem foreign) {
+    if (!_item || !_probe || !Visible())
+        return;
+    // A tap already armed stays armed only while the button still asks for a second one.
+    if (!foreign.Enabled || !foreign.Confirm)
+        _confirmAt = -10;
+    _foreign = std::move(foreign);
+    SetText(N(_market), _foreign.Lines);
+    Draw();
+}
+
 bool ItemCard::OpenOwned(int32_t uid) {
     auto* game = Game();
     if (!game || !game->Character())

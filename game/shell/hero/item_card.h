@@ -35,6 +35,8 @@ public:
     void Open(const Core::Items::ItemState& item, Core::Items::EquipSlot slot, bool worn);
     // An item that is not the player's, measured against the player's worn gear.
     void OpenForeign(const Core::Items::ItemState& item, ForeignItem foreign);
+    // The foreign item shown now takes new words, state and actions without opening again.
+    void UpdateForeign(ForeignItem foreign);
     // The uid of an own item in the character: as worn in its slot, else as for the bag.
     // Nothing for an item or base that cannot be found.
     bool OpenOwned(int32_t uid);

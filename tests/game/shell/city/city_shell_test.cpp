@@ -1,6 +1,10 @@
 // The city pages inside the whole shell: the signs open them, the back key leaves them in the
 // frame's order, and the smith returns to the tab it was opened from.
+#include "core/rules/game/market.h"
 #include "core/rules/items/inventory.h"
+#include "game/service/safe_prefs.h"
+#include "game/shell/city/market_text.h"
+#include "game/shell/frame/busy_glass.h"
 #include "tests/game/shell/city/city_items.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
@@ -82,6 +86,63 @@ TEST_F(CityShellTest, BackClosesTheSellFormBeforeAnythingElse) {
     EXPECT_TRUE(Find("Smith").ActiveInTree());
     Press("TabMap");
     EXPECT_FALSE(Find("Smith").ActiveInTree());
+}
+
+TEST_F(CityShellTest, ThePriceCheckFillsTheOpenBuyCardInPlaceAndKeepsItsSureTap) {
+    // Every offer, not only better ones: the filter is read when the shell builds its market.
+    Service::SafePrefs::SetInt(MarketText::BetterKey, 0);
+    Make();
+    Online(15);
+    Core::Game::MarketListing l;
+    l.SellerId = 999;
+    l.Seller = "Zbir";
+    l.Item = Item(900, "bowler", 10, Rarity::Rare);
+    l.Price = 700;
+    l.ListedMs = World.NowMs;
+    l.ExpiresMs = World.NowMs + Core::Game::Market::ListingMs;
+    World.Server->Store().SaveListing(l);
+    Press("TabCity");
+    Press(Board("Rynek"));
+    Pump();
+    Frame();
+    Node& row = Find("Row", &Find("List", &Find("Market")));
+
+    // The price check is slow: the busy glass holds presses back until it gives up, then the
+    // player taps "Buy" once.
+    World.Server->HoldReplies(true);
+    Sounds.clear();
+    Press(row);
+    Frame();
+    Node& card = Find("ItemCard");
+    ASSERT_TRUE(card.ActiveInTree());
+    const uint64_t opening = Ctx().Nav->ItemOpening();
+    EXPECT_EQ(Text("Market", &card).find("Podobn"), std::string::npos);
+    NetClock->Advance(Game::Shell::BusyGlass::GiveUpAfter + 0.5);
+    Client->Update();
+    Frame();
+    Press("Primary", &card);
+    EXPECT_EQ(Text("Word", &Find("Primary", &card)), "Na pewno? 700");
+
+    World.Server->HoldReplies(false);
+    World.Pump();
+    Pump();
+    Frame();
+    // The answer changed the lines where they stand: no second opening, the tap still armed.
+    EXPECT_NE(Text("Market", &card).find("Podobnych nikt jeszcze nie sprzedał."), std::string::npos)
+        << Text("Market", &card);
+    EXPECT_NE(Text("Market", &card).find("To najtańsza podobna oferta."), std::string::npos);
+    EXPECT_EQ(Ctx().Nav->ItemOpening(), opening);
+    EXPECT_EQ(std::count(Sounds.begin(), Sounds.end(), "card"), 1);
+    EXPECT_EQ(Text("Word", &Find("Primary", &card)), "Na pewno? 700");
+
+    // So the second tap buys.
+    const auto before = ShellUiFixture::Online->Character();
+    Press("Primary", &card);
+    Pump();
+    Frame();
+    const auto after = ShellUiFixture::Online->Character();
+    EXPECT_EQ(after->Gold, before->Gold - 700);
+    EXPECT_EQ(after->Inventory.size(), before->Inventory.size() + 1);
 }
 
 } // namespace

@@ -17,15 +17,22 @@ namespace {
 namespace Market = Core::Game::Market;
 using Core::Game::MarketListing;
 
-// The fake navigation, counting the openings of the item card as the shell does.
+// The fake navigation, counting the openings of the item card as the shell does; an update in
+// place changes the last card's words.
 class CardNavigation : public Taluma::Testing::FakeNavigation {
 public:
     std::vector<ItemCardRequest> Cards;
     uint64_t Openings = 0;
+    int Updates = 0;
     void ShowItem(const ItemCardRequest& r) override {
         FakeNavigation::ShowItem(r);
         Cards.push_back(r);
         ++Openings;
+    }
+    void UpdateItem(const ForeignItem& f) override {
+        ASSERT_TRUE(Item && !Cards.empty());
+        Cards.back().Foreign = f;
+        ++Updates;
     }
     uint64_t ItemOpening() const override { return Item ? Openings : 0; }
 };
@@ -265,14 +272,15 @@ TEST_F(MarketTest, ALatePriceReplyForAnotherOfferIsDropped) {
     World->Server->HoldReplies(false);
     World->Pump();
     Tick(3);
-    // A's reply came while B was shown: only B's card opened again, with its fuller lines.
-    ASSERT_EQ(Cards.Cards.size(), 3u);
+    // A's reply came while B was shown: only B's card took its fuller lines, in place.
+    ASSERT_EQ(Cards.Cards.size(), 2u);
+    EXPECT_EQ(Cards.Updates, 1);
     EXPECT_EQ(Cards.Cards[0].Listing->Price, 200);
     EXPECT_EQ(Cards.Cards[1].Listing->Price, 300);
-    EXPECT_EQ(Cards.Cards[2].Listing->Price, 300);
-    EXPECT_NE(Cards.Cards[2].Foreign->Lines.find("Podobnych nikt"), std::string::npos);
+    EXPECT_NE(Cards.Cards[1].Foreign->Lines.find("Podobnych nikt"), std::string::npos);
+    EXPECT_EQ(Cards.Cards[1].Foreign->Word, "Kup · 300");
     // A seller's name is shown as written.
-    EXPECT_NE(Cards.Cards[2].Foreign->Lines.find("Zbir"), std::string::npos);
+    EXPECT_NE(Cards.Cards[1].Foreign->Lines.find("Zbir"), std::string::npos);
 }
 
 TEST_F(MarketTest, ARefusedNextPageIsAskedAgainNotSkipped) {
