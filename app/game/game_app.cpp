@@ -2,6 +2,7 @@
 // and the frame's handlers in their order.
 #include "app/game/game_app.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -105,7 +106,7 @@ struct GameApp::Impl {
     std::unique_ptr<Engine::Render::Batch2D> Batch;
     std::vector<Engine::Subscription> Hooks;
     bool Rebuild = false;
-    bool Back = false;
+    int Backs = 0; // back presses in this frame's input
     bool QuitNoticed = false;
     bool Left = false;
     // Set while Picture() draws: the frame is read back before it is presented.
@@ -225,8 +226,9 @@ struct GameApp::Impl {
                     Now->ShellTree.HandleInput(q, t.RealDelta);
                 else if (Now->Flow->ShowingCombat())
                     Now->Ui.HandleInput(q, t.RealDelta);
-                for (const auto& e : q)
-                    Back = Back || e.Kind == Engine::InputKind::Back;
+                Backs = static_cast<int>(std::count_if(q.begin(), q.end(), [](const Engine::InputEvent& e) {
+                    return e.Kind == Engine::InputKind::Back;
+                }));
                 if (Now->ShellTree.WantsTextInput())
                     Window->StartTextInput();
                 else
@@ -242,8 +244,8 @@ struct GameApp::Impl {
         }));
         // Drivers first, then the presenter, animators, late pose, particles and the HUD.
         Hooks.push_back(Loop.OnUpdate.Subscribe([this](const Engine::FrameTime& t) {
-            Now->Flow->Update(t.RealDelta, Back);
-            Back = false;
+            Now->Flow->Update(t.RealDelta, Backs);
+            Backs = 0;
             Now->Runner->Update(t.Delta);
             Now->Ui.Update(t.RealDelta);
             Now->ShellTree.Update(t.RealDelta);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/back_key.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
 
@@ -15,6 +16,7 @@ struct Window::Impl {
     SDL_Window* Handle = nullptr;
     SDL_GLContext Context = nullptr;
     bool TextInput = false;
+    BackKey Back;
 
     ~Impl() {
         if (Context != nullptr) {
@@ -251,7 +253,7 @@ void Window::Pump(InputQueue& queue) {
         }
         case SDL_KEYDOWN: {
             if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
-                if (ev.key.repeat == 0) {
+                if (_impl->Back.Down(ev.key.timestamp, ev.key.repeat != 0)) {
                     notice(InputKind::Back);
                 }
                 break;

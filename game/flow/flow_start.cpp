@@ -207,12 +207,13 @@ void GameFlow::OpenStore() {
         _parts.OpenLink(_parts.StoreLink);
 }
 
-void GameFlow::Update(double realDt, bool backPressed) {
+void GameFlow::Update(double realDt, int backPresses) {
     _now += realDt;
     if (_net)
         _net->Update(realDt);
     Net::GoogleSignIn::Update();
-    if (backPressed)
+    // Two presses within one frame are two presses: a slow frame must not halve a double press.
+    for (int i = 0; i < backPresses; ++i)
         Back();
     _shell.Update(realDt);
 }

@@ -99,9 +99,9 @@ public:
 
     // Subscribes to the HUD and the shell, hides the fight and connects or plays offline.
     void Start();
-    // Each frame with the unscaled frame time and whether back was pressed: the network
-    // pump, the sign-in bridge, the shell and the back key, in that order.
-    void Update(double realDt, bool backPressed);
+    // Each frame with the unscaled frame time and how many times back was pressed in it: the
+    // network pump, the sign-in bridge, the back key once per press, then the shell.
+    void Update(double realDt, int backPresses);
     // After each frame's updates: fills the result panel once a fight has ended.
     void LateUpdate();
 

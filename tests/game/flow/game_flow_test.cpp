@@ -55,10 +55,10 @@ protected:
     }
     // One frame in the game's order: the flow (network, shell, back key), the local driver,
     // the presenter, then the result filling.
-    void Frame(double dt = 0.1, bool back = false) {
+    void Frame(double dt = 0.1, int backs = 0) {
         Hub.Advance(static_cast<int64_t>(dt * 1000));
         Clock->Advance(dt);
-        Flow->Update(dt, back);
+        Flow->Update(dt, backs);
         Rig.Runner.Update(dt);
         Rig.Presenter.Tick(static_cast<float>(dt));
         Flow->LateUpdate();
@@ -259,10 +259,14 @@ TEST_F(FlowTest, TheBackKeyGoesGateShellReportPanelsThenTheQuitToast) {
     EXPECT_EQ(Shell.Toasts.size(), 2u);
     Frame(1.0, true);
     EXPECT_EQ(Quits, 1);
+    // Both presses of a double press may land in one slow frame.
+    Frame(2.5, 2);
+    EXPECT_EQ(Shell.Toasts.size(), 3u);
+    EXPECT_EQ(Quits, 2);
     // What the shell closes is its own.
     Shell.BackTaken = 1;
     Frame(5.0, true);
-    EXPECT_EQ(Shell.Toasts.size(), 2u);
+    EXPECT_EQ(Shell.Toasts.size(), 3u);
     // A briefing goes back to the map; during a fight without a HUD nothing happens.
     Flow->Enter(1);
     Frame(0.1, true);
