@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game beside the real server, started as ./play starts them, in a window on a virtual
 # display: the first start signs in as a guest, a press on "create character" makes a hero on
-# the server, and a SIGTERM quits the game cleanly, which stops its server.
+# the server, and two presses of Escape on the map quit the game as a player quits it; the game
+# must leave with status 0, having saved its settings and stopped its server.
 #   tools/smoke.sh [BIN]   the folder of taluma, taluma-server and taluma-play or launch.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -83,7 +84,28 @@ fi
 
 game="$(pgrep -P "$launch" -x taluma || true)"
 [ -n "$game" ] || fail "the game is not running"
-kill -TERM "$game"
+
+# Quitting as a player does: Back twice within 2 s on the map, typed on the keyboard under the
+# pointer that pressed "create character". The new hero's first atlas page may still cover the
+# map, so the first pair can go to closing it; each pair is sent after the 2 s window of the last
+# one, so a lost press shows as a game that never quits.
+gone() { ! kill -0 "$launch" 2>/dev/null; }
+pairs=0
+for _ in 1 2 3; do
+  pairs=$((pairs + 1))
+  xdotool key Escape Escape 2>/dev/null || true
+  for _ in $(seq 15); do
+    gone && break 2
+    sleep 0.2
+  done
+done
+if ! gone; then
+  import -window root "$root/build/smoke-failed.png" 2>/dev/null || true
+  # Only so that nothing is left running: the smoke has failed already.
+  kill -TERM "$game" 2>/dev/null || true
+  for _ in $(seq 50); do gone && break; sleep 0.2; done
+  fail "two presses of Escape on the map did not quit the game"
+fi
 status=0
 wait "$launch" || status=$?
 ((status == 0)) || fail "the game left with status $status"
@@ -91,4 +113,4 @@ if pgrep -f "taluma-server --listen 127.0.0.1:$port" >/dev/null; then
   fail "the server was left running"
 fi
 grep -q '"taluma.net.character@' "$work/data/settings.json" || fail "the settings were not saved"
-echo "smoke: a hero was made on the server and the game quit cleanly"
+echo "smoke: a hero was made on the server, and two Backs on the map quit the game cleanly ($pairs pairs of presses)"
