@@ -18,6 +18,7 @@ const glm::vec4 Iron = Hex(0x18191b);
 const glm::vec4 Void = Hex(0x08080a);
 const glm::vec4 Bronze = Hex(0x3e5044);
 const glm::vec4 Candle = Hex(0xa07a3a);
+const glm::vec4 Yew = Hex(0x1c2a1c);
 
 // The low memorials that stand close behind the railings and before the mausoleums, where the
 // fight camera and the path's lamps still reach them. Each faces +z, its foot on the point.
@@ -60,89 +61,166 @@ void SmallAngel(ModelKit& k, glm::vec3 at, const glm::vec4& colour) {
     }
 }
 
+// A cypress, the cemetery's tree: a dark narrow flame of foliage on a short trunk.
+void Cypress(ModelKit& k, glm::vec3 at, float height) {
+    k.Cylinder(at, 0.07f, 0.5f, Hex(0x2a2018), 6);
+    k.Tapered({at.x, at.y + 0.35f, at.z}, 0.3f, 0.36f, height * 0.35f, Yew, 7);
+    k.Cone({at.x, at.y + 0.35f + height * 0.35f, at.z}, 0.36f, height * 0.65f - 0.35f, Shade(Yew, 1.15f), 7);
+}
+
+// A family plot railed in iron on a granite kerb, its memorials inside: the piece that widens
+// the halls, so a row of mausoleums needs fewer pieces. Centred on the point, width along x.
+void RailedPlot(ModelKit& k, glm::vec3 at, float width, float depth, bool angel) {
+    k.Bevelled({at.x, at.y + 0.06f, at.z}, {width, 0.12f, depth}, 0.02f, Shade(Granite, 1.05f));
+    k.Box({at.x, at.y + 0.125f, at.z}, {width - 0.2f, 0.01f, depth - 0.2f}, Shade(Moss, 1.1f));
+    const float hx = width / 2 - 0.06f;
+    const float hz = depth / 2 - 0.06f;
+    k.Railing({at.x - hx, at.y + 0.12f, at.z + hz}, 2 * hx, 0.6f, Iron, 0.2f);
+    k.Railing({at.x - hx, at.y + 0.12f, at.z - hz}, 2 * hx, 0.6f, Iron, 0.3f);
+    if (angel) {
+        SmallAngel(k, {at.x - width * 0.2f, at.y + 0.12f, at.z - depth * 0.15f}, PaleMarble);
+        LowHeadstone(k, {at.x + width * 0.22f, at.y + 0.12f, at.z + depth * 0.1f}, 0.4f, 0.75f, Marble);
+    } else {
+        StoneCross(k, {at.x - width * 0.22f, at.y + 0.12f, at.z - depth * 0.1f}, 1.2f, PaleMarble);
+        KerbedGrave(k, {at.x + width * 0.2f, at.y + 0.12f, at.z + depth * 0.3f}, 0.5f, 0.8f,
+                    Shade(Marble, 1.1f));
+    }
+}
+
+// A family's obelisk: a stepped base, a die with its names and a tapering shaft.
+void Obelisk(ModelKit& k, glm::vec3 at, float scale, const glm::vec4& colour) {
+    k.Bevelled({at.x, at.y + 0.1f * scale, at.z}, glm::vec3(0.8f, 0.2f, 0.8f) * scale, 0.03f,
+               Shade(Granite, 1.2f));
+    k.Bevelled({at.x, at.y + 0.45f * scale, at.z}, glm::vec3(0.52f, 0.5f, 0.52f) * scale, 0.03f, colour);
+    k.Box({at.x, at.y + 0.45f * scale, at.z + 0.265f * scale}, glm::vec3(0.34f, 0.24f, 0.02f) * scale,
+          Shade(Marble, 0.75f));
+    k.Tapered({at.x, at.y + 0.7f * scale, at.z}, 0.2f * scale, 0.12f * scale, 1.6f * scale, PaleMarble, 4);
+    k.Cone({at.x, at.y + 2.3f * scale, at.z}, 0.12f * scale, 0.22f * scale, PaleMarble, 4);
+}
+
 void Fence(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
-    // A low iron railing on a granite kerb between stone piers, 3 wide, the pivot at its foot's
-    // middle. It stands only waist high and its bars are set wide, so the graves close behind it
-    // read through it from the fight camera instead of behind a black wall of iron. Mirrored
-    // panels swap the order of the memorials behind, so a run does not repeat every 3.
+    // A low iron railing on a granite kerb in three bays between stone piers, 9 wide, the pivot
+    // at its foot's middle. It stands only waist high and its bars are set wide, so the graves
+    // close behind it read through it from the fight camera instead of behind a black wall of
+    // iron. Each bay keeps different memorials and mirrored panels swap them, so a run does not
+    // repeat every bay; three bays a piece keep a long run of railing to few renderers.
     ModelKit k;
-    k.Bevelled({0, 0.12f, -0.05f}, {3, 0.24f, 0.3f}, 0.03f, Granite);
-    k.Railing({-1.3f, 0.24f, -0.05f}, 2.6f, 0.72f, Iron, 0.26f);
-    for (float x : {-1.38f, 1.38f}) {
+    k.Bevelled({0, 0.12f, -0.05f}, {9, 0.24f, 0.3f}, 0.03f, Granite);
+    for (float bay : {-2.92f, 0.0f, 2.92f}) {
+        k.Railing({bay - 1.34f, 0.24f, -0.05f}, 2.68f, 0.72f, Iron, 0.26f);
+    }
+    for (float x : {-4.38f, -1.46f, 1.46f, 4.38f}) {
         k.Bevelled({x, 0.5f, -0.05f}, {0.24f, 1.0f, 0.24f}, 0.03f, Shade(Granite, 1.25f));
         k.Bevelled({x, 1.04f, -0.05f}, {0.32f, 0.08f, 0.32f}, 0.02f, Shade(Marble, 1.1f));
     }
+    // Urns on the two inner piers.
+    for (float x : {-1.46f, 1.46f}) {
+        k.Tapered({x, 1.08f, -0.05f}, 0.06f, 0.13f, 0.18f, Bronze, 8);
+        k.Tapered({x, 1.26f, -0.05f}, 0.13f, 0.05f, 0.1f, Bronze, 8);
+    }
     ModelKit far = k;
     auto memorials = [](ModelKit& m, bool near) {
-        LowHeadstone(m, {-0.85f, 0, -0.55f}, 0.5f, 1.05f, PaleMarble);
+        LowHeadstone(m, {-3.85f, 0, -0.55f}, 0.5f, 1.05f, PaleMarble);
+        LowHeadstone(m, {-0.45f, 0, -0.6f}, 0.42f, 0.8f, Shade(Marble, 1.2f));
+        LowHeadstone(m, {3.6f, 0, -0.5f}, 0.46f, 0.9f, Marble);
         if (near) {
-            StoneCross(m, {-0.1f, 0, -0.7f}, 1.5f, Shade(Marble, 1.3f));
-            KerbedGrave(m, {0.75f, 0, -0.4f}, 0.6f, 0.85f, Shade(Marble, 1.15f));
+            StoneCross(m, {-3.1f, 0, -0.7f}, 1.5f, Shade(Marble, 1.3f));
+            KerbedGrave(m, {-2.2f, 0, -0.4f}, 0.6f, 0.85f, Shade(Marble, 1.15f));
+            SmallAngel(m, {0.6f, 0, -0.8f}, PaleMarble);
+            Cypress(m, {0.05f, 0, -1.25f}, 2.6f);
+            Obelisk(m, {2.5f, 0, -0.8f}, 0.8f, Shade(Marble, 1.12f));
+            KerbedGrave(m, {3.0f, 0, -0.35f}, 0.5f, 0.8f, Shade(Granite, 1.3f));
         } else {
-            m.Box({-0.1f, 0.81f, -0.7f}, {0.09f, 1.62f, 0.09f}, Shade(Marble, 1.3f));
-            m.Box({-0.1f, 1.17f, -0.7f}, {0.75f, 0.09f, 0.09f}, Shade(Marble, 1.3f));
-            m.Box({0.75f, 0.07f, -0.82f}, {0.6f, 0.14f, 0.85f}, Shade(Marble, 1.15f));
+            m.Box({-3.1f, 0.81f, -0.7f}, {0.09f, 1.62f, 0.09f}, Shade(Marble, 1.3f));
+            m.Box({-3.1f, 1.17f, -0.7f}, {0.75f, 0.09f, 0.09f}, Shade(Marble, 1.3f));
+            m.Box({-2.2f, 0.07f, -0.82f}, {0.6f, 0.14f, 0.85f}, Shade(Marble, 1.15f));
+            m.Box({0.6f, 0.7f, -0.8f}, {0.4f, 1.4f, 0.4f}, PaleMarble);
+            m.Cone({0.05f, 0.2f, -1.25f}, 0.36f, 2.4f, Yew, 5);
+            m.Tapered({2.5f, 0, -0.8f}, 0.3f, 0.1f, 2.0f, PaleMarble, 4);
         }
     };
     memorials(k, true);
     memorials(far, false);
     kit.Sides.push_back(&MakePiece(kit, "Iron_fence", k.Done("Iron_fence"), stone,
                                    {.Kind = PieceKind::Side,
-                                    .Width = 3,
+                                    .Width = 9,
                                     .Depth = 0.3f,
                                     .Height = 1.1f,
                                     .FarMesh = far.Done("Iron_fence_far")}));
 }
 
 void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
+    // Each hall shares its piece with the family plot or the trees beside it, so a row of them
+    // is a few wide pieces; the building stands off the piece's middle, its plot on the other
+    // side, and mirroring swaps them.
     {
         ModelKit k;
-        k.Bevelled({0, 0.2f, -1.4f}, {3.0f, 0.4f, 3.0f}, 0.05f, Granite);
-        k.Box({0, 2.0f, -1.5f}, {2.6f, 3.2f, 2.6f}, Shade(Marble, 0.85f));
-        k.Masonry({0, 0.4f, -0.2f}, 2.6f, 3.2f, Marble, 0.4f, 0.8f);
-        k.Roof({0, 0, -1.5f}, {2.8f, 3.6f, 2.8f}, 0.8f, Shade(Granite, 0.9f));
+        const float o = -1.7f;
+        k.Bevelled({o, 0.2f, -1.4f}, {3.0f, 0.4f, 3.0f}, 0.05f, Granite);
+        k.Box({o, 2.0f, -1.5f}, {2.6f, 3.2f, 2.6f}, Shade(Marble, 0.85f));
+        k.Masonry({o, 0.4f, -0.2f}, 2.6f, 3.2f, Marble, 0.4f, 0.8f);
+        k.Roof({o, 0, -1.5f}, {2.8f, 3.6f, 2.8f}, 0.8f, Shade(Granite, 0.9f));
         for (float s : {-1.0f, 1.0f}) {
-            k.Cylinder({s * 0.95f, 0.4f, 0.05f}, 0.14f, 2.8f, Shade(Marble, 1.08f), 8);
+            k.Cylinder({o + s * 0.95f, 0.4f, 0.05f}, 0.14f, 2.8f, Shade(Marble, 1.08f), 8);
         }
-        k.Box({0, 3.3f, 0.05f}, {2.4f, 0.3f, 0.3f}, Shade(Marble, 1.05f));
-        k.Box({0, 1.4f, -0.15f}, {1.0f, 2.0f, 0.04f}, Iron);
-        k.Box({0, 0.45f, -0.1f}, {2.4f, 0.9f, 0.04f}, Shade(Moss, 0.9f));
+        k.Box({o, 3.3f, 0.05f}, {2.4f, 0.3f, 0.3f}, Shade(Marble, 1.05f));
+        k.Cornice({o, 4.0f, -0.2f}, 2.7f, 0.25f, Shade(Marble, 1.1f), 0.45f);
+        k.Box({o, 1.4f, -0.15f}, {1.0f, 2.0f, 0.04f}, Iron);
+        k.Box({o, 0.45f, -0.1f}, {2.4f, 0.9f, 0.04f}, Shade(Moss, 0.9f));
         // Its family's graves and their angel on the turf before the steps, towards the path.
-        SmallAngel(k, {1.05f, 0, 0.75f}, PaleMarble);
-        LowHeadstone(k, {-1.05f, 0, 0.75f}, 0.4f, 0.7f, PaleMarble);
-        KerbedGrave(k, {-0.3f, 0, 1.1f}, 0.56f, 0.7f, Shade(Granite, 1.25f));
+        SmallAngel(k, {o + 1.05f, 0, 0.75f}, PaleMarble);
+        LowHeadstone(k, {o - 1.05f, 0, 0.75f}, 0.4f, 0.7f, PaleMarble);
+        KerbedGrave(k, {o - 0.3f, 0, 1.1f}, 0.56f, 0.7f, Shade(Granite, 1.25f));
+        RailedPlot(k, {1.0f, 0, -0.4f}, 1.9f, 1.8f, false);
+        Cypress(k, {1.4f, 0, -1.9f}, 3.4f);
+        Obelisk(k, {2.6f, 0, -0.5f}, 0.9f, Shade(Marble, 1.1f));
         kit.Sides.push_back(&MakePiece(kit, "Mausoleum_Portico", k.Done("Mausoleum_Portico"), stone,
-                                       {.Kind = PieceKind::Side, .Width = 3, .Depth = 3, .Height = 4.4f}));
+                                       {.Kind = PieceKind::Side, .Width = 6.4f, .Depth = 3, .Height = 4.4f}));
     }
     {
         ModelKit k;
-        k.Box({0, 1.6f, -1.3f}, {2.6f, 3.2f, 2.6f}, Shade(Granite, 0.85f));
-        k.Masonry({0, 0, 0}, 2.6f, 3.2f, Granite, 0.36f, 0.7f);
-        k.Chain({0.4f, 2.1f, 0.1f}, 0.7f, Iron);
-        k.Cone({0, 3.2f, -1.3f}, 1.6f, 1.6f, Shade(Granite, 0.8f), 4);
-        k.Box({0, 5.0f, -1.3f}, {0.08f, 0.6f, 0.08f}, Iron);
-        k.Box({0, 5.1f, -1.3f}, {0.36f, 0.08f, 0.08f}, Iron);
-        k.Box({0, 1.2f, 0.02f}, {1.0f, 2.0f, 0.04f}, Void);
-        k.Arch({0, 2.2f, 0.05f}, 0.5f, 0.14f, 0.1f, Marble, 7);
-        StoneCross(k, {-0.95f, 0, 0.8f}, 0.95f, PaleMarble);
-        LowHeadstone(k, {0.95f, 0, 0.6f}, 0.44f, 0.74f, Marble);
+        const float o = -1.5f;
+        k.Box({o, 1.6f, -1.3f}, {2.6f, 3.2f, 2.6f}, Shade(Granite, 0.85f));
+        k.Masonry({o, 0, 0}, 2.6f, 3.2f, Granite, 0.36f, 0.7f);
+        k.Chain({o + 0.4f, 2.1f, 0.1f}, 0.7f, Iron);
+        k.Cone({o, 3.2f, -1.3f}, 1.6f, 1.6f, Shade(Granite, 0.8f), 4);
+        k.Box({o, 5.0f, -1.3f}, {0.08f, 0.6f, 0.08f}, Iron);
+        k.Box({o, 5.1f, -1.3f}, {0.36f, 0.08f, 0.08f}, Iron);
+        k.Box({o, 1.2f, 0.02f}, {1.0f, 2.0f, 0.04f}, Void);
+        k.Arch({o, 2.2f, 0.05f}, 0.5f, 0.14f, 0.1f, Marble, 7);
+        StoneCross(k, {o - 0.95f, 0, 0.8f}, 0.95f, PaleMarble);
+        LowHeadstone(k, {o + 0.95f, 0, 0.6f}, 0.44f, 0.74f, Marble);
+        Cypress(k, {0.45f, 0, -1.2f}, 3.8f);
+        Cypress(k, {1.15f, 0, -0.7f}, 3.0f);
+        LowHeadstone(k, {0.8f, 0, 0.5f}, 0.46f, 0.9f, PaleMarble);
+        k.Rubble({1.25f, 0, 0.7f}, 0.2f, 5, Granite, 71);
+        RailedPlot(k, {2.1f, 0, -0.2f}, 1.3f, 1.8f, true);
         kit.Sides.push_back(
             &MakePiece(kit, "Mausoleum_Spire", k.Done("Mausoleum_Spire"), stone,
-                       {.Kind = PieceKind::Side, .Width = 2.6f, .Depth = 2.6f, .Height = 5.4f}));
+                       {.Kind = PieceKind::Side, .Width = 5.6f, .Depth = 2.6f, .Height = 5.4f}));
     }
     {
-        // The chapel, set deep behind the graves, a candle-lit window in its front.
+        // The chapel, set deep behind the graves, a candle-lit window in its front, its
+        // churchyard's plot beside it.
         ModelKit k;
-        k.Box({0, 2.8f, -2.5f}, {4.2f, 5.6f, 5}, Granite);
-        k.Masonry({0, 0, 0}, 4.2f, 5.6f, Shade(Granite, 1.1f), 0.4f, 0.8f);
-        k.Roof({0, 0, -2.5f}, {4.2f, 5.6f, 5}, 2.2f, Hex(0x2a2c30));
-        k.Box({0, 6.2f, 0.1f}, {1.0f, 2.6f, 0.8f}, Granite);
-        k.Cone({0, 7.5f, 0.1f}, 0.7f, 2.0f, Hex(0x2a2c30), 4);
-        k.Box({0, 1.3f, 0.02f}, {1.2f, 2.6f, 0.04f}, Hex(0x2a1e14));
-        k.Box({0, 3.9f, 0.02f}, {0.8f, 1.2f, 0.04f}, Candle);
-        k.Arch({0, 2.6f, 0.05f}, 0.6f, 0.16f, 0.1f, Marble, 7);
+        const float o = -1.4f;
+        k.Box({o, 2.8f, -2.5f}, {4.2f, 5.6f, 5}, Granite);
+        k.Masonry({o, 0, 0}, 4.2f, 5.6f, Shade(Granite, 1.1f), 0.4f, 0.8f);
+        k.Roof({o, 0, -2.5f}, {4.2f, 5.6f, 5}, 2.2f, Hex(0x2a2c30));
+        k.Box({o, 6.2f, 0.1f}, {1.0f, 2.6f, 0.8f}, Granite);
+        k.Cone({o, 7.5f, 0.1f}, 0.7f, 2.0f, Hex(0x2a2c30), 4);
+        k.Box({o, 1.3f, 0.02f}, {1.2f, 2.6f, 0.04f}, Hex(0x2a1e14));
+        k.Box({o, 3.9f, 0.02f}, {0.8f, 1.2f, 0.04f}, Candle);
+        k.Arch({o, 2.6f, 0.05f}, 0.6f, 0.16f, 0.1f, Marble, 7);
+        for (float s : {-1.0f, 1.0f}) {
+            k.Bevelled({o + s * 2.2f, 1.2f, 0.0f}, {0.4f, 2.4f, 0.5f}, 0.04f, Shade(Granite, 1.15f));
+            k.Bevelled({o + s * 2.2f, 2.5f, -0.05f}, {0.3f, 0.3f, 0.4f}, 0.04f, Shade(Granite, 1.05f));
+        }
+        RailedPlot(k, {1.75f, 0, -0.3f}, 1.6f, 2.0f, true);
+        Cypress(k, {2.0f, 0, -2.2f}, 4.0f);
+        Obelisk(k, {3.1f, 0, -0.4f}, 1.0f, Shade(Marble, 1.05f));
         kit.Sides.push_back(&MakePiece(kit, "Chapel", k.Done("Chapel"), stone,
-                                       {.Kind = PieceKind::Side, .Width = 4.2f, .Depth = 5, .Height = 9.5f}));
+                                       {.Kind = PieceKind::Side, .Width = 7.2f, .Depth = 5, .Height = 9.5f}));
     }
     {
         ModelKit k;
@@ -211,12 +289,7 @@ void Graves(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     }
     {
         ModelKit k;
-        // A family's obelisk: a stepped base, a die with its names and a tapering shaft.
-        k.Bevelled({0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, 0.03f, Shade(Granite, 1.2f));
-        k.Bevelled({0, 0.45f, 0}, {0.52f, 0.5f, 0.52f}, 0.03f, worn);
-        k.Box({0, 0.45f, 0.265f}, {0.34f, 0.24f, 0.02f}, Shade(Marble, 0.75f));
-        k.Tapered({0, 0.7f, 0}, 0.2f, 0.12f, 1.6f, PaleMarble, 4);
-        k.Cone({0, 2.3f, 0}, 0.12f, 0.22f, PaleMarble, 4);
+        Obelisk(k, {0, 0, 0}, 1, worn);
         kit.Graves.push_back(
             &MakePiece(kit, "Obelisk", k.Done("Obelisk"), stone,
                        {.Kind = PieceKind::Prop, .Width = 0.8f, .Depth = 0.8f, .Height = 2.52f}));

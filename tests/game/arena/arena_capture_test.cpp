@@ -143,6 +143,11 @@ TEST_F(ArenaCapture, FightCameraPictures) {
         shots.push_back({"boss", r.Kit, ArenaDef::ForStage(region + "-20")});
         shots.push_back({"elite", r.Kit, ArenaDef::ForStage(region + "-15")});
     }
+    // A rift as the flow builds it: the region's open layout in the rift's own mood.
+    const auto& kits = Art::Arena::ArenaKits();
+    for (int region = 1; region <= int(kits.size()); ++region) {
+        shots.push_back({"rift", kits[size_t(region - 1)], ArenaDef::ForRift(region, 229)});
+    }
     std::filesystem::path dir = TALUMA_CAPTURE_DIR;
     std::filesystem::create_directories(dir);
     SceneRenderer renderer;
