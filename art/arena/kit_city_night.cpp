@@ -610,8 +610,8 @@ std::shared_ptr<const ArenaKit> CityNightKit() {
         auto paint = Paint("City_Paint", 0.25f);
         auto stone = Paint("City_Stone", 0.45f);
         auto glass = Glass("City_Lamp_Glass", {1, 0.66f, 0.36f});
-        Tenement(*k, paint, "Tenement_Brick", {4.2f, 8.2f, 3.2f, Hex(0x5a3426), 1, true, false});
-        Tenement(*k, paint, "Tenement_Plaster", {3.6f, 7.4f, 3.2f, Hex(0x55606a), 2, false, false});
+        Tenement(*k, paint, "Tenement_Brick", {4.8f, 8.2f, 3.2f, Hex(0x5a3426), 1, true, false});
+        Tenement(*k, paint, "Tenement_Plaster", {4.4f, 7.4f, 3.2f, Hex(0x55606a), 2, false, false});
         Tenement(*k, paint, "Tenement_Narrow", {3.0f, 9.2f, 3.2f, Hex(0x6b5a44), 3, false, false});
         Tenement(*k, paint, "Tenement_Ochre", {4.6f, 7.8f, 3.2f, Hex(0x7a5c36), 4, true, false});
         Overhang(*k, paint);

@@ -324,3 +324,38 @@ TEST(ArenaBuilder, EveryStageAndRiftBuildsTwiceAlikeWithinBudget) {
                                               "tunnel", "wharf", "works"}));
     std::printf("most triangles in an arena: %d\n", worst);
 }
+
+// A rift's arena changes every day, and a few days in a hundred of an unlucky kit can draw one
+// lamp or hall too many: every region's rift is built on every day of the years the game is
+// played in and of its first years, and on every seventh day as far as 40000 (the year 2079),
+// each within the budget.
+TEST(ArenaBuilder, EveryRegionsRiftOnEveryDayStaysWithinBudget) {
+    auto scanned = [](int day) { return day < 1000 || (day >= 19000 && day < 23000) || day % 7 == 0; };
+    for (int region = 1; region <= 6; ++region) {
+        auto kit = Art::Arena::KitById(ArenaDef::KitOf(ArenaDef::RiftId(region, 1)));
+        ASSERT_TRUE(kit) << region;
+        int worst = 0;
+        int worstDay = 0;
+        int most = 0;
+        int failed = 0;
+        for (int day = 0; day < 40000; ++day) {
+            if (!scanned(day)) {
+                continue;
+            }
+            World w;
+            auto& arena = ArenaBuilder::Build(kit, ArenaDef::ForRift(region, day), w.Create("S"));
+            ArenaBudget budget = ArenaBudget::Measure(arena);
+            if (!budget.Ok() && ++failed <= 5) {
+                ADD_FAILURE() << ArenaDef::RiftId(region, day) << ": " << budget.ToString();
+            }
+            if (budget.Renderers > worst) {
+                worst = budget.Renderers;
+                worstDay = day;
+            }
+            most = std::max(most, budget.Triangles);
+        }
+        EXPECT_EQ(failed, 0) << kit->Id;
+        std::printf("%s rifts: at most %d renderers (day %d), %d triangles\n", kit->Id.c_str(), worst,
+                    worstDay, most);
+    }
+}
