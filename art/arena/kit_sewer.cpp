@@ -43,6 +43,28 @@ void WallBody(ModelKit& k, float w, float h, glm::vec4 brick, bool near = true) 
     for (float s : {-1.0f, 1.0f}) {
         k.Box({s * (w / 2 - 0.25f), 2.2f, 0.12f}, {0.5f, 4.4f, 0.25f}, Shade(brick, 1.1f));
     }
+    if (near) {
+        // The vault's courses turning in overhead, where the lamps catch them from below, and the
+        // pilasters' own bricks, bonded a half brick out of step with the wall's.
+        k.Masonry({0, 4.0f, 0.85f}, w, 0.4f, Shade(brick, 0.9f), 0.2f, 0.5f);
+        k.Masonry({0, 4.65f, 1.4f}, w, 0.5f, Shade(brick, 0.8f), 0.25f, 0.55f);
+        for (float s : {-1.0f, 1.0f}) {
+            k.Masonry({s * (w / 2 - 0.25f), 0.6f, 0.245f}, 0.5f, 3.6f, Shade(brick, 1.15f), 0.27f, 0.5f);
+        }
+        // A drain gully at the foot, its grating black with silt.
+        k.Box({-0.9f, 0.03f, 0.3f}, {0.5f, 0.06f, 0.3f}, Void);
+        for (int i = 0; i < 4; ++i) {
+            k.Box({-1.08f + 0.12f * float(i), 0.07f, 0.3f}, {0.03f, 0.03f, 0.3f}, Iron);
+        }
+    } else {
+        // The main along the wall, plain, so far walls still carry its line.
+        k.Pipe({0, 3.55f, 0.25f}, 0.09f, w, Iron, 6);
+    }
+}
+
+// The water main along a vault wall on its brackets, over the walkway's lamps.
+void WallMain(ModelKit& k, float w) {
+    k.PipeRun({0, 3.55f, 0.25f}, w, 0.09f, Iron, 1.3f, 0.2f);
 }
 
 void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
@@ -51,9 +73,16 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     {
         ModelKit k;
         WallBody(k, w, h, Brick);
-        // A blind arch recess.
+        // A blind arch, bricked up long ago in darker brick, an air vent left in it.
         k.Box({0, 1.3f, 0.02f}, {1.8f, 2.0f, 0.04f}, Shade(Brick, 0.6f));
+        k.Masonry({0, 0.32f, 0.04f}, 1.7f, 1.9f, Shade(OldBrick, 0.75f), 0.19f, 0.42f);
         k.Arch({0, 2.3f, 0.06f}, 0.9f, 0.22f, 0.12f, Mortar, 7);
+        k.Box({0, 1.7f, 0.1f}, {0.5f, 0.3f, 0.04f}, Void);
+        for (int i = 0; i < 4; ++i) {
+            k.Box({-0.18f + 0.12f * float(i), 1.7f, 0.13f}, {0.03f, 0.3f, 0.03f}, Rust);
+        }
+        WallMain(k, w);
+        k.Chain({1.2f, 3.45f, 0.3f}, 1.1f, Rust);
         ModelKit far;
         WallBody(far, w, h, Brick, false);
         kit.Sides.push_back(&MakePiece(kit, "Vault_Wall", k.Done("Vault_Wall"), wet,
@@ -96,6 +125,9 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         // An iron ladder up to a hatch in the vault, and a chain left hanging from its ring.
         k.Ladder({1.35f, 0.4f, 0.0f}, 3.6f, 0.42f, Iron);
         k.Chain({-1.3f, 4.0f, 0.3f}, 1.6f, Rust);
+        WallMain(k, w);
+        // Refuse washed against the grate's foot.
+        k.Rubble({-0.4f, 0, 0.35f}, 0.3f, 8, OldBrick, 13);
         ModelKit far;
         WallBody(far, w, h, Brick, false);
         kit.Sides.push_back(&MakePiece(kit, "Vault_Grate", k.Done("Vault_Grate"), wet,
@@ -112,6 +144,8 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         for (float s : {-1.0f, 1.0f}) {
             k.Masonry({s * 4.6f, 0.6f, 0}, 4.6f, 4.6f, OldBrick, 0.26f, 0.55f);
             k.Chain({s * 2.7f, 5.6f, 0.25f}, 2.2f, Rust);
+            k.PipeRun({s * 4.6f, 4.2f, 0.25f}, 4.2f, 0.12f, Rust, 1.2f, 0.25f);
+            k.Downpipe({s * 6.2f, 0.2f, 0.22f}, 4.0f, 0.08f, Iron);
         }
         k.Box({0, 1.6f, 0.02f}, {4.4f, 3.4f, 0.04f}, Void);
         k.Arch({0, 3.2f, 0.1f}, 2.2f, 0.4f, 0.3f, Mortar, 9);
@@ -173,10 +207,10 @@ void Debris(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     }
     {
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 0.26f, 0.8f, Rust, 10);
-        k.Cylinder({0, 0.2f, 0}, 0.275f, 0.06f, Iron, 10);
-        k.Cylinder({0, 0.6f, 0}, 0.275f, 0.06f, Iron, 10);
+        k.Barrel({0, 0, 0}, 0.26f, 0.8f, Rust, Iron);
         k.Box({0, 0.81f, 0}, {0.3f, 0.02f, 0.3f}, Hex(0x6a8a2a));
+        // What leaked from it, pooled at its foot.
+        k.Cylinder({0.2f, 0, 0.15f}, 0.22f, 0.01f, Hex(0x4a6a1e), 10);
         kit.Props.push_back(
             &MakePiece(kit, "Drum_Leaking", k.Done("Drum_Leaking"), paint,
                        {.Kind = PieceKind::Prop, .Width = 0.56f, .Depth = 0.56f, .Height = 0.82f}));
