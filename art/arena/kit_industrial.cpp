@@ -49,6 +49,19 @@ void Hall(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed, bool
         k.Arch({x, h * 0.75f, 0.08f}, step * 0.275f, 0.14f, 0.14f, Shade(wall, 1.25f), 6);
     }
     k.Box({0, h - 0.15f, 0.12f}, {w + 0.1f, 0.3f, 0.3f}, Shade(wall, 0.8f));
+    // Rain off the roof down the inner piers, and what waits at the hall's foot for the cart.
+    for (int i = 1; i < bays; ++i) {
+        k.Downpipe({-w / 2 + step * float(i), 0, 0.32f}, h - 0.3f, 0.07f, Iron);
+    }
+    if (seed % 3 == 0) {
+        k.Barrel({-w / 2 + 0.55f, 0, 0.55f}, 0.24f, 0.8f, Hex(0x3a4238), Iron);
+        k.Barrel({-w / 2 + 1.05f, 0, 0.5f}, 0.24f, 0.8f, Hex(0x4a3a2a), Iron);
+    } else if (seed % 3 == 1) {
+        k.Crate({w / 2 - 0.9f, 0, 0.55f}, {0.6f, 0.55f, 0.6f}, Hex(0x5a4a32), 6);
+        k.Sack({w / 2 - 0.35f, 0, 0.6f}, 0.2f, 0.5f, Hex(0x5a4c36));
+    } else {
+        k.Rubble({-w / 2 + 0.8f, 0, 0.5f}, 0.35f, 10, Coal, 53);
+    }
     if (sawtooth) {
         for (int i = 0; i < 3; ++i) {
             float z = -d / 6 - d / 3 * float(i);
@@ -77,13 +90,13 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     };
     int seed = 0;
     for (Spec s :
-         {Spec{"Hall_Brick", 5.2f, 7.0f, Brick, true}, Spec{"Hall_Sooty", 4.4f, 8.0f, Hex(0x3e2e28), false},
-          Spec{"Shed_Iron", 4.0f, 5.4f, Sheet, true}}) {
+         {Spec{"Hall_Brick", 5.2f, 7.0f, Brick, true}, Spec{"Hall_Sooty", 5.0f, 8.0f, Hex(0x3e2e28), false},
+          Spec{"Shed_Iron", 4.8f, 5.4f, Sheet, true}}) {
         ModelKit k;
         Hall(k, s.W, s.H, 4, s.Wall, seed++, s.Sawtooth);
         if (s.Wall == Sheet) {
             // Corrugations on the iron shed.
-            for (int i = 0; i < 14; ++i) {
+            for (int i = 0; i < int(s.W / 0.28f); ++i) {
                 k.Box({-s.W / 2 + 0.14f + 0.28f * float(i), 0.6f, 0.1f}, {0.06f, 1.2f, 0.03f},
                       Shade(Sheet, 0.8f));
             }
@@ -99,6 +112,10 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         // The works gate across the far end: brick piers, iron gates ajar, a lit gatehouse.
         ModelKit k;
         k.Box({0, 3, -0.8f}, {14, 6, 1.6f}, Shade(Brick, 0.9f));
+        for (float s : {-1.0f, 1.0f}) {
+            k.Masonry({s * 4.9f, 0.3f, 0}, 4.0f, 5.4f, Brick, 0.26f, 0.6f);
+        }
+        k.Cornice({0, 6.2f, 0}, 14, 0.4f, Shade(Brick, 0.8f), 0.7f);
         k.Box({0, 1.8f, 0.02f}, {4.4f, 3.6f, 0.04f}, Hex(0x0c0a08));
         for (float s : {-1.0f, 1.0f}) {
             k.Bevelled({s * 2.5f, 2.4f, 0.3f}, {0.8f, 4.8f, 0.8f}, 0.06f, Stone);
@@ -290,14 +307,21 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
 }
 
 void Monument(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
-    // The founder on a plinth with a cast flywheel at his feet.
+    // The founder on a plinth with a cast flywheel at his feet, railed round with iron and his
+    // name on a moulded die.
     ModelKit k;
+    const glm::vec4 bronze = Hex(0x3a4a40);
     k.Bevelled({0, 0.4f, 0}, {1.8f, 0.8f, 1.8f}, 0.08f, Stone);
     k.Bevelled({0, 1.4f, 0}, {1.1f, 1.2f, 1.1f}, 0.06f, Shade(Stone, 1.1f));
-    k.Cylinder({0, 2.0f, 0}, 0.28f, 1.4f, Hex(0x3a4a40), 8);
-    k.Cylinder({0, 3.4f, 0}, 0.16f, 0.3f, Hex(0x3a4a40), 8);
-    k.Box({0.35f, 2.8f, 0}, {0.5f, 0.12f, 0.12f}, Hex(0x3a4a40), -25);
-    k.Arch({0, 0.8f, 0.92f}, 0.45f, 0.08f, 0.06f, Hex(0x3a4a40), 8);
+    k.Cornice({0, 2.05f, 0.55f}, 1.1f, 0.12f, Shade(Stone, 1.2f), 0.3f);
+    k.Box({0, 1.4f, 0.56f}, {0.7f, 0.3f, 0.02f}, bronze);
+    k.Cylinder({0, 2.0f, 0}, 0.28f, 1.4f, bronze, 8);
+    k.Cylinder({0, 3.4f, 0}, 0.16f, 0.3f, bronze, 8);
+    k.Box({0.35f, 2.8f, 0}, {0.5f, 0.12f, 0.12f}, bronze, -25);
+    k.Arch({0, 0.8f, 0.92f}, 0.45f, 0.08f, 0.06f, bronze, 8);
+    for (float s : {-1.0f, 1.0f}) {
+        k.Railing({-0.85f, 0.8f, s * 0.85f}, 1.7f, 0.45f, Iron, 0.14f);
+    }
     kit.Landmarks.push_back(
         &MakePiece(kit, "Founder_Statue", k.Done("Founder_Statue"), stone,
                    {.Kind = PieceKind::Landmark, .Width = 1.8f, .Depth = 1.8f, .Height = 3.7f}));
@@ -315,12 +339,27 @@ void ForgeFurnace(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Box({s * 1.4f, 0.25f, 0.4f}, {0.5f, 0.5f, 1.0f}, Soot);
         k.Box({s * 1.4f, 0.5f, 0.4f}, {0.4f, 0.02f, 0.9f}, Hex(0x1a2a30));
         k.Box({s * 1.9f, 2.0f, -1.0f}, {1.0f, 4.0f, 1.6f}, Brick);
+        // The piers' fire brick, banded with iron straps against the heat.
+        k.Masonry({s * 1.9f, 0.2f, -0.2f}, 1.0f, 3.6f, Shade(Brick, 1.1f), 0.24f, 0.5f);
+        for (float y : {1.1f, 2.6f}) {
+            k.Box({s * 1.9f, y, -0.17f}, {1.06f, 0.1f, 0.06f}, Iron);
+        }
+        // The iron doors swung back from the mouth, and the coal heaped ready by the piers.
+        k.Box({s * 1.25f, 1.25f, -0.05f}, {0.9f, 1.9f, 0.08f}, Shade(Iron, 1.3f), s * -70);
+        k.Rubble({s * 2.3f, 0, 0.6f}, 0.4f, 12, Coal, s < 0 ? 57u : 59u);
     }
     k.Box({0, 3.4f, -1.0f}, {2.8f, 1.2f, 1.6f}, Brick);
+    k.Masonry({0, 2.85f, -0.2f}, 2.8f, 1.1f, Shade(Brick, 0.95f), 0.24f, 0.5f);
     k.Arch({0, 2.5f, -0.15f}, 0.9f, 0.3f, 0.2f, Stone, 8);
     k.Box({0, 1.25f, -1.0f}, {1.8f, 2.5f, 1.6f}, Hex(0x140c08));
     k.Cylinder({0, 4.0f, -1.0f}, 0.6f, 3.5f, Shade(Brick, 0.85f), 10);
     k.Cylinder({0, 7.5f, -1.0f}, 0.7f, 0.3f, Soot, 10);
+    for (float y : {5.0f, 6.3f}) {
+        k.Cylinder({0, y, -1.0f}, 0.64f, 0.12f, Iron, 10);
+    }
+    // The blast main from the blower, and the chain of the damper.
+    k.PipeRun({0, 4.3f, -0.1f}, 3.6f, 0.14f, Rust, 1.2f, 0.3f);
+    k.Chain({0.9f, 4.1f, -0.05f}, 1.2f, Iron);
     ModelKit g;
     g.Box({0, 1.0f, -0.5f}, {1.5f, 1.6f, 0.1f}, glm::vec4(1));
     Node& n = MakePiece(kit, "Prop_forge_furnace", k.Done("Prop_forge_furnace"), paint,
