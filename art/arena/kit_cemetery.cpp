@@ -307,26 +307,43 @@ void Graves(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
 
 void Statues(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     {
-        // A mourning angel on a plinth, wings folded.
+        // A mourning angel high on a stepped plinth over the square, head bowed on its hands,
+        // wings raised behind it: pale against the dark, so the cemetery reads from across the
+        // square. A wreath hangs on the die and iron rails it round.
         ModelKit k;
-        k.Bevelled({0, 0.5f, 0}, {1.1f, 1.0f, 1.1f}, 0.06f, Granite);
-        k.Cone({0, 1.0f, 0}, 0.36f, 1.4f, Marble, 8);
-        k.Cylinder({0, 2.3f, 0}, 0.14f, 0.3f, Marble, 8);
+        k.Bevelled({0, 0.15f, 0}, {1.5f, 0.3f, 1.5f}, 0.05f, Shade(Granite, 0.9f));
+        k.Bevelled({0, 0.55f, 0}, {1.15f, 0.5f, 1.15f}, 0.05f, Granite);
+        k.Bevelled({0, 1.05f, 0}, {0.85f, 0.5f, 0.85f}, 0.04f, Shade(Marble, 0.95f));
+        k.Cornice({0, 1.42f, 0.425f}, 0.85f, 0.1f, Marble, 0.28f);
+        k.Arch({0, 0.95f, 0.44f}, 0.16f, 0.05f, 0.04f, Bronze, 8);
         for (float s : {-1.0f, 1.0f}) {
-            k.Box({s * 0.3f, 1.9f, -0.2f}, {0.12f, 1.1f, 0.5f}, Shade(Marble, 0.9f), s * 15);
+            k.Railing({-0.7f, 0.3f, s * 0.7f}, 1.4f, 0.4f, Iron, 0.14f);
+        }
+        // The figure: a robe falling to the plinth, the bowed head and the arms raised to it.
+        k.Tapered({0, 1.42f, 0}, 0.34f, 0.16f, 1.3f, PaleMarble, 8);
+        k.Cylinder({0, 2.78f, 0.06f}, 0.13f, 0.24f, PaleMarble, 8);
+        for (float s : {-1.0f, 1.0f}) {
+            k.Box({s * 0.14f, 2.55f, 0.14f}, {0.08f, 0.4f, 0.08f}, PaleMarble, s * 20);
+            // Each wing in two feathered tiers, rising above the head.
+            k.Box({s * 0.3f, 2.5f, -0.22f}, {0.1f, 1.3f, 0.5f}, Shade(PaleMarble, 0.92f), s * 18);
+            k.Box({s * 0.42f, 2.9f, -0.3f}, {0.08f, 0.8f, 0.36f}, Shade(PaleMarble, 0.86f), s * 28);
         }
         kit.Landmarks.push_back(
             &MakePiece(kit, "Angel_Statue", k.Done("Angel_Statue"), stone,
-                       {.Kind = PieceKind::Landmark, .Width = 1.1f, .Depth = 1.1f, .Height = 2.6f}));
+                       {.Kind = PieceKind::Landmark, .Width = 1.5f, .Depth = 1.5f, .Height = 3.3f}));
     }
     {
+        // A bronze urn on a pedestal, turned and draped, by the path.
         ModelKit k;
         k.Bevelled({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, 0.04f, Granite);
-        k.Cylinder({0, 0.6f, 0}, 0.2f, 0.35f, Bronze, 10);
-        k.Cylinder({0, 0.95f, 0}, 0.12f, 0.06f, Bronze, 10);
+        k.Bevelled({0, 0.63f, 0}, {0.5f, 0.06f, 0.5f}, 0.02f, Shade(Marble, 1.05f));
+        k.Tapered({0, 0.66f, 0}, 0.08f, 0.2f, 0.2f, Bronze, 10);
+        k.Tapered({0, 0.86f, 0}, 0.2f, 0.12f, 0.2f, Bronze, 10);
+        k.Cylinder({0, 1.06f, 0}, 0.13f, 0.04f, Shade(Bronze, 1.2f), 10);
+        k.Cone({0, 1.1f, 0}, 0.1f, 0.12f, Bronze, 8);
         kit.Props.push_back(
             &MakePiece(kit, "Urn", k.Done("Urn"), stone,
-                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 1.0f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 1.22f}));
     }
     {
         ModelKit k;
