@@ -360,7 +360,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         }
         k.Cage({0, 3.25f, 0}, {0.28f, 0.46f, 0.28f}, Iron);
         ModelKit g;
-        g.Box({0, 3.25f, 0}, {0.25f, 0.42f, 0.25f}, glm::vec4(1));
+        g.Box({0, 3.25f, 0}, {0.25f, 0.42f, 0.25f}, GlassCore);
         Node& n = MakePiece(kit, "Gas_Lamp", k.Done("Gas_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.5f, .Depth = 0.5f, .Height = 3.72f});
         AddLamp(n, g.Done("Gas_Lamp_glass"), glass, {0, 3.2f, 0}, 14, 9);
@@ -376,7 +376,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cage({0, -0.22f, 0.22f}, {0.22f, 0.36f, 0.22f}, Iron);
         k.Cone({0, -0.42f, 0.22f}, 0.14f, -0.12f, Iron, 4);
         ModelKit g;
-        g.Box({0, -0.22f, 0.22f}, {0.2f, 0.34f, 0.2f}, glm::vec4(1));
+        g.Box({0, -0.22f, 0.22f}, {0.2f, 0.34f, 0.2f}, GlassCore);
         Node& n = MakePiece(kit, "Wall_Lamp", k.Done("Wall_Lamp"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.7f});
         AddLamp(n, g.Done("Wall_Lamp_glass"), glass, {0, -0.25f, 0.3f}, 9, 7);
@@ -580,15 +580,22 @@ void Moods(ArenaKit& kit) {
     dusk.Post = Grade(0.3f, 1.05f, 1.1f, {1.05f, 0.97f, 0.92f}, {0.02f, 0.01f, 0.01f}, 0.6f, 0.3f);
     kit.Moods.push_back(dusk);
 
+    // The cult's night: a violet moon over the stone, the gas lamps burning a pale ghost-light and
+    // the dark sunk in bruised purple; the teal stays in the flames, so the street keeps its own
+    // warm brick and grey setts.
     ArenaMood occult = Mood("occult");
-    occult.Fog = {0.06f, 0.12f, 0.13f, 1};
-    occult.Sky = {0.18f, 0.3f, 0.34f, 1};
-    occult.Equator = {0.14f, 0.18f, 0.2f, 1};
-    occult.Moon = {0.6f, 0.48f, 0.95f, 1};
-    occult.MoonIntensity = 0.8f;
-    occult.Lamp = {0.35f, 0.95f, 0.85f, 1};
-    occult.Key = {0.9f, 0.75f, 0.55f, 1};
-    occult.Post = Grade(0.35f, 1.12f, 1.1f, {0.92f, 1.02f, 1.04f}, {0.0f, 0.02f, 0.02f}, 1.1f, 0.4f);
+    occult.Fog = {0.08f, 0.06f, 0.11f, 1};
+    occult.FogStart = 10;
+    occult.FogEnd = 34;
+    occult.Sky = {0.24f, 0.21f, 0.34f, 1};
+    occult.Equator = {0.17f, 0.15f, 0.21f, 1};
+    occult.Ground = {0.11f, 0.09f, 0.1f, 1};
+    occult.Moon = {0.66f, 0.5f, 0.96f, 1};
+    occult.MoonIntensity = 0.85f;
+    occult.Lamp = {0.72f, 0.96f, 0.88f, 1};
+    occult.LampScale = 0.9f;
+    occult.Key = {1.0f, 0.72f, 0.5f, 1};
+    occult.Post = Grade(0.32f, 1.1f, 0.92f, {1.0f, 0.95f, 1.05f}, {0.016f, 0.006f, 0.026f}, 0.9f, 0.42f);
     kit.Moods.push_back(occult);
 
     kit.Moods.push_back(RiftMood(kit.Id));
@@ -602,10 +609,14 @@ std::shared_ptr<const ArenaKit> CityNightKit() {
         k->Id = "city_night";
         k->Layouts = {"street"};
         using GroundMaps::Palette;
-        k->Road = Ground("Cobbles", GroundMaps::Cobbles({0x5e5952, 0x17140f, 0.24f}, 9, 11, 11), 0.86f);
-        k->Walk = Ground("Flags", GroundMaps::Flags({0x6e675c, 0x1e1a15, 0.12f}, 4, 3, 12), 0.6f);
-        k->Backlot = Ground("Yard", GroundMaps::Cobbles({0x3a342c, 0x120f0c, 0.3f}, 6, 7, 13), 0.35f);
-        k->Water = Ground("Gutter_Water", GroundMaps::Ripples(0x10161c, 0x2a3844, 14), 0.95f);
+        k->Road = Ground("Cobbles", GroundMaps::Cobbles({0x5e5952, 0x17140f, 0.24f}, 9, 11, 11), 0.86f,
+                         glm::vec4(1), 2.5f);
+        k->Walk = Ground("Flags", GroundMaps::Flags({0x6e675c, 0x1e1a15, 0.12f}, 4, 3, 12), 0.6f,
+                         glm::vec4(1), 1.5f);
+        k->Backlot = Ground("Yard", GroundMaps::Cobbles({0x3a342c, 0x120f0c, 0.3f}, 6, 7, 13), 0.35f,
+                            glm::vec4(1), 2.0f);
+        k->Water =
+            Ground("Gutter_Water", GroundMaps::Ripples(0x10161c, 0x2a3844, 14), 0.95f, glm::vec4(1), 1.0f);
         k->LightPool = PoolMaterial();
         auto paint = Paint("City_Paint", 0.25f);
         auto stone = Paint("City_Stone", 0.45f);

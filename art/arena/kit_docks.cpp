@@ -349,8 +349,8 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         // A life ring hangs on the post.
         k.Cylinder({0, 1.3f, 0.08f}, 0.28f, 0.06f, Hex(0xb0402e), 10);
         ModelKit g;
-        g.Box({0, 3.22f, 0.5f}, {0.24f, 0.34f, 0.24f}, glm::vec4(1));
-        g.Halo({0, 3.22f, 0.5f}, 0.6f, 0.08f);
+        g.Box({0, 3.22f, 0.5f}, {0.24f, 0.34f, 0.24f}, GlassCore);
+        g.Halo({0, 3.22f, 0.5f}, 0.34f, 0.08f);
         Node& n = MakePiece(kit, "Harbour_Lamp", k.Done("Harbour_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.5f, .Depth = 0.8f, .Height = 3.6f});
         AddLamp(n, g.Done("Harbour_Lamp_glass"), glass, {0, 2.7f, 0.5f}, 14, 9);
@@ -363,8 +363,8 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Cylinder({0, -0.04f, 0.22f}, 0.14f, 0.06f, Brass, 8);
         k.Cylinder({0, -0.46f, 0.22f}, 0.14f, 0.06f, Brass, 8);
         ModelKit g;
-        g.Cylinder({0, -0.42f, 0.22f}, 0.11f, 0.38f, glm::vec4(1), 8);
-        g.Halo({0, -0.23f, 0.22f}, 0.5f, 0.1f);
+        g.Cylinder({0, -0.42f, 0.22f}, 0.11f, 0.38f, GlassCore, 8);
+        g.Halo({0, -0.23f, 0.22f}, 0.3f, 0.1f);
         Node& n = MakePiece(kit, "Ship_Lantern", k.Done("Ship_Lantern"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.7f});
         // The light stands out from the wall and below the glass, so the wall takes a soft splash
@@ -454,19 +454,21 @@ void Moods(ArenaKit& kit) {
     night.Post = Grade(0.35f, 1.1f, 1.0f, {0.94f, 0.99f, 1.06f}, {0.005f, 0.012f, 0.025f}, 0.85f, 0.32f);
     kit.Moods.push_back(night);
 
+    // The drowned rise: a cold sea-light as if from under the harbour, the lamps burning a pale
+    // green-white in a dark of deep water; the brick and granite keep their colour under it.
     ArenaMood deep = Mood("deep");
-    deep.Fog = {0.03f, 0.12f, 0.13f, 1};
+    deep.Fog = {0.03f, 0.08f, 0.1f, 1};
     deep.FogStart = 9;
     deep.FogEnd = 30;
-    deep.Sky = {0.12f, 0.3f, 0.32f, 1};
-    deep.Equator = {0.1f, 0.2f, 0.2f, 1};
-    deep.Ground = {0.06f, 0.1f, 0.09f, 1};
-    deep.Moon = {0.45f, 0.9f, 0.8f, 1};
-    deep.MoonIntensity = 0.6f;
-    deep.Lamp = {0.5f, 0.95f, 0.85f, 1};
-    deep.Key = {0.85f, 0.95f, 0.9f, 1};
+    deep.Sky = {0.14f, 0.24f, 0.28f, 1};
+    deep.Equator = {0.12f, 0.17f, 0.18f, 1};
+    deep.Ground = {0.07f, 0.09f, 0.09f, 1};
+    deep.Moon = {0.52f, 0.82f, 0.8f, 1};
+    deep.MoonIntensity = 0.55f;
+    deep.Lamp = {0.74f, 0.95f, 0.86f, 1};
+    deep.Key = {0.9f, 0.92f, 0.86f, 1};
     deep.Wet = 1.1f;
-    deep.Post = Grade(0.35f, 1.1f, 1.05f, {0.88f, 1.03f, 1.04f}, {0.0f, 0.02f, 0.02f}, 1.1f, 0.42f);
+    deep.Post = Grade(0.32f, 1.1f, 0.85f, {0.93f, 1.0f, 1.02f}, {0.0f, 0.012f, 0.016f}, 0.9f, 0.42f);
     kit.Moods.push_back(deep);
 
     kit.Moods.push_back(RiftMood(kit.Id));
@@ -479,10 +481,13 @@ std::shared_ptr<const ArenaKit> DocksKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "docks";
         k->Layouts = {"quay"};
-        k->Road = Ground("Dock_Setts", GroundMaps::Cobbles({0x4e504e, 0x121414, 0.22f}, 8, 10, 31), 0.86f);
-        k->Walk = Ground("Quay_Granite", GroundMaps::Flags({0x626260, 0x1a1a1a, 0.14f}, 3, 3, 32), 0.62f);
+        k->Road = Ground("Dock_Setts", GroundMaps::Cobbles({0x4e504e, 0x121414, 0.22f}, 8, 10, 31), 0.86f,
+                         glm::vec4(1), 2.5f);
+        k->Walk = Ground("Quay_Granite", GroundMaps::Flags({0x626260, 0x1a1a1a, 0.14f}, 3, 3, 32), 0.62f,
+                         glm::vec4(1), 1.5f);
         k->Backlot = Ground("Dock_Boards", GroundMaps::Bricks({0x4a3a2a, 0x140e0a, 0.25f}, 14, 2, 33), 0.4f);
-        k->Water = Ground("Harbour_Water", GroundMaps::Ripples(0x0a161c, 0x2e4a54, 34), 0.97f);
+        k->Water =
+            Ground("Harbour_Water", GroundMaps::Ripples(0x0a161c, 0x2e4a54, 34), 0.97f, glm::vec4(1), 1.0f);
         k->LightPool = PoolMaterial();
         auto paint = Paint("Docks_Paint", 0.3f);
         auto iron = Paint("Docks_Iron", 0.5f, 0.4f);

@@ -391,7 +391,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         }
         ModelKit g;
         for (float s : {-1.0f, 1.0f}) {
-            g.Box({s * 0.45f, 3.12f, 0}, {0.18f, 0.3f, 0.18f}, glm::vec4(1));
+            g.Box({s * 0.45f, 3.12f, 0}, {0.18f, 0.3f, 0.18f}, GlassCore);
         }
         Node& n = MakePiece(kit, "Garden_Lamp", k.Done("Garden_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 1.1f, .Depth = 0.4f, .Height = 3.5f});
@@ -406,7 +406,7 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Box({0, 0.2f, -0.02f}, {0.04f, 0.04f, 0.5f}, Iron);
         k.Cone({0, -0.04f, 0.22f}, 0.14f, 0.14f, Gilt, 6);
         ModelKit g;
-        g.Box({0, -0.2f, 0.22f}, {0.18f, 0.3f, 0.18f}, glm::vec4(1));
+        g.Box({0, -0.2f, 0.22f}, {0.18f, 0.3f, 0.18f}, GlassCore);
         Node& n = MakePiece(kit, "Porch_Lantern", k.Done("Porch_Lantern"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.6f});
         AddLamp(n, g.Done("Porch_Lantern_glass"), glass, {0, -0.25f, 0.3f}, 9, 7);
@@ -489,9 +489,9 @@ void Moods(ArenaKit& kit) {
     ball.Moon = {0.85f, 0.7f, 0.9f, 1};
     ball.MoonIntensity = 0.6f;
     ball.Lamp = {1.0f, 0.78f, 0.45f, 1};
-    ball.LampScale = 1.4f;
+    ball.LampScale = 1.2f;
     ball.Wet = 0.8f;
-    ball.Post = Grade(0.35f, 1.08f, 1.15f, {1.06f, 0.97f, 0.98f}, {0.02f, 0.01f, 0.015f}, 1.2f, 0.35f);
+    ball.Post = Grade(0.1f, 1.08f, 1.1f, {1.06f, 0.97f, 0.98f}, {0.02f, 0.01f, 0.015f}, 1.2f, 0.35f);
     kit.Moods.push_back(ball);
 
     kit.Moods.push_back(RiftMood(kit.Id));
@@ -504,10 +504,13 @@ std::shared_ptr<const ArenaKit> ManorKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "manor";
         k->Layouts = {"garden"};
-        k->Road = Ground("Raked_Gravel", GroundMaps::Gravel({0x7a7262, 0x2e2a22, 0.22f}, 40, 61), 0.45f);
-        k->Walk = Ground("Garden_Flags", GroundMaps::Flags({0x7a7466, 0x24201a, 0.1f}, 4, 3, 62), 0.6f);
+        k->Road = Ground("Raked_Gravel", GroundMaps::Gravel({0x7a7262, 0x2e2a22, 0.22f}, 40, 61), 0.45f,
+                         glm::vec4(1), 1.5f);
+        k->Walk = Ground("Garden_Flags", GroundMaps::Flags({0x7a7466, 0x24201a, 0.1f}, 4, 3, 62), 0.6f,
+                         glm::vec4(1), 1.5f);
         k->Backlot = Ground("Lawn", GroundMaps::Flags({0x2a3a22, 0x24321e, 0.2f}, 2, 2, 63), 0.4f);
-        k->Water = Ground("Garden_Pond", GroundMaps::Ripples(0x0e1618, 0x2c4048, 64), 0.96f);
+        k->Water =
+            Ground("Garden_Pond", GroundMaps::Ripples(0x0e1618, 0x2c4048, 64), 0.96f, glm::vec4(1), 1.0f);
         k->LightPool = PoolMaterial();
         auto paint = Paint("Manor_Paint", 0.3f);
         auto stone = Paint("Manor_Stone", 0.45f);

@@ -32,12 +32,13 @@ std::shared_ptr<Material> Glass(const char* name, glm::vec3 glow) {
 }
 
 std::shared_ptr<Material> Ground(const char* name, std::shared_ptr<const Engine::Render::Image> map,
-                                 float smoothness, glm::vec4 colour) {
+                                 float smoothness, glm::vec4 colour, float relief) {
     auto m = std::make_shared<Material>();
     m->Name = name;
     m->BaseMap = std::move(map);
     m->BaseColor = colour;
     m->Smoothness = smoothness;
+    m->Relief = relief;
     return m;
 }
 
@@ -91,8 +92,10 @@ std::shared_ptr<const PostProfile> Grade(float exposure, float contrast, float s
     p->ColorFilter = filter;
     p->Lift = lift;
     p->BloomIntensity = bloom;
-    p->BloomThreshold = 0.9f;
-    p->BloomScatter = 0.7f;
+    // Only what is brighter than lit stone blooms, and it spreads a little: a lamp glows in a
+    // tight soft halo about its glass instead of a wide blob, however near the camera it hangs.
+    p->BloomThreshold = 1.4f;
+    p->BloomScatter = 0.5f;
     p->VignetteIntensity = vignette;
     return p;
 }

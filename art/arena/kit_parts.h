@@ -23,10 +23,15 @@ std::shared_ptr<Engine::Scene::Material> Paint(const char* name, float smoothnes
 // The glass of a lamp: adds its glow in the lamp's colour, by the alpha painted on the mesh, so a
 // glass mesh may carry its own soft halo (ModelKit::Halo).
 std::shared_ptr<Engine::Scene::Material> Glass(const char* name, glm::vec3 glow);
-// A ground material over a picture.
+// The paint of a lamp's glass in its Glass: a little under full, so the flame's core glows
+// into a tight halo and does not burn a wide disc into the bloom.
+inline const glm::vec4 GlassCore{1, 1, 1, 0.6f};
+// A ground material over a picture; a relief above 0 reads the picture's brightness as height, so
+// wet stone breaks the lamps' reflections into glints stone by stone.
 std::shared_ptr<Engine::Scene::Material> Ground(const char* name,
                                                 std::shared_ptr<const Engine::Render::Image> map,
-                                                float smoothness, glm::vec4 colour = glm::vec4(1));
+                                                float smoothness, glm::vec4 colour = glm::vec4(1),
+                                                float relief = 0);
 
 struct PieceSpec {
     PieceKind Kind = PieceKind::Side;

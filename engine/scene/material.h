@@ -38,6 +38,11 @@ struct Material {
     // 0 rough .. 1 mirror-like: the size and strength of the highlight.
     float Smoothness = 0.3f;
     float Metallic = 0.0f;
+    // Wet relief of a ground: the base map's brightness read as height (stones proud, joints
+    // sunk), tilting the normal by its slope so each stone catches its own broken glint instead of
+    // the whole floor mirroring one smooth oval; the sunk joints hold the water and keep the full
+    // gloss while the crowns dry a little. 0 is a flat surface; about 1 to 4 for stone.
+    float Relief = 0.0f;
     bool Emission = false;
     // May exceed 1 to glow into the bloom.
     glm::vec3 EmissionColor{0, 0, 0};

@@ -356,6 +356,7 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item, const Environment& e
     p.Set("uAdditive", m.Blend == BlendMode::Additive ? 1 : 0);
     Render::Texture* map = TextureFor(m);
     p.Set("uHasMap", map ? 1 : 0);
+    p.Set("uRelief", map ? m.Relief : 0.0f);
     if (map) {
         map->Bind(0);
         p.Set("uMapSrgb", m.BaseMapSrgb ? 1 : 0);

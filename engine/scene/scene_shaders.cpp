@@ -68,6 +68,8 @@ uniform int uHasMap;
 uniform int uMapSrgb;
 uniform float uSmoothness;
 uniform float uMetallic;
+// Height from the base map's brightness, as strong as this; 0 leaves the surface flat.
+uniform float uRelief;
 uniform int uUnlit;
 uniform int uFog;
 uniform int uReceiveShadows;
@@ -142,6 +144,38 @@ vec3 Dyed(vec3 painted) {
     return c;
 }
 
+float Height(vec2 uv) {
+    vec3 c = texture(uBaseMap, vec2(uv.x, 1.0 - uv.y)).rgb;
+    return dot(c, vec3(0.2126, 0.7152, 0.0722));
+}
+
+// The normal tilted by the slope of the map's height, in a frame found from how the position
+// and the uvs change across the pixel, so no mesh needs tangents. Returns the height's share of
+// its neighbourhood too (0 in a joint, 1 on a crown) for the wetness.
+vec3 Relieved(vec3 n, out float crown) {
+    vec2 texel = 1.0 / vec2(textureSize(uBaseMap, 0));
+    float h = Height(vUv);
+    float hu = Height(vUv + vec2(texel.x, 0.0)) - h;
+    float hv = Height(vUv + vec2(0.0, texel.y)) - h;
+    float around = 0.25 * (Height(vUv + 3.0 * texel) + Height(vUv - 3.0 * texel)
+                         + Height(vUv + vec2(3.0, -3.0) * texel) + Height(vUv + vec2(-3.0, 3.0) * texel));
+    crown = clamp(0.5 + (h - around) * 6.0, 0.0, 1.0);
+    vec3 dp1 = dFdx(vWorld);
+    vec3 dp2 = dFdy(vWorld);
+    vec2 duv1 = dFdx(vUv);
+    vec2 duv2 = dFdy(vUv);
+    vec3 p2 = cross(dp2, n);
+    vec3 p1 = cross(n, dp1);
+    vec3 t = p2 * duv1.x + p1 * duv2.x;
+    vec3 b = p2 * duv1.y + p1 * duv2.y;
+    float len = max(dot(t, t), dot(b, b));
+    if (len <= 1e-20) {
+        return n;
+    }
+    float k = inversesqrt(len);
+    return normalize(n - uRelief * 12.0 * (hu * t + hv * b) * k);
+}
+
 vec3 Fogged(vec3 color) {
     if (uFog == 0 || uFogColor.a < 0.5) {
         return color;
@@ -174,12 +208,19 @@ void main() {
         if (!gl_FrontFacing) {
             n = -n;
         }
+        float smoothness = uSmoothness;
+        if (uRelief > 0.0) {
+            float crown;
+            n = Relieved(n, crown);
+            // Water lies in the joints; the crowns of the stones dry first.
+            smoothness *= mix(1.0, 0.78, crown);
+        }
         vec3 v = normalize(uEye - vWorld);
         float up = clamp(n.y, -1.0, 1.0);
         vec3 ambient = up >= 0.0 ? mix(uAmbEquator, uAmbSky, up) : mix(uAmbEquator, uAmbGround, -up);
         vec3 diffuseColor = base.rgb * (1.0 - uMetallic);
         vec3 specColor = mix(vec3(0.04), base.rgb, uMetallic);
-        float power = exp2(10.0 * uSmoothness + 1.0);
+        float power = exp2(10.0 * smoothness + 1.0);
         float norm = (power + 2.0) / 8.0;
         color = ambient * base.rgb;
         for (int i = 0; i < 15; ++i) {

@@ -1,5 +1,6 @@
 // A night street at the fight camera with the full chain: lamps on wet ground, a key spot light,
 // glowing particles, a trail and a line, bloom, grading, vignette and edge smoothing.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -179,4 +180,73 @@ TEST_F(SceneLook, BloomSpreadsGlowsAndTheVignetteDarkensCorners) {
     // Corners darken, the middle keeps its level.
     int cornerFull = Luma(full.At(2, Height - 3)), cornerPlain = Luma(plain.At(2, Height - 3));
     EXPECT_LT(cornerFull, cornerPlain);
+}
+
+// Wet setts under one lamp, seen from the fight camera: a flat gloss mirrors the lamp as one smooth
+// oval, where relief breaks it stone by stone, so neighbouring pixels in the highlight differ far
+// more while the picture as a whole stays as bright.
+TEST_F(SceneLook, ReliefBreaksTheLampsReflectionOnWetStone) {
+    auto setts = std::make_shared<Render::Image>(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            // Domed stones 16 texels across between dark joints.
+            float u = float(x % 16) - 7.5f, v = float(y % 16) - 7.5f;
+            float dome = std::max(0.0f, 1 - (u * u + v * v) / 64);
+            auto level = uint8_t(40 + 140 * dome);
+            setts->Set(x, y, {level, level, level, 255});
+        }
+    }
+    auto picture = [&](float relief) {
+        Scene::World world;
+        Node& camNode = world.Create("Main Camera");
+        camNode.SetPositionAndRotation({0, 6.4f, -7.2f}, Euler(27, 0, 0));
+        auto& cam = camNode.Add<Camera>();
+        cam.FieldOfView = 50;
+        cam.PostProcessing = false;
+        cam.Target = std::make_shared<RenderTexture>(Width, Height);
+        world.Environment.AmbientSky = world.Environment.AmbientEquator = glm::vec3(0.02f);
+        auto floor = Surface({0.5f, 0.5f, 0.5f}, 0.86f);
+        floor->BaseMap = setts;
+        floor->Tiling = {12, 12};
+        floor->Relief = relief;
+        Solid(world, {0, -0.05f, 6}, {12, 0.1f, 12}, floor);
+        Node& lamp = world.Create("Light");
+        lamp.SetLocalPosition({0, 3, 9});
+        auto& l = lamp.Add<Light>();
+        l.Type = LightType::Point;
+        l.Intensity = 14;
+        l.Range = 12;
+        SceneRenderer renderer;
+        renderer.Render(world, cam);
+        return cam.Target->ReadPixels();
+    };
+    // Of the pixels at least half as bright as the picture's brightest, the share whose four
+    // neighbours are too: near 1 inside one smooth oval, low where the light breaks into glints.
+    auto smoothShare = [](const Render::Image& img, int& bright) {
+        int top = 0;
+        for (int y = 1; y < Height - 1; ++y) {
+            for (int x = 1; x < Width - 1; ++x) {
+                top = std::max(top, Luma(img.At(x, y)));
+            }
+        }
+        auto lit = [&](int x, int y) { return Luma(img.At(x, y)) * 2 >= top; };
+        int inside = 0;
+        bright = 0;
+        for (int y = 1; y < Height - 1; ++y) {
+            for (int x = 1; x < Width - 1; ++x) {
+                if (lit(x, y)) {
+                    ++bright;
+                    inside += lit(x - 1, y) && lit(x + 1, y) && lit(x, y - 1) && lit(x, y + 1);
+                }
+            }
+        }
+        return bright ? float(inside) / float(bright) : 0.0f;
+    };
+    int flatBright = 0, wetBright = 0;
+    const float flat = smoothShare(picture(0), flatBright);
+    const float wet = smoothShare(picture(2.5f), wetBright);
+    EXPECT_GT(flat, 0.8f);
+    EXPECT_LT(wet, flat / 2);
+    // Still wet: the glints are many, not a stray pixel or two.
+    EXPECT_GT(wetBright, 40);
 }
