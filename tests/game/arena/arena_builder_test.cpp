@@ -328,9 +328,20 @@ TEST(ArenaBuilder, EveryStageAndRiftBuildsTwiceAlikeWithinBudget) {
 // A rift's arena changes every day, and a few days in a hundred of an unlucky kit can draw one
 // lamp or hall too many: every region's rift is built on every day of the years the game is
 // played in and of its first years, and on every seventh day as far as 40000 (the year 2079),
-// each within the budget.
+// each within the budget. An unoptimised or sanitised build, there to find memory faults rather
+// than unlucky days, builds one day in sixty of those.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr int RiftDayThinning = 1;
+#else
+constexpr int RiftDayThinning = 60;
+#endif
+
 TEST(ArenaBuilder, EveryRegionsRiftOnEveryDayStaysWithinBudget) {
-    auto scanned = [](int day) { return day < 1000 || (day >= 19000 && day < 23000) || day % 7 == 0; };
+    int seen = 0;
+    auto scanned = [&](int day) {
+        bool wanted = day < 1000 || (day >= 19000 && day < 23000) || day % 7 == 0;
+        return wanted && seen++ % RiftDayThinning == 0;
+    };
     for (int region = 1; region <= 6; ++region) {
         auto kit = Art::Arena::KitById(ArenaDef::KitOf(ArenaDef::RiftId(region, 1)));
         ASSERT_TRUE(kit) << region;
