@@ -34,12 +34,11 @@ TextInput& TextInput::Attach(Node& node, const TextInputLook& look) {
         node.Input = std::make_unique<TextInput>();
     }
     TextInput& input = *node.Input;
-    input._look = look;
     if (!node.Clip) {
         node.Clip = std::make_unique<Ui::Clip>();
     }
     Node& selection = Part(node, "Selection");
-    selection.AddImage().Color = look.SelectionColor;
+    selection.AddImage();
     selection.Active = false;
     for (const char* name : {"Text", "Placeholder"}) {
         Node& text = Part(node, name);
@@ -47,16 +46,16 @@ TextInput& TextInput::Attach(Node& node, const TextInputLook& look) {
         text.AnchorMax = {0, 1};
         text.Pivot = {0, 0.5f};
         text.Size = {100000, 0};
+        // Always left-aligned in its wide box: centring is done by placing the box, so the
+        // caret's arithmetic holds either way.
         Label& label = text.AddLabel();
-        label.Style.Font = look.Font;
-        label.Style.Size = look.Size;
         label.Style.Align = Text::HAlign::Left;
         label.Style.Rich = false;
-        label.Color = std::string_view(name) == "Text" ? look.Color : look.PlaceholderColor;
     }
     Node& caret = Part(node, "Caret");
     caret.AddImage().Color = look.Color;
     caret.Active = false;
+    input.Restyle(node, look);
     Handlers& h = node.AddHandlers();
     const NodeHandle self = node.Handle();
     h.Click = [self](const PointerEvent& e) {
@@ -66,6 +65,20 @@ TextInput& TextInput::Attach(Node& node, const TextInputLook& look) {
         }
     };
     return input;
+}
+
+void TextInput::Restyle(Node& node, const TextInputLook& look) {
+    _look = look;
+    if (Node* selection = node.Child("Selection"); selection != nullptr && selection->Image) {
+        selection->Image->Color = look.SelectionColor;
+    }
+    for (const char* name : {"Text", "Placeholder"}) {
+        if (Node* text = node.Child(name); text != nullptr && text->Label) {
+            text->Label->Style.Font = look.Font;
+            text->Label->Style.Size = look.Size;
+            text->Label->Color = std::string_view(name) == "Text" ? look.Color : look.PlaceholderColor;
+        }
+    }
 }
 
 void TextInput::SetText(std::string_view text) {
@@ -209,8 +222,29 @@ float TextInput::XOf(int index) const {
     return Text::PreferredWidth(prefix, style) - Text::PreferredWidth("|", style);
 }
 
+float TextInput::TextLeft(const Node& node) const {
+    const float width = node.LocalRect().Size().x - 2 * _look.Padding;
+    if (!_look.Centered) {
+        return _look.Padding - _scroll;
+    }
+    // An empty input starts where its placeholder does, so the caret stands before the hint
+    // rather than across it.
+    float full = XOf(Length());
+    if (_chars.empty() && !Placeholder.empty()) {
+        Text::TextStyle style;
+        style.Font = _look.Font;
+        style.Size = _look.Size;
+        style.Rich = false;
+        full = Text::PreferredWidth(Placeholder, style);
+    }
+    if (full < width) {
+        return _look.Padding + (width - full) / 2;
+    }
+    return _look.Padding - _scroll;
+}
+
 void TextInput::PlaceCaret(const Node& node, glm::vec2 canvas) {
-    const float x = node.FromCanvasPoint(canvas).x - node.LocalRect().Min.x - _look.Padding + _scroll;
+    const float x = node.FromCanvasPoint(canvas).x - node.LocalRect().Min.x - TextLeft(node);
     int best = 0;
     float bestDistance = std::abs(x);
     for (int i = 1; i <= Length(); ++i) {
@@ -238,7 +272,7 @@ void TextInput::Refresh(Node& node, double time) {
         _scroll = caretX;
     }
     _scroll = std::max(0.0f, std::min(_scroll, std::max(0.0f, XOf(Length()) - width)));
-    const float left = _look.Padding - _scroll;
+    const float left = TextLeft(node);
 
     Node* text = node.Child("Text");
     Node* placeholder = node.Child("Placeholder");
@@ -250,7 +284,7 @@ void TextInput::Refresh(Node& node, double time) {
     }
     if (placeholder != nullptr) {
         placeholder->Label->Text = Placeholder;
-        placeholder->Pos = {_look.Padding, 0};
+        placeholder->Pos = {_chars.empty() ? left : _look.Padding, 0};
         placeholder->Active = _chars.empty();
     }
     const float height = _look.Size * 1.1f;

@@ -24,6 +24,9 @@ struct TextInputLook {
     glm::vec4 PlaceholderColor{1, 1, 1, 0.45f};
     glm::vec4 SelectionColor{0.25f, 0.84f, 0.78f, 0.35f};
     float Padding = 16; // left and right, canvas units
+    // Text shorter than the box stands in its middle, as does the placeholder; longer text
+    // scrolls as it does when left-aligned.
+    bool Centered = false;
 };
 
 class TextInput {
@@ -35,6 +38,10 @@ public:
     Event<const std::string&> Submitted;
 
     static TextInput& Attach(Node& node, const TextInputLook& look);
+    // A new look for an attached input: its font, size, colours of text, placeholder and
+    // selection, padding and alignment. The caret keeps its colour.
+    void Restyle(Node& node, const TextInputLook& look);
+    const TextInputLook& Look() const { return _look; }
 
     const std::string& Text() const { return _utf8; }
     // Replaces the text (filtered and cut like typing) without raising Changed.
@@ -62,6 +69,8 @@ private:
     void EraseSelection();
     void Changed_();
     float XOf(int index) const;
+    // Where the text's first character starts in the node, after scrolling or centring.
+    float TextLeft(const Node& node) const;
 
     TextInputLook _look;
     std::u32string _chars;

@@ -84,13 +84,13 @@ SellForm::SellForm(ShellContext& ctx, MarketView& market) : _ctx(ctx), _market(m
             _confirmAt = -10;
             Draw();
         });
-        if (Node* text = _input->Find("Text"); text && text->Label) {
-            text->Label->Style.Font = ctx.Skin->Number;
-            text->Label->Style.Size = 48;
-            text->Label->Style.Align = HAlign::Center;
-        }
-        if (Node* text = _input->Find("Placeholder"); text && text->Label)
-            text->Label->Style.Align = HAlign::Center;
+        // The digits stand in the middle in the number font, where "Shown" puts the grouped
+        // price when the input is not being edited.
+        Engine::Ui::TextInputLook look = _price->Look();
+        look.Font = ctx.Skin->Number;
+        look.Size = 48;
+        look.Centered = true;
+        _price->Restyle(*_input, look);
     }
     _shown = CityPage::Words(ctx, "Shown", below, ctx.Skin->Number, 48, UiSkin::Cream, Frame::Top, {0, -128},
                              {352, 80});

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/row.h"
@@ -275,4 +276,44 @@ TEST_F(TextInputTest, EditsWithCaretSelectionAndLimits) {
     In().Placeholder = "Nazwa";
     Ui.Update(0.1);
     EXPECT_TRUE(Field->Child("Placeholder")->Active);
+}
+
+TEST_F(TextInputTest, CentredTextAndPlaceholderStandInTheMiddleWithTheCaretAtTheirEnd) {
+    TextInputLook look = In().Look();
+    look.Centered = true;
+    In().Restyle(*Field, look);
+    In().Placeholder = "cena";
+    Ui.Update(0.1);
+    const auto& style = Field->Child("Text")->Label->Style;
+    const float place = Text::PreferredWidth("cena", style);
+    EXPECT_NEAR(Field->Child("Placeholder")->Pos.x, 16 + (568 - place) / 2, 0.5f);
+
+    Ui.HandleInput({{.Kind = InputKind::PointerDown, .Position = {540, 960}},
+                    {.Kind = InputKind::PointerUp, .Position = {540, 960}}},
+                   0);
+    Ui.Update(0.1);
+    EXPECT_NEAR(Field->Child("Caret")->Pos.x, Field->Child("Placeholder")->Pos.x, 0.5f); // before the hint
+    Type("50");
+    Ui.Update(0.1);
+    const float wide = Text::PreferredWidth("50", style);
+    const Node& text = *Field->Child("Text");
+    const Node& caret = *Field->Child("Caret");
+    EXPECT_EQ(text.Label->Style.Align, Text::HAlign::Left);
+    EXPECT_NEAR(text.Pos.x, 16 + (568 - wide) / 2, 0.5f);
+    EXPECT_NEAR(caret.Pos.x, text.Pos.x + wide, 0.5f);
+    // A tap left of the middle puts the caret before the digits, one right of it after them.
+    Ui.HandleInput({{.Kind = InputKind::PointerDown, .Position = {540 - wide, 960}},
+                    {.Kind = InputKind::PointerUp, .Position = {540 - wide, 960}}},
+                   0);
+    EXPECT_EQ(In().Caret(), 0);
+    Ui.HandleInput({{.Kind = InputKind::PointerDown, .Position = {540 + wide, 960}},
+                    {.Kind = InputKind::PointerUp, .Position = {540 + wide, 960}}},
+                   0);
+    EXPECT_EQ(In().Caret(), 2);
+
+    // Text wider than the box scrolls as left-aligned text does, keeping the caret in view.
+    Type(std::string(60, '8').c_str());
+    Ui.Update(0.1);
+    EXPECT_LE(Field->Child("Text")->Pos.x, 16);
+    EXPECT_NEAR(Field->Child("Caret")->Pos.x, 16 + 568, 0.5f);
 }

@@ -2,6 +2,7 @@
 // player lists, another finds and buys, delayed and refused replies.
 #include "core/rules/game/market.h"
 #include "core/rules/items/inventory.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "game/service/safe_prefs.h"
@@ -364,6 +365,24 @@ TEST_F(MarketTest, PriceChecksAndSecondTaps) {
     Tick(3);
     EXPECT_FALSE(form.Visible());
     EXPECT_EQ(Toasts.back(), "Wystawiono: Melonik za 250 złota na 48 h.");
+}
+
+TEST_F(MarketTest, TheDigitsBeingTypedStandInTheMiddleOfThePriceBox) {
+    CharacterState me = Trader("Kupiec", 0);
+    Give(me, Item(7, "bowler", 12, Rarity::Rare));
+    Join(Trader("Sprzedawca", 0), me);
+    Page->SellFromBag(7);
+    Tick(3);
+    Type("Price", "50", Page->Form().Root());
+    Tick();
+    ASSERT_EQ(Page->Form().Typed(), "50");
+    Node& area = Find("TextArea", &Find("Price", Page->Form().Root()));
+    const Node& text = Find("Text", &area);
+    const float width = area.LocalRect().Size().x;
+    const float digits = Engine::Text::PreferredWidth("50", text.Label->Style);
+    EXPECT_EQ(text.Opacity, 1.0f);
+    EXPECT_NEAR(text.Pos.x, (width - digits) / 2, 0.5f);
+    EXPECT_NEAR(Find("Caret", &area).Pos.x, (width + digits) / 2, 0.5f);
 }
 
 TEST_F(MarketTest, AnExpiredOfferWaitsForRoomInTheBagAndComesBackOnTheClaim) {
