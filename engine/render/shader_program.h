@@ -31,11 +31,13 @@ public:
     // the compiler drops uniforms that a variant does not use.
     void Set(const std::string& name, int value);
     void Set(const std::string& name, float value);
+    void Set(const std::string& name, glm::ivec2 value);
     void Set(const std::string& name, glm::vec2 value);
     void Set(const std::string& name, glm::vec3 value);
     void Set(const std::string& name, glm::vec4 value);
     void Set(const std::string& name, const glm::mat3& value);
     void Set(const std::string& name, const glm::mat4& value);
+    void Set(const std::string& name, std::span<const int> values);
     void Set(const std::string& name, std::span<const glm::vec4> values);
     void Set(const std::string& name, std::span<const glm::mat4> values);
     // A uniform block bound to the given binding point.

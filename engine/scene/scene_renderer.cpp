@@ -150,6 +150,13 @@ struct SceneRenderer::Impl {
     int Frame = 0;
     int ShadowSize = 1024;
     float ShadowReach = 30;
+    const std::function<void(const char*)>* PassDone = nullptr;
+
+    void Done(const char* pass) const {
+        if (PassDone && *PassDone) {
+            (*PassDone)(pass);
+        }
+    }
 
     Impl() {
         const glm::vec2 tri[] = {{-1, -1}, {3, -1}, {-1, 3}};
@@ -501,7 +508,9 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     List.Build(world, camera, float(width) / float(height));
     Stats.Lights = int(List.Lights.size());
     EnsureTargets(width, height);
+    Done("lists");
     ShadowPass(camera);
+    Done("shadows");
 
     // Surfaces into the linear HDR picture.
     T->Hdr->Bind();
@@ -534,6 +543,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     Surface.Set("uLightCone", std::span<const glm::vec4>(cone));
     glm::vec4 info(0);
     glm::vec2 soft(0);
+    glm::ivec2 shadowLight(-1);
     for (int slot = 0; slot < ShadowSlots; ++slot) {
         int li = List.ShadowLight[size_t(slot)];
         glActiveTexture(GLenum(GL_TEXTURE1 + slot));
@@ -541,6 +551,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
         if (li < 0 || !Shadows[size_t(slot)].Texture) {
             continue;
         }
+        shadowLight[slot] = li;
         const Light& light = *List.Lights[size_t(li)].Light;
         info[slot] = std::clamp(light.ShadowStrength, 0.0f, 1.0f);
         info[slot + 2] = 1.0f / float(Shadows[size_t(slot)].Size);
@@ -550,29 +561,35 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     Surface.Set("uShadowMat", std::span<const glm::mat4>(ShadowMatrices));
     Surface.Set("uShadowInfo", info);
     Surface.Set("uShadowSoft", soft);
+    Surface.Set("uShadowLight", shadowLight);
     Surface.Set("uMirrored", 0);
     Surface.Set("uOutline", 0.0f);
     Surface.Set("uOutlineColor", glm::vec4(0));
     for (const DrawItem& item : List.Opaque) {
         DrawSurface(item, env);
     }
+    Done("surfaces");
     for (const DrawItem& item : List.Opaque) {
         if (item.Renderer->OutlineWidth > 0) {
             DrawOutline(item);
         }
     }
+    Done("outlines");
     for (const DrawItem& item : List.Transparent) {
         Gpu::SetBlend(item.Renderer->Material->Blend == BlendMode::Additive ? Blend::Additive : Blend::Alpha);
         Gpu::SetDepth(true, false);
         DrawSurface(item, env);
     }
+    Done("transparent");
     glFrontFace(GL_CCW);
     DrawEffects(camera, env);
+    Done("effects");
 
     // Full-picture passes.
     bool post = camera.PostProcessing;
     if (post) {
         Bloom();
+        Done("bloom");
     }
     Gpu::SetDepth(false, false);
     Gpu::SetCull(Render::Cull::Off);
@@ -604,6 +621,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
         Composite.Set("uVignetteColor", pp.VignetteColor);
     }
     Full.Draw();
+    Done("composite");
     if (smooth) {
         bindOutput();
         Gpu::SetBlend(camera.Clear == ClearMode::Color ? Blend::Off : Blend::Alpha);
@@ -612,6 +630,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
         Smooth.Set("uSource", 0);
         Smooth.Set("uTexel", glm::vec2(1.0f / float(width), 1.0f / float(height)));
         Full.Draw();
+        Done("smoothing");
     }
     Gpu::SetBlend(Blend::Off);
     Stats.DrawCalls = int(Gpu::DrawCalls());
@@ -639,6 +658,7 @@ void SceneRenderer::Render(const World& world, const Camera& camera) {
 void SceneRenderer::RenderTo(const World& world, const Camera& camera, Render::RenderTarget& target) {
     _impl->ShadowSize = ShadowMapSize;
     _impl->ShadowReach = ShadowDistance;
+    _impl->PassDone = &PassDone;
     _impl->Draw(world, camera, target.Width(), target.Height(), [&] {
         target.Bind();
         if (camera.Clear == ClearMode::Color) {
@@ -651,6 +671,7 @@ void SceneRenderer::RenderToScreen(const World& world, const Camera& camera, glm
                                    PixelRect viewport) {
     _impl->ShadowSize = ShadowMapSize;
     _impl->ShadowReach = ShadowDistance;
+    _impl->PassDone = &PassDone;
     _impl->Draw(world, camera, viewport.Width, viewport.Height,
                 [&] { Gpu::BindScreen(windowPixels, viewport); });
 }

@@ -6,6 +6,7 @@
 //   renderer.Render(world, camera);   // only for frames that are shown or captured
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 
@@ -43,6 +44,10 @@ public:
     int ShadowMapSize = 1024;
     // How far from the camera the directional light's shadow reaches; nearer gives finer shadows.
     float ShadowDistance = 30;
+    // When set, called after each pass of a drawing with the pass's name ("lists", "shadows", "surfaces",
+    // "outlines", "transparent", "effects", "bloom", "composite", "smoothing"), so a benchmark can
+    // wait for the GPU there and time the passes apart.
+    std::function<void(const char* pass)> PassDone;
 
     // Into the camera's target; a camera without one draws nothing here.
     void Render(const World& world, const Camera& camera);

@@ -97,21 +97,19 @@ uniform sampler2DShadow uShadow1;
 uniform vec4 uShadowInfo;
 // x, y: 1 for soft edges.
 uniform vec2 uShadowSoft;
+// The lights of slots 0 and 1, -1 for none.
+uniform ivec2 uShadowLight;
 
-float Tap(int slot, vec3 p) {
-    return slot == 0 ? texture(uShadow0, p) : texture(uShadow1, p);
-}
-
-float ShadowOf(int slot, vec3 n, vec3 l) {
-    float strength = slot == 0 ? uShadowInfo.x : uShadowInfo.y;
+// How lit a point is by the light of a shadow slot, through that slot's map. Each slot has a
+// function of its own so that a pixel samples only the map it asks for.
+float Lit(sampler2DShadow map, mat4 toMap, float strength, float texel, bool soft, vec3 n, vec3 l) {
     if (strength <= 0.0 || uReceiveShadows == 0) {
         return 1.0;
     }
-    float texel = slot == 0 ? uShadowInfo.z : uShadowInfo.w;
     float cosL = clamp(dot(n, l), 0.0, 1.0);
     // Push the sample off the surface along its normal, more at grazing light.
     vec3 wp = vWorld + n * (0.04 + 0.08 * (1.0 - cosL));
-    vec4 sp = uShadowMat[slot] * vec4(wp, 1.0);
+    vec4 sp = toMap * vec4(wp, 1.0);
     if (sp.w <= 0.0) {
         return 1.0;
     }
@@ -121,16 +119,24 @@ float ShadowOf(int slot, vec3 n, vec3 l) {
     }
     s.z -= 0.0015;
     float lit;
-    bool soft = (slot == 0 ? uShadowSoft.x : uShadowSoft.y) > 0.5;
     if (soft) {
         // Four filtered taps, each a 2x2 comparison: a soft edge about three texels wide.
         float o = 1.5 * texel;
-        lit = 0.25 * (Tap(slot, vec3(s.xy + vec2(-o, -o), s.z)) + Tap(slot, vec3(s.xy + vec2(o, -o), s.z))
-                    + Tap(slot, vec3(s.xy + vec2(-o, o), s.z)) + Tap(slot, vec3(s.xy + vec2(o, o), s.z)));
+        lit = 0.25 * (texture(map, vec3(s.xy + vec2(-o, -o), s.z)) + texture(map, vec3(s.xy + vec2(o, -o), s.z))
+                    + texture(map, vec3(s.xy + vec2(-o, o), s.z)) + texture(map, vec3(s.xy + vec2(o, o), s.z)));
     } else {
-        lit = Tap(slot, s);
+        lit = texture(map, s);
     }
     return mix(1.0, lit, strength);
+}
+
+// Where light i comes from, seen from this pixel.
+vec3 TowardLight(int i) {
+    if (int(uLightPos[i].w + 0.5) == 0) {
+        return -uLightDir[i].xyz;
+    }
+    vec3 to = uLightPos[i].xyz - vWorld;
+    return to / max(length(to), 1e-5);
 }
 
 vec3 Dyed(vec3 painted) {
@@ -223,6 +229,13 @@ void main() {
         float power = exp2(10.0 * smoothness + 1.0);
         float norm = (power + 2.0) / 8.0;
         color = ambient * base.rgb;
+        // Each shadow map is read once a pixel, before the lights are summed.
+        float shadow0 = uShadowLight.x >= 0
+            ? Lit(uShadow0, uShadowMat[0], uShadowInfo.x, uShadowInfo.z, uShadowSoft.x > 0.5, n, TowardLight(uShadowLight.x))
+            : 1.0;
+        float shadow1 = uShadowLight.y >= 0
+            ? Lit(uShadow1, uShadowMat[1], uShadowInfo.y, uShadowInfo.w, uShadowSoft.y > 0.5, n, TowardLight(uShadowLight.y))
+            : 1.0;
         for (int i = 0; i < 15; ++i) {
             if (i >= uLightCount) {
                 break;
@@ -255,7 +268,7 @@ void main() {
                 continue;
             }
             int slot = int(uLightColor[i].w + 0.5) - 1;
-            float shadow = slot >= 0 ? ShadowOf(slot, n, l) : 1.0;
+            float shadow = slot == 0 ? shadow0 : (slot == 1 ? shadow1 : 1.0);
             vec3 h = normalize(l + v);
             float spec = norm * pow(max(dot(n, h), 0.0), power);
             color += uLightColor[i].rgb * (atten * ndl * shadow) * (diffuseColor + specColor * spec);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -455,6 +456,46 @@ void GameFightDrawn(benchmark::State& state) {
     state.counters["MB"] = ResidentMb();
 }
 BENCHMARK(GameFightDrawn)->Unit(benchmark::kMillisecond)->Iterations(120)->UseRealTime();
+
+// The same fight with the GPU waited for after each of the scene renderer's passes: what each
+// pass costs all threads of the process a frame (`<pass>_ms`), and `hud_ms` the interface
+// drawn over it with the picture shown. Waiting between passes costs a little of its own, so
+// the sum is a shade above `cpu_ms_all_threads` of the fight drawn straight through.
+void GameFightPasses(benchmark::State& state) {
+    const int32_t stage = FiveEnemyStage();
+    Played game(stage, 540, 960, std::getenv("DISPLAY") == nullptr);
+    benchmark::AddCustomContext("gl", Engine::Render::Gpu::RendererName());
+    if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
+        state.SkipWithError("the fight of five did not start");
+        return;
+    }
+    std::map<std::string, double> spent;
+    double last = 0;
+    auto& renderer = game.App().Renderer();
+    renderer.PassDone = [&](const char* pass) {
+        Engine::Render::Gpu::Finish();
+        const double now = ProcessSeconds();
+        spent[pass] += now - last;
+        last = now;
+    };
+    for (auto _ : state) {
+        game.Step();
+        Engine::Render::Gpu::Finish();
+        last = ProcessSeconds();
+        game.App().Draw();
+        Engine::Render::Gpu::Finish();
+        spent["hud"] += ProcessSeconds() - last;
+    }
+    renderer.PassDone = nullptr;
+    const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    double all = 0;
+    for (const auto& [pass, seconds] : spent) {
+        state.counters[pass + "_ms"] = seconds * 1000 / frames;
+        all += seconds;
+    }
+    state.counters["frame_ms"] = all * 1000 / frames;
+}
+BENCHMARK(GameFightPasses)->Unit(benchmark::kMillisecond)->Iterations(60)->UseRealTime();
 
 // Fights played to their end one after another, a frame drawn every ten seconds: the memory
 // after the first fight, after ten more and after fifty more.
