@@ -487,6 +487,10 @@ void GameFightPasses(benchmark::State& state) {
         spent["hud"] += ProcessSeconds() - last;
     }
     renderer.PassDone = nullptr;
+    const auto stats = renderer.Stats();
+    state.counters["lights"] = stats.Lights;
+    state.counters["triangles"] = stats.Triangles;
+    state.counters["scene_calls"] = stats.DrawCalls;
     const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     double all = 0;
     for (const auto& [pass, seconds] : spent) {
