@@ -173,6 +173,40 @@ TEST_F(SceneRender, TheMoonCastsASoftShadow) {
     EXPECT_LT(under * 2, beside) << under << " vs " << beside;
 }
 
+TEST_F(SceneRender, TheMoonAndASpotShadowAtOnceEachThroughItsOwnMap) {
+    Stage s;
+    s.Moon->Shadows = Shadows::Soft;
+    Solid(s.World, "Slab", {0, 1.5f, 3}, {2, 0.2f, 2}, Matte({0.6f, 0.6f, 0.6f}));
+    Node& key = s.World.Create("Key");
+    key.SetPositionAndRotation({0, 6, 3}, Euler(90, 0, 0));
+    auto& spot = key.Add<Light>();
+    spot.Type = LightType::Spot;
+    spot.Intensity = 40;
+    spot.Range = 20;
+    spot.SpotAngle = 90;
+    spot.Shadows = Shadows::Hard;
+    Render::Image both = s.Draw(Renderer(), "shadow_both");
+    EXPECT_EQ(Renderer().Stats().ShadowMaps, 2);
+    // The spot's shadow lies right under the slab, the moon's falls off towards -x and +z; each
+    // ground point is in one of them, the last in neither.
+    const glm::vec3 spotOnly{0.8f, 0, 3.0f};
+    const glm::vec3 moonOnly{-1.5f, 0, 4.5f};
+    const glm::vec3 neither{2.5f, 0, 3.0f};
+    const int free = Luma(s.At(both, neither));
+    for (glm::vec3 p : {spotOnly, moonOnly}) {
+        EXPECT_LT(Luma(s.At(both, p)) * 4, free * 3)
+            << p.x << ", " << p.z << ": " << Luma(s.At(both, p)) << " vs " << free;
+    }
+    // Each point keeps the other light: turned off, the light it is shaded from leaves it as lit.
+    spot.Enabled = false;
+    Render::Image moon = s.Draw(Renderer(), "shadow_moon_only");
+    EXPECT_NEAR(Luma(s.At(both, spotOnly)), Luma(s.At(moon, spotOnly)), 6);
+    spot.Enabled = true;
+    s.Moon->Enabled = false;
+    Render::Image lamp = s.Draw(Renderer(), "shadow_spot_only");
+    EXPECT_NEAR(Luma(s.At(both, moonOnly)), Luma(s.At(lamp, moonOnly)), 6);
+}
+
 TEST_F(SceneRender, SkinnedMeshFollowsItsBonesAndMirroringKeepsFacesOut) {
     Stage s;
     // A bar two units tall whose upper half is bound to a second bone.
