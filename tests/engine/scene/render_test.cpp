@@ -88,6 +88,19 @@ struct Stage {
         return image;
     }
 
+    // A spot light 4.5 units straight above the point, shining down on it.
+    Light& SpotAbove(glm::vec3 at, Shadows shadows) {
+        Node& key = World.Create("Key");
+        key.SetPositionAndRotation(at + glm::vec3(0, 4.5f, 0), Euler(90, 0, 0));
+        auto& spot = key.Add<Light>();
+        spot.Type = LightType::Spot;
+        spot.Intensity = 40;
+        spot.Range = 20;
+        spot.SpotAngle = 90;
+        spot.Shadows = shadows;
+        return spot;
+    }
+
     // The pixel (top row first) where a world point shows.
     Render::Rgba8 At(const Render::Image& image, glm::vec3 world) const {
         glm::vec3 v = Cam->WorldToViewport(world, float(Width) / float(Height));
@@ -158,14 +171,7 @@ TEST_F(SceneRender, TheMoonCastsASoftShadow) {
 
     // A spot light straight above the slab: its shadow lies right below, with a soft rim.
     s.Moon->Enabled = false;
-    Node& key = s.World.Create("Key");
-    key.SetPositionAndRotation({0, 6, 3}, Euler(90, 0, 0));
-    auto& spot = key.Add<Light>();
-    spot.Type = LightType::Spot;
-    spot.Intensity = 40;
-    spot.Range = 20;
-    spot.SpotAngle = 90;
-    spot.Shadows = Shadows::Soft;
+    s.SpotAbove({0, 1.5f, 3}, Shadows::Soft);
     Render::Image lamp = s.Draw(Renderer(), "shadow_spot");
     EXPECT_EQ(Renderer().Stats().ShadowMaps, 1);
     int under = Luma(s.At(lamp, {0.4f, 0, 3.9f}));
@@ -177,14 +183,7 @@ TEST_F(SceneRender, TheMoonAndASpotShadowAtOnceEachThroughItsOwnMap) {
     Stage s;
     s.Moon->Shadows = Shadows::Soft;
     Solid(s.World, "Slab", {0, 1.5f, 3}, {2, 0.2f, 2}, Matte({0.6f, 0.6f, 0.6f}));
-    Node& key = s.World.Create("Key");
-    key.SetPositionAndRotation({0, 6, 3}, Euler(90, 0, 0));
-    auto& spot = key.Add<Light>();
-    spot.Type = LightType::Spot;
-    spot.Intensity = 40;
-    spot.Range = 20;
-    spot.SpotAngle = 90;
-    spot.Shadows = Shadows::Hard;
+    Light& spot = s.SpotAbove({0, 1.5f, 3}, Shadows::Hard);
     Render::Image both = s.Draw(Renderer(), "shadow_both");
     EXPECT_EQ(Renderer().Stats().ShadowMaps, 2);
     // The spot's shadow lies right under the slab, the moon's falls off towards -x and +z; each
