@@ -31,6 +31,8 @@ void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed)
     k.Box({0, 0.3f, 0.04f}, {w, 0.6f, 0.1f}, Granite);
     // Coursed brick up the ground floor, dressed granite blocks along the plinth.
     k.Masonry({0, 0.6f, 0}, w, 2.2f, wall, 0.3f, 0.66f);
+    // Brick courses up the upper floors too, so the lamps pick out the whole front.
+    k.Masonry({0, 3.2f, 0}, w, h - 3.5f, Shade(wall, 0.95f), 0.3f, 0.66f);
     k.Masonry({0, 0.0f, 0.09f}, w, 0.6f, Granite, 0.3f, 0.9f);
     // Pilasters divide the front into bays.
     int bays = w > 4.5f ? 3 : 2;
@@ -69,7 +71,12 @@ void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed)
     k.Box({0, h - 2.0f, 1.15f}, {0.14f, 0.14f, 0.08f}, Iron);
     k.Chain({0.12f, h - 0.45f, 1.0f}, 1.3f, Rust);
     // A downpipe from the gutter to the plinth at one end.
-    k.Box({w / 2 - 0.45f, h / 2, 0.16f}, {0.1f, h, 0.1f}, Iron);
+    k.Downpipe({w / 2 - 0.45f, 0, 0.14f}, h - 0.2f, 0.05f, Iron);
+    // Goods waiting at the doors: a barrel and a framed crate, a sack slumped against them.
+    const float gx = -w / 2 + step * (float(seed % 2) + 0.5f) + step * 0.42f;
+    k.Barrel({gx, 0, 0.34f}, 0.22f, 0.62f, Shade(Timber, 1.2f), Iron);
+    k.Crate({gx - 0.52f, 0, 0.3f}, {0.5f, 0.44f, 0.46f}, Hex(0x6a5436), float(seed * 7));
+    k.Sack({gx - 0.1f, 0, 0.52f}, 0.16f, 0.36f, Canvas);
     // A painted name board over the ground floor, and a cornice under the eaves.
     k.Box({0, 2.95f, 0.1f}, {w * 0.7f, 0.42f, 0.06f}, Hex(0x2a3a34));
     k.Box({0, 2.95f, 0.135f}, {w * 0.6f, 0.12f, 0.02f}, Shade(Brass, 1.2f));
@@ -77,10 +84,31 @@ void Warehouse(ModelKit& k, float w, float h, float d, glm::vec4 wall, int seed)
     k.Roof({0, 0, -d / 2}, {w, h, d}, 1.4f, Hex(0x2a2c30));
 }
 
-std::shared_ptr<const Mesh> FarWarehouse(float w, float h, float d, glm::vec4 wall) {
+// The warehouse as the far end of the wharf sees it: the bays, doors, windows, name board,
+// cornice and hoist in plain boxes, without the brick courses and the goods at the doors.
+std::shared_ptr<const Mesh> FarWarehouse(float w, float h, float d, glm::vec4 wall, int seed) {
     ModelKit k;
     k.Box({0, h / 2, -d / 2}, {w, h, d}, wall);
     k.Box({0, 0.3f, 0.04f}, {w, 0.6f, 0.1f}, Granite);
+    const int bays = w > 4.5f ? 3 : 2;
+    const float step = w / float(bays);
+    for (int i = 0; i <= bays; ++i) {
+        k.Box({-w / 2 + step * float(i), h / 2, 0.08f}, {0.28f, h, 0.16f}, Shade(wall, 1.12f));
+    }
+    for (int i = 0; i < bays; ++i) {
+        const float x = -w / 2 + step * (float(i) + 0.5f);
+        if ((i + seed) % 2 == 0) {
+            k.Box({x, 1.2f, 0.05f}, {step * 0.6f, 2.4f, 0.08f}, Shade(Timber, 0.8f));
+        } else {
+            k.Box({x, 1.5f, 0.05f}, {0.8f, 1.1f, 0.06f}, (i + seed) % 3 == 0 ? Lit : Pane);
+        }
+        for (float y = 3.4f; y + 1.5f < h; y += 2.2f) {
+            k.Box({x, y + 0.6f, 0.04f}, {0.7f, 1.1f, 0.06f}, ((i + seed + int(y)) % 4 == 0) ? Lit : Pane);
+            k.Box({x, y + 0.02f, 0.08f}, {0.8f, 0.08f, 0.1f}, Granite);
+        }
+    }
+    k.Box({0, 2.95f, 0.1f}, {w * 0.7f, 0.42f, 0.06f}, Hex(0x2a3a34));
+    k.Box({0, h - 0.35f, 0.6f}, {0.2f, 0.2f, 1.3f}, Timber);
     k.Box({0, h - 0.1f, 0.12f}, {w + 0.1f, 0.3f, 0.3f}, Granite);
     k.Roof({0, 0, -d / 2}, {w, h, d}, 1.4f, Hex(0x2a2c30));
     return k.Done("warehouse_far");
@@ -102,7 +130,7 @@ void Sides(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
                                         .Width = s.W,
                                         .Depth = 4,
                                         .Height = s.H,
-                                        .FarMesh = FarWarehouse(s.W, s.H, 4, s.Wall)}));
+                                        .FarMesh = FarWarehouse(s.W, s.H, 4, s.Wall, seed - 1)}));
     }
     {
         // The far end: a harbour office across the quay with a clock and a lit gate.
@@ -117,44 +145,44 @@ void Sides(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
 
 void Cargo(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     {
+        // A framed crate, stencilled, with a rope sling still round it from the hook.
         ModelKit k;
-        k.Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, Hex(0x6a5436));
-        for (float y : {0.05f, 0.55f}) {
-            k.Box({0, y, 0}, {0.64f, 0.06f, 0.64f}, Shade(Timber, 0.9f));
+        k.Crate({0, 0, 0}, {0.6f, 0.6f, 0.6f}, Hex(0x6a5436));
+        k.Box({0, 0.32f, 0.31f}, {0.3f, 0.14f, 0.01f}, Hex(0x2a1a10));
+        for (float x : {-0.18f, 0.18f}) {
+            k.Box({x, 0.3f, 0}, {0.03f, 0.62f, 0.64f}, Hex(0x8a7450));
         }
-        k.Box({0, 0.3f, 0.31f}, {0.08f, 0.6f, 0.02f}, Shade(Timber, 0.9f), 0);
         kit.Props.push_back(
             &MakePiece(kit, "Cargo_Crate", k.Done("Cargo_Crate"), paint,
                        {.Kind = PieceKind::Prop, .Width = 0.64f, .Depth = 0.64f, .Height = 0.6f}));
     }
     {
+        // Tar barrels, one stood on end and one on its side chocked against it.
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 0.27f, 0.85f, Hex(0x4a2c1c), 10);
-        for (float y : {0.12f, 0.7f}) {
-            k.Cylinder({0, y, 0}, 0.285f, 0.05f, Iron, 10);
-        }
+        k.Barrel({0, 0, 0}, 0.27f, 0.85f, Hex(0x4a2c1c), Iron);
         k.Cylinder({0, 0.85f, 0}, 0.22f, 0.02f, Tarred, 10);
+        k.Box({0.1f, 0.855f, 0.05f}, {0.08f, 0.01f, 0.05f}, Hex(0x0a0a08), 30);
         kit.Props.push_back(
             &MakePiece(kit, "Tar_Barrel", k.Done("Tar_Barrel"), paint,
                        {.Kind = PieceKind::Prop, .Width = 0.57f, .Depth = 0.57f, .Height = 0.87f}));
     }
     {
+        // Sacks of coffee off a ship, two standing and one laid over them.
         ModelKit k;
-        for (int i = 0; i < 3; ++i) {
-            const int row = i / 2;
-            k.Bevelled({-0.22f + 0.44f * float(i % 2), 0.16f + 0.3f * float(row), 0.02f * float(i)},
-                       {0.42f, 0.3f, 0.6f}, 0.08f, Shade(Canvas, 0.9f + 0.08f * float(i)));
-        }
+        k.Sack({-0.22f, 0, 0}, 0.2f, 0.5f, Shade(Canvas, 0.9f));
+        k.Sack({0.22f, 0, 0.04f}, 0.2f, 0.48f, Canvas);
+        k.Bevelled({0, 0.56f, 0.02f}, {0.7f, 0.22f, 0.34f}, 0.09f, Shade(Canvas, 1.06f));
         kit.Props.push_back(
             &MakePiece(kit, "Sacks", k.Done("Sacks"), paint,
-                       {.Kind = PieceKind::Prop, .Width = 0.9f, .Depth = 0.64f, .Height = 0.62f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.9f, .Depth = 0.64f, .Height = 0.67f}));
     }
     {
         ModelKit k;
-        for (int i = 0; i < 4; ++i) {
-            k.Cylinder({0, 0.07f * float(i), 0}, 0.34f - 0.02f * float(i), 0.07f,
-                       Shade(Hex(0x8a7450), 1 - 0.05f * float(i)), 12);
+        for (int i = 0; i < 6; ++i) {
+            k.Cylinder({0, 0.047f * float(i), 0}, 0.34f - 0.015f * float(i), 0.05f,
+                       Shade(Hex(0x8a7450), 1 - 0.04f * float(i)), 16);
         }
+        k.Pipe({0.42f, 0.03f, 0.1f}, 0.025f, 0.3f, Hex(0x8a7450), 6);
         k.Cylinder({0, 0.28f, 0}, 0.12f, 0.02f, Tarred, 8);
         kit.Props.push_back(
             &MakePiece(kit, "Rope_Coil", k.Done("Rope_Coil"), paint,
@@ -282,6 +310,18 @@ void Boats(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         k.Cylinder({1.0f, 1.1f, 0}, 0.06f, 3.4f, Timber, 6);
         k.Box({1.0f, 3.4f, 0}, {0.05f, 0.05f, 1.4f}, Timber);
         k.Chain({1.0f, 3.35f, 0.65f}, 1.8f, Hex(0x8a7450), 0.12f);
+        // Stays from the masthead to the bow and the stern, the boom with its furled sail, and
+        // fenders of old tyres along the side.
+        k.Strut({1.0f, 4.4f, 0}, {2.9f, 1.2f, 0}, 0.025f, Iron);
+        k.Strut({1.0f, 4.4f, 0}, {-2.5f, 1.2f, 0}, 0.025f, Iron);
+        for (float z : {-0.9f, 0.9f}) {
+            k.Strut({1.0f, 4.0f, 0}, {1.0f, 1.2f, z}, 0.02f, Iron);
+        }
+        k.Pipe({0.0f, 1.9f, 0}, 0.05f, 2.0f, Timber, 6);
+        k.Bevelled({0.0f, 2.02f, 0}, {1.9f, 0.18f, 0.22f}, 0.07f, Shade(Canvas, 0.8f));
+        for (float x : {-1.6f, -0.2f, 1.4f}) {
+            k.Cylinder({x, 0.55f, 1.0f}, 0.2f, 0.12f, Hex(0x141414), 10);
+        }
         k.Barrel({2.0f, 1.16f, -0.4f}, 0.2f, 0.5f, Shade(Timber, 1.2f), Iron);
         k.Crate({-2.1f, 1.16f, 0.3f}, {0.6f, 0.45f, 0.5f}, Shade(Timber, 1.3f), 10);
         kit.Moored.push_back(
@@ -311,41 +351,83 @@ void Boats(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
 }
 
 void Crane(ArenaKit& kit, const std::shared_ptr<const Material>& iron) {
-    // A lattice jetty crane: its tower on the jetty, the jib reaching out over the water (+z).
+    // A lattice jetty crane: its braced tower on a granite pier, the cab and its counterweight on
+    // a slewing ring, and the braced jib reaching out over the water (+z) with its hook.
     ModelKit k;
-    k.Box({0, 0.15f, 0}, {2.2f, 0.3f, 2.2f}, Granite);
+    k.Bevelled({0, 0.15f, 0}, {2.2f, 0.3f, 2.2f}, 0.04f, Granite);
+    const float top = 5.0f;
+    // The tower: four corner legs, every face braced bay by bay.
     for (float x : {-0.7f, 0.7f}) {
         for (float z : {-0.7f, 0.7f}) {
-            k.Box({x, 2.6f, z}, {0.14f, 4.8f, 0.14f}, Rust);
+            k.Box({x, 0.36f, z}, {0.3f, 0.12f, 0.3f}, Iron);
         }
     }
-    for (float y : {1.2f, 2.6f, 4.0f}) {
-        k.Box({0, y, 0.7f}, {1.4f, 0.08f, 0.08f}, Rust);
-        k.Box({0, y, -0.7f}, {1.4f, 0.08f, 0.08f}, Rust);
-        k.Box({0.7f, y, 0}, {0.08f, 0.08f, 1.4f}, Rust);
-        k.Box({-0.7f, y, 0}, {0.08f, 0.08f, 1.4f}, Rust);
+    for (float s : {-0.7f, 0.7f}) {
+        k.Lattice({-0.7f, 0.3f, s}, {-0.7f, top, s}, {1.4f, 0, 0}, Rust, 0.7f, 0.12f);
+        k.Lattice({s, 0.3f, -0.7f}, {s, top, -0.7f}, {0, 0, 1.4f}, Rust, 0.7f, 0.1f);
     }
-    k.Box({0, 5.4f, 0}, {1.8f, 1.2f, 1.8f}, Shade(Timber, 1.1f));
-    k.Box({0, 5.5f, 0.91f}, {0.6f, 0.4f, 0.02f}, Lit);
-    k.Roof({0, 6.0f, 0}, {1.9f, 0, 1.9f}, 0.5f, Hex(0x2a2c30));
-    k.Box({0, 6.1f, 2.4f}, {0.3f, 0.3f, 5.0f}, Rust);
-    k.Box({0, 5.2f, 4.4f}, {0.03f, 1.8f, 0.03f}, Iron);
-    k.Box({0, 4.3f, 4.4f}, {0.3f, 0.3f, 0.3f}, Hex(0x5a4630));
-    k.Box({0, 5.7f, -1.3f}, {0.9f, 0.7f, 0.8f}, Iron);
+    k.Ladder({0, 0.3f, 0.72f}, top - 0.3f, 0.4f, Iron);
+    // The slewing ring, the cab with its lit window, the counterweight behind.
+    k.Cylinder({0, top, 0}, 1.0f, 0.14f, Iron, 14);
+    k.Box({0, top + 0.7f, 0}, {1.8f, 1.2f, 1.8f}, Shade(Timber, 1.1f));
+    k.Window({0, top + 0.8f, 0.91f}, {0.7f, 0.5f}, Shade(Timber, 1.4f), Lit, 2, 1);
+    for (float x : {-0.9f, 0.9f}) {
+        k.Box({x, top + 0.7f, 0.9f}, {0.08f, 1.24f, 0.08f}, Shade(Timber, 0.8f));
+    }
+    k.Roof({0, top + 1.3f, 0}, {1.9f, 0, 1.9f}, 0.5f, Hex(0x2a2c30));
+    k.Cylinder({0.5f, top + 1.5f, -0.5f}, 0.08f, 0.7f, Iron, 6);
+    k.Bevelled({0, top + 0.5f, -1.4f}, {1.1f, 0.8f, 0.8f}, 0.05f, Iron);
+    for (float y : {top + 0.3f, top + 0.7f}) {
+        k.Box({0, y, -1.81f}, {1.0f, 0.04f, 0.02f}, Rust);
+    }
+    // The jib: a box girder from the cab's foot out over the water, a stay back to the cab's top.
+    const glm::vec3 foot{-0.2f, top + 0.3f, 0.9f};
+    const glm::vec3 tip{-0.2f, top + 1.3f, 5.0f};
+    for (float w : {0.0f, 0.4f}) {
+        k.Lattice(foot + glm::vec3(w, 0, 0), tip + glm::vec3(w, 0, 0), {0, 0.36f, 0}, Rust, 0.55f, 0.08f);
+    }
+    for (int i = 0; i <= 7; ++i) {
+        const glm::vec3 a = foot + (tip - foot) * (float(i) / 7);
+        k.Strut(a, a + glm::vec3(0.4f, 0, 0), 0.05f, Rust);
+    }
+    for (float w : {0.0f, 0.4f}) {
+        k.Strut({-0.2f + w, top + 1.9f, 0}, tip + glm::vec3(w, 0.36f, 0), 0.04f, Iron);
+    }
+    // The sheave at the tip, the falls and the hook block with a sling of sacks.
+    k.Pipe({0, tip.y + 0.1f, tip.z}, 0.14f, 0.5f, Iron, 10);
+    for (float x : {-0.05f, 0.05f}) {
+        k.Box({x, tip.y - 0.8f, tip.z}, {0.02f, 1.8f, 0.02f}, Iron);
+    }
+    k.Bevelled({0, tip.y - 1.8f, tip.z}, {0.22f, 0.26f, 0.16f}, 0.04f, Iron);
+    k.Chain({0, tip.y - 1.95f, tip.z}, 0.5f, Iron, 0.08f);
+    k.Sack({-0.12f, tip.y - 3.0f, tip.z}, 0.2f, 0.5f, Canvas);
+    k.Sack({0.14f, tip.y - 3.0f, tip.z + 0.05f}, 0.19f, 0.46f, Shade(Canvas, 0.9f));
     kit.Landmarks.push_back(
         &MakePiece(kit, "Jetty_Crane", k.Done("Jetty_Crane"), iron,
-                   {.Kind = PieceKind::Landmark, .Width = 2.2f, .Depth = 2.2f, .Height = 6.6f}));
+                   {.Kind = PieceKind::Landmark, .Width = 2.2f, .Depth = 2.2f, .Height = 7.2f}));
 }
 
 void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
            const std::shared_ptr<const Material>& glass) {
     {
         ModelKit k;
-        k.Cylinder({0, 0, 0}, 0.16f, 0.4f, Iron, 8);
-        k.Cylinder({0, 0.4f, 0}, 0.07f, 2.8f, Iron, 8);
+        k.Tapered({0, 0, 0}, 0.2f, 0.16f, 0.1f, Iron, 12);
+        k.Cylinder({0, 0.1f, 0}, 0.16f, 0.3f, Iron, 12);
+        for (int i = 0; i < 8; ++i) {
+            const float a = 6.2831853f * float(i) / 8;
+            k.Box({0.165f * std::sin(a), 0.25f, 0.165f * std::cos(a)}, {0.03f, 0.28f, 0.03f},
+                  Shade(Iron, 1.3f), glm::degrees(a));
+        }
+        k.Cylinder({0, 0.4f, 0}, 0.07f, 2.8f, Iron, 10);
+        for (float y : {1.8f, 2.5f}) {
+            k.Cylinder({0, y, 0}, 0.09f, 0.06f, Shade(Iron, 1.2f), 10);
+        }
         k.Box({0, 3.0f, 0.25f}, {0.05f, 0.05f, 0.5f}, Iron);
         k.Box({0, 3.05f, 0.5f}, {0.3f, 0.06f, 0.3f}, Iron);
-        k.Cone({0, 3.4f, 0.5f}, 0.26f, 0.2f, Iron, 6);
+        k.Cage({0, 3.22f, 0.5f}, {0.27f, 0.36f, 0.27f}, Iron);
+        // A scrolled bracket under the arm, and the post's fluted collar.
+        k.Strut({0, 2.6f, 0.02f}, {0, 3.0f, 0.4f}, 0.04f, Iron);
+        k.Tapered({0, 0.4f, 0}, 0.11f, 0.07f, 0.4f, Iron, 8);
         // A life ring hangs on the post.
         k.Cylinder({0, 1.3f, 0.08f}, 0.28f, 0.06f, Hex(0xb0402e), 10);
         ModelKit g;

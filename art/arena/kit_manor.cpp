@@ -197,11 +197,57 @@ void VillaBody(ModelKit& k, ModelKit& glow, float w, float h, glm::vec4 wall, in
     k.Balustrade({-1.5f, 3.32f, 1.2f}, 3.0f, 0.6f, Cream, 0.2f);
 }
 
+// A pavilion closing one end of a villa's front, centred on x: a storey taller than the wings
+// are deep, standing a little proud, with quoins, a tall lit window on each floor under its
+// pediment and a balustraded roof with urns on its corners. Pavilions at both ends carry the
+// villa far along its row, so from the lane its lit end shows over the lawn whichever way it
+// is turned.
+void Pavilion(ModelKit& k, ModelKit& glow, float x, float h, glm::vec4 wall, bool far) {
+    const float w = 2.0f;
+    const float d = 5.0f;
+    const float ph = h + 0.5f;
+    k.Box({x, ph / 2, 0.35f - d / 2}, {w, ph, d}, Shade(wall, 1.05f));
+    k.Box({x, 0.4f, 0.39f}, {w, 0.8f, 0.1f}, Shade(wall, 0.8f));
+    k.Box({x, ph + 0.1f, 0.35f - d / 2}, {w + 0.2f, 0.2f, d + 0.2f}, Cream);
+    for (float y : {1.0f, 3.6f}) {
+        glow.Box({x, y + 0.9f, 0.37f}, {0.7f, 1.7f, 0.06f}, Shade(Glow, y < 2 ? 1.0f : 0.9f));
+    }
+    if (far) {
+        return;
+    }
+    for (float s : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 10; ++i) {
+            const float y = 0.8f + 0.6f * float(i);
+            if (y + 0.52f > ph) {
+                break;
+            }
+            const float qw = i % 2 ? 0.36f : 0.54f;
+            k.Box({x + s * (w / 2 - qw / 2 + 0.02f), y + 0.27f, 0.4f}, {qw, 0.52f, 0.1f}, Cream);
+        }
+        Urn(k, {x + s * (w / 2 - 0.15f), ph + 0.2f, 0.2f}, 0.8f);
+    }
+    for (float y : {1.0f, 3.6f}) {
+        k.Box({x, y + 0.9f, 0.42f}, {0.04f, 1.7f, 0.03f}, Cream);
+        k.Box({x, y + 1.25f, 0.42f}, {0.7f, 0.04f, 0.03f}, Cream);
+        for (float side : {-0.41f, 0.41f}) {
+            k.Box({x + side, y + 0.9f, 0.42f}, {0.1f, 1.85f, 0.1f}, Cream);
+        }
+        k.Box({x, y - 0.02f, 0.45f}, {0.96f, 0.08f, 0.18f}, Cream);
+        k.Roof({x, y + 1.85f, 0.45f}, {1.0f, 0, 0.16f}, 0.3f, Cream);
+    }
+    k.Box({x, 3.2f, 0.43f}, {w, 0.2f, 0.16f}, Cream);
+    k.Balustrade({x - w / 2 + 0.1f, ph + 0.2f, 0.3f}, w - 0.2f, 0.55f, Cream, 0.2f);
+}
+
 std::shared_ptr<const Mesh> FarVilla(float w, float h, glm::vec4 wall) {
     ModelKit k;
     k.Box({0, h / 2, -3}, {w, h, 6}, wall);
     k.Roof({0, 0, -3}, {w, h, 6}, 2.0f, Slate);
     k.Box({0, 3.2f, 0.7f}, {3.0f, 0.25f, 1.2f}, Cream);
+    ModelKit glow;
+    for (float s : {-1.0f, 1.0f}) {
+        Pavilion(k, glow, s * (w / 2 + 1.0f), h, wall, true);
+    }
     Forecourt(k, w, true);
     return k.Done("villa_far");
 }
@@ -217,10 +263,13 @@ void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         ModelKit k;
         ModelKit glow;
         VillaBody(k, glow, s.W, s.H, s.Wall, seed++);
+        for (float side : {-1.0f, 1.0f}) {
+            Pavilion(k, glow, side * (s.W / 2 + 1.0f), s.H, s.Wall, false);
+        }
         Forecourt(k, s.W, false);
         Node& n = MakePiece(kit, s.Name, k.Done(s.Name), paint,
                             {.Kind = PieceKind::Side,
-                             .Width = s.W,
+                             .Width = s.W + 4,
                              .Depth = 6,
                              .Height = s.H + 2,
                              .FarMesh = FarVilla(s.W, s.H, s.Wall)});

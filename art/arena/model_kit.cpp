@@ -29,6 +29,40 @@ ModelKit& ModelKit::Box(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, floa
     return *this;
 }
 
+ModelKit& ModelKit::Strut(glm::vec3 from, glm::vec3 to, float thickness, glm::vec4 colour) {
+    const glm::vec3 d = to - from;
+    const float length = glm::length(d);
+    if (length < 1e-4f) {
+        return *this;
+    }
+    // The box's y axis laid along the run; x and z at right angles to it.
+    const glm::vec3 y = d / length;
+    const glm::vec3 ref = std::abs(y.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 x = glm::normalize(glm::cross(ref, y));
+    const glm::vec3 z = glm::cross(x, y);
+    glm::mat4 m(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4((from + to) * 0.5f, 1));
+    Add(Primitives::MakeBox({thickness, length, thickness}), m, colour);
+    return *this;
+}
+
+ModelKit& ModelKit::Lattice(glm::vec3 from, glm::vec3 to, glm::vec3 across, glm::vec4 colour, float bay,
+                            float thickness) {
+    const float length = glm::length(to - from);
+    const int bays = std::max(1, int(std::round(length / std::max(bay, 0.05f))));
+    Strut(from, to, thickness, colour);
+    Strut(from + across, to + across, thickness, colour);
+    for (int i = 0; i <= bays; ++i) {
+        const glm::vec3 a = from + (to - from) * (float(i) / float(bays));
+        Strut(a, a + across, thickness * 0.7f, colour);
+        if (i < bays) {
+            const glm::vec3 b = from + (to - from) * (float(i + 1) / float(bays));
+            // Diagonals lean the same way in each bay, so the girder reads as a run of Ns.
+            Strut(a, b + across, thickness * 0.6f, colour);
+        }
+    }
+    return *this;
+}
+
 ModelKit& ModelKit::Bevelled(glm::vec3 centre, glm::vec3 size, float bevel, glm::vec4 colour) {
     Add(Models::Block(size, bevel, Models::Paint{colour}), glm::translate(glm::mat4(1), centre), colour);
     return *this;

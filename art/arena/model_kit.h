@@ -91,6 +91,14 @@ public:
     // turned out towards +z.
     ModelKit& Downpipe(glm::vec3 foot, float height, float radius, glm::vec4 colour);
 
+    // A square bar of the thickness from one point to another, at any slant: braces and stays.
+    ModelKit& Strut(glm::vec3 from, glm::vec3 to, float thickness, glm::vec4 colour);
+    // A braced girder: two chords from `from` and from `from + across` running along `to - from`,
+    // joined at every bay by a rung and a diagonal in turn, as cranes' jibs and towers and
+    // gantries are built. Two lattices a depth apart make a box girder.
+    ModelKit& Lattice(glm::vec3 from, glm::vec3 to, glm::vec3 across, glm::vec4 colour, float bay = 0.6f,
+                      float thickness = 0.06f);
+
     std::shared_ptr<const Engine::Scene::Mesh> Done(const char* name);
 
 private:
