@@ -127,11 +127,6 @@ void ShaderProgram::Set(const std::string& name, const glm::mat3& v) {
 void ShaderProgram::Set(const std::string& name, const glm::mat4& v) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(v));
 }
-void ShaderProgram::Set(const std::string& name, std::span<const int> v) {
-    if (!v.empty()) {
-        glUniform1iv(Location(name), static_cast<GLsizei>(v.size()), v.data());
-    }
-}
 void ShaderProgram::Set(const std::string& name, std::span<const glm::vec4> v) {
     glUniform4fv(Location(name), static_cast<GLsizei>(v.size()), glm::value_ptr(v[0]));
 }

@@ -37,7 +37,6 @@ public:
     void Set(const std::string& name, glm::vec4 value);
     void Set(const std::string& name, const glm::mat3& value);
     void Set(const std::string& name, const glm::mat4& value);
-    void Set(const std::string& name, std::span<const int> values);
     void Set(const std::string& name, std::span<const glm::vec4> values);
     void Set(const std::string& name, std::span<const glm::mat4> values);
     // A uniform block bound to the given binding point.
