@@ -555,7 +555,7 @@ std::shared_ptr<const ArenaKit> ManorKit() {
         k->Layouts = {"garden"};
         k->Road = Ground("Raked_Gravel", GroundMaps::Gravel({0x7a7262, 0x2e2a22, 0.22f}, 40, 61), 0.45f,
                          glm::vec4(1), 1.5f);
-        k->Walk = Ground("Garden_Flags", GroundMaps::Flags({0x7a7466, 0x24201a, 0.1f}, 4, 3, 62), 0.6f,
+        k->Walk = Ground("Garden_Flags", GroundMaps::Flags({0x6a6558, 0x201c16, 0.12f}, 4, 3, 62), 0.6f,
                          glm::vec4(1), 1.5f);
         k->Backlot = Ground("Lawn", GroundMaps::Flags({0x2a3a22, 0x24321e, 0.2f}, 2, 2, 63), 0.4f);
         k->Water =
