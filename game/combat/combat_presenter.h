@@ -271,6 +271,10 @@ private:
     void Blow(const UnitAnimator::Cue& cue, const SkillLook& look, float lead, float busy);
     void StepIn(int targetId, float lead);
     void ThrowAnim(float release);
+    // What every throw starts with: the hero leaves its stance for busy + settle / Speed seconds,
+    // lowers its aim and swings so that a missile flying `flight` seconds lands after `lead`.
+    // Returns the moment of release, from now.
+    float StartThrow(float lead, float busy, float flight, float settle);
     // The hero animator's rate: the playback speed in a fight, 1 at rest; a blow may hold another
     // rate for a while.
     float NormalRate() const;

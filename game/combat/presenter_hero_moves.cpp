@@ -141,6 +141,15 @@ void CombatPresenter::ThrowAnim(float release) {
     UnitAnimator::Play(anim, cue.State, start, 0.05f);
 }
 
+float CombatPresenter::StartThrow(float lead, float busy, float flight, float settle) {
+    _ready = false;
+    _easeUntil = _time + busy + settle / Speed;
+    _hero->Aim(std::nullopt);
+    float release = std::max(0.05f, lead - flight);
+    ThrowAnim(release);
+    return release;
+}
+
 void CombatPresenter::HeroAttack(const CombatEvent& e) {
     if (!_hero) {
         return;
@@ -244,11 +253,7 @@ void CombatPresenter::HeroSkill(const CombatEvent& e) {
     }
     if (_firearm) {
         float flight = std::min(0.28f / Speed, 0.4f * lead);
-        _ready = false;
-        _easeUntil = _time + busy + 0.25f / Speed;
-        _hero->Aim(std::nullopt);
-        float release = std::max(0.05f, lead - flight);
-        ThrowAnim(release);
+        float release = StartThrow(lead, busy, flight, 0.25f);
         After(release, [this, flight] {
             if (!_hero || _enemies.empty()) {
                 return;
@@ -270,11 +275,7 @@ void CombatPresenter::HeroSkill(const CombatEvent& e) {
 
 void CombatPresenter::ThrowKnives(const SkillDef& skill, int targetId, float lead, float busy) {
     float flight = std::min(0.22f / Speed, 0.5f * lead);
-    _ready = false;
-    _easeUntil = _time + busy + 0.2f / Speed;
-    _hero->Aim(std::nullopt);
-    float release = std::max(0.05f, lead - flight);
-    ThrowAnim(release);
+    float release = StartThrow(lead, busy, flight, 0.2f);
     std::vector<int> targets;
     if (skill.Target == SkillTarget::All) {
         for (auto& v : _enemies) {
