@@ -2,7 +2,7 @@
 # Runs clang-tidy over every source of the tree (tests, benchmarks and tools included) and their
 # headers, with the checks of .clang-tidy, and prints each warning once with a count per folder.
 #
-#   tools/tidy.sh [-j N] [PATH...]     PATH limits the run to sources under those folders or files
+#   tools/tidy.sh [-j N | -jN] [PATH...]     PATH limits the run to sources under those folders or files
 #
 # It reads the compile commands of the release preset (configured first when missing). Exits 1
 # when any warning is left. A whole-tree run takes about half an hour on four cores, so CI does
@@ -12,10 +12,16 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root="$(pwd)"
 
 jobs="${TALUMA_JOBS:-4}"
-if [[ "${1:-}" == "-j" ]]; then
-  jobs="$2"
-  shift 2
-fi
+case "${1:-}" in
+  -j)
+    jobs="$2"
+    shift 2
+    ;;
+  -j*)
+    jobs="${1#-j}"
+    shift
+    ;;
+esac
 
 build="$root/build/release"
 if [[ ! -f "$build/compile_commands.json" ]]; then
@@ -31,6 +37,10 @@ if [[ $# -eq 0 ]]; then
 else
   files=()
   for path in "$@"; do
+    if [[ ! -e "$path" ]]; then
+      echo "tidy.sh: no such file or folder: $path" >&2
+      exit 2
+    fi
     files+=("^$root/${path%/}(/.*)?\\.cpp\$")
   done
 fi
@@ -41,17 +51,25 @@ trap 'rm -f "$log"' EXIT
 run-clang-tidy -quiet -j "$jobs" -p "$build" -header-filter "$headers" "${files[@]}" 2>&1 |
   sed -E 's/\x1b\[[0-9;]*m//g' >"$log" || true
 
+# run-clang-tidy names each source as it starts on it; none means nothing was checked.
+checked="$(grep -cE '^clang-tidy(-[0-9]+)? ' "$log" || true)"
+if [[ "$checked" -eq 0 ]]; then
+  cat "$log" >&2
+  echo "tidy.sh: no source was checked" >&2
+  exit 2
+fi
+
 # A header's warning comes once for each source that includes it.
 warnings="$(grep -E '^/.*: (warning|error): ' "$log" | sed "s|^$root/||" | sort -u || true)"
 if grep -qE '^(Error while processing|Found compiler error)' "$log"; then
   grep -E '^(Error while processing|Found compiler error)' "$log" | sort -u >&2
 fi
 if [[ -z "$warnings" ]]; then
-  echo "clang-tidy: clean"
+  echo "clang-tidy: clean ($checked sources)"
   exit 0
 fi
 echo "$warnings"
 echo
-echo "clang-tidy: $(echo "$warnings" | wc -l) warnings"
+echo "clang-tidy: $(echo "$warnings" | wc -l) warnings in $checked sources"
 echo "$warnings" | cut -d/ -f1-2 | cut -d: -f1 | sed -E 's#/[^/]*\.(h|cpp)$##' | sort | uniq -c | sort -rn
 exit 1
