@@ -219,10 +219,6 @@ Paint Shine(unsigned rgb) {
     return p;
 }
 
-bool Shines(const glm::vec4& color) {
-    return Marked(color, ShineMark);
-}
-
 Paint Fine(const Paint& paint) {
     Paint p = paint;
     p.Color.a = FineMark;

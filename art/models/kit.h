@@ -30,7 +30,6 @@ unsigned Shade(unsigned rgb, float factor);
 // shining parts are taken out of its lit body when it is finished and drawn unlit, bright enough to
 // bloom; until then they are marked by an alpha no other paint has.
 Paint Shine(unsigned rgb);
-bool Shines(const glm::vec4& color);
 // The paint of a fine part of a face (an eye, a brow, the lips) that is drawn lit like the body but
 // without the dark rim, which would bury a part that small; marked by an alpha of its own until the
 // figure is finished.

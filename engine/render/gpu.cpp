@@ -3,7 +3,6 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -128,13 +127,6 @@ void ResetDrawCalls() {
 }
 void CountDrawCall() {
     ++drawCalls;
-}
-
-void CheckError(const char* where) {
-    const GLenum error = glGetError();
-    if (error != GL_NO_ERROR) {
-        throw std::runtime_error(std::string("GL error ") + std::to_string(error) + " in " + where);
-    }
 }
 
 } // namespace Taluma::Engine::Render::Gpu

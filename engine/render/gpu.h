@@ -45,8 +45,5 @@ std::int64_t DrawCalls();
 void ResetDrawCalls();
 void CountDrawCall();
 
-// Throws std::runtime_error naming the place when GL reports an error.
-void CheckError(const char* where);
-
 } // namespace Gpu
 } // namespace Taluma::Engine::Render

@@ -39,8 +39,6 @@ public:
     void Resolve();
     // The resolved colour texture; shared so an interface image can keep showing it.
     const std::shared_ptr<Texture>& Color();
-    // A depth texture to sample (only without multisampling); null otherwise.
-    const std::shared_ptr<Texture>& DepthTexture() const { return _depthTexture; }
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -134,11 +134,4 @@ void ShaderProgram::Set(const std::string& name, std::span<const glm::mat4> v) {
     glUniformMatrix4fv(Location(name), static_cast<GLsizei>(v.size()), GL_FALSE, glm::value_ptr(v[0]));
 }
 
-void ShaderProgram::BindBlock(const std::string& name, unsigned binding) {
-    const GLuint index = glGetUniformBlockIndex(_id, name.c_str());
-    if (index != GL_INVALID_INDEX) {
-        glUniformBlockBinding(_id, index, binding);
-    }
-}
-
 } // namespace Taluma::Engine::Render

@@ -39,8 +39,6 @@ public:
     void Set(const std::string& name, const glm::mat4& value);
     void Set(const std::string& name, std::span<const glm::vec4> values);
     void Set(const std::string& name, std::span<const glm::mat4> values);
-    // A uniform block bound to the given binding point.
-    void BindBlock(const std::string& name, unsigned binding);
     bool Has(const std::string& name);
 
     std::uint32_t Id() const { return _id; }

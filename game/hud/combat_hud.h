@@ -138,7 +138,6 @@ public:
     Engine::Ui::UiTree& Tree() { return _tree; }
     const HudState* Drawn() const { return _drawn; }
     float Clock() const { return _clock; }
-    float Covered() const { return _covered; }
 
     // Builder helpers for the panels.
     glm::vec2 AnchorFor(const Node& parent) const;

@@ -83,10 +83,6 @@ void VolumeRow::Changed(float tenths) {
     }
 }
 
-const std::string& VolumeRow::ValueText() const {
-    return _value.Get()->Label->Text;
-}
-
 SettingsView::SettingsView(ShellContext& ctx) : Overlay(ctx, "Settings", CardWidth, Loc::T("Ustawienia")) {
     ShellKit& kit = *ctx.Kit;
     Node& card = Card();

@@ -23,7 +23,6 @@ public:
     // The slider moved to a number of tenths.
     void Changed(float tenths);
     Node& Strip() const { return *_strip.Get(); }
-    const std::string& ValueText() const;
 
 private:
     Engine::Ui::NodeHandle _strip, _fill, _value;

@@ -238,34 +238,6 @@ bool ShellUi::NewOutfits() const {
     return _impl->NewOutfits();
 }
 
-void ShellUi::AdviseStats() {
-    ShowMap(0);
-    _impl->OpenTab(ShellTab::Character);
-    _impl->ShowStats();
-}
-
-void ShellUi::AdviseSkills() {
-    ShowMap(0);
-    _impl->OpenTab(ShellTab::Character);
-    const auto path = _impl->Game ? _impl->Game->Path() : Core::Items::WeaponPath::Firearm;
-    _impl->ShowSkills(path);
-    _impl->ShowTree(path);
-}
-
-void ShellUi::AdviseSmith() {
-    ShowMap(0);
-    std::optional<int32_t> weapon;
-    if (_impl->Game) {
-        if (const auto c = _impl->Game->Character()) {
-            const auto slot = static_cast<size_t>(Core::Items::EquipSlot::Weapon);
-            if (slot < c->Equipped.size() && c->Equipped[slot] > 0) {
-                weapon = c->Equipped[slot];
-            }
-        }
-    }
-    _impl->ShowForge(weapon, ShellTab::Character);
-}
-
 GateView& ShellUi::Gate() {
     return *_impl->Gate;
 }

@@ -82,10 +82,6 @@ public:
     bool TryingOn() const;
     // Owned outfits the wardrobe has not shown this character yet.
     bool NewOutfits() const;
-    // The fight result's advice buttons.
-    void AdviseStats();
-    void AdviseSkills();
-    void AdviseSmith();
     // The renderer of the hero's head and body pictures, over the scene's hero; the wardrobe
     // dresses that hero's avatar. None skips them.
     void SetPortrait(HeroPortrait* portrait);

@@ -82,7 +82,6 @@ public:
     bool Armed(double now) const;
     // True once, when an armed window has run out: the caller restores the word.
     bool Expired(double now);
-    void Disarm() { _armedAt = -1; }
 
 private:
     double _armedAt = -1;

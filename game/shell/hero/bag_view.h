@@ -36,7 +36,6 @@ public:
     BagOrder::Sort Sort() const { return _sort; }
     Node* BestButton() const { return _best.Get(); }
     Node* Grid() const { return _grid.Get(); }
-    int32_t SeenBefore() const { return _seenBefore; }
 
 protected:
     void Refresh() override;

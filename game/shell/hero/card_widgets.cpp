@@ -36,10 +36,6 @@ Node& Text(const ShellKit& kit, std::string name, Node& parent, const FontPtr& f
     return *parent.Child(key);
 }
 
-Label& LabelOf(Node& n) {
-    return *n.Label;
-}
-
 void SetText(Node* n, const std::string& text) {
     if (n && n->Label)
         n->Label->Text = text;

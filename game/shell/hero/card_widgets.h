@@ -30,7 +30,6 @@ void AboveAllButToasts(Node& root, const ShellContext& ctx);
 Node& Text(const ShellKit& kit, std::string name, Node& parent, const FontPtr& font, float size, Color color,
            glm::vec2 anchor, glm::vec2 pos, glm::vec2 box,
            Engine::Text::HAlign align = Engine::Text::HAlign::Center);
-Label& LabelOf(Node& n);
 void SetText(Node* n, const std::string& text);
 void SetColor(Node* n, Color c);
 Color Ink(float alpha);

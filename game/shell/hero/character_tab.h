@@ -38,11 +38,8 @@ public:
     // The image that shows the portrait's body picture.
     Node* Figure() const { return _figure.Get(); }
     bool FigureHeld() const;
-    // Every slot, by EquipSlot.
-    Node* SlotRing(int slot) const { return _slots[static_cast<size_t>(slot)].Ring.Get(); }
     Node* Ledger() const { return _ledger.Get(); }
     void PressLedger(glm::vec2 local);
-    int32_t SlotUid(int slot) const { return _slots[static_cast<size_t>(slot)].Uid; }
 
 private:
     using H = Engine::Ui::NodeHandle;

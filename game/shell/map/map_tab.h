@@ -64,7 +64,6 @@ public:
         _chestBusy = false;
         _chestCloseAt = -1;
     }
-    bool ChestBusy() const { return _chestBusy; }
 
     const std::vector<NodeView>& Nodes() const { return _nodes; }
     // The node of the next stage, or null.

@@ -31,8 +31,7 @@ public:
     void RedrawButton(double dt);
     void ResetButton() { _buttonTick = 0; }
     Node* Button() const { return _button->Root(); }
-    // The card's buttons, for tests and the coach.
-    Node* ActionOf(size_t card) const { return _cards[card].Action.Get(); }
+    // The card's swap button, for tests and the coach.
     Node* SwapOf(size_t card) const { return _cards[card].Swap.Get(); }
     // Ids of today's quests that reached their target.
     std::vector<std::string> DoneNow() const;

@@ -50,10 +50,8 @@ public:
     void DropFlyers();
     size_t Flying() const { return _flyers.size(); }
 
-    Node* CoinIcon() const { return _coin.Get(); }
     Node* XpFill() const { return _xpFill.Get(); }
     Label* GoldText() const { return _goldText; }
-    Label* LevelText() const { return _heroLevel; }
 
 private:
     struct Flyer {

@@ -55,7 +55,6 @@ public:
     Shown Step(double now, int64_t gold, float point);
 
     double ShownGoldNow() const { return _goldNow; }
-    float ShownXpNow() const { return _xpNow; }
 
 private:
     bool _held = false;

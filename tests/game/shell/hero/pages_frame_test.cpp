@@ -75,9 +75,13 @@ TEST_F(PagesFrameTest, TheWardrobeOpensFromTheLookPlateAndBackRestoresTheLook) {
     EXPECT_FALSE(Shell->NewOutfits());
 }
 
+// The fight result's tree advice goes back to the map and opens both pages over the Character tab.
 TEST_F(PagesFrameTest, TheSkillsAdviceOpensThePageAndTheTreeOfTheHeldPath) {
     SignedIn();
-    Shell->AdviseSkills();
+    Shell->ShowMap(0);
+    Shell->Context().Nav->Open(ShellTab::Character);
+    Shell->ShowSkills(WeaponPath::Firearm);
+    Shell->ShowTree(WeaponPath::Firearm);
     Frame();
     EXPECT_EQ(Shell->Tab(), ShellTab::Character);
     EXPECT_TRUE(Up("Skills"));
