@@ -13,8 +13,7 @@ void MarketAsk(Net::NetClient& net, const std::weak_ptr<int>& alive, ServerGame&
                DoneWith<T> done, Refused refused) {
     net.Ask<T>(
         std::move(request),
-        // Only replies that carry a character use the game, so some instantiations leave it unused.
-        [alive, &game, done, refused](T& reply) { // NOLINT(clang-diagnostic-unused-lambda-capture)
+        [alive, &game, done, refused](T& reply) {
             if (!alive.lock())
                 return;
             if constexpr (requires { reply.Character; }) {
@@ -22,6 +21,9 @@ void MarketAsk(Net::NetClient& net, const std::weak_ptr<int>& alive, ServerGame&
                     Call(refused, Refusals::SayMarket(ErrorCode::BadRequest));
                     return;
                 }
+            } else {
+                // Only replies that carry a character need the game.
+                (void)game;
             }
             Call(done, reply);
         },

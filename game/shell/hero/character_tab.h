@@ -38,7 +38,6 @@ public:
     // The image that shows the portrait's body picture.
     Node* Figure() const { return _figure.Get(); }
     bool FigureHeld() const;
-    Node* Ledger() const { return _ledger.Get(); }
     void PressLedger(glm::vec2 local);
 
 private:
