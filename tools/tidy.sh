@@ -41,7 +41,11 @@ else
       echo "tidy.sh: no such file or folder: $path" >&2
       exit 2
     fi
-    files+=("^$root/${path%/}(/.*)?\\.cpp\$")
+    if [[ -d "$path" ]]; then
+      files+=("^$root/${path%/}/.*\\.cpp\$")
+    else
+      files+=("^$root/${path//./\\.}\$")
+    fi
   done
 fi
 
