@@ -27,9 +27,7 @@ Node& Page(ShellContext& ctx, const std::string& name, const std::string& title,
     back.Size = {600, 1200};
     back.AddImage().Color = PageColor;
     back.HitTarget = true; // the page swallows presses meant for the tab below
-    Node& seal = kit.Pic("Back", root, "arrow_seal", Frame::Top, {-452, -262}, {108, 108});
-    seal.Scale.x = -1;
-    Kit::Press(seal, std::move(leave));
+    kit.BackSeal(root, std::move(leave));
     Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Frame::Top, {-40, -262}, {560, 146});
     kit.Text("Title", ribbon, ctx.Skin->Title, 56, Frame::Ink(), Frame::Center, ShellKit::OnRibbon(146),
              {400, 66})

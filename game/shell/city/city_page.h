@@ -17,7 +17,7 @@ namespace Taluma::Game::Shell::CityPage {
 
 using Engine::Ui::Node;
 
-inline constexpr glm::vec4 PageColor{0.06f, 0.05f, 0.045f, 1};
+using Frame::PageColor;
 inline constexpr float Columns = 5, Cell = ItemTileSize, Gap = 14, Pad = 14;
 inline constexpr float GridWidth = Columns * Cell + (Columns - 1) * Gap; // 936
 

@@ -62,9 +62,7 @@ DailyPage BuildDailyPage(const ShellKit& kit, Node& safe, const std::string& nam
     behind.Size = {600, 1200};
     behind.AddImage().Color = backdrop;
     behind.HitTarget = true;
-    Node& arrow = kit.Pic("Back", root, "arrow_seal", Top, {-452, -262}, {108, 108});
-    arrow.Scale.x = -1;
-    Kit::Press(arrow, std::move(back));
+    kit.BackSeal(root, std::move(back));
     Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Top, {-40, -262}, {560, 146});
     page.Title = &kit.Text("Title", ribbon, skin.Title, titleSize, Frame::Ink(), Center,
                            ShellKit::OnRibbon(146), titleBox);

@@ -42,6 +42,13 @@ Node& ShellKit::Full(std::string name, Node& parent) const {
     return Kit::Rect(std::move(name), parent, {0, 0}, {1, 1}, Center, {0, 0}, {0, 0});
 }
 
+Node& ShellKit::BackSeal(Node& page, std::function<void()> back) const {
+    Node& seal = Pic("Back", page, "arrow_seal", Frame::Top, {-452, -262}, {108, 108});
+    seal.Scale.x = -1;
+    Kit::Press(seal, std::move(back));
+    return seal;
+}
+
 Node& ShellKit::Pic(std::string name, Node& parent, std::string_view sprite, glm::vec2 anchor, glm::vec2 pos,
                     glm::vec2 size, bool sliced) const {
     Node& n = Box(std::move(name), parent, anchor, pos, size);

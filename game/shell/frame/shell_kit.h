@@ -47,6 +47,8 @@ public:
     Label& Text(std::string name, Node& parent, const FontPtr& font, float size, Color color,
                 glm::vec2 anchor, glm::vec2 pos, glm::vec2 box,
                 Engine::Text::HAlign align = Engine::Text::HAlign::Center) const;
+    // A full page's back seal: the mirrored "arrow_seal" at its top left, pressed to go back.
+    Node& BackSeal(Node& page, std::function<void()> back) const;
     // Returns the fill image's node; set its image's fill amount 0..1.
     Node& Bar(std::string name, Node& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) const;
 

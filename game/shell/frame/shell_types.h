@@ -41,6 +41,8 @@ inline constexpr const char* GoodHex = "2f6e28";
 inline constexpr const char* BadHex = "8a2420";
 const Color& Good();
 const Color& Bad();
+// The near-black paper of full pages (the bag, the skills, the tree, the city's pages).
+inline constexpr glm::vec4 PageColor{0.06f, 0.05f, 0.045f, 1};
 // The dark backdrop behind the cards that are not overlays.
 inline constexpr glm::vec4 CardBackdrop{0.02f, 0.015f, 0.02f, 0.82f};
 

@@ -56,12 +56,10 @@ BagView::BagView(ShellContext& ctx) : ShellView(ctx) {
     backdrop.AnchorMin = {0, 0};
     backdrop.AnchorMax = {1, 1};
     backdrop.Size = {600, 1200};
-    backdrop.AddImage().Color = {0.06f, 0.05f, 0.045f, 1};
+    backdrop.AddImage().Color = Frame::PageColor;
     backdrop.HitTarget = true; // nothing of the tab below takes a press
 
-    Node& back = kit.Pic("Back", root, "arrow_seal", Frame::Top, {-452, -262}, {108, 108});
-    back.Scale.x = -1;
-    Kit::Press(back, [this] { Close(); });
+    kit.BackSeal(root, [this] { Close(); });
     Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Frame::Top, {-40, -262}, {560, 146});
     Text(kit, "Title", ribbon, skin.Title, 56, Frame::Ink(), Frame::Center, ShellKit::OnRibbon(146),
          {440, 70})

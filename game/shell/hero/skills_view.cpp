@@ -29,7 +29,6 @@ using Engine::Text::HAlign;
 using Kit::UiSkin;
 
 namespace {
-constexpr Color PageColor{0.06f, 0.05f, 0.045f, 1};
 constexpr Color TabTint{0.6f, 0.56f, 0.53f, 1};
 constexpr Color RowLocked{0.62f, 0.58f, 0.55f, 1};
 constexpr Color IconLocked{0.45f, 0.42f, 0.40f, 0.8f};
@@ -53,12 +52,10 @@ void SkillsView::Build() {
     SetRoot(root);
     Node& page = kit.Full("Page", root);
     page.Size = {600, 1200};
-    page.AddImage().Color = PageColor;
+    page.AddImage().Color = Frame::PageColor;
     page.AddHandlers(); // the page covers the tab beneath it
 
-    Node& back = kit.Pic("Back", root, "arrow_seal", Frame::Top, {-452, -262}, {108, 108});
-    back.Scale = {-1, 1};
-    Kit::Press(back, [this] { Close(); });
+    kit.BackSeal(root, [this] { Close(); });
     Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Frame::Top, {40, -262}, {640, 166});
     kit.Text("Title", ribbon, sk.Title, 56, Frame::Ink(), Frame::Center, ShellKit::OnRibbon(166), {480, 70})
         .Text = Loc::T("Umiejętności");

@@ -25,7 +25,6 @@ using Engine::Text::VAlign;
 using Kit::UiSkin;
 
 namespace {
-constexpr Color PageColor{0.06f, 0.05f, 0.045f, 1};
 constexpr Color NodeBack = {0x1d / 255.f, 0x18 / 255.f, 0x15 / 255.f, 1};
 constexpr float CardTextWidth = 740;
 
@@ -53,12 +52,10 @@ void TreeView::BuildPage() {
     page.AnchorMin = {0, 0};
     page.AnchorMax = {1, 1};
     page.Size = {600, 1200};
-    page.AddImage().Color = PageColor;
+    page.AddImage().Color = Frame::PageColor;
     page.AddHandlers(); // the page covers the tab beneath it
 
-    Node& back = kit.Pic("Back", root, "arrow_seal", Frame::Top, {-452, -262}, {108, 108});
-    back.Scale = {-1, 1};
-    Kit::Press(back, [this] { Close(); });
+    kit.BackSeal(root, [this] { Close(); });
     // Wider than the wardrobe's ribbon: "Drzewko: brzytwy i sztylety" needs 440 at 34, so it shrinks to 32.
     Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Frame::Top, {-40, -262}, {620, 146});
     ribbon.Image->PreserveAspect = false;

@@ -74,9 +74,7 @@ void WardrobeView::Build() {
 
     BuildFigure(root);
 
-    Node& back = kit.Pic("Back", root, "arrow_seal", Frame::Top, {-452, -262}, {108, 108});
-    back.Scale = {-1, 1};
-    Kit::Press(back, [this] { Close(); });
+    kit.BackSeal(root, [this] { Close(); });
     Node& ribbon = kit.Pic("Ribbon", root, "ribbon_light", Frame::Top, {-40, -262}, {560, 146});
     kit.Text("Title", ribbon, sk.Title, 56, Frame::Ink(), Frame::Center, ShellKit::OnRibbon(146), {400, 66})
         .Text = Loc::T("Wygląd");
