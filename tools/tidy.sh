@@ -5,8 +5,9 @@
 #   tools/tidy.sh [-j N | -jN] [PATH...]     PATH limits the run to sources under those folders or files
 #
 # It reads the compile commands of the release preset (configured first when missing). Exits 1
-# when any warning is left. A whole-tree run takes about half an hour on four cores, so CI does
-# not run it; run it over what a change touched before landing.
+# when any warning is left, 2 when nothing was checked. A whole-tree run costs some 75 CPU minutes
+# (half an hour on four cores), so CI does not run it; run it over what a change touched before
+# landing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root="$(pwd)"
