@@ -191,18 +191,18 @@ public:
         const double cpu = ThreadSeconds();
         game.Step();
         const double stepped = ThreadSeconds();
-        if (fight) {
-            _list.Build(app.World(), app.Fight().MainCamera(), 540.0f / 960.0f);
-            benchmark::DoNotOptimize(_effects.Build(_list));
-            app.FightTree().Draw(_batch);
-        } else {
-            app.ShellTree().Draw(_batch);
-        }
+        Build(app, fight);
         const double built = ThreadSeconds();
         state.SetIterationTime(built - cpu);
         _update += stepped - cpu;
         _lists += built - stepped;
         _wall += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        Engine::Render::Gpu::Finish();
+    }
+    // A frame stepped and its lists built and drawn, not counted.
+    void Untimed(Played& game, bool fight) {
+        game.Step();
+        Build(game.App(), fight);
         Engine::Render::Gpu::Finish();
     }
     // The wall time, and this thread's CPU split into the update and the building of the lists,
@@ -215,6 +215,16 @@ public:
     }
 
 private:
+    void Build(App::GameApp& app, bool fight) {
+        if (fight) {
+            _list.Build(app.World(), app.Fight().MainCamera(), 540.0f / 960.0f);
+            benchmark::DoNotOptimize(_effects.Build(_list));
+            app.FightTree().Draw(_batch);
+        } else {
+            app.ShellTree().Draw(_batch);
+        }
+    }
+
     Engine::Scene::DrawList _list;
     Engine::Scene::EffectGeometry _effects;
     Engine::Render::Batch2D _batch;
@@ -258,8 +268,12 @@ void GameMapFrame(benchmark::State& state) {
         state.SkipWithError("the map did not show");
         return;
     }
-    game.StepUntil([] { return false; }, 120); // the map's opening is over
+    // The map's opening is over and every label on it has been drawn once (its text laid out
+    // and its glyphs rendered), as a player sees it after the first frames.
     FrameTimer timer;
+    for (int i = 0; i < 120; ++i) {
+        timer.Untimed(game, false);
+    }
     for (auto _ : state) {
         timer.Frame(state, game, false);
     }
