@@ -51,6 +51,7 @@ void Node::SetParent(Node& parent, int index) {
         std::erase(_parent->_children, this);
     }
     _parent = &parent;
+    _tree.Restructured(_wasActive);
     auto& list = parent._children;
     if (index < 0 || index >= static_cast<int>(list.size())) {
         list.push_back(this);
@@ -75,6 +76,7 @@ void Node::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    _tree.Restructured(false);
 }
 
 bool Node::ActiveInTree() const {
@@ -87,11 +89,17 @@ bool Node::ActiveInTree() const {
 }
 
 glm::vec2 Node::RectSize() const {
-    const glm::vec2 parent = _parent != nullptr ? _parent->RectSize() : Size;
     if (_parent == nullptr) {
         return Size;
     }
-    return (AnchorMax - AnchorMin) * parent + Size;
+    return RectSizeIn(_parent->RectSize());
+}
+
+glm::vec2 Node::RectSizeIn(glm::vec2 parentSize) const {
+    if (_parent == nullptr) {
+        return Size;
+    }
+    return (AnchorMax - AnchorMin) * parentSize + Size;
 }
 
 Rect2 Node::LocalRect() const {
@@ -100,9 +108,12 @@ Rect2 Node::LocalRect() const {
 }
 
 glm::mat3 Node::ToParent() const {
+    return ToParentIn(_parent != nullptr ? _parent->LocalRect() : Rect2{});
+}
+
+glm::mat3 Node::ToParentIn(const Rect2& pr) const {
     glm::vec2 at = Pos;
     if (_parent != nullptr) {
-        const Rect2 pr = _parent->LocalRect();
         const glm::vec2 ps = pr.Size();
         at = pr.Min + ps * (AnchorMin + (AnchorMax - AnchorMin) * Pivot) + Pos;
     }
@@ -169,6 +180,14 @@ Ui::Label& Node::AddLabel() {
         Label = std::make_unique<Ui::Label>();
     }
     return *Label;
+}
+
+Ui::Row& Node::AddRow() {
+    if (!Row) {
+        Row = std::make_unique<Ui::Row>();
+        _tree.Restructured(false);
+    }
+    return *Row;
 }
 
 Ui::Handlers& Node::AddHandlers() {

@@ -140,14 +140,21 @@ public:
     Ui::Image& AddImage();
     Ui::Label& AddLabel();
     Ui::Handlers& AddHandlers();
+    Ui::Row& AddRow();
 
 private:
     friend class UiTree;
+    // The rectangle's size and the transform to the parent, given the parent's rectangle (the
+    // tree's walks know it, sparing the climb to the root).
+    glm::vec2 RectSizeIn(glm::vec2 parentSize) const;
+    glm::mat3 ToParentIn(const Rect2& parentRect) const;
+
     UiTree& _tree;
     NodeHandle _handle;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
     bool _wasActive = false;
+    bool _listedRow = false; // in the tree's list of rows
 };
 
 } // namespace Taluma::Engine::Ui

@@ -56,6 +56,13 @@ Node& UiTree::CreateNode(std::string name, Node* parent) {
     return node;
 }
 
+void UiTree::Restructured(bool wasActive) {
+    ++_structure;
+    if (wasActive) {
+        ++_activeMoves;
+    }
+}
+
 void UiTree::Kill(Node& node, std::vector<Node*>& hidden) {
     for (Node* child : node._children) {
         Kill(*child, hidden);
@@ -69,6 +76,7 @@ void UiTree::Kill(Node& node, std::vector<Node*>& hidden) {
     _graveyard.push_back(std::move(slot.Node));
     _freeLater.push_back(h._index);
     --_live;
+    ++_structure;
 }
 
 void UiTree::Destroy(Node& node) {
@@ -140,27 +148,47 @@ void UiTree::ClearFocus() {
     _focused = {};
 }
 
-void UiTree::Layout(Node& node) {
-    if (node.Row) {
-        node.Row->Apply(node);
+void UiTree::ListRows(Node& node) {
+    node._listedRow = static_cast<bool>(node.Row);
+    if (node._listedRow) {
+        _rows.push_back(&node);
     }
     for (Node* child : node._children) {
-        Layout(*child);
+        ListRows(*child);
     }
 }
 
 void UiTree::ApplyLayout() {
-    Layout(*_root);
+    if (_rowsListed != _structure) {
+        _rows.clear();
+        ListRows(*_root);
+        _rowsListed = _structure;
+    }
+    // Parents before children, as the whole tree's walk had it; a row laid out may not change
+    // the hierarchy, so the list holds.
+    for (Node* node : _rows) {
+        if (node->Row) {
+            node->Row->Apply(*node);
+        }
+    }
 }
 
 void UiTree::Step(Node& node, double dt, bool parentActive) {
     const bool active = parentActive && node.Active;
+    if (!active && !node._wasActive && _activeMoves == _activeMovesStepped) {
+        // Hidden since the last step, and so is everything below it (a node is active only
+        // under an active parent): nothing to run and no Hidden owed.
+        return;
+    }
     if (node._wasActive && !active && node.Hidden) {
         auto hidden = node.Hidden;
         node._wasActive = false;
         hidden(node);
     }
     node._wasActive = active;
+    if (node.Row && !node._listedRow) {
+        ++_structure; // a row set on a node after its creation
+    }
     if (active) {
         if (node.Scroll) {
             node.Scroll->Step(node, dt);
@@ -173,9 +201,13 @@ void UiTree::Step(Node& node, double dt, bool parentActive) {
             tick(node, dt);
         }
     }
-    // What runs here may destroy nodes; walk a copy and skip the destroyed.
-    const std::vector<Node*> children = node._children;
-    for (Node* child : children) {
+    // What runs here may destroy nodes; walk a copy and skip the destroyed. The copies share one
+    // stack, read by index as deeper steps grow it.
+    const std::size_t first = _stepping.size();
+    _stepping.insert(_stepping.end(), node._children.begin(), node._children.end());
+    const std::size_t end = _stepping.size();
+    for (std::size_t i = first; i < end; ++i) {
+        Node* child = _stepping[i];
         // Still this tree's node (destroyed ones stay allocated until the frame ends); the slot is
         // read directly, as the tree holds its pool.
         const NodeHandle& h = child->_handle;
@@ -183,6 +215,7 @@ void UiTree::Step(Node& node, double dt, bool parentActive) {
             Step(*child, dt, active);
         }
     }
+    _stepping.resize(first);
 }
 
 void UiTree::Update(double dt) {
@@ -191,17 +224,21 @@ void UiTree::Update(double dt) {
         ClearFocus();
     }
     ApplyLayout();
+    // A node moved during this step is caught by the next one.
+    const std::uint64_t moves = _activeMoves;
     Step(*_root, dt, true);
+    _activeMovesStepped = moves;
 }
 
 void UiTree::Draw(Render::Batch2D& batch) {
     ApplyLayout();
     batch.Begin(CanvasSize());
-    Visit(*_root, glm::mat3(1), 1, batch);
+    Visit(*_root, glm::mat3(1), Rect2{}, 1, batch);
     batch.End();
 }
 
-void UiTree::Visit(Node& node, const glm::mat3& parent, float opacity, Render::Batch2D& batch) {
+void UiTree::Visit(Node& node, const glm::mat3& parent, const Rect2& parentRect, float opacity,
+                   Render::Batch2D& batch) {
     if (!node.Active) {
         return;
     }
@@ -209,8 +246,9 @@ void UiTree::Visit(Node& node, const glm::mat3& parent, float opacity, Render::B
     if (opacity <= 0) {
         return;
     }
-    const glm::mat3 m = parent * node.ToParent();
-    const Rect2 rect = node.LocalRect();
+    const glm::mat3 m = parent * node.ToParentIn(parentRect);
+    const glm::vec2 size = node.RectSizeIn(parentRect.Size());
+    const Rect2 rect{-node.Pivot * size, (glm::vec2(1) - node.Pivot) * size};
     if (node.Image) {
         _vertices.clear();
         _indices.clear();
@@ -239,7 +277,7 @@ void UiTree::Visit(Node& node, const glm::mat3& parent, float opacity, Render::B
         pushed |= 2;
     }
     for (Node* child : node._children) {
-        Visit(*child, m, opacity, batch);
+        Visit(*child, m, rect, opacity, batch);
     }
     if ((pushed & 2) != 0) {
         batch.PopMask();

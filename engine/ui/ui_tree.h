@@ -69,7 +69,7 @@ public:
     // Scroll inertia, caret blinking, rows, each active node's Tick and the Hidden of nodes
     // that stopped being active. dt is real seconds.
     void Update(double dt);
-    // Lays out every row now (the frame's Update and Draw do it too).
+    // Lays out every row now, shown or hidden (the frame's Update and Draw do it too).
     void ApplyLayout();
     // Draws the tree into the bound target: Begin, every visible node, End.
     void Draw(Render::Batch2D& batch);
@@ -97,10 +97,15 @@ private:
         bool Scrolling = false;
     };
 
+    friend class Node;
+    // The hierarchy changed (a node came, went or moved, or took a row); `wasActive` when the
+    // moved node was active in the tree, so the next step walks hidden subtrees too.
+    void Restructured(bool wasActive);
     Node& CreateNode(std::string name, Node* parent);
+    void ListRows(Node& node);
     void Kill(Node& node, std::vector<Node*>& hidden);
-    void Visit(Node& node, const glm::mat3& parent, float opacity, Render::Batch2D& batch);
-    void Layout(Node& node);
+    void Visit(Node& node, const glm::mat3& parent, const Rect2& parentRect, float opacity,
+               Render::Batch2D& batch);
     void PointerDown(const InputEvent& e);
     void PointerMove(const InputEvent& e, double dt);
     void PointerUp(const InputEvent& e, bool cancel);
@@ -118,6 +123,18 @@ private:
     float _unitsPerPixel = 1;
     double _time = 0;
     int _live = 0;
+    // The nodes with rows in tree order, listed again after the hierarchy changes: the frame's
+    // layout touches only these instead of every node.
+    std::vector<Node*> _rows;
+    std::uint64_t _structure = 1;
+    std::uint64_t _rowsListed = 0;
+    // Moves of nodes that were active, and how many of them the last step had seen when it
+    // began: such a node's Hidden may be owed under a hidden parent, so the step after a move
+    // walks hidden subtrees too.
+    std::uint64_t _activeMoves = 0;
+    std::uint64_t _activeMovesStepped = 0;
+    // Children of the nodes being stepped, copied, as a step may change the lists it walks.
+    std::vector<Node*> _stepping;
     std::vector<Render::Vertex2D> _vertices;
     std::vector<std::uint16_t> _indices;
 };

@@ -205,10 +205,10 @@ TEST_F(InputTest, SliderFollowsPressAndDrag) {
 
 TEST_F(InputTest, RowsPlaceChildrenWithSpacing) {
     Node& row = Box("row", Ui.Root(), {0, 0}, {10, 100});
-    row.Row = std::make_unique<Row>();
-    row.Row->Spacing = 10;
-    row.Row->Padding = {5, 5, 0, 0};
-    row.Row->FitContent = true;
+    Row& layout = row.AddRow();
+    layout.Spacing = 10;
+    layout.Padding = {5, 5, 0, 0};
+    layout.FitContent = true;
     Box("a", row, {}, {100, 50});
     Node& hidden = Box("hidden", row, {}, {999, 50});
     hidden.Active = false;

@@ -1,6 +1,7 @@
 // Node placement, conversion, hierarchy and handles.
 #include <gtest/gtest.h>
 
+#include "engine/ui/row.h"
 #include "engine/ui/ui_tree.h"
 
 using namespace Taluma::Engine;
@@ -124,6 +125,47 @@ TEST(Node, TicksWhileActiveAndHearsWhenHidden) {
     ui.EndFrame();
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(hidden, 2);
+}
+
+// The frame's walks pass over hidden subtrees; what they hold must still come out as if they did not.
+TEST(Node, HiddenSubtreesKeepTheirRowsAndOweHiddenToANodeMovedIn) {
+    UiTree ui;
+    Node& group = ui.Create("Group");
+    group.Active = false;
+    Node& list = ui.Create("List", group);
+    list.Size = {10, 100};
+    list.AddRow().Spacing = 10;
+    Node& a = ui.Create("A", list);
+    a.Size = {50, 20};
+    Node& b = ui.Create("B", list);
+    b.Size = {30, 20};
+    Node& tip = ui.Create("Tip");
+    int hidden = 0, ticks = 0;
+    tip.Hidden = [&](Node&) { ++hidden; };
+    tip.Tick = [&](Node&, double) { ++ticks; };
+    ui.Update(0.1);
+    // Laid out while hidden, as a panel sliding in reads its children's places before it shows.
+    ExpectNear(b.CanvasBounds().Min - a.CanvasBounds().Min, {60, 0});
+    // A row taken by a hidden node long after it was made.
+    Node& later = ui.Create("Later", group);
+    ui.Update(0.1);
+    Node& c = ui.Create("C", later);
+    c.Size = {40, 20};
+    Node& d = ui.Create("D", later);
+    d.Size = {40, 20};
+    ui.Update(0.1);
+    later.AddRow().Spacing = 5;
+    ui.Update(0.1);
+    ExpectNear(d.CanvasBounds().Min - c.CanvasBounds().Min, {45, 0});
+    // Shown, then moved under the hidden group: it hears that once, and ticks again when shown.
+    tip.SetParent(group);
+    ui.Update(0.1);
+    ui.Update(0.1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(ticks, 4);
+    group.Active = true;
+    ui.Update(0.1);
+    EXPECT_EQ(ticks, 5);
 }
 
 TEST(Node, TickMayDestroyItsSiblings) {
