@@ -1,4 +1,5 @@
-// The batched 2D renderer: one program, one streaming mesh, flushed on texture changes.
+// The batched 2D renderer: one program, one streaming mesh filled once a frame, a draw call
+// for each change of textures.
 #include "engine/render/batch2d.h"
 
 #include <algorithm>
@@ -164,38 +165,46 @@ void Batch2D::Begin(glm::vec2 canvasSize) {
     _canvas = glm::max(canvasSize, glm::vec2(1));
     _vertices.clear();
     _indices.clear();
+    _calls.clear();
+    _callStart = 0;
     _clips.clear();
     _masks.clear();
     _textures.fill(nullptr);
     _maskTexture = nullptr;
-    _drawCalls = 0;
-    Gpu::SetScissor(0, 0, 0, 0); // clips travel in the vertices; a scissor left on would cut them
-    _program->Set("uProjection", glm::ortho(0.0f, _canvas.x, 0.0f, _canvas.y, -1.0f, 1.0f));
 }
 
 void Batch2D::End() {
-    Flush();
-    _lastDrawCalls = _drawCalls;
-}
-
-void Batch2D::Flush() {
-    if (_indices.empty()) {
+    Cut();
+    _lastDrawCalls = static_cast<int>(_calls.size());
+    if (_calls.empty()) {
         return;
     }
+    Gpu::SetScissor(0, 0, 0, 0); // clips travel in the vertices; a scissor left on would cut them
     Gpu::SetBlend(Blend::Alpha);
     Gpu::SetDepth(false, false);
     Gpu::SetCull(Cull::Off);
+    _program->Set("uProjection", glm::ortho(0.0f, _canvas.x, 0.0f, _canvas.y, -1.0f, 1.0f));
     _program->Use();
-    for (int i = 0; i < Slots; ++i) {
-        const Texture* t = _textures[static_cast<std::size_t>(i)];
-        (t != nullptr ? t : _white.get())->Bind(i);
-    }
-    (_maskTexture != nullptr ? _maskTexture : _white.get())->Bind(Slots);
     _mesh->Upload(std::span<const GpuVertex>(_vertices), std::span<const std::uint32_t>(_indices));
-    _mesh->Draw();
-    ++_drawCalls;
-    _vertices.clear();
-    _indices.clear();
+    for (const Call& call : _calls) {
+        for (int i = 0; i < Slots; ++i) {
+            const Texture* t = call.Textures[static_cast<std::size_t>(i)];
+            (t != nullptr ? t : _white.get())->Bind(i);
+        }
+        (call.Mask != nullptr ? call.Mask : _white.get())->Bind(Slots);
+        _mesh->Draw(Primitive::Triangles, static_cast<int>(call.First), static_cast<int>(call.Count));
+    }
+}
+
+void Batch2D::Cut() {
+    if (_indices.size() == _callStart) {
+        return;
+    }
+    _calls.push_back({.First = _callStart,
+                      .Count = _indices.size() - _callStart,
+                      .Textures = _textures,
+                      .Mask = _maskTexture});
+    _callStart = _indices.size();
     _textures.fill(nullptr);
 }
 
@@ -209,8 +218,8 @@ void Batch2D::Add(const Texture* texture, Shade shade, std::span<const Vertex2D>
     }
     const Mask* mask = _masks.empty() ? nullptr : &_masks.back();
     const Texture* maskTexture = mask != nullptr ? mask->Texture : nullptr;
-    if (!_indices.empty() && mask != nullptr && maskTexture != _maskTexture) {
-        Flush();
+    if (_indices.size() != _callStart && mask != nullptr && maskTexture != _maskTexture) {
+        Cut();
     }
     int slot = -1;
     for (int i = 0; i < Slots && slot < 0; ++i) {
@@ -225,7 +234,7 @@ void Batch2D::Add(const Texture* texture, Shade shade, std::span<const Vertex2D>
             }
         }
         if (slot < 0) {
-            Flush();
+            Cut();
             slot = 0;
         }
         _textures[static_cast<std::size_t>(slot)] = texture;

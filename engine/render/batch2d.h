@@ -2,6 +2,8 @@
 // lower left and y up. Everything drawn between Begin and End goes into as few draw calls as
 // the textures allow: up to four textures share a call, and clips and masks travel in the
 // vertices, so changing them does not break the batch; a fifth texture or a new mask does.
+// Between Begin and End the batch only builds its lists; End hands them to the GPU, the
+// vertices of all its calls in one upload.
 //
 //   batch.Begin(canvasSize);          // into the bound target (screen or RenderTarget)
 //   batch.PushClip(rect, softness);   // nested clips intersect
@@ -58,6 +60,7 @@ public:
     Batch2D& operator=(const Batch2D&) = delete;
 
     void Begin(glm::vec2 canvasSize);
+    // Draws what was added, in the order it came.
     void End();
 
     // Geometry of one texture; indices refer to the given vertices. A null texture is white.
@@ -90,7 +93,15 @@ private:
         Rect2 Rect;
         glm::vec4 Uv;
     };
-    void Flush();
+    // One draw call's share of the lists: its indices and the textures it binds.
+    struct Call {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+        std::array<const Texture*, 4> Textures{};
+        const Texture* Mask = nullptr;
+    };
+    // Closes the call being filled; the next geometry starts another.
+    void Cut();
     // Nothing of the geometry would show.
     bool Unseen(std::span<const Vertex2D> vertices) const;
 
@@ -99,13 +110,14 @@ private:
     std::unique_ptr<Texture> _white;
     std::vector<GpuVertex> _vertices;
     std::vector<std::uint32_t> _indices;
+    std::vector<Call> _calls;
+    std::size_t _callStart = 0; // first index of the call being filled
     std::vector<Clip> _clips;
     std::vector<Mask> _masks;
     static constexpr int Slots = 4;
     std::array<const Texture*, Slots> _textures{};
     const Texture* _maskTexture = nullptr;
     glm::vec2 _canvas{1, 1};
-    int _drawCalls = 0;
     int _lastDrawCalls = 0;
 };
 

@@ -231,10 +231,14 @@ void UiTree::Update(double dt) {
 }
 
 void UiTree::Draw(Render::Batch2D& batch) {
+    Record(batch);
+    batch.End();
+}
+
+void UiTree::Record(Render::Batch2D& batch) {
     ApplyLayout();
     batch.Begin(CanvasSize());
     Visit(*_root, glm::mat3(1), Rect2{}, 1, batch);
-    batch.End();
 }
 
 void UiTree::Visit(Node& node, const glm::mat3& parent, const Rect2& parentRect, float opacity,

@@ -73,6 +73,9 @@ public:
     void ApplyLayout();
     // Draws the tree into the bound target: Begin, every visible node, End.
     void Draw(Render::Batch2D& batch);
+    // Lays out and adds every visible node to the batch after its Begin, drawing nothing: the
+    // batch's End draws them.
+    void Record(Render::Batch2D& batch);
 
     // The topmost node taking presses at a canvas point, or null.
     Node* HitTest(glm::vec2 canvas);

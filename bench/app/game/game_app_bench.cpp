@@ -181,8 +181,10 @@ private:
 
 // One timed frame: the update of every part and the building of the frame's draw lists (the
 // camera's list of the scene with its effect geometry in a fight, and the interface's vertices
-// handed to the batch). The time is this thread's CPU; the wall time is added to `wall`. What
-// was handed to the GPU is drawn before the next frame, outside the timing.
+// and draw calls in the batch). The time is this thread's CPU; the wall time is added to `wall`.
+// Handing the interface's lists to GL (`handing`: the batch's upload and draw calls, in which a
+// software renderer does its vertex work on this thread) is counted apart, and what was handed
+// is drawn before the next frame, outside the timing.
 class FrameTimer {
 public:
     void Frame(benchmark::State& state, Played& game, bool fight) {
@@ -193,9 +195,12 @@ public:
         const double stepped = ThreadSeconds();
         Build(app, fight);
         const double built = ThreadSeconds();
+        _batch.End();
+        const double handed = ThreadSeconds();
         state.SetIterationTime(built - cpu);
         _update += stepped - cpu;
         _lists += built - stepped;
+        _handed += handed - built;
         _wall += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         Engine::Render::Gpu::Finish();
     }
@@ -203,6 +208,7 @@ public:
     void Untimed(Played& game, bool fight) {
         game.Step();
         Build(game.App(), fight);
+        _batch.End();
         Engine::Render::Gpu::Finish();
     }
     // The wall time, and this thread's CPU split into the update and the building of the lists,
@@ -212,6 +218,7 @@ public:
         state.counters["wall_ms"] = _wall / frames;
         state.counters["update_ms"] = _update * 1000 / frames;
         state.counters["lists_ms"] = _lists * 1000 / frames;
+        state.counters["handing_ms"] = _handed * 1000 / frames;
     }
 
 private:
@@ -219,9 +226,9 @@ private:
         if (fight) {
             _list.Build(app.World(), app.Fight().MainCamera(), 540.0f / 960.0f);
             benchmark::DoNotOptimize(_effects.Build(_list));
-            app.FightTree().Draw(_batch);
+            app.FightTree().Record(_batch);
         } else {
-            app.ShellTree().Draw(_batch);
+            app.ShellTree().Record(_batch);
         }
     }
 
@@ -231,6 +238,7 @@ private:
     double _wall = 0;
     double _update = 0;
     double _lists = 0;
+    double _handed = 0;
 };
 
 // This thread's CPU for a frame with five enemies on the field: between such frames the fight
