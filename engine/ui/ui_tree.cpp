@@ -238,11 +238,11 @@ void UiTree::Draw(Render::Batch2D& batch) {
 void UiTree::Record(Render::Batch2D& batch) {
     ApplyLayout();
     batch.Begin(CanvasSize());
-    Visit(*_root, glm::mat3(1), Rect2{}, 1, batch);
+    Visit(*_root, glm::mat3(1), {0, 0}, Rect2{}, 1, batch);
 }
 
-void UiTree::Visit(Node& node, const glm::mat3& parent, const Rect2& parentRect, float opacity,
-                   Render::Batch2D& batch) {
+void UiTree::Visit(Node& node, const glm::mat3& parent, glm::vec2 parentSize, const Rect2& parentRect,
+                   float opacity, Render::Batch2D& batch) {
     if (!node.Active) {
         return;
     }
@@ -251,7 +251,9 @@ void UiTree::Visit(Node& node, const glm::mat3& parent, const Rect2& parentRect,
         return;
     }
     const glm::mat3 m = parent * node.ToParentIn(parentRect);
-    const glm::vec2 size = node.RectSizeIn(parentRect.Size());
+    // The parent's size as its own rectangle has it, not that rectangle's span: the two can
+    // differ in the last bit, and a node's places must come out as its own functions give them.
+    const glm::vec2 size = node.RectSizeIn(parentSize);
     const Rect2 rect{-node.Pivot * size, (glm::vec2(1) - node.Pivot) * size};
     if (node.Image) {
         _vertices.clear();
@@ -281,7 +283,7 @@ void UiTree::Visit(Node& node, const glm::mat3& parent, const Rect2& parentRect,
         pushed |= 2;
     }
     for (Node* child : node._children) {
-        Visit(*child, m, rect, opacity, batch);
+        Visit(*child, m, size, rect, opacity, batch);
     }
     if ((pushed & 2) != 0) {
         batch.PopMask();

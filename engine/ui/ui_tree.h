@@ -107,8 +107,8 @@ private:
     Node& CreateNode(std::string name, Node* parent);
     void ListRows(Node& node);
     void Kill(Node& node, std::vector<Node*>& hidden);
-    void Visit(Node& node, const glm::mat3& parent, const Rect2& parentRect, float opacity,
-               Render::Batch2D& batch);
+    void Visit(Node& node, const glm::mat3& parent, glm::vec2 parentSize, const Rect2& parentRect,
+               float opacity, Render::Batch2D& batch);
     void PointerDown(const InputEvent& e);
     void PointerMove(const InputEvent& e, double dt);
     void PointerUp(const InputEvent& e, bool cancel);
