@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/rules/rng.h"
+#include "engine/ui/label.h"
 #include "tests/play/fault_proxy.h"
 #include "tests/play/journey_fixture.h"
 
@@ -135,6 +136,17 @@ public:
             hands.Wait(0.5);
             if (OnMap())
                 return true;
+            // A name the server turned down (the one offered may be taken): another one, as a
+            // player would type, before the card is pressed again.
+            const auto* error = hands.Find("Error");
+            if (error != nullptr && error->Label && !error->Label->Text.empty() &&
+                hands.Find("CreateButton") && hands.Press("Name")) {
+                hands.Key(Engine::Key::SelectAll);
+                std::string name = "Marzanna";
+                for (int letter = 0; letter < 6; ++letter)
+                    name += static_cast<char>('a' + _rng.Next(26));
+                hands.Type(name);
+            }
             if (hands.Press("Retry") || hands.Press("Marzanna") || hands.Press("CreateButton") ||
                 hands.Press("Back") || hands.Press("Next") || hands.Press("Done") || hands.Press("TabMap"))
                 continue;
