@@ -447,8 +447,10 @@ std::shared_ptr<const ArenaKit> SewerKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "sewer";
         k->Layouts = {"tunnel"};
-        k->Road = Ground("Sewer_Bricks", GroundMaps::Bricks({0x5e4a3c, 0x1a1410, 0.2f}, 16, 6, 21), 0.82f);
-        k->Walk = Ground("Sewer_Slabs", GroundMaps::Flags({0x5a5548, 0x161410, 0.15f}, 5, 4, 22), 0.55f);
+        k->Road = Ground("Sewer_Bricks", GroundMaps::Bricks({0x5e4a3c, 0x1a1410, 0.2f}, 16, 6, 21), 0.82f,
+                         glm::vec4(1), 2.0f);
+        k->Walk = Ground("Sewer_Slabs", GroundMaps::Flags({0x5a5548, 0x161410, 0.15f}, 5, 4, 22), 0.55f,
+                         glm::vec4(1), 1.5f);
         k->Backlot = Ground("Sewer_Silt", GroundMaps::Flags({0x2e2a22, 0x100e0a, 0.3f}, 2, 2, 23), 0.4f);
         k->Water = Ground("Sewer_Water", GroundMaps::Ripples(0x0e1a12, 0x34502c, 24), 0.96f);
         k->LightPool = PoolMaterial();
