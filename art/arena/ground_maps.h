@@ -23,6 +23,11 @@ std::shared_ptr<const Engine::Render::Image> Flags(Palette p, int rows, int colu
 std::shared_ptr<const Engine::Render::Image> Gravel(Palette p, int pebbles, unsigned seed);
 // Narrow bricks laid in courses.
 std::shared_ptr<const Engine::Render::Image> Bricks(Palette p, int courses, int perCourse, unsigned seed);
+// A timber quay deck, 512 pixels a side: planks laid across the picture with tarred oakum in
+// their seams and staggered butt joints, spiked to stringers every quarter of the picture, and a
+// band of granite coping along its top with an iron mooring ring and the tarred rope run through
+// it. Tar spills stain the boards. Made for a tile of about 4 units, so a plank is a hand wide.
+std::shared_ptr<const Engine::Render::Image> Deck(Palette planks, unsigned coping, unsigned seed);
 // Slow ripples for still water.
 std::shared_ptr<const Engine::Render::Image> Ripples(unsigned deep, unsigned crest, unsigned seed);
 // A white disc fading to nothing at its rim.
