@@ -1,5 +1,7 @@
 // The cemetery: iron fences along a gravel path, mausoleums and a chapel set back, rows of
 // headstones and crosses, mourning statues, urns, graveyard lamps and the crypt gate.
+#include <cmath>
+
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
 #include "art/arena/kit_parts.h"
@@ -96,6 +98,69 @@ void Obelisk(ModelKit& k, glm::vec3 at, float scale, const glm::vec4& colour) {
           Shade(Marble, 0.75f));
     k.Tapered({at.x, at.y + 0.7f * scale, at.z}, 0.2f * scale, 0.12f * scale, 1.6f * scale, PaleMarble, 4);
     k.Cone({at.x, at.y + 2.3f * scale, at.z}, 0.12f * scale, 0.22f * scale, PaleMarble, 4);
+}
+
+// A wreath hung upright facing +z, centred on the point: a ring of laurel leaves set at turns.
+void Wreath(ModelKit& k, glm::vec3 at, float radius, const glm::vec4& leaf) {
+    for (int i = 0; i < 12; ++i) {
+        const float a = 6.2831853f * float(i) / 12;
+        const glm::vec3 p = at + glm::vec3(std::sin(a) * radius, std::cos(a) * radius, 0);
+        const glm::vec3 t = glm::vec3(std::cos(a), -std::sin(a), 0) * (radius * 0.45f);
+        k.Strut(p - t, p + t, radius * 0.32f, Shade(leaf, i % 2 ? 1.0f : 1.25f));
+    }
+}
+
+// A standing figure in a robe, facing +z from its foot on the point: the robe flaring to its
+// hem with folds down its front and back, a mantle over the shoulders, the head bowed under a
+// veil, and both arms raised to the face in grief. Height is to the crown of the head.
+void Mourner(ModelKit& k, glm::vec3 at, float height, const glm::vec4& colour) {
+    const float u = height / 1.55f;
+    auto p = [&](float x, float y, float z) { return at + glm::vec3(x, y, z) * u; };
+    k.Tapered(p(0, 0, 0), 0.34f * u, 0.3f * u, 0.1f * u, Shade(colour, 0.95f), 14);
+    k.Tapered(p(0, 0.1f, 0), 0.3f * u, 0.18f * u, 0.95f * u, colour, 14);
+    k.Tapered(p(0, 1.05f, 0), 0.18f * u, 0.2f * u, 0.22f * u, colour, 12);
+    // The folds: ridges falling from the waist to the hem, wider apart as they fall.
+    for (int i = 0; i < 7; ++i) {
+        const float a = 6.2831853f * (float(i) + 0.5f) / 7;
+        k.Strut(p(std::sin(a) * 0.17f, 1.0f, std::cos(a) * 0.17f),
+                p(std::sin(a) * 0.31f, 0.08f, std::cos(a) * 0.31f), 0.05f * u, Shade(colour, 1.06f));
+    }
+    // The mantle, the neck and the bowed head under its veil.
+    k.Bevelled(p(0, 1.24f, -0.02f), glm::vec3(0.46f, 0.12f, 0.3f) * u, 0.05f * u, Shade(colour, 1.04f));
+    k.Cylinder(p(0, 1.28f, 0.03f), 0.06f * u, 0.08f * u, colour, 8);
+    k.Tapered(p(0, 1.33f, 0.08f), 0.09f * u, 0.1f * u, 0.16f * u, colour, 10);
+    k.Cone(p(0, 1.38f, 0.06f), 0.14f * u, 0.2f * u, Shade(colour, 0.96f), 10);
+    for (float s : {-1.0f, 1.0f}) {
+        const glm::vec3 shoulder = p(s * 0.2f, 1.22f, 0);
+        const glm::vec3 elbow = p(s * 0.22f, 1.02f, 0.2f);
+        const glm::vec3 hand = p(s * 0.05f, 1.36f, 0.2f);
+        k.Strut(shoulder, elbow, 0.09f * u, colour);
+        k.Strut(elbow, hand, 0.075f * u, colour);
+        k.Bevelled(hand, glm::vec3(0.07f, 0.1f, 0.05f) * u, 0.015f * u, Shade(colour, 1.05f));
+    }
+}
+
+// Raised wings behind a figure facing +z, their roots at the shoulders either side of the
+// point: each a broad blade of coverts rising above the head, the long primaries laid over it in
+// three tiers stepping out and down towards the hem, every tier a little darker, so the wing
+// reads as one carved shape with feathered edges.
+void Wings(ModelKit& k, glm::vec3 root, float span, const glm::vec4& colour) {
+    for (float s : {-1.0f, 1.0f}) {
+        const glm::vec3 r = root + glm::vec3(s * 0.2f, 0, -0.2f) * span;
+        k.Box(r + glm::vec3(s * 0.06f, 0.35f, -0.08f) * span, glm::vec3(0.09f, 1.25f, 0.5f) * span, colour,
+              s * 22);
+        k.Box(r + glm::vec3(s * 0.13f, 0.55f, -0.14f) * span, glm::vec3(0.07f, 1.05f, 0.36f) * span,
+              Shade(colour, 0.94f), s * 30);
+        // The feathered tips along the wing's trailing edge, each a step lower.
+        for (int i = 0; i < 5; ++i) {
+            const float t = float(i) / 4;
+            k.Box(r + glm::vec3(s * (0.1f + 0.04f * t), -0.15f - 0.55f * t, -0.22f - 0.06f * t) * span,
+                  glm::vec3(0.06f, 0.42f - 0.08f * t, 0.16f) * span, Shade(colour, 0.9f - 0.03f * float(i)),
+                  s * (26 + 6 * t));
+        }
+        k.Box(r + glm::vec3(s * 0.18f, 1.02f, -0.2f) * span, glm::vec3(0.06f, 0.3f, 0.2f) * span,
+              Shade(colour, 0.97f), s * 34);
+    }
 }
 
 void Fence(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
@@ -309,65 +374,130 @@ void Statues(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
     {
         // A mourning angel high on a stepped plinth over the square, head bowed on its hands,
         // wings raised behind it: pale against the dark, so the cemetery reads from across the
-        // square. A wreath hangs on the die and iron rails it round.
+        // square. The die carries its bronze plate and a wreath; candles and flowers are left on
+        // the steps, and iron rails it round.
         ModelKit k;
         k.Bevelled({0, 0.15f, 0}, {1.5f, 0.3f, 1.5f}, 0.05f, Shade(Granite, 0.9f));
         k.Bevelled({0, 0.55f, 0}, {1.15f, 0.5f, 1.15f}, 0.05f, Granite);
-        k.Bevelled({0, 1.05f, 0}, {0.85f, 0.5f, 0.85f}, 0.04f, Shade(Marble, 0.95f));
+        k.Bevelled({0, 0.83f, 0}, {0.97f, 0.06f, 0.97f}, 0.02f, Shade(Granite, 1.15f));
+        k.Bevelled({0, 1.1f, 0}, {0.85f, 0.5f, 0.85f}, 0.04f, Shade(Marble, 0.95f));
         k.Cornice({0, 1.42f, 0.425f}, 0.85f, 0.1f, Marble, 0.28f);
-        k.Arch({0, 0.95f, 0.44f}, 0.16f, 0.05f, 0.04f, Bronze, 8);
+        k.Bevelled({0, 1.43f, 0}, {0.96f, 0.05f, 0.96f}, 0.02f, Shade(Marble, 1.1f));
+        // The plate with its lettering, the wreath hung over it.
+        k.Bevelled({0, 1.02f, 0.43f}, {0.5f, 0.26f, 0.02f}, 0.01f, Bronze);
+        for (int i = 0; i < 3; ++i) {
+            k.Box({0, 1.08f - 0.055f * float(i), 0.442f}, {0.36f - 0.06f * float(i % 2), 0.018f, 0.005f},
+                  Shade(Bronze, 1.5f));
+        }
+        Wreath(k, {0, 1.2f, 0.45f}, 0.12f, Shade(Bronze, 1.2f));
         for (float s : {-1.0f, 1.0f}) {
             k.Railing({-0.7f, 0.3f, s * 0.7f}, 1.4f, 0.4f, Iron, 0.14f);
+            // Candles and a bunch of flowers left on the step before the die.
+            k.Cylinder({s * 0.38f, 0.8f, 0.5f}, 0.035f, 0.1f + 0.04f * (s + 1), Hex(0xd8ccb0), 6);
+            k.Cylinder({s * 0.3f, 0.8f, 0.52f}, 0.03f, 0.07f, Candle, 6);
         }
-        // The figure: a robe falling to the plinth, the bowed head and the arms raised to it.
-        k.Tapered({0, 1.42f, 0}, 0.34f, 0.16f, 1.3f, PaleMarble, 8);
-        k.Cylinder({0, 2.78f, 0.06f}, 0.13f, 0.24f, PaleMarble, 8);
-        for (float s : {-1.0f, 1.0f}) {
-            k.Box({s * 0.14f, 2.55f, 0.14f}, {0.08f, 0.4f, 0.08f}, PaleMarble, s * 20);
-            // Each wing in two feathered tiers, rising above the head.
-            k.Box({s * 0.3f, 2.5f, -0.22f}, {0.1f, 1.3f, 0.5f}, Shade(PaleMarble, 0.92f), s * 18);
-            k.Box({s * 0.42f, 2.9f, -0.3f}, {0.08f, 0.8f, 0.36f}, Shade(PaleMarble, 0.86f), s * 28);
+        for (int i = 0; i < 5; ++i) {
+            const float x = -0.1f + 0.05f * float(i);
+            k.Box({x, 0.84f, 0.52f + 0.02f * float(i % 2)}, glm::vec3(0.06f),
+                  i % 2 ? Hex(0xb8b0a0) : Hex(0x6e1c1a), float(i * 31));
         }
+        // The figure and its wings.
+        Mourner(k, {0, 1.45f, 0}, 1.55f, PaleMarble);
+        Wings(k, {0, 2.6f, 0}, 1.0f, Shade(PaleMarble, 0.94f));
         kit.Landmarks.push_back(
             &MakePiece(kit, "Angel_Statue", k.Done("Angel_Statue"), stone,
-                       {.Kind = PieceKind::Landmark, .Width = 1.5f, .Depth = 1.5f, .Height = 3.3f}));
+                       {.Kind = PieceKind::Landmark, .Width = 1.5f, .Depth = 1.5f, .Height = 3.6f}));
     }
     {
-        // A bronze urn on a pedestal, turned and draped, by the path.
+        // A bronze urn on a pedestal by the path: a panelled die on a plinth under a cornice, the
+        // urn turned and bellied with two handles, half hidden by its drapery, and a flame of
+        // bronze for a finial.
         ModelKit k;
-        k.Bevelled({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, 0.04f, Granite);
-        k.Bevelled({0, 0.63f, 0}, {0.5f, 0.06f, 0.5f}, 0.02f, Shade(Marble, 1.05f));
-        k.Tapered({0, 0.66f, 0}, 0.08f, 0.2f, 0.2f, Bronze, 10);
-        k.Tapered({0, 0.86f, 0}, 0.2f, 0.12f, 0.2f, Bronze, 10);
-        k.Cylinder({0, 1.06f, 0}, 0.13f, 0.04f, Shade(Bronze, 1.2f), 10);
-        k.Cone({0, 1.1f, 0}, 0.1f, 0.12f, Bronze, 8);
+        k.Bevelled({0, 0.06f, 0}, {0.6f, 0.12f, 0.6f}, 0.02f, Shade(Granite, 0.9f));
+        k.Bevelled({0, 0.36f, 0}, {0.5f, 0.5f, 0.5f}, 0.03f, Granite);
+        for (int i = 0; i < 4; ++i) {
+            const float a = 90.0f * float(i);
+            const glm::vec3 n{std::sin(glm::radians(a)), 0, std::cos(glm::radians(a))};
+            k.Box(glm::vec3(0, 0.36f, 0) + n * 0.255f, {0.3f, 0.3f, 0.02f}, Shade(Granite, 1.15f), a);
+        }
+        k.Bevelled({0, 0.64f, 0}, {0.56f, 0.06f, 0.56f}, 0.02f, Shade(Marble, 1.05f));
+        k.Tapered({0, 0.67f, 0}, 0.14f, 0.06f, 0.08f, Bronze, 12);
+        k.Tapered({0, 0.75f, 0}, 0.06f, 0.21f, 0.14f, Bronze, 12);
+        k.Tapered({0, 0.89f, 0}, 0.21f, 0.19f, 0.08f, Shade(Bronze, 1.1f), 12);
+        k.Tapered({0, 0.97f, 0}, 0.19f, 0.11f, 0.1f, Bronze, 12);
+        k.Cylinder({0, 1.07f, 0}, 0.13f, 0.04f, Shade(Bronze, 1.2f), 12);
+        k.Tapered({0, 1.11f, 0}, 0.1f, 0.07f, 0.05f, Bronze, 10);
+        k.Cone({0, 1.16f, 0}, 0.06f, 0.14f, Shade(Bronze, 1.25f), 8);
+        for (float s : {-1.0f, 1.0f}) {
+            k.Strut({s * 0.19f, 0.93f, 0}, {s * 0.27f, 1.02f, 0}, 0.03f, Bronze);
+            k.Strut({s * 0.27f, 1.02f, 0}, {s * 0.13f, 1.08f, 0}, 0.03f, Bronze);
+            // The drapery falls from the lip over the shoulder of the urn.
+            k.Strut({s * 0.08f, 1.06f, 0.1f}, {s * 0.2f, 0.8f, 0.14f}, 0.06f, Shade(Bronze, 0.85f));
+        }
+        k.Strut({-0.12f, 1.04f, 0.14f}, {0.12f, 1.0f, 0.16f}, 0.05f, Shade(Bronze, 0.85f));
         kit.Props.push_back(
             &MakePiece(kit, "Urn", k.Done("Urn"), stone,
-                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 1.22f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.6f, .Height = 1.3f}));
     }
     {
+        // What fell from an old grave: its broken cross in two pieces on the flags, a chip of
+        // the stone's rounded head, the rubble of its footing and a candle still stood by it.
         ModelKit k;
         k.Rubble({-0.05f, 0, 0}, 0.22f, 10, Granite, 37);
-        k.Cylinder({0.25f, 0, -0.1f}, 0.05f, 0.14f, Candle, 6);
+        k.Box({0.05f, 0.045f, 0.02f}, {0.09f, 0.09f, 0.46f}, Shade(Marble, 1.2f), 70);
+        k.Box({0.1f, 0.045f, 0.04f}, {0.3f, 0.09f, 0.09f}, Shade(Marble, 1.2f), 70);
+        k.Box({-0.28f, 0.04f, -0.14f}, {0.08f, 0.08f, 0.26f}, Shade(Marble, 1.1f), -40);
+        k.Bevelled({0.22f, 0.05f, -0.14f}, {0.3f, 0.1f, 0.2f}, 0.03f, Marble);
+        k.Cylinder({0.25f, 0, 0.12f}, 0.05f, 0.14f, Candle, 6);
+        k.Cylinder({0.25f, 0.14f, 0.12f}, 0.012f, 0.03f, Hex(0x1a1410), 4);
         kit.Props.push_back(
             &MakePiece(kit, "Fallen_Stones", k.Done("Fallen_Stones"), stone,
-                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.4f, .Height = 0.14f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.6f, .Depth = 0.4f, .Height = 0.17f}));
     }
 }
 
 void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
            const std::shared_ptr<const Material>& glass) {
     {
+        // A cemetery lamp: a fluted cast-iron post on a moulded granite plinth, collared and
+        // with a ladder bar under the lantern, four scrolled brackets carrying the caged lantern,
+        // and a cross for its finial.
         ModelKit k;
-        k.Bevelled({0, 0.2f, 0}, {0.4f, 0.4f, 0.4f}, 0.04f, Granite);
-        k.Cylinder({0, 0.4f, 0}, 0.05f, 2.4f, Iron, 8);
-        k.Box({0, 2.8f, 0}, {0.26f, 0.04f, 0.26f}, Iron);
-        k.Cone({0, 3.2f, 0}, 0.22f, 0.26f, Iron, 6);
+        k.Bevelled({0, 0.09f, 0}, {0.42f, 0.18f, 0.42f}, 0.03f, Shade(Granite, 0.9f));
+        k.Bevelled({0, 0.3f, 0}, {0.34f, 0.24f, 0.34f}, 0.03f, Granite);
+        k.Bevelled({0, 0.44f, 0}, {0.38f, 0.05f, 0.38f}, 0.02f, Shade(Granite, 1.15f));
+        k.Tapered({0, 0.46f, 0}, 0.13f, 0.075f, 0.3f, Iron, 10);
+        k.Cylinder({0, 0.74f, 0}, 0.09f, 0.05f, Shade(Iron, 1.4f), 10);
+        k.Tapered({0, 0.79f, 0}, 0.06f, 0.045f, 1.86f, Iron, 10);
+        for (int i = 0; i < 6; ++i) {
+            const float a = 6.2831853f * float(i) / 6;
+            k.Box({0.052f * std::sin(a), 1.55f, 0.052f * std::cos(a)}, {0.016f, 1.3f, 0.016f},
+                  Shade(Iron, 1.35f), glm::degrees(a));
+        }
+        for (float y : {0.86f, 2.22f}) {
+            k.Cylinder({0, y, 0}, 0.068f, 0.05f, Shade(Iron, 1.3f), 10);
+        }
+        k.Box({0, 2.5f, 0}, {0.46f, 0.035f, 0.035f}, Iron);
+        for (float s : {-1.0f, 1.0f}) {
+            k.Cylinder({s * 0.23f, 2.48f, 0}, 0.025f, 0.05f, Shade(Iron, 1.3f), 6);
+        }
+        k.Tapered({0, 2.6f, 0}, 0.05f, 0.09f, 0.14f, Iron, 10);
+        for (float x : {-0.1f, 0.1f}) {
+            for (float z : {-0.1f, 0.1f}) {
+                k.Strut({x * 0.3f, 2.64f, z * 0.3f}, {x * 1.3f, 2.74f, z * 1.3f}, 0.022f, Iron);
+                k.Strut({x * 1.3f, 2.74f, z * 1.3f}, {x * 1.1f, 2.8f, z * 1.1f}, 0.022f, Iron);
+            }
+        }
+        k.Bevelled({0, 2.8f, 0}, {0.28f, 0.04f, 0.28f}, 0.01f, Iron);
+        k.Cage({0, 3.0f, 0}, {0.23f, 0.38f, 0.23f}, Iron);
+        k.Box({0, 3.19f, 0}, {0.32f, 0.025f, 0.32f}, Shade(Iron, 1.2f));
+        k.Box({0, 3.56f, 0}, {0.03f, 0.22f, 0.03f}, Iron);
+        k.Box({0, 3.6f, 0}, {0.13f, 0.03f, 0.03f}, Iron);
         ModelKit g;
         g.Box({0, 3.0f, 0}, {0.2f, 0.36f, 0.2f}, glm::vec4(1));
         g.Halo({0, 3.0f, 0}, 0.6f, 0.08f);
         Node& n = MakePiece(kit, "Grave_Lamp", k.Done("Grave_Lamp"), paint,
-                            {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 0.4f, .Height = 3.46f});
+                            {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 0.4f, .Height = 3.7f});
         AddLamp(n, g.Done("Grave_Lamp_glass"), glass, {0, 3.0f, 0}, 14, 9);
         kit.StreetLights.push_back(&n);
     }
@@ -496,8 +626,8 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "cemetery";
         k->Layouts = {"graves"};
-        k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.5f,
-                         glm::vec4(1), 1.2f);
+        k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.6f,
+                         glm::vec4(1), 1.6f);
         k->Walk = Ground("Path_Kerb", GroundMaps::Flags({0x66645c, 0x1c1a16, 0.12f}, 4, 2, 52), 0.55f,
                          glm::vec4(1), 1.5f);
         k->Backlot = Ground("Grave_Turf", GroundMaps::Gravel({0x34402a, 0x1a2214, 0.4f}, 64, 53), 0.4f);
