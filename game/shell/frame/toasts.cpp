@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/ui/ui_tree.h"
+#include "game/shell/frame/shell_types.h"
 
 namespace Taluma::Game::Shell {
 
@@ -11,7 +12,7 @@ Toasts::Toasts(const ShellKit& kit, Node& shell) {
     Node& layer = kit.Full("ToastLayer", shell);
     layer.SubtreeHits = false; // toasts never catch taps
     _layer = layer.Handle();
-    Node& toast = kit.Pic("Toast", layer, "label_tab", Frame::Top, {0, -560}, {900, 96}, true);
+    Node& toast = kit.Pic("Toast", layer, "label_tab", Frame::Top, {0, Place}, {900, 96}, true);
     toast.Opacity = 0;
     _toast = toast.Handle();
     Label& text = kit.Text("Text", toast, kit.Skin().Body, 38, Kit::UiSkin::Cream, Frame::Center, {0, 2},
@@ -50,6 +51,53 @@ void Toasts::ShowToast(const std::string& text) {
     Layer().SetAsLastSibling();
     _left = h > 70 ? LongLife : Life;
     toast->Opacity = 1;
+    toast->Pos.y = Place;
+    KeepClear();
+}
+
+std::optional<float> Toasts::CardTop() const {
+    const Node* layer = _layer.Get();
+    const Node* shell = layer != nullptr ? layer->Parent() : nullptr;
+    if (shell == nullptr) {
+        return std::nullopt;
+    }
+    const auto& siblings = shell->Children();
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        const Node* root = *it;
+        if (root == layer || !root->Active) {
+            continue;
+        }
+        const Node* card = root->Child("Card");
+        if (card == nullptr || !card->Active) {
+            continue;
+        }
+        // The card may still be opening from 96 %: measure it at its own size. A seated card
+        // that had to shrink ends with its top at the top room's edge.
+        const float scale = std::max(1e-3f, card->Scale.y);
+        const float top = card->ConvertTo(*layer, {0, card->LocalRect().Max.y / scale}).y;
+        return std::min(top, layer->LocalRect().Max.y - Frame::TopRoom);
+    }
+    return std::nullopt;
+}
+
+void Toasts::KeepClear() {
+    Node* toast = _toast.Get();
+    const auto cardTop = CardTop();
+    if (toast == nullptr || !cardTop) {
+        return;
+    }
+    const Node& layer = Layer();
+    const float half = toast->Size.y / 2;
+    const float layerTop = layer.LocalRect().Max.y;
+    // The box's centre in the layer, from its place below the layer's top edge.
+    const float centre = layerTop + toast->Pos.y;
+    if (centre - half >= *cardTop + CardGap) {
+        return;
+    }
+    const float lifted = std::min(*cardTop + CardGap + half, layerTop - EdgeGap - half);
+    if (lifted > centre) {
+        toast->Pos.y = lifted - layerTop;
+    }
 }
 
 void Toasts::Clear() {
@@ -70,6 +118,9 @@ void Toasts::Tick(double dt) {
     }
     if (Node* toast = _toast.Get()) {
         toast->Opacity = static_cast<float>(std::clamp(_left / FadeOut, 0.0, 1.0));
+    }
+    if (_left > 0) {
+        KeepClear();
     }
 }
 

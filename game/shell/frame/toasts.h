@@ -1,9 +1,11 @@
 // The shell's one-line notices near the top of the screen: a toast shows at least its hold
 // before a different one replaces it, up to three different ones wait, the same text again
-// restarts the one showing, and each fades out over the last 0.4 s of its life.
+// restarts the one showing, and each fades out over the last 0.4 s of its life. A toast sits
+// near the top of the safe area, and moves up out of the way of a card that reaches under it.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/ui/node_handle.h"
@@ -19,6 +21,9 @@ public:
     static constexpr double LongLife = 3.2; // more than one line
     static constexpr size_t Waiting = 3;
     static constexpr float TextWidth = 800;
+    static constexpr float Place = -560; // the box's centre below the safe area's top
+    static constexpr float CardGap = 16; // kept between the box and a card's top edge
+    static constexpr float EdgeGap = 12; // kept between the box and the safe area's top
 
     // Builds "ToastLayer" under the shell's root; it never takes presses.
     Toasts(const ShellKit& kit, Node& shell);
@@ -38,7 +43,15 @@ public:
     bool Showing() const { return _left > 0; }
     size_t Queued() const { return _queue.size(); }
 
+    // The top edge, in the toast layer's units at its open size, of the topmost card showing
+    // under the toasts (a sibling of the toast layer holding an active "Card"), if any.
+    std::optional<float> CardTop() const;
+
 private:
+    // Lifts the box above the card's top edge when it would cover it, as far as the safe area
+    // allows; it never sinks back during a toast's life, so it does not jump as a card closes.
+    void KeepClear();
+
     Engine::Ui::NodeHandle _layer, _toast, _text;
     std::deque<std::string> _queue;
     std::string _current;

@@ -1,8 +1,11 @@
-// Toasts and the busy glass: the hold, the queue and the lives of toasts; a slow reply from
-// the stand-in server brings the glass, which blocks presses and gives up after 10 s; the gate
-// ends the notices of the game it covers.
+// Toasts and the busy glass: the hold, the queue and the lives of toasts, and their place above
+// a card under them; a slow reply from the stand-in server brings the glass, which blocks
+// presses and gives up after 10 s; the gate ends the notices of the game it covers.
 #include <gtest/gtest.h>
 
+#include "core/rules/items/loot.h"
+#include "core/rules/rng.h"
+#include "core/text/loc.h"
 #include "game/shell/frame/busy_glass.h"
 #include "game/shell/frame/toasts.h"
 #include "tests/game/shell/shell_ui_fixture.h"
@@ -60,7 +63,74 @@ TEST_F(ToastTest, ALongToastWrapsAndLivesLonger) {
     EXPECT_FALSE(t.Layer().SubtreeHits);
 }
 
+TEST_F(ToastTest, AToastMovesUpOutOfTheWayOfACardUnderItAndNeverSinksDuringItsLife) {
+    Shell::Toasts t(*Kit, *Ctx.Layers.Shell);
+    Node& root = Kit->Full("SomeCard", *Ctx.Layers.Shell);
+    Node& card = Kit->Pic("Card", root, "ledger", Frame::Center, {0, 30}, {900, 900}, true);
+    Node& box = *t.Layer().Child("Toast");
+    const float screenTop = Ctx.Layers.Shell->CanvasBounds().Max.y;
+    struct Case {
+        float Height;
+        float Opening; // the card's scale against its seated fit, as while it opens
+        bool Moves;
+    };
+    // A short card stays clear of the toast's place; a taller one, or one that had to shrink to
+    // its seat, reaches under it. Half open or fully open, the toast takes the same place.
+    for (const Case k : {Case{600, 1, false}, Case{900, 1, true}, Case{900, 0.96f, true}, Case{2400, 1, true},
+                         Case{2400, 0.96f, true}}) {
+        root.Active = true;
+        card.Size.y = k.Height;
+        const float fit = ShellKit::Seat(card, *Ctx.Layers.Safe);
+        card.Scale = {fit * k.Opening, fit * k.Opening};
+        t.ShowToast("Kupiono: Melonik za 120 złota. Jest w torbie.");
+        card.Scale = {fit, fit};
+        const auto toast = box.CanvasBounds();
+        const float cardTop = card.CanvasBounds().Max.y;
+        EXPECT_GE(toast.Min.y, cardTop + Shell::Toasts::CardGap - 0.01f) << k.Height << " " << k.Opening;
+        EXPECT_LE(toast.Max.y, screenTop - Shell::Toasts::EdgeGap + 0.01f) << k.Height;
+        EXPECT_EQ(box.Pos.y != Shell::Toasts::Place, k.Moves) << k.Height << " " << k.Opening;
+        // The card closes: the toast keeps its place to the end of its life...
+        const float lifted = box.Pos.y;
+        root.Active = false;
+        t.Tick(0.5);
+        EXPECT_FLOAT_EQ(box.Pos.y, lifted);
+        // ...and the next one shows in its own place again.
+        t.ShowToast("Drugi");
+        EXPECT_FLOAT_EQ(box.Pos.y, Shell::Toasts::Place);
+    }
+    // A card that opens under a toast already showing pushes it up too.
+    root.Active = true;
+    card.Size.y = 900;
+    card.Scale = {1, 1};
+    ShellKit::Seat(card, *Ctx.Layers.Safe);
+    t.Tick(0.1);
+    EXPECT_GE(box.CanvasBounds().Min.y, card.CanvasBounds().Max.y + Shell::Toasts::CardGap - 0.01f);
+}
+
 class GlassTest : public Testing::ShellUiFixture {};
+
+TEST_F(GlassTest, TheToastOfABuyLeavesTheBoughtItemsCardUncovered) {
+    SignedIn();
+    int32_t uid = 0;
+    Reenter([&](Core::Game::CharacterState& c) {
+        c.Level = 30;
+        Core::Rng rng(19, 1);
+        auto ring = Core::Items::Loot::Create(rng, 30, Core::Items::Rarity::Legendary,
+                                              Core::Items::ItemKind::Ring, -1, false);
+        ring.Uid = uid = c.NextItemUid++;
+        c.Inventory.push_back(ring);
+    });
+    Shell->ShowBagItem(uid, true);
+    Shell->Toast(Core::Texts::Loc::F("Kupiono: {0} za {1} złota. Jest w torbie.", "Melonik", "1 200"));
+    Frame();
+    Node& item = Layer("ItemCard");
+    ASSERT_TRUE(item.Active);
+    const auto card = Find("Card", &item).CanvasBounds();
+    const auto toast = Find("Toast", &Layer("ToastLayer")).CanvasBounds();
+    EXPECT_GT(card.Max.y - card.Min.y, 900); // tall enough to reach under the toast's own place
+    EXPECT_GE(toast.Min.y, card.Max.y);
+    EXPECT_EQ(Ctx().Layers.Shell->Children().back(), Ctx().Layers.ToastLayer);
+}
 
 TEST_F(GlassTest, ASlowReplyBringsTheGlassWhichGivesUpAfterTenSeconds) {
     auto& game = SignedIn();
