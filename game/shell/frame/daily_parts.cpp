@@ -1,4 +1,5 @@
-// The daily pages' button on the map's action bar and their page with its header.
+// The daily pages' button on the map's action bar, their page with its header, and their opening
+// and closing.
 #include "game/shell/frame/daily_parts.h"
 
 #include "engine/ui/image.h"
@@ -82,6 +83,28 @@ void ShowMapBars(ShellContext& ctx, bool on) {
         ctx.Layers.MapHeader->Active = on;
     if (ctx.Layers.MapActions != nullptr)
         ctx.Layers.MapActions->Active = on;
+}
+
+bool DailyView::OpenPage(bool unlocked, const std::string& locked) {
+    if (!unlocked) {
+        Ctx().Deny(locked);
+        return false;
+    }
+    CloseOther();
+    Root()->Active = true;
+    MarkDirty();
+    Tick(0);
+    ShowMapBars(Ctx(), false);
+    Ctx().FadeIn(*Root());
+    Ctx().Sound("page");
+    return true;
+}
+
+void DailyView::Close() {
+    if (!Visible())
+        return;
+    ShellView::Close();
+    ShowMapBars(Ctx(), Ctx().Nav->Tab() == ShellTab::Map);
 }
 
 } // namespace Taluma::Game::Shell

@@ -1,6 +1,6 @@
 // What the map's two daily pages share: their button on the map's action bar (an emblem with
-// a pulsing glow, a title, a status line and a padlock) and their page over the safe layer
-// with its header of a back seal, a ribbon title and a clock plate.
+// a pulsing glow, a title, a status line and a padlock), their page over the safe layer with
+// its header of a back seal, a ribbon title and a clock plate, and their opening and closing.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "engine/ui/node_handle.h"
 #include "game/shell/frame/shell_context.h"
 #include "game/shell/frame/shell_kit.h"
+#include "game/shell/frame/shell_view.h"
 
 namespace Taluma::Game::Shell {
 
@@ -51,5 +52,20 @@ DailyPage BuildDailyPage(const ShellKit& kit, Node& safe, const std::string& nam
 // The map's header and action bar make way while a daily page shows, and come back when it
 // closes over the Map tab.
 void ShowMapBars(ShellContext& ctx, bool on);
+
+// A daily page's view: it opens in place of the other daily page, with the map's bars out of
+// its way, and gives them back as it closes over the Map tab.
+class DailyView : public ShellView {
+public:
+    using ShellView::ShellView;
+    void Close() override;
+
+protected:
+    // While the page is locked, refuses with the words and returns false. Otherwise closes the
+    // other daily page, shows this one where it was built (under the top bar, the tabs and the
+    // cards), draws it, fades it in with "page" and returns true.
+    bool OpenPage(bool unlocked, const std::string& locked);
+    virtual void CloseOther() = 0;
+};
 
 } // namespace Taluma::Game::Shell

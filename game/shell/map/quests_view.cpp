@@ -20,7 +20,7 @@ using Frame::Center;
 using Frame::Top;
 using Kit::UiSkin;
 
-QuestsView::QuestsView(ShellContext& ctx, Node& actionBar) : ShellView(ctx) {
+QuestsView::QuestsView(ShellContext& ctx, Node& actionBar) : DailyView(ctx) {
     const ShellKit& kit = *ctx.Kit;
     const auto& skin = kit.Skin();
     _button = std::make_unique<BarButton>(kit, actionBar, "Quests", 318, "quest_board", 132,
@@ -93,28 +93,8 @@ void QuestsView::MakeCard(size_t i, Node& block) {
 }
 
 void QuestsView::Open() {
-    auto* game = Game();
-    if (game == nullptr)
-        return;
-    if (!game->QuestsUnlocked()) {
-        Ctx().Deny(Service::LockedWords::QuestsLockedWords());
-        return;
-    }
-    Ctx().Nav->CloseRift();
-    // Shown where it was built, under the top bar, the tabs and the cards.
-    Root()->Active = true;
-    MarkDirty();
-    Tick(0);
-    ShowMapBars(Ctx(), false);
-    Ctx().FadeIn(*Root());
-    Ctx().Sound("page");
-}
-
-void QuestsView::Close() {
-    if (!Visible())
-        return;
-    ShellView::Close();
-    ShowMapBars(Ctx(), Ctx().Nav->Tab() == ShellTab::Map);
+    if (auto* game = Game())
+        OpenPage(game->QuestsUnlocked(), Service::LockedWords::QuestsLockedWords());
 }
 
 void QuestsView::Refresh() {

@@ -15,7 +15,7 @@
 
 namespace Taluma::Game::Shell {
 
-class QuestsView : public ShellView {
+class QuestsView : public DailyView {
 public:
     static constexpr float CardHeight = 286;
     static constexpr float CardGap = 14;
@@ -25,7 +25,6 @@ public:
     QuestsView(ShellContext& ctx, Node& actionBar);
 
     void Open();
-    void Close() override;
     // Acts on the shown card of that quest as if its action button were pressed.
     void Tap(const std::string& id);
     void RedrawButton(double dt);
@@ -39,6 +38,7 @@ public:
 protected:
     void Refresh() override;
     void TickTimers(double dt) override;
+    void CloseOther() override { Ctx().Nav->CloseRift(); }
 
 private:
     struct Card {

@@ -32,7 +32,7 @@ Color Hex(const char* h) {
 }
 } // namespace
 
-RiftView::RiftView(ShellContext& ctx, Node& actionBar) : ShellView(ctx) {
+RiftView::RiftView(ShellContext& ctx, Node& actionBar) : DailyView(ctx) {
     const ShellKit& kit = *ctx.Kit;
     const auto& skin = kit.Skin();
     _button = std::make_unique<BarButton>(kit, actionBar, "Rift", -318, "rift_emblem", 138,
@@ -150,29 +150,10 @@ void RiftView::RedrawButton(double dt) {
 
 void RiftView::Open() {
     auto* game = Game();
-    if (game == nullptr)
+    if (game == nullptr || !OpenPage(game->RiftUnlocked(), Service::LockedWords::RiftLockedWords()))
         return;
-    if (!game->RiftUnlocked()) {
-        Ctx().Deny(Service::LockedWords::RiftLockedWords());
-        return;
-    }
-    Ctx().Nav->CloseQuests();
-    // Shown where it was built, under the top bar, the tabs and the cards.
-    Root()->Active = true;
-    MarkDirty();
-    Tick(0);
-    ShowMapBars(Ctx(), false);
     _asked = false;
     Ask();
-    Ctx().FadeIn(*Root());
-    Ctx().Sound("page");
-}
-
-void RiftView::Close() {
-    if (!Visible())
-        return;
-    ShellView::Close();
-    ShowMapBars(Ctx(), Ctx().Nav->Tab() == ShellTab::Map);
 }
 
 void RiftView::Ask() {

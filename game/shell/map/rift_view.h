@@ -10,11 +10,10 @@
 #include "engine/ui/node_handle.h"
 #include "game/shell/frame/daily_parts.h"
 #include "game/shell/frame/shell_kit.h"
-#include "game/shell/frame/shell_view.h"
 
 namespace Taluma::Game::Shell {
 
-class RiftView : public ShellView {
+class RiftView : public DailyView {
 public:
     static constexpr float CardHeight = 530;
     static constexpr float MedalsHeight = 356;
@@ -24,7 +23,6 @@ public:
     RiftView(ShellContext& ctx, Node& actionBar);
 
     void Open();
-    void Close() override;
     void Enter();
     // Every frame while the Map tab is open; once a second it redraws itself.
     void RedrawButton(double dt);
@@ -36,6 +34,7 @@ public:
 protected:
     void Refresh() override;
     void TickTimers(double dt) override;
+    void CloseOther() override { Ctx().Nav->CloseQuests(); }
 
 private:
     void Ask();
