@@ -76,11 +76,11 @@ bool SecondTap::Tap(double now) {
 }
 
 bool SecondTap::Armed(double now) const {
-    return _armedAt >= 0 && now - _armedAt < Frame::ConfirmSeconds;
+    return _armedAt >= 0 && now - _armedAt <= Frame::ConfirmSeconds;
 }
 
 bool SecondTap::Expired(double now) {
-    if (_armedAt >= 0 && now - _armedAt >= Frame::ConfirmSeconds) {
+    if (_armedAt >= 0 && now - _armedAt > Frame::ConfirmSeconds) {
         _armedAt = -1;
         return true;
     }

@@ -74,7 +74,8 @@ private:
 };
 
 // The arm-then-confirm of costly presses: the first tap arms and changes the word, a second
-// within ConfirmSeconds acts, and the window running out restores the word.
+// within ConfirmSeconds acts (at the window's last instant too), and the window running out
+// restores the word.
 class SecondTap {
 public:
     // True when this tap confirms (armed and within the window); otherwise arms.
@@ -82,6 +83,7 @@ public:
     bool Armed(double now) const;
     // True once, when an armed window has run out: the caller restores the word.
     bool Expired(double now);
+    void Disarm() { _armedAt = -1; }
 
 private:
     double _armedAt = -1;

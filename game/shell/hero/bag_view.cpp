@@ -157,7 +157,7 @@ void BagView::Open() {
         const auto& c = *game->Character();
         _seenBefore = Prefs::GetInt(SeenKey(c), c.NextItemUid - 1);
     }
-    _confirmAt = -10;
+    _salvageTap.Disarm();
     Node* root = Root();
     root->Active = true;
     MarkDirty();
@@ -218,7 +218,7 @@ void BagView::Refresh() {
     const auto best = Gear::BestCandidates(c, &gains);
     _bestLabel = gains.empty() ? Loc::T("Załóż najlepsze").str()
                                : Loc::F("Załóż najlepsze ({0})", static_cast<int>(best.size()));
-    if (!(_bestConfirmAt > -10 && Now() - _bestConfirmAt < Frame::ConfirmSeconds))
+    if (!_bestTap.Armed(Now()))
         if (Label* w = ShellKit::WordOf(*_best.Get()))
             w->Text = _bestLabel;
     ShellKit::Enable(*_best.Get(), !gains.empty());
@@ -248,7 +248,7 @@ void BagView::Refresh() {
     }
 
     _worse = Gear::Worse(c, BagOrder::WorseUpTo);
-    if (!(_confirmAt > -10 && Now() - _confirmAt <= Frame::ConfirmSeconds))
+    if (!_salvageTap.Armed(Now()))
         if (Label* w = ShellKit::WordOf(*_salvage.Get()))
             w->Text = SalvageWord();
     ShellKit::Enable(*_salvage.Get(), !_worse.empty());
@@ -326,14 +326,12 @@ void BagView::EquipBest() {
     const int64_t materials = c.Materials - copy.Materials;
     const int64_t gold = c.Gold - copy.Gold;
     const bool free = materials <= 0 && gold <= 0;
-    const bool armed = _bestConfirmAt > -10 && Now() - _bestConfirmAt <= Frame::ConfirmSeconds;
-    if (!free && !armed) {
-        _bestConfirmAt = Now();
+    if (!free && !_bestTap.Tap(Now())) {
         if (Label* w = ShellKit::WordOf(*_best.Get()))
             w->Text = Loc::F("Na pewno? {0} mat. i {1} zł", Loc::Grouped(materials), Loc::Grouped(gold));
         return;
     }
-    _bestConfirmAt = -10;
+    _bestTap.Disarm();
     if (Label* w = ShellKit::WordOf(*_best.Get()))
         w->Text = _bestLabel;
     const std::string moved = free ? std::string()
@@ -377,8 +375,7 @@ void BagView::SalvageWorse() {
         return;
     }
     const int64_t pay = HeroText::SalvagePay(*hold, uids);
-    if (_confirmAt > -10 && Now() - _confirmAt <= Frame::ConfirmSeconds) {
-        _confirmAt = -10;
+    if (_salvageTap.Tap(Now())) {
         if (Label* w = ShellKit::WordOf(*_salvage.Get()))
             w->Text = SalvageWord();
         auto toast = Ctx().Toast;
@@ -388,19 +385,16 @@ void BagView::SalvageWorse() {
             Ctx().Refusal());
         return;
     }
-    _confirmAt = Now();
     if (Label* w = ShellKit::WordOf(*_salvage.Get()))
         w->Text = Loc::F("Na pewno? {0} za +{1}", static_cast<int>(uids.size()), Loc::Grouped(pay));
 }
 
 void BagView::TickTimers(double) {
-    if (_confirmAt > -10 && Now() - _confirmAt > Frame::ConfirmSeconds) {
-        _confirmAt = -10;
+    if (_salvageTap.Expired(Now())) {
         if (Label* w = ShellKit::WordOf(*_salvage.Get()))
             w->Text = SalvageWord();
     }
-    if (_bestConfirmAt > -10 && Now() - _bestConfirmAt > Frame::ConfirmSeconds) {
-        _bestConfirmAt = -10;
+    if (_bestTap.Expired(Now())) {
         if (Label* w = ShellKit::WordOf(*_best.Get()))
             w->Text = _bestLabel;
     }

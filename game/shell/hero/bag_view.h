@@ -56,8 +56,7 @@ private:
     BagOrder::Filter _filter = BagOrder::Filter::All;
     BagOrder::Sort _sort = BagOrder::Sort::Rarity;
     int32_t _seenBefore = 0;
-    double _confirmAt = -10;
-    double _bestConfirmAt = -10;
+    SecondTap _salvageTap, _bestTap;
     std::string _bestLabel;
     std::vector<int32_t> _worse;
 };

@@ -167,10 +167,14 @@ TEST(ShellFrameTimers, SecondTapAndCardOpening) {
     EXPECT_TRUE(tap.Tap(12.9));
     EXPECT_FALSE(tap.Armed(12.9));
     EXPECT_FALSE(tap.Tap(20));
-    EXPECT_FALSE(tap.Expired(22.5));
-    EXPECT_TRUE(tap.Expired(23));
+    EXPECT_TRUE(tap.Armed(23)); // the window's last instant still confirms
+    EXPECT_FALSE(tap.Expired(23));
+    EXPECT_TRUE(tap.Expired(23.1));
     EXPECT_FALSE(tap.Expired(23.5)); // once
     EXPECT_FALSE(tap.Tap(24));       // the ran-out window arms anew
+    EXPECT_TRUE(tap.Armed(24));
+    tap.Disarm();
+    EXPECT_FALSE(tap.Tap(24.5)); // a disarmed button arms again
 
     Engine::Ui::UiTree ui;
     Node& card = ui.Create("Card");
