@@ -2,7 +2,6 @@
 #include "game/combat/combat_camera.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/scene/noise.h"
 #include "engine/scene/space.h"
@@ -20,15 +19,14 @@ constexpr float Roll = 2.2f;
 // A full shake dies in about 0.42 s; a punch of 0.07 in about 0.32 s.
 constexpr float TraumaDecay = 2.4f;
 constexpr float PunchDecay = 0.22f;
-
-float RandomSeed() {
-    std::random_device device;
-    return std::uniform_real_distribution<float>(0.0f, 100.0f)(device);
-}
 } // namespace
 
 CombatCamera::CombatCamera(Camera* camera, float seed) : _cam(camera), _seed(seed) {}
-CombatCamera::CombatCamera(Camera* camera) : CombatCamera(camera, RandomSeed()) {}
+
+float CombatCamera::SeedFor(int32_t stage) {
+    // Spread neighbouring stages over the noise so that they do not shake alike.
+    return float((int64_t(stage) * 37 % 100 + 100) % 100);
+}
 
 void CombatCamera::Shake(float amount) {
     _trauma = std::clamp(std::max(_trauma, amount), 0.0f, 1.0f);

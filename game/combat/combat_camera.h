@@ -1,6 +1,7 @@
 // The combat camera: trauma shake and zoom punch over the arena's fixed camera pose.
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -18,8 +19,11 @@ public:
 
     // The camera may be null: then nothing happens. The noise starts at seed in [0, 100).
     CombatCamera(Engine::Scene::Camera* camera, float seed);
-    // Draws the seed at random.
-    explicit CombatCamera(Engine::Scene::Camera* camera);
+
+    // The noise starts again at seed, so a fight shakes the same way each time it is played.
+    void Reseed(float seed) { _seed = seed; }
+    // The seed a stage's fights shake from.
+    static float SeedFor(int32_t stage);
 
     // Stronger shakes win; weaker ones do not add up.
     void Shake(float amount);

@@ -27,7 +27,7 @@ void CombatPresenter::EnsureTools() {
         _fxp->Manual = _manual;
     }
     if (!_camera) {
-        _camera = std::make_unique<CombatCamera>(_parts.MainCamera);
+        _camera = std::make_unique<CombatCamera>(_parts.MainCamera, 0.0f);
     }
 }
 
@@ -86,6 +86,7 @@ void CombatPresenter::Begin(const CombatSetup& setup, bool canSpeedUp) {
     _fxp->Clear();
     _dangerFx = {};
     _camera->Reset();
+    _camera->Reseed(CombatCamera::SeedFor(st.Stage));
 
     _firearm = h.Drum > 0;
     _keystones.clear();

@@ -1,5 +1,6 @@
 // The combat camera: rest pose, shake strength, punch and its decay.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "engine/scene/camera.h"
 #include "engine/scene/space.h"
@@ -89,4 +90,30 @@ TEST(CombatCamera, ShakeFollowsTimeAndDiesAway) {
     EXPECT_EQ(one.Trauma(), 0);
     EXPECT_EQ(one.PunchAmount(), 0);
     EXPECT_FLOAT_EQ(a.cam->FieldOfView, 50);
+}
+
+TEST(CombatCamera, AFightPlayedAgainShakesTheSameWay) {
+    Rig rig;
+    CombatCamera camera(rig.cam, 0);
+    auto play = [&] {
+        camera.Reset();
+        camera.Reseed(CombatCamera::SeedFor(21));
+        camera.Shake(1);
+        std::vector<glm::vec3> path;
+        for (int i = 0; i < 8; ++i) {
+            camera.Tick(0.02f);
+            path.push_back(rig.cam->Owner()->Position());
+        }
+        return path;
+    };
+    const auto first = play();
+    EXPECT_EQ(play(), first);
+    EXPECT_NE(first.front(), CombatCamera::RestPosition);
+    // Seeds stay in the noise's range, and neighbouring stages start apart.
+    for (int32_t stage : {-3, 0, 1, 2, 99, 120}) {
+        const float seed = CombatCamera::SeedFor(stage);
+        EXPECT_GE(seed, 0.0f) << stage;
+        EXPECT_LT(seed, 100.0f) << stage;
+        EXPECT_NE(seed, CombatCamera::SeedFor(stage + 1)) << stage;
+    }
 }
