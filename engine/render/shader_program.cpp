@@ -112,6 +112,9 @@ void ShaderProgram::Set(const std::string& name, float v) {
 void ShaderProgram::Set(const std::string& name, glm::ivec2 v) {
     glUniform2iv(Location(name), 1, glm::value_ptr(v));
 }
+void ShaderProgram::Set(const std::string& name, glm::ivec3 v) {
+    glUniform3iv(Location(name), 1, glm::value_ptr(v));
+}
 void ShaderProgram::Set(const std::string& name, glm::vec2 v) {
     glUniform2fv(Location(name), 1, glm::value_ptr(v));
 }

@@ -32,6 +32,7 @@ public:
     void Set(const std::string& name, int value);
     void Set(const std::string& name, float value);
     void Set(const std::string& name, glm::ivec2 value);
+    void Set(const std::string& name, glm::ivec3 value);
     void Set(const std::string& name, glm::vec2 value);
     void Set(const std::string& name, glm::vec3 value);
     void Set(const std::string& name, glm::vec4 value);

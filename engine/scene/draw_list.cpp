@@ -7,6 +7,20 @@
 
 namespace Taluma::Engine::Scene {
 
+bool Reaches(const LightItem& light, const Bounds& box) {
+    if (light.Light->Type == LightType::Directional) {
+        return true;
+    }
+    if (box.Empty) {
+        return false;
+    }
+    const glm::vec3 nearest = glm::clamp(light.Position, box.Min, box.Max);
+    const glm::vec3 to = nearest - light.Position;
+    // A hair beyond the range, so a pixel the box test and the shader round apart is kept.
+    const float reach = light.Light->Range * 1.001f;
+    return glm::dot(to, to) <= reach * reach;
+}
+
 Frustum Frustum::FromMatrix(const glm::mat4& m) {
     Frustum f;
     glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -80,8 +94,9 @@ void DrawList::Build(const World& world, const Camera& camera, float aspect) {
             }
             if (auto* r = n.Get<MeshRenderer>();
                 r && r->Enabled && r->Mesh && r->Material && !r->Mesh->Indices.empty()) {
-                DrawItem item{r, n.WorldMatrix(), n.Mirrored(), 0};
-                Bounds b = r->Mesh->Bounds.Transformed(item.Model);
+                DrawItem item{r, n.WorldMatrix(), n.Mirrored(), 0, {}};
+                Bounds& b = item.Box;
+                b = r->Mesh->Bounds.Transformed(item.Model);
                 if (r->Skinned()) {
                     // Posed bones can carry the skin away from its rest box; measure from the bones.
                     for (const auto& bone : r->Bones) {

@@ -26,6 +26,8 @@ struct DrawItem {
     bool Mirrored = false;
     // Squared distance from the eye, for sorting.
     float Distance = 0;
+    // Where it lies in the world (a skin's measured from its posed bones).
+    Bounds Box;
 };
 
 struct LightItem {
@@ -36,6 +38,10 @@ struct LightItem {
     // Shadow slot, or -1.
     int Shadow = -1;
 };
+
+// Whether a light can add anything to a surface inside the box: a directional light always may,
+// a lamp or spot only when the box comes within its range (its falloff is nothing beyond).
+bool Reaches(const LightItem& light, const Bounds& box);
 
 // Six planes of a view frustum; a box outside any of them is not seen.
 struct Frustum {

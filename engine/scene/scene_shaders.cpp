@@ -4,6 +4,9 @@
 
 namespace Taluma::Engine::Scene::Shaders {
 
+// The surface shaders are built in variants: the renderer defines what a draw needs (SKINNED,
+// OUTLINE, UNLIT, MAP, MAP_SRGB, RELIEF, DYE, FOG, ADDITIVE, SHADOW0 and SHADOW1 as 1 for hard and
+// 2 for soft edges) so that no pixel pays for a path its surface does not take.
 const char* const SurfaceVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -13,13 +16,17 @@ layout(location = 4) in vec4 aDye;
 layout(location = 5) in vec4 aBones;
 layout(location = 6) in vec4 aWeights;
 uniform mat4 uViewProj;
+uniform vec4 uTiling;
+#ifdef SKINNED
+uniform mat4 uBones[48];
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
-uniform int uSkinned;
-uniform mat4 uBones[48];
-uniform vec4 uTiling;
-// World units the outline pass pushes the surface out along its normals; 0 otherwise.
+#endif
+#ifdef OUTLINE
+// World units the outline pass pushes the surface out along its normals.
 uniform float uOutline;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -27,21 +34,19 @@ out vec2 vUv;
 out vec4 vDye;
 void main() {
     vec4 p = vec4(aPos, 1.0);
-    vec4 wp;
-    vec3 wn;
-    if (uSkinned != 0) {
-        // Bone matrices carry the mesh straight into the world.
-        mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
-               + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-        wp = s * p;
-        wn = mat3(s) * aNormal;
-    } else {
-        wp = uModel * p;
-        wn = uNormalMat * aNormal;
-    }
-    if (uOutline > 0.0) {
-        wp.xyz += normalize(wn) * uOutline;
-    }
+#ifdef SKINNED
+    // Bone matrices carry the mesh straight into the world.
+    mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
+           + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    vec4 wp = s * p;
+    vec3 wn = mat3(s) * aNormal;
+#else
+    vec4 wp = uModel * p;
+    vec3 wn = uNormalMat * aNormal;
+#endif
+#ifdef OUTLINE
+    wp.xyz += normalize(wn) * uOutline;
+#endif
     vWorld = wp.xyz;
     vNormal = wn;
     vColor = aColor;
@@ -64,28 +69,21 @@ uniform vec4 uTint;
 uniform vec3 uEmission;
 uniform vec4 uDyes[4];
 uniform sampler2D uBaseMap;
-uniform int uHasMap;
-uniform int uMapSrgb;
 uniform float uSmoothness;
 uniform float uMetallic;
-// Height from the base map's brightness, as strong as this; 0 leaves the surface flat.
+// Height from the base map's brightness, as strong as this.
 uniform float uRelief;
-uniform int uUnlit;
-uniform int uFog;
-uniform int uReceiveShadows;
-uniform int uAdditive;
-uniform int uMirrored;
-// The outline pass: the pushed-out back faces take this colour (alpha 1 when on).
-uniform vec4 uOutlineColor;
+// The outline pass: the pushed-out back faces take this colour.
+uniform vec3 uOutlineColor;
 uniform vec3 uEye;
 uniform vec3 uAmbSky;
 uniform vec3 uAmbEquator;
 uniform vec3 uAmbGround;
-uniform vec4 uFogColor;
+uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uLightCount;
-// Bit i set: light i reaches this surface's layer.
-uniform int uLightBits;
+// The lights that reach this surface, directional ones first, then spots, then lamps: x, y and
+// z are where each kind's run ends.
+uniform ivec3 uLightEnds;
 uniform vec4 uLightPos[15];
 uniform vec4 uLightDir[15];
 uniform vec4 uLightColor[15];
@@ -93,19 +91,14 @@ uniform vec4 uLightCone[15];
 uniform mat4 uShadowMat[2];
 uniform sampler2DShadow uShadow0;
 uniform sampler2DShadow uShadow1;
-// x, y: strength of slots 0 and 1 (0 when unused); z, w: their texel sizes.
+// x, y: strength of slots 0 and 1; z, w: their texel sizes.
 uniform vec4 uShadowInfo;
-// x, y: 1 for soft edges.
-uniform vec2 uShadowSoft;
-// The lights of slots 0 and 1, -1 for none.
+// The lights of slots 0 and 1 in the list above.
 uniform ivec2 uShadowLight;
 
-// How lit a point is by the light of a shadow slot, through that slot's map. Each slot has a
-// function of its own so that a pixel samples only the map it asks for.
+#if defined(SHADOW0) || defined(SHADOW1)
+// How lit a point is by the light of a shadow slot, through that slot's map.
 float Lit(sampler2DShadow map, mat4 toMap, float strength, float texel, bool soft, vec3 n, vec3 l) {
-    if (strength <= 0.0 || uReceiveShadows == 0) {
-        return 1.0;
-    }
     float cosL = clamp(dot(n, l), 0.0, 1.0);
     // Push the sample off the surface along its normal, more at grazing light.
     vec3 wp = vWorld + n * (0.04 + 0.08 * (1.0 - cosL));
@@ -138,8 +131,10 @@ vec3 TowardLight(int i) {
     vec3 to = uLightPos[i].xyz - vWorld;
     return to / max(length(to), 1e-5);
 }
+#endif
 
 vec3 Dyed(vec3 painted) {
+#ifdef DYE
     float luma = dot(painted, vec3(0.2126, 0.7152, 0.0722));
     float shade = clamp(luma / 0.18, 0.0, 4.0);
     vec3 c = painted;
@@ -148,8 +143,12 @@ vec3 Dyed(vec3 painted) {
         c = mix(c, uDyes[i].rgb * shade, w);
     }
     return c;
+#else
+    return painted;
+#endif
 }
 
+#ifdef RELIEF
 float Height(vec2 uv) {
     vec3 c = texture(uBaseMap, vec2(uv.x, 1.0 - uv.y)).rgb;
     return dot(c, vec3(0.2126, 0.7152, 0.0722));
@@ -181,122 +180,141 @@ vec3 Relieved(vec3 n, out float crown) {
     float k = inversesqrt(len);
     return normalize(n - uRelief * 12.0 * (hu * t + hv * b) * k);
 }
+#endif
 
 vec3 Fogged(vec3 color) {
-    if (uFog == 0 || uFogColor.a < 0.5) {
-        return color;
-    }
+#ifdef FOG
     float d = length(vWorld - uEye);
     float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
     // What adds light fades out in fog; what covers takes the fog's colour.
-    return uAdditive != 0 ? color * (1.0 - f) : mix(color, uFogColor.rgb, f);
+#ifdef ADDITIVE
+    return color * (1.0 - f);
+#else
+    return mix(color, uFogColor, f);
+#endif
+#else
+    return color;
+#endif
 }
 
+#ifndef UNLIT
+// What one light adds: its colour through the falloff, the facing and the shadow.
+vec3 Shine(int i, vec3 l, float atten, float shadow, vec3 n, vec3 v, vec3 diffuseColor, vec3 specColor,
+           float power, float norm) {
+    float ndl = dot(n, l);
+    if (ndl <= 0.0 || atten <= 0.0) {
+        return vec3(0.0);
+    }
+    vec3 h = normalize(l + v);
+    float spec = norm * pow(max(dot(n, h), 0.0), power);
+    return uLightColor[i].rgb * (atten * ndl * shadow) * (diffuseColor + specColor * spec);
+}
+
+// The inverse-square falloff of a lamp or spot, windowed to nothing at its range.
+float Falloff(int i, out vec3 l) {
+    vec3 to = uLightPos[i].xyz - vWorld;
+    float d = length(to);
+    l = to / max(d, 1e-5);
+    float range = uLightDir[i].w;
+    float x = d / range;
+    float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
+    float dd = max(d, 0.1);
+    return window * window / (dd * dd);
+}
+#endif
+
 void main() {
-    if (uOutlineColor.a > 0.0) {
-        outColor = vec4(Fogged(uOutlineColor.rgb), 1.0);
-        return;
-    }
+#ifdef OUTLINE
+    outColor = vec4(Fogged(uOutlineColor), 1.0);
+#else
     vec4 map = vec4(1.0);
-    if (uHasMap != 0) {
-        map = texture(uBaseMap, vec2(vUv.x, 1.0 - vUv.y));
-        if (uMapSrgb != 0) {
-            map.rgb = pow(map.rgb, vec3(2.2));
-        }
-    }
+#ifdef MAP
+    map = texture(uBaseMap, vec2(vUv.x, 1.0 - vUv.y));
+#ifdef MAP_SRGB
+    map.rgb = pow(map.rgb, vec3(2.2));
+#endif
+#endif
     vec3 painted = Dyed(vColor.rgb * map.rgb);
     vec4 base = vec4(painted, vColor.a * map.a) * uBaseColor * uTint;
     vec3 color;
-    if (uUnlit != 0) {
-        color = base.rgb;
-    } else {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) {
-            n = -n;
-        }
-        float smoothness = uSmoothness;
-        if (uRelief > 0.0) {
-            float crown;
-            n = Relieved(n, crown);
-            // Water lies in the joints; the crowns of the stones dry first.
-            smoothness *= mix(1.0, 0.78, crown);
-        }
-        vec3 v = normalize(uEye - vWorld);
-        float up = clamp(n.y, -1.0, 1.0);
-        vec3 ambient = up >= 0.0 ? mix(uAmbEquator, uAmbSky, up) : mix(uAmbEquator, uAmbGround, -up);
-        vec3 diffuseColor = base.rgb * (1.0 - uMetallic);
-        vec3 specColor = mix(vec3(0.04), base.rgb, uMetallic);
-        float power = exp2(10.0 * smoothness + 1.0);
-        float norm = (power + 2.0) / 8.0;
-        color = ambient * base.rgb;
-        // Each shadow map is read once a pixel, before the lights are summed.
-        float shadow0 = uShadowLight.x >= 0
-            ? Lit(uShadow0, uShadowMat[0], uShadowInfo.x, uShadowInfo.z, uShadowSoft.x > 0.5, n, TowardLight(uShadowLight.x))
-            : 1.0;
-        float shadow1 = uShadowLight.y >= 0
-            ? Lit(uShadow1, uShadowMat[1], uShadowInfo.y, uShadowInfo.w, uShadowSoft.y > 0.5, n, TowardLight(uShadowLight.y))
-            : 1.0;
-        for (int i = 0; i < 15; ++i) {
-            if (i >= uLightCount) {
-                break;
-            }
-            if ((uLightBits & (1 << i)) == 0) {
-                continue;
-            }
-            vec3 l;
-            float atten = 1.0;
-            int type = int(uLightPos[i].w + 0.5);
-            if (type == 0) {
-                l = -uLightDir[i].xyz;
-            } else {
-                vec3 to = uLightPos[i].xyz - vWorld;
-                float d = length(to);
-                l = to / max(d, 1e-5);
-                float range = uLightDir[i].w;
-                float x = d / range;
-                float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-                float dd = max(d, 0.1);
-                atten = window * window / (dd * dd);
-                if (type == 2) {
-                    float c = dot(-l, uLightDir[i].xyz);
-                    float t = clamp((c - uLightCone[i].x) / max(uLightCone[i].y - uLightCone[i].x, 1e-4), 0.0, 1.0);
-                    atten *= t * t * (3.0 - 2.0 * t);
-                }
-            }
-            float ndl = dot(n, l);
-            if (ndl <= 0.0 || atten <= 0.0) {
-                continue;
-            }
-            int slot = int(uLightColor[i].w + 0.5) - 1;
-            float shadow = slot == 0 ? shadow0 : (slot == 1 ? shadow1 : 1.0);
-            vec3 h = normalize(l + v);
-            float spec = norm * pow(max(dot(n, h), 0.0), power);
-            color += uLightColor[i].rgb * (atten * ndl * shadow) * (diffuseColor + specColor * spec);
-        }
+#ifdef UNLIT
+    color = base.rgb;
+#else
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) {
+        n = -n;
     }
+    float smoothness = uSmoothness;
+#ifdef RELIEF
+    float crown;
+    n = Relieved(n, crown);
+    // Water lies in the joints; the crowns of the stones dry first.
+    smoothness *= mix(1.0, 0.78, crown);
+#endif
+    vec3 v = normalize(uEye - vWorld);
+    float up = clamp(n.y, -1.0, 1.0);
+    vec3 ambient = up >= 0.0 ? mix(uAmbEquator, uAmbSky, up) : mix(uAmbEquator, uAmbGround, -up);
+    vec3 diffuseColor = base.rgb * (1.0 - uMetallic);
+    vec3 specColor = mix(vec3(0.04), base.rgb, uMetallic);
+    float power = exp2(10.0 * smoothness + 1.0);
+    float norm = (power + 2.0) / 8.0;
+    color = ambient * base.rgb;
+    // Each shadow map is read once a pixel, before the lights are summed.
+#ifdef SHADOW0
+    float shadow0 = Lit(uShadow0, uShadowMat[0], uShadowInfo.x, uShadowInfo.z, SHADOW0 == 2, n, TowardLight(uShadowLight.x));
+#else
+    float shadow0 = 1.0;
+#endif
+#ifdef SHADOW1
+    float shadow1 = Lit(uShadow1, uShadowMat[1], uShadowInfo.y, uShadowInfo.w, SHADOW1 == 2, n, TowardLight(uShadowLight.y));
+#else
+    float shadow1 = 1.0;
+#endif
+    for (int i = 0; i < uLightEnds.x; ++i) {
+        float shadow = i == uShadowLight.x ? shadow0 : 1.0;
+        color += Shine(i, -uLightDir[i].xyz, 1.0, shadow, n, v, diffuseColor, specColor, power, norm);
+    }
+    for (int i = uLightEnds.x; i < uLightEnds.y; ++i) {
+        vec3 l;
+        float atten = Falloff(i, l);
+        float c = dot(-l, uLightDir[i].xyz);
+        float t = clamp((c - uLightCone[i].x) / max(uLightCone[i].y - uLightCone[i].x, 1e-4), 0.0, 1.0);
+        atten *= t * t * (3.0 - 2.0 * t);
+        float shadow = i == uShadowLight.y ? shadow1 : 1.0;
+        color += Shine(i, l, atten, shadow, n, v, diffuseColor, specColor, power, norm);
+    }
+    for (int i = uLightEnds.y; i < uLightEnds.z; ++i) {
+        vec3 l;
+        float atten = Falloff(i, l);
+        color += Shine(i, l, atten, 1.0, n, v, diffuseColor, specColor, power, norm);
+    }
+#endif
     color += uEmission;
     outColor = vec4(max(Fogged(color), vec3(0.0)), base.a);
+#endif
 }
 )";
 
+// Built with SKINNED defined for skins.
 const char* const ShadowVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 5) in vec4 aBones;
 layout(location = 6) in vec4 aWeights;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform int uSkinned;
+#ifdef SKINNED
 uniform mat4 uBones[48];
+#else
+uniform mat4 uModel;
+#endif
 void main() {
     vec4 p = vec4(aPos, 1.0);
-    vec4 wp;
-    if (uSkinned != 0) {
-        mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
-               + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-        wp = s * p;
-    } else {
-        wp = uModel * p;
-    }
+#ifdef SKINNED
+    mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
+           + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    vec4 wp = s * p;
+#else
+    vec4 wp = uModel * p;
+#endif
     gl_Position = uViewProj * wp;
 }
 )";

@@ -149,3 +149,27 @@ TEST(DrawList, TheLastActivePostVolumeGivesTheProfile) {
     list.Build(v.World, *v.Cam, 1);
     EXPECT_EQ(list.Post.Exposure, 0.5f);
 }
+
+TEST(DrawList, ALampReachesABoxThatComesWithinItsRange) {
+    Light lamp;
+    lamp.Range = 3;
+    Light moon;
+    moon.Type = LightType::Directional;
+    const Bounds box{.Min = {-6, 0, -1}, .Max = {6, 2, 1}, .Empty = false};
+    struct Case {
+        glm::vec3 At;
+        bool Reaches;
+    };
+    const Case cases[] = {
+        {{0, 1, 0}, true},      // inside
+        {{-8.9f, 1, 0}, true},  // beyond the end, the end within range though the middle is not
+        {{-9.1f, 1, 0}, false}, // just out of range of the end
+        {{8, 4, 0}, true},      // off a corner: sqrt(4 + 4) < 3
+        {{8, 4.5f, 1.5f}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Reaches(LightItem{&lamp, c.At}, box), c.Reaches) << c.At.x << " " << c.At.y;
+    }
+    EXPECT_TRUE(Reaches(LightItem{&moon, {100, 100, 100}}, box));
+    EXPECT_FALSE(Reaches(LightItem{&lamp, {0, 1, 0}}, Bounds{}));
+}

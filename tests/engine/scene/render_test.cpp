@@ -477,6 +477,29 @@ TEST_F(SceneRender, ALightLightsOnlyTheLayersItNames) {
     EXPECT_GT(lit, unlit + 60) << lit << " vs " << unlit;
 }
 
+TEST_F(SceneRender, ALampLightsTheEndOfALongWallWithinItsReachAndNothingBeyond) {
+    Stage s;
+    s.Moon->Enabled = false;
+    Solid(s.World, "Wall", {0, 1, 4}, {8, 2, 0.5f}, Matte({0.9f, 0.9f, 0.9f}));
+    Solid(s.World, "Far", {3, 1, 1}, {1, 2, 1}, Matte({0.9f, 0.9f, 0.9f}));
+    SceneRenderer renderer;
+    Render::Image dark = s.Draw(renderer, "reach_dark");
+    // Beside the wall's left end, reaching 2.5 units: the wall's middle is out of its range.
+    Node& bulb = s.World.Create("Bulb");
+    bulb.SetLocalPosition({-5, 1, 3});
+    auto& light = bulb.Add<Light>();
+    light.Intensity = 8;
+    light.Range = 2.5f;
+    Render::Image lit = s.Draw(renderer, "reach_lit");
+    EXPECT_GT(Luma(s.At(lit, {-3.7f, 1, 3.74f})), Luma(s.At(dark, {-3.7f, 1, 3.74f})) + 40);
+    // What the lamp cannot reach looks as it did without it.
+    for (glm::vec3 p : {glm::vec3(3, 1, 0.49f), glm::vec3(2, 1.5f, 3.74f)}) {
+        const auto a = s.At(lit, p);
+        const auto b = s.At(dark, p);
+        EXPECT_EQ(std::tie(a.R, a.G, a.B), std::tie(b.R, b.G, b.B)) << p.x;
+    }
+}
+
 TEST_F(SceneRender, ADepthBiasKeepsADecalOnItsGroundWhole) {
     Stage s;
     // A glow laid flat exactly on the ground's top, far down the lane where depth is coarse.

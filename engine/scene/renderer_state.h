@@ -1,0 +1,154 @@
+// The scene renderer's inner state, shared by the files of its passes: the GPU copies of meshes
+// and pictures, the shadow maps, the surface shader's variants and the pictures of each size.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gpu_mesh.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/texture.h"
+#include "engine/scene/effect_geometry.h"
+#include "engine/scene/scene_renderer.h"
+#include "engine/scene/scene_shaders.h"
+
+namespace Taluma::Engine::Scene {
+
+// A depth texture with comparison, and its framebuffer.
+struct ShadowMap {
+    unsigned Texture = 0;
+    unsigned Framebuffer = 0;
+    int Size = 0;
+
+    void Ensure(int size);
+    void Release();
+};
+
+struct MeshEntry {
+    std::weak_ptr<const Mesh> Source;
+    uint64_t Version = 0;
+    std::unique_ptr<Render::GpuMesh> Gpu;
+    // A mesh whose lists disagree or whose indices point outside it is never handed to the GPU.
+    bool Valid = false;
+};
+
+struct TextureEntry {
+    std::weak_ptr<const Render::Image> Source;
+    bool Repeat = true;
+    std::shared_ptr<Render::Texture> Gpu;
+};
+
+// What a surface's drawing needs of the shader; each set of these is a program of its own.
+namespace SurfaceNeeds {
+inline constexpr uint32_t Skinned = 1u << 0;
+inline constexpr uint32_t Outline = 1u << 1;
+inline constexpr uint32_t Unlit = 1u << 2;
+inline constexpr uint32_t Map = 1u << 3;
+inline constexpr uint32_t MapSrgb = 1u << 4;
+inline constexpr uint32_t Relief = 1u << 5;
+inline constexpr uint32_t Dye = 1u << 6;
+inline constexpr uint32_t Fog = 1u << 7;
+inline constexpr uint32_t Additive = 1u << 8;
+inline constexpr uint32_t Shadow0Hard = 1u << 9;
+inline constexpr uint32_t Shadow0Soft = 1u << 10;
+inline constexpr uint32_t Shadow1Hard = 1u << 11;
+inline constexpr uint32_t Shadow1Soft = 1u << 12;
+} // namespace SurfaceNeeds
+
+struct SurfaceVariant {
+    Render::ShaderProgram Program;
+    // The frame whose shared values (view, ambient, fog, shadow maps) it was last given.
+    int Frame = -1;
+};
+
+// The lights that reach one surface, directional ones first, then spots, then lamps, in the
+// arrays the surface shader reads.
+struct SurfaceLights {
+    std::array<glm::vec4, MaxLights> Position{};
+    std::array<glm::vec4, MaxLights> Direction{};
+    std::array<glm::vec4, MaxLights> Color{};
+    std::array<glm::vec4, MaxLights> Cone{};
+    // Where the directional, spot and lamp runs end.
+    glm::ivec3 Ends{0};
+    // Where the lights of the two shadow slots stand in the arrays, -1 where they do not reach.
+    glm::ivec2 Shadowed{-1};
+};
+
+struct SceneRenderer::Impl {
+    Render::ShaderProgram Effect{Shaders::EffectVertex, Shaders::EffectFragment};
+    Render::ShaderProgram Prefilter{Shaders::FullVertex, Shaders::BloomPrefilter};
+    Render::ShaderProgram Down{Shaders::FullVertex, Shaders::BloomDown};
+    Render::ShaderProgram Up{Shaders::FullVertex, Shaders::BloomUp};
+    Render::ShaderProgram Composite{Shaders::FullVertex, Shaders::Composite};
+    Render::ShaderProgram Smooth{Shaders::FullVertex, Shaders::EdgeSmooth};
+    Render::GpuMesh Full{{{.Location = 0, .Components = 2, .Offset = 0}}, 8};
+    Render::GpuMesh Effects;
+    std::unordered_map<uint32_t, std::unique_ptr<SurfaceVariant>> Surfaces;
+    // The shadow casters' programs: still meshes and skins.
+    std::array<std::unique_ptr<Render::ShaderProgram>, 2> Shadow;
+    std::unordered_map<const Mesh*, MeshEntry> Meshes;
+    std::unordered_map<const Render::Image*, TextureEntry> Textures;
+    std::array<ShadowMap, ShadowSlots> Shadows;
+    std::array<glm::mat4, ShadowSlots> ShadowMatrices{glm::mat4(1), glm::mat4(1)};
+    // Pictures of one size; a portrait camera and the main camera each keep theirs.
+    struct FrameTargets {
+        std::unique_ptr<Render::RenderTarget> Hdr;
+        std::unique_ptr<Render::RenderTarget> Ldr;
+        std::vector<std::unique_ptr<Render::RenderTarget>> BloomDown;
+        std::vector<std::unique_ptr<Render::RenderTarget>> BloomUp;
+        int LastUsed = 0;
+    };
+    std::map<std::pair<int, int>, FrameTargets> Sized;
+    FrameTargets* T = nullptr;
+    DrawList List;
+    RenderStats Stats;
+    std::vector<glm::mat4> Skin;
+    EffectGeometry EffectBuffers;
+    SurfaceLights Lit;
+    const Environment* Env = nullptr;
+    int Frame = 0;
+    int ShadowSize = 1024;
+    float ShadowReach = 30;
+    const std::function<void(const char*)>* PassDone = nullptr;
+
+    Impl();
+    ~Impl();
+
+    void Done(const char* pass) const {
+        if (PassDone && *PassDone) {
+            (*PassDone)(pass);
+        }
+    }
+
+    Render::GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
+    void SetSkin(Render::ShaderProgram& p, const MeshRenderer& r, const glm::mat4& model);
+    Render::Texture* TextureFor(const Material& material);
+    void EnsureTargets(int width, int height);
+
+    // Shadows (shadow_pass.cpp).
+    void ShadowPass(const Camera& camera);
+
+    // Surfaces (surface_pass.cpp).
+    SurfaceVariant& SurfaceFor(uint32_t needs);
+    uint32_t NeedsOf(const DrawItem& item, bool outline) const;
+    void GatherLights(const DrawItem& item);
+    void DrawSurface(const DrawItem& item);
+    void DrawOutline(const DrawItem& item);
+
+    void DrawEffects();
+    void SetEffectMaterial(const Material& m);
+
+    // Full-picture passes (post_passes.cpp).
+    void Bloom();
+    void Finish(const Camera& camera, int width, int height, const std::function<void()>& bindOutput);
+
+    void Draw(const World& world, const Camera& camera, int width, int height,
+              const std::function<void()>& bindOutput);
+};
+
+} // namespace Taluma::Engine::Scene
