@@ -241,15 +241,35 @@ private:
     double _handed = 0;
 };
 
+// The game with the fight of five started, five enemies on the field; null, and the benchmark
+// skipped, when it did not start. Drawn at 540 x 960, in a real window when there is a display,
+// else offscreen; the renderer's name goes into the benchmark's context once.
+std::unique_ptr<Played> FightOfFive(benchmark::State& state, bool drawn) {
+    const int32_t stage = FiveEnemyStage();
+    auto game = std::make_unique<Played>(stage, 540, 960, !drawn || std::getenv("DISPLAY") == nullptr);
+    if (drawn) {
+        static const bool named = [] {
+            benchmark::AddCustomContext("gl", Engine::Render::Gpu::RendererName());
+            return true;
+        }();
+        (void)named;
+    }
+    if (!game->StepUntil([&] { return game->OnMap(); }, 600) || !game->Fight(stage, 5)) {
+        state.SkipWithError("the fight of five did not start");
+        return nullptr;
+    }
+    return game;
+}
+
 // This thread's CPU for a frame with five enemies on the field: between such frames the fight
 // goes on untimed, and a fight that has fewer left is started again.
 void GameFightFrame(benchmark::State& state) {
     const int32_t stage = FiveEnemyStage();
-    Played game(stage);
-    if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
-        state.SkipWithError("the fight of five did not start");
+    auto started = FightOfFive(state, false);
+    if (!started) {
         return;
     }
+    Played& game = *started;
     FrameTimer timer;
     int restarts = 0;
     for (auto _ : state) {
@@ -455,13 +475,11 @@ BENCHMARK(GameStartShaders)->Unit(benchmark::kMillisecond)->Iterations(3);
 // A fight at 540 x 960 drawn every frame, waiting for each picture: in a real window when there
 // is a display, else offscreen.
 void GameFightDrawn(benchmark::State& state) {
-    const int32_t stage = FiveEnemyStage();
-    Played game(stage, 540, 960, std::getenv("DISPLAY") == nullptr);
-    benchmark::AddCustomContext("gl", Engine::Render::Gpu::RendererName());
-    if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
-        state.SkipWithError("the fight of five did not start");
+    auto started = FightOfFive(state, true);
+    if (!started) {
         return;
     }
+    Played& game = *started;
     const double cpu = ProcessSeconds();
     for (auto _ : state) {
         game.Step();
@@ -484,13 +502,11 @@ BENCHMARK(GameFightDrawn)->Unit(benchmark::kMillisecond)->Iterations(120)->UseRe
 // drawn over it with the picture shown. Waiting between passes costs a little of its own, so
 // the sum is a shade above `cpu_ms_all_threads` of the fight drawn straight through.
 void GameFightPasses(benchmark::State& state) {
-    const int32_t stage = FiveEnemyStage();
-    Played game(stage, 540, 960, std::getenv("DISPLAY") == nullptr);
-    benchmark::AddCustomContext("gl", Engine::Render::Gpu::RendererName());
-    if (!game.StepUntil([&] { return game.OnMap(); }, 600) || !game.Fight(stage, 5)) {
-        state.SkipWithError("the fight of five did not start");
+    auto started = FightOfFive(state, true);
+    if (!started) {
         return;
     }
+    Played& game = *started;
     std::map<std::string, double> spent;
     double last = 0;
     auto& renderer = game.App().Renderer();
