@@ -24,6 +24,8 @@ const glm::vec4 Gilt = Hex(0x9a7a34);
 const glm::vec4 Slate = Hex(0x2a2e36);
 // Lamplight behind curtains, as bright as the unlit glow draws it.
 const glm::vec4 Glow = Hex(0xe8a860);
+// A lantern's flame behind its glass: brighter than lit stone, so it blooms through the mist.
+const glm::vec4 Flame{1.5f, 1.05f, 0.6f, 1};
 const glm::vec4 Pane = Hex(0x1c242a);
 const glm::vec4 Water = Hex(0x1e3440);
 
@@ -89,7 +91,7 @@ void Urn(ModelKit& k, glm::vec3 foot, float scale) {
 // What a villa keeps before its front (its +z), no deeper than its porch so it never reaches a
 // lane laid along its row: tall clipped yews either side of the steps, urns on pedestals at their
 // foot, and parterre beds edged in box either side of the porch with a topiary cone and roses.
-void Forecourt(ModelKit& k, float w, bool far) {
+void Forecourt(ModelKit& k, ModelKit& glow, float w, bool far) {
     const float bw = std::min(w / 2 - 2.05f, 1.6f);
     for (float s : {-1.0f, 1.0f}) {
         const glm::vec3 bed{s * (1.95f + bw / 2), 0, 0.9f};
@@ -118,6 +120,17 @@ void Forecourt(ModelKit& k, float w, bool far) {
             k.Bevelled(u + glm::vec3(0, 0.3f, 0), {0.36f, 0.6f, 0.36f}, 0.04f, Cream);
             Urn(k, u + glm::vec3(0, 0.6f, 0), 0.8f);
         }
+        // A lantern on a post at each outer corner of the beds, lit for the evening's guests: the
+        // villa's nearest light to the path, so its front shows over the lawn through the mist.
+        const glm::vec3 post{s * (1.95f + bw - 0.1f), 0, 1.5f};
+        k.Bevelled(post + glm::vec3(0, 0.2f, 0), {0.3f, 0.4f, 0.3f}, 0.03f, Cream);
+        k.Cylinder(post + glm::vec3(0, 0.4f, 0), 0.045f, 1.7f, Iron, far ? 6 : 8);
+        if (!far) {
+            k.Tapered(post + glm::vec3(0, 0.4f, 0), 0.09f, 0.05f, 0.3f, Iron, 8);
+            k.Cage(post + glm::vec3(0, 2.28f, 0), {0.22f, 0.34f, 0.22f}, Iron);
+            k.Cone(post + glm::vec3(0, 2.52f, 0), 0.05f, 0.14f, Gilt, 6);
+        }
+        glow.Box(post + glm::vec3(0, 2.28f, 0), {0.18f, 0.3f, 0.18f}, Flame);
     }
 }
 
@@ -209,11 +222,25 @@ void Pavilion(ModelKit& k, ModelKit& glow, float x, float h, glm::vec4 wall, boo
     k.Box({x, ph / 2, 0.35f - d / 2}, {w, ph, d}, Shade(wall, 1.05f));
     k.Box({x, 0.4f, 0.39f}, {w, 0.8f, 0.1f}, Shade(wall, 0.8f));
     k.Box({x, ph + 0.1f, 0.35f - d / 2}, {w + 0.2f, 0.2f, d + 0.2f}, Cream);
+    // The pavilion's outer end has a tall lit window on each floor too: down the row, the end
+    // nearest the lane's camera is the face it sees most squarely.
+    const float end = x + (x < 0 ? -1.0f : 1.0f) * (w / 2 + 0.02f);
     for (float y : {1.0f, 3.6f}) {
         glow.Box({x, y + 0.9f, 0.37f}, {0.7f, 1.7f, 0.06f}, Shade(Glow, y < 2 ? 1.0f : 0.9f));
+        glow.Box({end, y + 0.9f, -1.6f}, {0.06f, 1.7f, 0.7f}, Shade(Glow, y < 2 ? 0.95f : 0.85f));
     }
     if (far) {
         return;
+    }
+    for (float y : {1.0f, 3.6f}) {
+        const float o = end + (x < 0 ? -0.03f : 0.03f);
+        k.Box({o, y + 0.9f, -1.6f}, {0.03f, 1.7f, 0.04f}, Cream);
+        k.Box({o, y + 1.25f, -1.6f}, {0.03f, 0.04f, 0.7f}, Cream);
+        for (float side : {-0.41f, 0.41f}) {
+            k.Box({o, y + 0.9f, -1.6f + side}, {0.1f, 1.85f, 0.1f}, Cream);
+        }
+        k.Box({o, y - 0.02f, -1.6f}, {0.18f, 0.08f, 0.96f}, Cream);
+        k.Box({o, y + 1.87f, -1.6f}, {0.18f, 0.12f, 1.0f}, Cream);
     }
     for (float s : {-1.0f, 1.0f}) {
         for (int i = 0; i < 10; ++i) {
@@ -248,7 +275,7 @@ std::shared_ptr<const Mesh> FarVilla(float w, float h, glm::vec4 wall) {
     for (float s : {-1.0f, 1.0f}) {
         Pavilion(k, glow, s * (w / 2 + 1.0f), h, wall, true);
     }
-    Forecourt(k, w, true);
+    Forecourt(k, glow, w, true);
     return k.Done("villa_far");
 }
 
@@ -266,7 +293,7 @@ void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
         for (float side : {-1.0f, 1.0f}) {
             Pavilion(k, glow, side * (s.W / 2 + 1.0f), s.H, s.Wall, false);
         }
-        Forecourt(k, s.W, false);
+        Forecourt(k, glow, s.W, false);
         Node& n = MakePiece(kit, s.Name, k.Done(s.Name), paint,
                             {.Kind = PieceKind::Side,
                              .Width = s.W + 4,
