@@ -569,7 +569,7 @@ std::shared_ptr<const ArenaKit> DocksKit() {
         k->Road = Ground("Dock_Setts", GroundMaps::Cobbles({0x4e504e, 0x121414, 0.22f}, 8, 10, 31), 0.86f,
                          glm::vec4(1), 2.5f);
         // The quay's walks are decked in timber bays between bands of granite coping.
-        k->Walk = Ground("Quay_Deck", GroundMaps::Deck({0x54463a, 0x0c0a08, 0.16f}, 0x62625e, 32), 0.72f,
+        k->Walk = Ground("Quay_Deck", GroundMaps::Deck({0x4e443a, 0x0c0a08, 0.16f}, 0x62625e, 32), 0.72f,
                          glm::vec4(1), 1.4f);
         k->WalkTile = 4;
         k->Backlot = Ground("Dock_Boards", GroundMaps::Bricks({0x4a3a2a, 0x140e0a, 0.25f}, 14, 2, 33), 0.4f);
