@@ -428,7 +428,8 @@ std::shared_ptr<const ArenaKit> IndustrialKit() {
         k->Layouts = {"works"};
         k->Road = Ground("Works_Setts", GroundMaps::Cobbles({0x4a4640, 0x100e0c, 0.2f}, 8, 9, 41), 0.8f,
                          glm::vec4(1), 2.5f);
-        k->Walk = Ground("Works_Bricks", GroundMaps::Bricks({0x5a3a2c, 0x18120e, 0.18f}, 14, 5, 42), 0.55f,
+        // Blue engineering bricks, hard and dark, so a red coat or a furnace's glow stands out on them.
+        k->Walk = Ground("Works_Bricks", GroundMaps::Bricks({0x4a4244, 0x121012, 0.2f}, 14, 5, 42), 0.55f,
                          glm::vec4(1), 1.5f);
         k->Backlot = Ground("Cinder_Yard", GroundMaps::Flags({0x2e2a26, 0x0e0c0a, 0.35f}, 3, 3, 43), 0.3f);
         k->Water = Ground("Slag_Water", GroundMaps::Ripples(0x141210, 0x3a3024, 44), 0.9f);
