@@ -35,5 +35,13 @@ done < <(grep -o '"file": "[^"]*"' "$prefix/share/taluma/art/manifest.json" | cu
 ((missing == 0)) || exit 1
 
 "$prefix/bin/taluma" --version >/dev/null
-grep -q '^Exec=taluma-play$' "$prefix/share/applications/taluma.desktop"
+# The menu starts the launcher of this prefix by its full path.
+entry="$prefix/share/applications/taluma.desktop"
+grep -qxF "Exec=\"$prefix/bin/taluma-play\"" "$entry" || {
+  echo "install: the desktop entry does not start $prefix/bin/taluma-play" >&2
+  exit 1
+}
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$entry"
+fi
 echo "install: the game in $prefix is whole"

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +17,10 @@ namespace {
 
 class PackerTest : public ::testing::Test {
 protected:
-    fs::path Dir = fs::temp_directory_path() / ("taluma_packer_test_" + std::to_string(::getpid()));
+    Taluma::Testing::TempFolder Temp{"taluma-packer-test"};
+    fs::path Dir = Temp.Path;
 
     void SetUp() override {
-        fs::remove_all(Dir);
         fs::create_directories(Dir);
         std::ofstream list(Dir / "sources.txt");
         for (const char* key : {"a", "b"}) {
@@ -29,7 +30,6 @@ protected:
                  << (Dir / (std::string(key) + ".svg")).string() << "\n";
         }
     }
-    void TearDown() override { fs::remove_all(Dir); }
 
     void Sprite(const std::string& key, unsigned char grey) {
         std::vector<unsigned char> px(8 * 8 * 4, grey);

@@ -2,10 +2,8 @@
 // and games started on them, offline or against a server in this process.
 #pragma once
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +22,7 @@
 #include "tests/play/patient_link.h"
 #include "tests/play/play_server.h"
 #include "tests/play/presses.h"
+#include "tests/support/temp_folder.h"
 
 namespace Taluma::App::Testing {
 
@@ -65,7 +64,7 @@ struct JourneyBench {
 
     explicit JourneyBench(const std::string& name)
         : Folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        SweepLeftovers(name);
+        Taluma::Testing::SweepLeftovers(name);
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder / "server");
     }
@@ -154,25 +153,6 @@ struct JourneyBench {
             change(*hero);
             s.Store().SaveCharacter(*hero);
         });
-    }
-
-    // Folders of this bench left by runs that were killed before they could tidy up (a time-out,
-    // a sanitizer's abort): their process is gone.
-    static void SweepLeftovers(const std::string& name) {
-        std::error_code ec;
-        const std::string prefix = name + "-";
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
-            const std::string file = entry.path().filename().string();
-            if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0)
-                continue;
-            const std::string digits = file.substr(prefix.size());
-            if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
-                continue;
-            const pid_t pid = static_cast<pid_t>(std::stol(digits));
-            if (pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH)
-                std::filesystem::remove_all(entry.path(), ec);
-        }
     }
 
     // Quits the game as a player would leave it: its settings saved, the scene gone.

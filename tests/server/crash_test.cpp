@@ -10,10 +10,12 @@
 
 #include "core/rules/items/inventory.h"
 #include "tests/server/market_fixture.h"
-#include "tests/server/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
+
+using Taluma::Testing::TempFolder;
 
 using Core::Game::ListingState;
 namespace Market = Core::Game::Market;

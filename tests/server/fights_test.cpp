@@ -3,10 +3,12 @@
 
 #include "core/rules/combat/combat_records.h"
 #include "tests/server/server_harness.h"
-#include "tests/server/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
+
+using Taluma::Testing::TempFolder;
 
 using Core::Combat::CombatCommandKind;
 using Core::Combat::CombatEventKind;

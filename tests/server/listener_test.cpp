@@ -17,10 +17,12 @@
 
 #include "server/ws_listener.h"
 #include "tests/server/server_harness.h"
-#include "tests/server/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
+
+using Taluma::Testing::TempFolder;
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;

@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include "tests/server/server_harness.h"
-#include "tests/server/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace Taluma::Server::Testing {
 namespace {
 
-using Folder = Testing::TempFolder;
+using Folder = Taluma::Testing::TempFolder;
 
 void Sql(const Folder& f, const char* sql) {
     sqlite3* db = nullptr;
