@@ -23,6 +23,8 @@ done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # debootstrap writes no hosts file; an installed system has one that names localhost.
 [ -e "$root/etc/hosts" ] || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
+# The root shares this machine's host name, which sudo looks up on every call.
+grep -qw "$(hostname)" "$root/etc/hosts" || printf '127.0.1.1\t%s\n' "$(hostname)" >>"$root/etc/hosts"
 
 chroot "$root" /bin/bash -c '
   set -e
