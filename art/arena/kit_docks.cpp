@@ -541,9 +541,9 @@ void Moods(ArenaKit& kit) {
     // it. The fog is never teal: that is the risen's own light, and it must be the one thing in
     // the picture that glows so.
     ArenaMood deep = Mood("deep");
-    deep.Fog = {0.045f, 0.055f, 0.075f, 1};
-    deep.FogStart = 7;
-    deep.FogEnd = 25;
+    deep.Fog = {0.075f, 0.085f, 0.105f, 1};
+    deep.FogStart = 5;
+    deep.FogEnd = 20;
     deep.Sky = {0.21f, 0.24f, 0.31f, 1};
     deep.Equator = {0.15f, 0.16f, 0.19f, 1};
     deep.Ground = {0.07f, 0.07f, 0.08f, 1};
