@@ -1,5 +1,5 @@
-// Ground pictures painted in code: cobbles, flagstones, bricks, water ripples and the soft disc
-// of a light pool. Each tiles without a seam.
+// Ground pictures painted in code: cobbles, flagstones, bricks, a timber deck, water ripples and
+// the soft disc of a light pool. Each tiles without a seam.
 #pragma once
 
 #include <memory>

@@ -630,6 +630,9 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
                          glm::vec4(1), 1.6f);
         k->Walk = Ground("Path_Kerb", GroundMaps::Flags({0x66645c, 0x1a2014, 0.12f}, 4, 2, 52), 0.55f,
                          glm::vec4(1), 1.5f);
+        // Flags the size of a grave's slab: a kerb of single stones beside the path, broad worn
+        // paving across a square.
+        k->WalkTile = 2.2f;
         k->Backlot = Ground("Grave_Turf", GroundMaps::Gravel({0x34402a, 0x1a2214, 0.4f}, 64, 53), 0.4f);
         k->Water = Ground("Grave_Pond", GroundMaps::Ripples(0x0e1412, 0x2c3a34, 54), 0.95f);
         k->LightPool = PoolMaterial();
