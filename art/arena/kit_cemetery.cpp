@@ -626,8 +626,8 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "cemetery";
         k->Layouts = {"graves"};
-        k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.6f,
-                         glm::vec4(1), 1.6f);
+        k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.5f,
+                         glm::vec4(1), 1.2f);
         k->Walk = Ground("Path_Kerb", GroundMaps::Flags({0x66645c, 0x1a2014, 0.12f}, 4, 2, 52), 0.55f,
                          glm::vec4(1), 1.5f);
         // Flags the size of a grave's slab: a kerb of single stones beside the path, broad worn
