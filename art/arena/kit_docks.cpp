@@ -177,16 +177,31 @@ void Cargo(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
                        {.Kind = PieceKind::Prop, .Width = 0.9f, .Depth = 0.64f, .Height = 0.67f}));
     }
     {
+        // A hawser flaked down in a coil on the boards: turns of rope laid side by side from the
+        // middle out, a second layer over the outer turns, and the end run out across the deck.
         ModelKit k;
-        for (int i = 0; i < 6; ++i) {
-            k.Cylinder({0, 0.047f * float(i), 0}, 0.34f - 0.015f * float(i), 0.05f,
-                       Shade(Hex(0x8a7450), 1 - 0.04f * float(i)), 16);
+        const glm::vec4 rope = Hex(0x8a7450);
+        auto turn = [&](float r, float y, float shade) {
+            constexpr int Segments = 16;
+            for (int i = 0; i < Segments; ++i) {
+                const float a0 = 6.2831853f * float(i) / Segments;
+                const float a1 = 6.2831853f * float(i + 1) / Segments;
+                k.Strut({r * std::sin(a0), y, r * std::cos(a0)}, {r * std::sin(a1), y, r * std::cos(a1)},
+                        0.055f, Shade(rope, shade * (i % 2 ? 1.0f : 0.93f)));
+            }
+        };
+        for (int i = 0; i < 5; ++i) {
+            turn(0.1f + 0.055f * float(i), 0.028f, 1 - 0.03f * float(i));
         }
-        k.Pipe({0.42f, 0.03f, 0.1f}, 0.025f, 0.3f, Hex(0x8a7450), 6);
-        k.Cylinder({0, 0.28f, 0}, 0.12f, 0.02f, Tarred, 8);
+        for (int i = 0; i < 3; ++i) {
+            turn(0.21f + 0.055f * float(i), 0.08f, 1.08f - 0.04f * float(i));
+        }
+        k.Cylinder({0, 0, 0}, 0.08f, 0.02f, Tarred, 8);
+        k.Strut({0.33f, 0.028f, 0.05f}, {0.42f, 0.028f, 0.2f}, 0.055f, rope);
+        k.Strut({0.42f, 0.028f, 0.2f}, {0.36f, 0.028f, 0.34f}, 0.055f, Shade(rope, 0.93f));
         kit.Props.push_back(
             &MakePiece(kit, "Rope_Coil", k.Done("Rope_Coil"), paint,
-                       {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 0.7f, .Height = 0.3f}));
+                       {.Kind = PieceKind::Prop, .Width = 0.7f, .Depth = 0.7f, .Height = 0.12f}));
     }
     {
         ModelKit k;
