@@ -6,6 +6,7 @@
 #include "art/models/enemies.h"
 #include "art/models/outfits.h"
 #include "art/models/weapons.h"
+#include "core/rules/combat/enemy_def.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/mesh_renderer.h"
 
@@ -48,4 +49,12 @@ TEST(Catalogs, EveryModelIsListedAndPlacesWhatTheGameFinds) {
     Node& none = EnemyPrefab("nobody")->Spawn(world, "Empty");
     EXPECT_EQ(none.Name, "Empty");
     EXPECT_TRUE(none.Children().empty());
+}
+
+// A fight shows every enemy of the rules' table by its model key; one without a figure would
+// stand in as another's.
+TEST(Catalogs, EveryEnemyOfTheTableHasItsFigure) {
+    const Taluma::Game::ModelCatalogs c = Catalogs();
+    for (const auto& [id, def] : Taluma::Core::Combat::EnemyDB::All())
+        EXPECT_TRUE(c.Enemies.Model(def->Model)) << id << " wants the model " << def->Model;
 }
