@@ -94,7 +94,9 @@ bool UiSkin::Has(std::string_view name) const {
 void UiSkin::LoadFonts() {
     using Engine::Text::FindFontFile;
     using Engine::Text::Font;
-    Title = Font::Load(FindFontFile("Vollkorn-Bold.ttf"));
+    // Vollkorn's own figures are old-style, whose one reads as a small capital I in stage
+    // names and button counts ("1-10", "+1"); titles and button words take the lining ones.
+    Title = Font::Load(FindFontFile("Vollkorn-Bold.ttf"), {.Features = {"lnum"}});
     Label = Font::Load(FindFontFile("LinLibertine_RZ.otf"));
     Body = Font::Load(FindFontFile("LinLibertine_R.otf"));
     Body->Bold = Font::Load(FindFontFile("LinLibertine_RB.otf"));
