@@ -375,6 +375,11 @@ TEST_P(Tour, EveryScreen) {
     ASSERT_TRUE(Until([&] { return !Shell().Gate().Root().Active && Shell().Enabled(); }, 5));
     Shot("map_atlas");
     Back();
+    // The map still shows the region last fought in; the arrows lead to the hero's district.
+    Engine::Ui::Node* header = Named("MapHeader");
+    Press("Next", header);
+    Frames(4);
+    Press("Next", header);
     Shot("map");
 
     // The map's cards and daily pages.
@@ -449,6 +454,13 @@ TEST_P(Tour, EveryScreen) {
     ASSERT_TRUE(Until([&] { return rows() == static_cast<int>(offered.size()); }, 5));
     Frames(80); // the filter's toast fades
     Shot("market_all");
+    // An offer's card, with its price and the buy button, and the rarity filter's pick list.
+    Press("Row", Named("List", Named("Market")));
+    Shot("market_offer");
+    Back();
+    Press("Rarity", Named("Market"));
+    Shot("market_pick", 6);
+    Back();
     Press("Tab1", Named("Market"));
     Shot("market_sell_tab");
     Press("Tab2", Named("Market"));
@@ -456,7 +468,19 @@ TEST_P(Tour, EveryScreen) {
     Back();
     Nav().SellOnMarket(hero.Inventory.back().Uid);
     Shot("market_sell");
-    Back();
+    // A price typed, the offer put up, and the hero's own offers.
+    Engine::Ui::Node* form = Shell().Context().Layers.Shell->Child("MarketForm");
+    Press("Price", form);
+    Hands->Type("500");
+    Shot("market_sell_priced", 6);
+    Press("List", form);
+    if (!Until([&] { return !form->Active; }, 1))
+        Press("List", form); // a price far from the market's asks to be pressed again
+    ASSERT_TRUE(Until([&] { return !form->Active; }, 5));
+    Frames(80); // the listing's toast fades
+    Nav().ShowMarket();
+    Press("Tab2", Named("Market"));
+    Shot("market_mine_offer");
     Back();
 
     // The hero's screens.
@@ -483,6 +507,12 @@ TEST_P(Tour, EveryScreen) {
     Back();
     Shell().ShowStats();
     Shot("stats");
+    // The suggested spread set aside: pending counts and what they change.
+    Press("Suggest", Shell().Context().Layers.Shell->Child("Stats"));
+    Shot("stats_pending", 6);
+    // Nothing left to spend: the same press is refused, in the refusal's toast.
+    Press("Suggest", Shell().Context().Layers.Shell->Child("Stats"));
+    Shot("stats_refused", 6);
     Back();
     Shell().ShowSkills(WeaponPath::Firearm);
     Shot("skills");
