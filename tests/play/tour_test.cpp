@@ -39,6 +39,7 @@
 #include "tests/play/presses.h"
 #include "tests/server/market_fixture.h"
 #include "tests/server/server_harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace Taluma::App {
 namespace {
@@ -83,6 +84,7 @@ protected:
 
     void SetUp() override {
         Folder = fs::temp_directory_path() / ("taluma-tour-" + std::to_string(getpid()));
+        Taluma::Testing::SweepLeftovers("taluma-tour");
         fs::remove_all(Folder);
         Engine::Log::SetListener([this](Engine::Log::Level level, std::string_view message) {
             if (level != Engine::Log::Level::Info)

@@ -40,6 +40,7 @@
 #include "game/shell/frame/shell_ui.h"
 #include "game/shell/portrait/hero_portrait.h"
 #include "tests/engine/platform/fake_keyring.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ class Played {
 public:
     explicit Played(int32_t openStage, int width = 540, int height = 960, bool headless = true)
         : _folder(fs::temp_directory_path() / ("taluma-bench-" + std::to_string(::getpid()))) {
+        // Runs cut short (an interrupt, a time-out) leave their folders behind.
+        Taluma::Testing::SweepLeftovers("taluma-bench");
         fs::remove_all(_folder);
         Prepare(openStage);
         App::GameSetup setup;
