@@ -35,6 +35,8 @@ struct MeshEntry {
     std::unique_ptr<Render::GpuMesh> Gpu;
     // A mesh whose lists disagree or whose indices point outside it is never handed to the GPU.
     bool Valid = false;
+    // Its copy holds bones and weights.
+    bool Skinned = false;
 };
 
 struct TextureEntry {

@@ -24,24 +24,42 @@ namespace Gpu = Render::Gpu;
 
 namespace {
 
-struct SurfaceVertex {
+// What every surface's vertex holds; a skin's adds its bones and weights, which a still mesh
+// would carry for nothing.
+struct StillVertex {
     glm::vec3 Position;
     glm::vec3 Normal;
     glm::vec4 Color;
     glm::vec2 Uv;
     glm::vec4 Dye;
+};
+
+struct SkinVertex {
+    StillVertex Still;
     glm::vec4 Bones;
     glm::vec4 Weights;
 };
 
-std::vector<Render::VertexAttribute> SurfaceLayout() {
-    return {{.Location = 0, .Components = 3, .Offset = offsetof(SurfaceVertex, Position)},
-            {.Location = 1, .Components = 3, .Offset = offsetof(SurfaceVertex, Normal)},
-            {.Location = 2, .Components = 4, .Offset = offsetof(SurfaceVertex, Color)},
-            {.Location = 3, .Components = 2, .Offset = offsetof(SurfaceVertex, Uv)},
-            {.Location = 4, .Components = 4, .Offset = offsetof(SurfaceVertex, Dye)},
-            {.Location = 5, .Components = 4, .Offset = offsetof(SurfaceVertex, Bones)},
-            {.Location = 6, .Components = 4, .Offset = offsetof(SurfaceVertex, Weights)}};
+std::vector<Render::VertexAttribute> SurfaceLayout(bool skinned) {
+    std::vector<Render::VertexAttribute> layout = {
+        {.Location = 0, .Components = 3, .Offset = offsetof(StillVertex, Position)},
+        {.Location = 1, .Components = 3, .Offset = offsetof(StillVertex, Normal)},
+        {.Location = 2, .Components = 4, .Offset = offsetof(StillVertex, Color)},
+        {.Location = 3, .Components = 2, .Offset = offsetof(StillVertex, Uv)},
+        {.Location = 4, .Components = 4, .Offset = offsetof(StillVertex, Dye)}};
+    if (skinned) {
+        layout.push_back({.Location = 5, .Components = 4, .Offset = offsetof(SkinVertex, Bones)});
+        layout.push_back({.Location = 6, .Components = 4, .Offset = offsetof(SkinVertex, Weights)});
+    }
+    return layout;
+}
+
+StillVertex Still(const Mesh& m, size_t i) {
+    return {.Position = m.Positions[i],
+            .Normal = i < m.Normals.size() ? m.Normals[i] : glm::vec3(0, 1, 0),
+            .Color = i < m.Colors.size() ? ToLinear(m.Colors[i]) : glm::vec4(1),
+            .Uv = i < m.Uvs.size() ? m.Uvs[i] : glm::vec2(0),
+            .Dye = i < m.DyeZones.size() ? m.DyeZones[i] : glm::vec4(0)};
 }
 
 std::vector<Render::VertexAttribute> EffectLayout() {
@@ -85,20 +103,29 @@ GpuMesh* SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
             Log::Warn("Not drawing the mesh \"" + m.Name + "\": " + problem);
             return nullptr;
         }
-        std::vector<SurfaceVertex> v(m.Positions.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            v[i].Position = m.Positions[i];
-            v[i].Normal = i < m.Normals.size() ? m.Normals[i] : glm::vec3(0, 1, 0);
-            v[i].Color = i < m.Colors.size() ? ToLinear(m.Colors[i]) : glm::vec4(1);
-            v[i].Uv = i < m.Uvs.size() ? m.Uvs[i] : glm::vec2(0);
-            v[i].Dye = i < m.DyeZones.size() ? m.DyeZones[i] : glm::vec4(0);
-            v[i].Bones = i < m.BoneIndices.size() ? glm::vec4(m.BoneIndices[i]) : glm::vec4(0);
-            v[i].Weights = i < m.BoneWeights.size() ? m.BoneWeights[i] : glm::vec4(1, 0, 0, 0);
+        // Only a skinned renderer over a skinned mesh reads the bones (`MeshRenderer::Skinned`).
+        const bool skinned = m.Skinned();
+        if (!e.Gpu || e.Skinned != skinned) {
+            e.Gpu = std::make_unique<GpuMesh>(SurfaceLayout(skinned),
+                                              int(skinned ? sizeof(SkinVertex) : sizeof(StillVertex)));
+            e.Skinned = skinned;
         }
-        if (!e.Gpu) {
-            e.Gpu = std::make_unique<GpuMesh>(SurfaceLayout(), int(sizeof(SurfaceVertex)));
+        const std::span<const uint32_t> indices(m.Indices);
+        if (skinned) {
+            std::vector<SkinVertex> v(m.Positions.size());
+            for (size_t i = 0; i < v.size(); ++i) {
+                v[i] = {.Still = Still(m, i),
+                        .Bones = i < m.BoneIndices.size() ? glm::vec4(m.BoneIndices[i]) : glm::vec4(0),
+                        .Weights = i < m.BoneWeights.size() ? m.BoneWeights[i] : glm::vec4(1, 0, 0, 0)};
+            }
+            e.Gpu->Upload(std::span<const SkinVertex>(v), indices);
+        } else {
+            std::vector<StillVertex> v(m.Positions.size());
+            for (size_t i = 0; i < v.size(); ++i) {
+                v[i] = Still(m, i);
+            }
+            e.Gpu->Upload(std::span<const StillVertex>(v), indices);
         }
-        e.Gpu->Upload(std::span<const SurfaceVertex>(v), std::span<const uint32_t>(m.Indices));
     }
     return e.Valid ? e.Gpu.get() : nullptr;
 }
