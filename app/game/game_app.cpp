@@ -259,6 +259,9 @@ struct GameApp::Impl {
             Mixer.Update(t.RealDelta);
         }));
         Hooks.push_back(Loop.OnDraw.Subscribe([this](const Engine::FrameTime&) {
+            // The hero's pictures that the shell asked for, into their own targets before the
+            // screen is bound and the interface that shows them is drawn.
+            Now->Portrait->Draw();
             const auto pixels = Window->PixelSize();
             const auto view = Window->Viewport();
             Engine::Render::Gpu::BindScreen(pixels, view);
@@ -351,6 +354,9 @@ Game::Flow::GameFlow& GameApp::Flow() {
 }
 Game::Shell::ShellUi& GameApp::Shell() {
     return *_impl->Now->Shell;
+}
+Game::Shell::HeroPortrait& GameApp::Portrait() {
+    return *_impl->Now->Portrait;
 }
 Engine::Ui::UiTree& GameApp::ShellTree() {
     return _impl->Now->ShellTree;

@@ -47,7 +47,8 @@ class GameFlow;
 }
 namespace Shell {
 class ShellUi;
-}
+class HeroPortrait;
+} // namespace Shell
 namespace Hud {
 class CombatHud;
 }
@@ -111,6 +112,8 @@ public:
     Engine::Scene::SceneRenderer& Renderer();
     Game::Flow::GameFlow& Flow();
     Game::Shell::ShellUi& Shell();
+    // The hero's head and body pictures, which the shell asks for and Draw draws.
+    Game::Shell::HeroPortrait& Portrait();
     Engine::Ui::UiTree& ShellTree();
     Game::Hud::CombatHud& Hud();
     Engine::Ui::UiTree& FightTree();

@@ -184,10 +184,13 @@ private:
 
 // One timed frame: the update of every part and the building of the frame's draw lists (the
 // camera's list of the scene with its effect geometry in a fight, and the interface's vertices
-// and draw calls in the batch). The time is this thread's CPU; the wall time is added to `wall`.
-// Handing the interface's lists to GL (`handing`: the batch's upload and draw calls, in which a
-// software renderer does its vertex work on this thread) is counted apart, and what was handed
-// is drawn before the next frame, outside the timing.
+// and draw calls in the batch; on the map also the list of each hero picture the shell asked
+// for, as the scene renderer builds it). The time is this thread's CPU; the wall time is added
+// to `wall`. The draw phase is counted apart, as the game runs it: the hero's pictures drawn
+// into their targets (`pictures`: the scene renderer's list and GL calls), then the screen bound
+// and the interface's lists handed to GL (`handing`: the batch's upload and draw calls). A
+// software renderer does its vertex work for both on this thread. What was handed is drawn
+// before the next frame, outside the timing.
 class FrameTimer {
 public:
     void Frame(benchmark::State& state, Played& game, bool fight) {
@@ -198,12 +201,17 @@ public:
         const double stepped = ThreadSeconds();
         Build(app, fight);
         const double built = ThreadSeconds();
-        _batch.End();
+        const bool drawing = app.Portrait().HeadDue();
+        app.Portrait().Draw();
+        const double pictured = ThreadSeconds();
+        Hand(app);
         const double handed = ThreadSeconds();
         state.SetIterationTime(built - cpu);
         _update += stepped - cpu;
         _lists += built - stepped;
-        _handed += handed - built;
+        _pictures += pictured - built;
+        _handed += handed - pictured;
+        _headDraws += drawing ? 1 : 0;
         _wall += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         Engine::Render::Gpu::Finish();
     }
@@ -211,17 +219,20 @@ public:
     void Untimed(Played& game, bool fight) {
         game.Step();
         Build(game.App(), fight);
-        _batch.End();
+        game.App().Portrait().Draw();
+        Hand(game.App());
         Engine::Render::Gpu::Finish();
     }
-    // The wall time, and this thread's CPU split into the update and the building of the lists,
-    // as milliseconds a frame.
+    // The wall time, and this thread's CPU split into the update, the building of the lists,
+    // the hero's pictures and the handing, as milliseconds a frame.
     void Count(benchmark::State& state) const {
         const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["wall_ms"] = _wall / frames;
         state.counters["update_ms"] = _update * 1000 / frames;
         state.counters["lists_ms"] = _lists * 1000 / frames;
+        state.counters["pictures_ms"] = _pictures * 1000 / frames;
         state.counters["handing_ms"] = _handed * 1000 / frames;
+        state.counters["head_draws"] = _headDraws;
     }
 
 private:
@@ -231,17 +242,35 @@ private:
             benchmark::DoNotOptimize(_effects.Build(_list));
             app.FightTree().Record(_batch);
         } else {
+            const auto& portrait = app.Portrait();
+            if (portrait.BodyDue()) {
+                _pictureList.Build(app.World(), *portrait.BodyCamera(),
+                                   static_cast<float>(Taluma::Game::Shell::HeroPortrait::BodyWidth) /
+                                       Taluma::Game::Shell::HeroPortrait::BodyHeight);
+            }
+            if (portrait.HeadDue()) {
+                _pictureList.Build(app.World(), *portrait.HeadCamera(), 1.0f);
+            }
             app.ShellTree().Record(_batch);
         }
     }
+    // Into the window's picture, as the game's draw phase does after the hero's pictures.
+    void Hand(App::GameApp& app) {
+        const auto& window = app.Window();
+        Engine::Render::Gpu::BindScreen(window.PixelSize(), window.Viewport());
+        _batch.End();
+    }
 
     Engine::Scene::DrawList _list;
+    Engine::Scene::DrawList _pictureList;
     Engine::Scene::EffectGeometry _effects;
     Engine::Render::Batch2D _batch;
     double _wall = 0;
     double _update = 0;
     double _lists = 0;
+    double _pictures = 0;
     double _handed = 0;
+    int _headDraws = 0;
 };
 
 // The game with the fight of five started, five enemies on the field; null, and the benchmark
@@ -312,8 +341,11 @@ void GameMapFrame(benchmark::State& state) {
 }
 BENCHMARK(GameMapFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
-// One drawing of the top bar's head picture: the hero's model drawn into its texture, which a
-// software renderer does on this thread. The map draws it only when the hero's look changes.
+// One drawing of the top bar's head picture: asked for (its look compared, the camera aimed),
+// then the hero's model drawn into its texture, which a software renderer does on this thread.
+// The map draws it only when the hero's look changes, in the draw phase. `ask_ms` is the asking,
+// `list_ms` a copy of the draw list the scene renderer builds for it (our CPU within the
+// drawing), apart from the time.
 void GameHeadPortrait(benchmark::State& state) {
     Played game(1);
     if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
@@ -323,14 +355,27 @@ void GameHeadPortrait(benchmark::State& state) {
     Taluma::Game::Shell::HeroPortrait portrait(game.App().World(), game.App().Renderer());
     portrait.SetHero(game.App().Fight().Avatar().Owner());
     portrait.Render(false, true);
+    Engine::Scene::DrawList list;
+    double asking = 0;
+    double listing = 0;
     for (auto _ : state) {
         // The map draws it once for each look; this is the cost of one drawing.
         portrait.RefreshHead();
         const double cpu = ThreadSeconds();
-        portrait.Render(false, true);
-        state.SetIterationTime(ThreadSeconds() - cpu);
+        portrait.Prepare(false, true);
+        const double asked = ThreadSeconds();
+        list.Build(game.App().World(), *portrait.HeadCamera(), 1.0f);
+        const double listed = ThreadSeconds();
+        portrait.Draw();
+        const double drawn = ThreadSeconds();
+        state.SetIterationTime(asked - cpu + (drawn - listed));
+        asking += asked - cpu;
+        listing += listed - asked;
         Engine::Render::Gpu::Finish();
     }
+    const auto n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["ask_ms"] = asking * 1000 / n;
+    state.counters["list_ms"] = listing * 1000 / n;
 }
 BENCHMARK(GameHeadPortrait)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 

@@ -146,7 +146,8 @@ void ShellUi::Impl::RedrawPortraits() {
     const bool body = CurrentTab == ShellTab::Character;
     // The tab's drag turns the body camera; off the tab the yaw is back at 0.
     Portrait->Yaw = CharTab->Yaw();
-    Portrait->Render(body, true);
+    // Drawn in the game's draw phase; the feet are known now.
+    Portrait->Prepare(body, true);
     if (const auto& head = Portrait->Head(); head && Top->Head() != nullptr) {
         auto& image = *Top->Head()->Image;
         if (!image.Sprite) {

@@ -144,16 +144,29 @@ void HeroPortrait::Ready() {
     _fill = light("PortraitFill", 0.55f, {0.55f, 0.85f, 0.85f});
 }
 
-glm::vec3 HeroPortrait::Light(const glm::vec3& front) {
-    const glm::vec3 side = glm::cross(Up, front);
+const Engine::Scene::Camera* HeroPortrait::BodyCamera() const {
+    const Node* n = _body.Get();
+    return n != nullptr ? n->Get<Engine::Scene::Camera>() : nullptr;
+}
+
+const Engine::Scene::Camera* HeroPortrait::HeadCamera() const {
+    const Node* n = _head.Get();
+    return n != nullptr ? n->Get<Engine::Scene::Camera>() : nullptr;
+}
+
+glm::vec3 HeroPortrait::Side(const glm::vec3& front) {
+    return glm::cross(Up, front);
+}
+
+void HeroPortrait::Light(const glm::vec3& front) {
+    const glm::vec3 side = Side(front);
     Node& key = *_key.Get();
     Node& fill = *_fill.Get();
     key.LookAt(key.Position() + (front * -0.8f + side * -0.6f + Up * -0.7f), Up);
     fill.LookAt(fill.Position() + (side * 0.8f + front * -0.6f + Up * -0.2f), Up);
-    return side;
 }
 
-void HeroPortrait::Render(bool body, bool head) {
+void HeroPortrait::Prepare(bool body, bool head) {
     Node* hero = _hero.Get();
     if ((!body && !head) || hero == nullptr)
         return;
@@ -166,10 +179,50 @@ void HeroPortrait::Render(bool body, bool head) {
         return;
     if (!_ready)
         Ready();
-    // Parts put on the hero later (a new outfit, a held weapon) join the picture at once.
-    SetLayer(*hero, Layer);
     const glm::vec3 facing = Facing(hero->ForwardAxis());
     const glm::vec3 feet = hero->Position();
+    if (body) {
+        const float yaw = glm::radians(Yaw);
+        // facing turned by Yaw about world up.
+        const glm::vec3 turned{facing.x * std::cos(yaw) + facing.z * std::sin(yaw), 0,
+                               -facing.x * std::sin(yaw) + facing.z * std::cos(yaw)};
+        const glm::vec3 target = feet + Up * 0.92f;
+        Node& cam = *_body.Get();
+        cam.SetPosition(target + turned * 4.6f + Side(turned) * 0.35f + Up * 0.25f);
+        cam.LookAt(target, Up);
+        // The feet are known from the aimed camera, so the tab places the figure in this same
+        // update, before the picture is drawn.
+        const glm::vec3 v = cam.Get<Engine::Scene::Camera>()->WorldToViewport(
+            feet, static_cast<float>(BodyWidth) / BodyHeight);
+        _feetViewport = {v.x, v.y};
+        _bodyFront = turned;
+        _bodyDue = true;
+    }
+    if (head) {
+        _headLook = std::move(look);
+        const glm::vec3 point = HeadPoint(feet);
+        Node& cam = *_head.Get();
+        cam.SetPosition(point + facing * 1.15f + Side(facing) * 0.25f + Up * 0.05f);
+        cam.LookAt(point, Up);
+        _headFront = facing;
+        _headDue = true;
+    }
+}
+
+void HeroPortrait::Draw() {
+    if (!Pending())
+        return;
+    const bool body = _bodyDue;
+    const bool head = _headDue;
+    _bodyDue = _headDue = false;
+    Node* hero = _hero.Get();
+    if (hero == nullptr || !_ready) {
+        // The look asked for was never drawn: the next request draws whatever it is.
+        RefreshHead();
+        return;
+    }
+    // Parts put on the hero later (a new outfit, a held weapon) join the picture at once.
+    SetLayer(*hero, Layer);
     auto& fog = _world.Environment.Fog;
     const bool fogWas = fog.Enabled;
     fog.Enabled = false;
@@ -190,29 +243,13 @@ void HeroPortrait::Render(bool body, bool head) {
     } restore{fill, key, fog, fogWas};
 
     if (body) {
-        const float yaw = glm::radians(Yaw);
-        // facing turned by Yaw about world up.
-        const glm::vec3 turned{facing.x * std::cos(yaw) + facing.z * std::sin(yaw), 0,
-                               -facing.x * std::sin(yaw) + facing.z * std::cos(yaw)};
-        const glm::vec3 side = Light(turned);
-        const glm::vec3 target = feet + Up * 0.92f;
-        Node& cam = *_body.Get();
-        cam.SetPosition(target + turned * 4.6f + side * 0.35f + Up * 0.25f);
-        cam.LookAt(target, Up);
-        const auto& camera = *cam.Get<Engine::Scene::Camera>();
-        _renderer.Render(_world, camera);
-        const glm::vec3 v = camera.WorldToViewport(feet, static_cast<float>(BodyWidth) / BodyHeight);
-        _feetViewport = {v.x, v.y};
+        Light(_bodyFront);
+        _renderer.Render(_world, *_body.Get()->Get<Engine::Scene::Camera>());
     }
     if (head) {
-        _headLook = std::move(look);
         ++_headDraws;
-        const glm::vec3 side = Light(facing);
-        const glm::vec3 point = HeadPoint(feet);
-        Node& cam = *_head.Get();
-        cam.SetPosition(point + facing * 1.15f + side * 0.25f + Up * 0.05f);
-        cam.LookAt(point, Up);
-        _renderer.Render(_world, *cam.Get<Engine::Scene::Camera>());
+        Light(_headFront);
+        _renderer.Render(_world, *_head.Get()->Get<Engine::Scene::Camera>());
     }
 }
 

@@ -1,6 +1,10 @@
 // The hero's two live pictures: the full figure for the Character tab and the head for the top
 // bar, drawn on request from the scene's hero model by two cameras and two lights of their own
-// that see only the portrait layer. It also tells where the feet fell in the body picture.
+// that see only the portrait layer. It also tells where the feet fall in the body picture.
+//
+// The shell asks for the pictures in its update (Prepare: what to draw, the cameras aimed, the
+// feet placed) and the game draws them in its draw phase (Draw), before the interface that
+// shows them, so a frame that is only stepped does no GL work for them.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +42,25 @@ public:
         _hero = hero != nullptr ? hero->Handle() : Engine::Scene::NodeHandle{};
     }
     Engine::Scene::Node* Hero() const { return _hero.Get(); }
-    // Draws the body picture and/or the head picture; nothing without a hero. The head is drawn
-    // again only when its look has changed since the last drawing (see HeadLook).
-    void Render(bool body, bool head);
-    // The next head render draws, whatever the look.
+    // Asks for the body picture and/or the head picture; nothing without a hero. The head is
+    // asked for again only when its look has changed since the last time (see HeadLook). The
+    // cameras are aimed and the feet placed at once; the textures exist from the first call.
+    void Prepare(bool body, bool head);
+    // Draws what was asked for since the last Draw; nothing when nothing was. Leaves the last
+    // picture's target bound.
+    void Draw();
+    // Prepare, then Draw.
+    void Render(bool body, bool head) {
+        Prepare(body, head);
+        Draw();
+    }
+    // Pictures asked for and not yet drawn, and the cameras that will draw them.
+    bool Pending() const { return _bodyDue || _headDue; }
+    bool BodyDue() const { return _bodyDue; }
+    bool HeadDue() const { return _headDue; }
+    const Engine::Scene::Camera* BodyCamera() const;
+    const Engine::Scene::Camera* HeadCamera() const;
+    // The next head request draws, whatever the look.
     void RefreshHead() { _headLook.clear(); }
     // Head pictures drawn so far.
     int HeadDraws() const { return _headDraws; }
@@ -68,15 +87,20 @@ private:
     // the picture's size.
     std::vector<std::uint64_t> HeadLook(const Engine::Scene::Node& hero) const;
     void Ready();
-    // Aims the two lights for a view from the front; returns the side direction.
-    glm::vec3 Light(const glm::vec3& front);
+    // The side direction of a view from the front.
+    static glm::vec3 Side(const glm::vec3& front);
+    // Aims the two lights for a view from the front.
+    void Light(const glm::vec3& front);
 
     Engine::Scene::World& _world;
     Engine::Scene::SceneRenderer& _renderer;
     Engine::Scene::NodeHandle _hero, _root, _body, _head, _key, _fill;
     std::shared_ptr<Engine::Scene::RenderTexture> _bodyTexture, _headTexture;
     glm::vec2 _feetViewport{0.5f, 0.06f};
+    // Where each camera looks from, for its lights when it draws.
+    glm::vec3 _bodyFront{0, 0, 1}, _headFront{0, 0, 1};
     bool _ready = false;
+    bool _bodyDue = false, _headDue = false;
     std::vector<std::uint64_t> _headLook;
     int _headDraws = 0;
 };

@@ -58,6 +58,8 @@ protected:
         Frames(20);
         const std::string lang(Loc::Code());
         const auto path = std::filesystem::path(TALUMA_CAPTURE_DIR) / lang / ("shell_hero_" + name + ".png");
+        // The game's draw phase draws the hero's pictures before the interface.
+        Portrait->Draw();
         Engine::Render::Batch2D batch;
         Dev::HudCapture::CaptureCanvas(Ui, batch, path, 1080, 1920);
         EXPECT_EQ(Dev::UiAudit::Texts(Ui.Root(), name), "") << lang;
@@ -76,9 +78,14 @@ TEST_F(HeroFigure, TheCharacterTabShowsTheDrawnHeroOnItsPedestalAndTurnsIt) {
     Offline(25, 18);
     Dress();
     Frames(2);
-    // The top bar's head is drawn on every tab; the body only on the Character tab.
+    // The top bar's head is asked for on every tab, the body only on the Character tab; the
+    // shell's update only asks, and the draw phase draws.
     EXPECT_NE(Portrait->Head(), nullptr);
     EXPECT_EQ(Ctx().HeroBody(), nullptr);
+    EXPECT_EQ(Portrait->HeadDraws(), 0);
+    EXPECT_TRUE(Portrait->HeadDue());
+    Portrait->Draw();
+    EXPECT_EQ(Portrait->HeadDraws(), 1);
     Press("TabCharacter");
     Frames(2);
     ASSERT_NE(Portrait->Body(), nullptr);

@@ -142,5 +142,44 @@ TEST_F(Portraits, TheHeadIsDrawnOnceForEachLook) {
     EXPECT_NE(portrait.Body(), nullptr);
 }
 
+TEST_F(Portraits, AskedForInTheUpdateAndDrawnInTheDrawPhase) {
+    HeroPortrait portrait(Scene, *Renderer);
+    portrait.SetHero(Hero);
+    portrait.Prepare(true, true);
+    // The targets and the feet are there at once, for the tab's layout in the same update.
+    ASSERT_NE(portrait.Body(), nullptr);
+    ASSERT_NE(portrait.Head(), nullptr);
+    EXPECT_TRUE(portrait.BodyDue() && portrait.HeadDue());
+    EXPECT_EQ(portrait.HeadDraws(), 0);
+    const glm::vec2 feet = portrait.FeetViewport();
+    EXPECT_NE(feet, glm::vec2(0.5f, 0.06f));
+    EXPECT_FALSE(Scene.Find("HeroPortrait")->Find("PortraitKey")->Get<Light>()->Enabled);
+
+    portrait.Draw();
+    EXPECT_FALSE(portrait.Pending());
+    EXPECT_EQ(portrait.HeadDraws(), 1);
+    EXPECT_GT(Opaque(portrait.Body()->ReadPixels()), 1000);
+    EXPECT_GT(Opaque(portrait.Head()->ReadPixels()), 100);
+    EXPECT_TRUE(Scene.Environment.Fog.Enabled);
+    portrait.Render(true, false);
+    EXPECT_EQ(portrait.FeetViewport(), feet) << "the same feet as a picture drawn at once";
+    portrait.Draw();
+    EXPECT_EQ(portrait.HeadDraws(), 1) << "nothing asked, nothing drawn";
+
+    // The hero gone between the asking and the drawing: nothing is drawn, and the look that
+    // was asked for is drawn at the next request.
+    Hero->Find("Body")->Get<MeshRenderer>()->Properties.SetTint({1, 0.5f, 0.5f, 1});
+    portrait.Prepare(false, true);
+    EXPECT_TRUE(portrait.HeadDue());
+    portrait.SetHero(nullptr);
+    portrait.Draw();
+    EXPECT_EQ(portrait.HeadDraws(), 1);
+    portrait.SetHero(Hero);
+    portrait.Prepare(false, true);
+    EXPECT_TRUE(portrait.HeadDue());
+    portrait.Draw();
+    EXPECT_EQ(portrait.HeadDraws(), 2);
+}
+
 } // namespace
 } // namespace Taluma::Game::Shell
