@@ -7,15 +7,12 @@
 
 #include "core/rules/game/idle_chest.h"
 #include "core/rules/items/inventory.h"
-#include "game/net/net_client.h"
-#include "game/service/server_game.h"
 #include "game/shell/map/chest_card.h"
 #include "game/shell/map/map_tab.h"
 #include "game/shell/map/quests_view.h"
 #include "game/shell/map/rift_view.h"
 #include "game/shell/map/top_bar.h"
-#include "tests/game/net/fake_connection.h"
-#include "tests/game/service/server_link.h"
+#include "tests/game/service/online_client.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace Taluma::Testing {
@@ -82,13 +79,9 @@ public:
     }
 };
 
-class MapBench : public ShellFixture {
+class MapBench : public ShellFixture, protected OnlineClient {
 protected:
     Server::Testing::World World;
-    std::shared_ptr<NetTest::FakeClock> NetClock = std::make_shared<NetTest::FakeClock>();
-    Game::Service::Testing::ServerLink* Link = nullptr;
-    std::unique_ptr<Game::Net::NetClient> Client;
-    std::unique_ptr<Game::Service::ServerGame> Online;
     RewardNav Routes;
 
     void SetUp() override {
@@ -97,8 +90,7 @@ protected:
         NetClock->Utc = World.NowMs;
     }
     void TearDown() override {
-        Online.reset();
-        Client.reset();
+        Disconnect();
         ShellFixture::TearDown();
     }
 
@@ -117,36 +109,16 @@ protected:
     }
     // Signs a guest in and enters the prepared hero.
     void SignIn(Core::Game::CharacterState hero) {
-        Client = std::make_unique<Game::Net::NetClient>(
-            "ws://127.0.0.1:7780/ws",
-            [this](const std::string& u) {
-                auto link = std::make_unique<Game::Service::Testing::ServerLink>(World, u);
-                Link = link.get();
-                return link;
-            },
-            NetClock);
-        Online = std::make_unique<Game::Service::ServerGame>(*Client, Settings.get(), Secrets.get());
-        Client->Connect();
-        Pump();
-        std::string why;
-        Online->Create("Zygmunt", false, Core::Items::WeaponPath::Firearm,
-                       [&](const std::string& w) { why = w; });
-        Pump();
-        ASSERT_TRUE(why.empty()) << why;
+        Connect(World, Settings.get(), Secrets.get());
+        ASSERT_EQ(CreateHero("Zygmunt", false), "");
         const auto account = World.Server->Store().AccountByUser(*Online->Account());
         ASSERT_TRUE(account);
+        std::string why;
         Online->Enter(World.Server->StoreCharacter(account->Id, std::move(hero)),
                       [&](const std::string& w) { why = w; });
         Pump();
         ASSERT_TRUE(why.empty()) << why;
         Service = Online.get();
-    }
-    // Network frames: the replies land.
-    void Pump(int frames = 8) {
-        for (int i = 0; i < frames; ++i) {
-            NetClock->Advance(0.02);
-            Client->Update();
-        }
     }
 };
 

@@ -11,22 +11,21 @@
 #include <vector>
 
 #include "core/rules/game/idle_chest.h"
-#include "game/net/net_client.h"
 #include "game/service/local_game.h"
 #include "game/service/local_save.h"
-#include "game/service/server_game.h"
 #include "game/shell/frame/shell_context.h"
 #include "game/shell/frame/shell_ui.h"
 #include "game/shell/gate/gate_view.h"
 #include "game/shell/story/lore_turn.h"
 #include "server/storage.h"
-#include "tests/game/net/fake_connection.h"
-#include "tests/game/service/server_link.h"
+#include "tests/game/service/online_client.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace Taluma::Testing {
 
-class ShellUiFixture : public Game::Service::Testing::ServiceFixture, public CanvasDriver {
+class ShellUiFixture : public Game::Service::Testing::ServiceFixture,
+                       public CanvasDriver,
+                       protected OnlineClient {
 protected:
     Engine::Ui::UiTree Ui;
     std::unique_ptr<Game::Shell::ShellUi> Shell;
@@ -35,13 +34,10 @@ protected:
     int64_t NowMs = 20000LL * Core::Game::IdleChest::MsPerDay + 10LL * 3600 * 1000;
     std::unique_ptr<Game::Service::LocalGame> Local;
 
-    // The stand-in server in memory and the online service over it; Store reaches its records.
+    // The stand-in server in memory, which the online service speaks to; Store reaches its
+    // records.
     Server::Storage* Store = nullptr;
     Server::Testing::World World{MakeStore()};
-    std::shared_ptr<NetTest::FakeClock> NetClock = std::make_shared<NetTest::FakeClock>();
-    std::unique_ptr<Game::Net::NetClient> Client;
-    std::unique_ptr<Game::Service::ServerGame> Online;
-    Game::Service::Testing::ServerLink* Link = nullptr;
 
     ShellUiFixture() : CanvasDriver(Ui) {}
 
@@ -52,8 +48,7 @@ protected:
     }
     void TearDown() override {
         Shell.reset();
-        Online.reset();
-        Client.reset();
+        Disconnect();
         Local.reset();
         Game::Service::Testing::ServiceFixture::TearDown();
     }
@@ -114,42 +109,16 @@ protected:
         Frame();
     }
     // Signed in as a new guest with no character yet: the flow would now ask for one.
-    Game::Service::ServerGame& Connected() {
-        Client = std::make_unique<Game::Net::NetClient>(
-            "ws://127.0.0.1:7780/ws",
-            [this](const std::string& u) {
-                auto link = std::make_unique<Game::Service::Testing::ServerLink>(World, u);
-                Link = link.get();
-                return link;
-            },
-            NetClock);
-        Online = std::make_unique<Game::Service::ServerGame>(*Client, Settings.get(), Secrets.get());
-        Client->Connect();
-        Pump();
-        return *Online;
-    }
+    Game::Service::ServerGame& Connected() { return Connect(World, Settings.get(), Secrets.get()); }
     // Signed in as a new guest with a new character, entered and bound.
     Game::Service::ServerGame& SignedIn(const std::string& name = "Bronisława", bool female = true) {
         Connected();
-        std::string why;
-        Online->Create(name, female, Core::Items::WeaponPath::Firearm,
-                       [&](const std::string& w) { why = w; });
-        Pump();
-        EXPECT_EQ(why, "");
+        EXPECT_EQ(CreateHero(name, female), "");
         SeeAtlas(*Online->Character());
         Shell->Bind(*Online);
         Shell->ShowMap(0);
         Frame();
         return *Online;
-    }
-    // Delivers the server's replies, as the flow's network update does before the shell's.
-    void Pump(int frames = 8) {
-        for (int i = 0; i < frames; ++i) {
-            NetClock->Advance(0.02);
-            if (Client) {
-                Client->Update();
-            }
-        }
     }
 
     // One frame as the game runs it: the shell's update, then the tree's.
