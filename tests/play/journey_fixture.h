@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "app/game/game_app.h"
 #include "engine/platform/clock.h"
@@ -62,10 +61,7 @@ struct JourneyBench {
     uint64_t NextSeed = 7;
     PatientLink Link;
 
-    explicit JourneyBench(const std::string& name)
-        : Folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        Taluma::Testing::SweepLeftovers(name);
-        std::filesystem::remove_all(Folder);
+    explicit JourneyBench(const std::string& name) : Folder(Taluma::Testing::FreshFolder(name)) {
         std::filesystem::create_directories(Folder / "server");
     }
     ~JourneyBench() {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/game/game_app.h"
@@ -83,9 +82,7 @@ protected:
     int Count = 0;
 
     void SetUp() override {
-        Folder = fs::temp_directory_path() / ("taluma-tour-" + std::to_string(getpid()));
-        Taluma::Testing::SweepLeftovers("taluma-tour");
-        fs::remove_all(Folder);
+        Folder = Taluma::Testing::FreshFolder("taluma-tour");
         Engine::Log::SetListener([this](Engine::Log::Level level, std::string_view message) {
             if (level != Engine::Log::Level::Info)
                 Warnings.emplace_back(message);

@@ -29,13 +29,18 @@ inline void SweepLeftovers(const std::string& name) {
     }
 }
 
+// The folder "<name>-<pid>" in the temporary folder, not there yet: what this process left of it
+// and the folders of killed runs are removed first.
+inline std::filesystem::path FreshFolder(const std::string& name) {
+    SweepLeftovers(name);
+    auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(path);
+    return path;
+}
+
 struct TempFolder {
     std::filesystem::path Path;
-    explicit TempFolder(const std::string& name)
-        : Path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        SweepLeftovers(name);
-        std::filesystem::remove_all(Path);
-    }
+    explicit TempFolder(const std::string& name) : Path(FreshFolder(name)) {}
     ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(Path, ignored);

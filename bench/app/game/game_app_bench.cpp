@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/game/game_app.h"
 #include "core/rules/combat/campaign.h"
@@ -104,10 +103,7 @@ int32_t FiveEnemyStage() {
 class Played {
 public:
     explicit Played(int32_t openStage, int width = 540, int height = 960, bool headless = true)
-        : _folder(fs::temp_directory_path() / ("taluma-bench-" + std::to_string(::getpid()))) {
-        // Runs cut short (an interrupt, a time-out) leave their folders behind.
-        Taluma::Testing::SweepLeftovers("taluma-bench");
-        fs::remove_all(_folder);
+        : _folder(Taluma::Testing::FreshFolder("taluma-bench")) {
         Prepare(openStage);
         App::GameSetup setup;
         setup.Options.Offline = true;
