@@ -24,6 +24,7 @@ public:
     float Plate = 1.8f;
     float Reach = 0.3f;
     bool Dead() const { return _dead; }
+    bool Moving() const { return _moveT < 1; }
 
     glm::vec3 Position() const { return _pos; }
     glm::vec3 Chest() const;

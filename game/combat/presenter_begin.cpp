@@ -81,6 +81,7 @@ void CombatPresenter::Begin(const CombatSetup& setup, bool canSpeedUp) {
 
     if (_parts.Hud) {
         _parts.Hud->ClearFloats();
+        _parts.Hud->ClearPlates();
     }
     EnsureTools();
     _fxp->Clear();

@@ -107,6 +107,11 @@ void CombatPresenter::TickEnemies(float dt) {
         v.Hud.HitPulse = std::max(0.0f, v.Hud.HitPulse - 5 * dt);
         v.Hud.StunLeft = std::max(0.0f, v.Hud.StunLeft - sim);
         v.Hud.Guard = std::max(0.0f, v.Hud.Guard - sim);
+        // A walk-in whose move was taken over (a rise from the ground, a dive) never calls back:
+        // once the unit stands still it has arrived, and its plate shows.
+        if (!v.Arrived && v.View && !v.View->Moving()) {
+            Arrive(v);
+        }
         v.Hud.Visible = v.Arrived && !v.Under;
         Tie(v);
         float left = float(v.LandsAt) - _simTicks;

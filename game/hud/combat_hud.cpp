@@ -61,6 +61,12 @@ void CombatHud::ClearFloats() {
     }
 }
 
+void CombatHud::ClearPlates() {
+    if (_plateViews) {
+        _plateViews->Clear();
+    }
+}
+
 void CombatHud::ScaleFloats(float byX, float byY) {
     if (_floating) {
         _floating->Scale({byX, byY});

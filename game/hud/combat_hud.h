@@ -122,6 +122,8 @@ public:
     // Floating texts at a viewport point (0..1 from the bottom left); dropped before the build.
     void Float(float x, float y, const std::string& text, FloatKind kind);
     void ClearFloats();
+    // A new fight's units may reuse the last fight's ids: their plates start afresh.
+    void ClearPlates();
     void ScaleFloats(float byX, float byY);
     const FloatingTexts* Floating() const { return _floating.get(); }
     ActionRow* Actions() const { return _actions.get(); }

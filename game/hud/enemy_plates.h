@@ -69,6 +69,7 @@ public:
     void Render(HudState& s, float dt, std::optional<float> floor);
     PlateView* Plate(int id);
     size_t Count() const { return _plateViews.size(); }
+    void Clear() { _plateViews.clear(); }
 
 private:
     CombatHud& _hud;

@@ -92,6 +92,19 @@ TEST_F(Presenter, WaveRunsInByItsSlotsWithPlatesHiddenUntilArrival) {
     }
 }
 
+TEST_F(Presenter, AUnitRaisedAsItsWaveRunsInShowsItsPlateOnceItStands) {
+    Start(1, Items::WeaponPath::Firearm);
+    Play(0, {Ev(CombatEventKind::WaveStart, 0, 0, 0, 0, 3),
+             Ev(CombatEventKind::Spawn, 0, 0, 1, 100, 0, 0, 0, 0, "rat"),
+             Ev(CombatEventKind::Spawn, 0, 0, 2, 100, 0, 1, 0, 0, "rat"),
+             Ev(CombatEventKind::Bound, 0, 1, 2, 0, 0, 0, 0, 1)});
+    Run(0.3f);
+    EXPECT_FALSE(Plate(2)->Visible) << "still rising";
+    Run(1.5f);
+    EXPECT_TRUE(Plate(1)->Visible);
+    EXPECT_TRUE(Plate(2)->Visible) << "the rise took over the walk-in";
+}
+
 TEST_F(Presenter, AreaShotOnThreeEnemiesShowsItsGunEffectsOnce) {
     Start(1, Items::WeaponPath::Firearm);
     Wave();

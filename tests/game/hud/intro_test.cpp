@@ -236,6 +236,15 @@ TEST_F(IntroTest, BoostButtonsShareTheRowAndHiddenOnesRaiseNothing) {
     EXPECT_FALSE(V().BoostButton(1).Active);
 }
 
+TEST_F(IntroTest, ABoostsFigureStaysOnTheLineOfItsUnit) {
+    auto r = Card();
+    r->Boosts = {{"a", "Ulepsz"}, {"b", "Załóż lepsze (1) · 14 mat."}, {"c", "Moc"}};
+    Show(r);
+    const Engine::Ui::Label& word = *V().BoostButton(1).Child("Word")->Label;
+    EXPECT_TRUE(word.Style.Wrap);
+    EXPECT_EQ(word.Text, "Załóż lepsze (1) · 14\xC2\xA0mat.");
+}
+
 TEST_F(IntroTest, ButtonsAndTheElixirLine) {
     auto r = Card();
     r->Elixir = "Czuwanie: +10% uniku";

@@ -43,6 +43,19 @@ TEST_F(PlatesTest, MadeOnFirstSightFadingInAndGoneWithTheirRecord) {
     EXPECT_EQ(Ui.Root().Find("Enemy4"), nullptr);
 }
 
+TEST_F(PlatesTest, ANewFightsUnitUnderAnOldIdGetsAFreshPlate) {
+    Add(1).Visible = true;
+    Hud.Redraw(1);
+    ASSERT_FLOAT_EQ(Plate(1).Alpha(), 1);
+    // The next fight numbers its units from one again; its first still walks in, unseen.
+    Hud.ClearPlates();
+    S->Enemies[0].Visible = false;
+    S->Enemies[0].Hp = 100;
+    Hud.Redraw(0.016);
+    EXPECT_FLOAT_EQ(Plate(1).Alpha(), 0);
+    EXPECT_FLOAT_EQ(Plate(1).HealthFill(), 1);
+}
+
 TEST_F(PlatesTest, APlateIsPushedUnderTheFloorAndTheRecordKeepsIt) {
     HudEnemy& e = Add(1);
     e.Anchor.y = 0.9f;
