@@ -130,6 +130,10 @@ void ShellLink::ShowItemOverFight(int32_t uid) {
         _shell.ShowItemOverFight(*item);
 }
 
+void ShellLink::KeepToastsClearOf(std::function<std::optional<float>()> top) {
+    _shell.KeepToastsClearOf(std::move(top));
+}
+
 void ShellLink::ShowWardrobe(const std::string& outfit) {
     _shell.ShowWardrobe(outfit);
 }

@@ -1,7 +1,9 @@
 // The flow's view of the real shell: the shell's face, its gate and its navigation.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/flow/flow_shell.h"
 
@@ -34,6 +36,7 @@ public:
     void Celebrate(int32_t stage) override;
     void ShowRift() override;
     void ShowItemOverFight(int32_t uid) override;
+    void KeepToastsClearOf(std::function<std::optional<float>()> top) override;
     void ShowWardrobe(const std::string& outfit) override;
     bool TryingOn() const override;
     void ShowStats() override;

@@ -68,6 +68,7 @@ void GameFlow::Subscribe() {
         _subs.push_back(hud->NextPressed.Subscribe([this] { Next(); }));
         _subs.push_back(hud->LeavePressed.Subscribe([this] { ToMap(); }));
         _subs.push_back(hud->LootPressed.Subscribe([this](int uid) { _shell.ShowItemOverFight(uid); }));
+        _shell.KeepToastsClearOf([hud] { return hud->ResultTop(); });
         _subs.push_back(hud->BoostPressed.Subscribe([this](const std::string& id) { Boost(id); }));
         _subs.push_back(hud->OutfitPressed.Subscribe([this](const std::string& id) {
             ToMap();

@@ -67,6 +67,14 @@ void CombatHud::ClearPlates() {
     }
 }
 
+std::optional<float> CombatHud::ResultTop() const {
+    const float canvas = _tree.CanvasSize().y;
+    if (!_result || !_result->Visible() || canvas <= 0) {
+        return std::nullopt;
+    }
+    return _result->Panel().CanvasBounds().Max.y / canvas;
+}
+
 void CombatHud::ScaleFloats(float byX, float byY) {
     if (_floating) {
         _floating->Scale({byX, byY});

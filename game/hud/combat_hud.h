@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -124,6 +125,9 @@ public:
     void ClearFloats();
     // A new fight's units may reuse the last fight's ids: their plates start afresh.
     void ClearPlates();
+    // The result panel's top edge as a fraction of the screen's height from its bottom, while
+    // the result shows: what lies over the fight keeps clear of its title.
+    std::optional<float> ResultTop() const;
     void ScaleFloats(float byX, float byY);
     const FloatingTexts* Floating() const { return _floating.get(); }
     ActionRow* Actions() const { return _actions.get(); }

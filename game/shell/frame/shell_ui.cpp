@@ -84,6 +84,13 @@ ShellTab ShellUi::Tab() const {
     return _impl->CurrentTab;
 }
 
+void ShellUi::KeepToastsClearOf(std::function<std::optional<float>()> top) {
+    _impl->ToastsUnder = std::move(top);
+    if (_impl->Toaster) {
+        _impl->Toaster->Under = _impl->ToastsUnder;
+    }
+}
+
 void ShellUi::Toast(const std::string& text) {
     if (_impl->Toaster) {
         _impl->Toaster->Toast(text);

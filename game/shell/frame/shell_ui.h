@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ public:
     bool Back();
     ShellTab Tab() const;
     void Toast(const std::string& text);
+    // Where a panel under the shell (the fight's result) reaches up to, for the toasts to keep
+    // clear of it: see Toasts::Under.
+    void KeepToastsClearOf(std::function<std::optional<float>()> top);
     void Deny(const std::string& text);
     // Instant shows the card fully open at once (after a Google link, beside its toast).
     void ShowSettings(bool instant = false);

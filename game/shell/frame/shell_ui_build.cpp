@@ -81,6 +81,7 @@ void ShellUi::Impl::Build() {
         {"toast layer",
          [&] {
              Toaster = std::make_unique<Toasts>(kit, root);
+             Toaster->Under = ToastsUnder;
              Ctx.Layers.ToastLayer = &Toaster->Layer();
          }},
         {"item card", [&] { Card = std::make_unique<ItemCard>(Ctx); }},

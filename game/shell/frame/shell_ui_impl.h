@@ -89,6 +89,7 @@ struct ShellUi::Impl final : INavigation {
     std::unique_ptr<CityTab> City;
     std::unique_ptr<TabRow> Tabs;
     std::unique_ptr<Toasts> Toaster;
+    std::function<std::optional<float>()> ToastsUnder; // kept for a toaster built later
     std::unique_ptr<ReturnView> Return;
     std::unique_ptr<SettingsView> Settings;
     std::unique_ptr<HelpView> Help;

@@ -80,9 +80,21 @@ std::optional<float> Toasts::CardTop() const {
     return std::nullopt;
 }
 
+std::optional<float> Toasts::ClearTop() const {
+    std::optional<float> top = CardTop();
+    const std::optional<float> under = Under ? Under() : std::nullopt;
+    const Node* layer = _layer.Get();
+    if (under && layer != nullptr) {
+        const auto r = layer->LocalRect();
+        const float y = std::min(r.Min.y + *under * (r.Max.y - r.Min.y), r.Max.y - Frame::TopRoom);
+        top = top ? std::max(*top, y) : y;
+    }
+    return top;
+}
+
 void Toasts::KeepClear() {
     Node* toast = _toast.Get();
-    const auto cardTop = CardTop();
+    const auto cardTop = ClearTop();
     if (toast == nullptr || !cardTop) {
         return;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,10 +48,17 @@ public:
     // under the toasts (a sibling of the toast layer holding an active "Card"), if any.
     std::optional<float> CardTop() const;
 
+    // The top edge, as a fraction of the screen's height from its bottom, of a panel drawn under
+    // the shell (the fight's result while a card is shown over it), if one shows: a toast keeps
+    // clear of it as of a card.
+    std::function<std::optional<float>()> Under;
+
 private:
     // Lifts the box above the card's top edge when it would cover it, as far as the safe area
     // allows; it never sinks back during a toast's life, so it does not jump as a card closes.
     void KeepClear();
+    // The higher of the card's top and the panel's under the shell, in the layer's units.
+    std::optional<float> ClearTop() const;
 
     Engine::Ui::NodeHandle _layer, _toast, _text;
     std::deque<std::string> _queue;

@@ -60,10 +60,15 @@ TEST_F(ResultTest, AVictoryFilledLateGrowsInPlaceTo1036) {
     const Color dim = V().Part("StarLabel2").Label->Color;
     EXPECT_EQ(dim, Color(UiSkin::CreamDim.r, UiSkin::CreamDim.g, UiSkin::CreamDim.b, 0.6f));
     EXPECT_FALSE(Shown("Reward")) << "nothing gained yet";
+    EXPECT_FALSE(Hud.ResultTop()) << "nothing for a toast to keep clear of yet";
     Open();
     EXPECT_TRUE(V().Visible());
     EXPECT_FLOAT_EQ(V().Alpha(), 1);
     EXPECT_FLOAT_EQ(V().Panel().Scale.x, 1);
+    // What shows over the fight learns where the panel's top edge lies, above its title.
+    ASSERT_TRUE(Hud.ResultTop());
+    EXPECT_NEAR(*Hud.ResultTop() * Ui.CanvasSize().y, V().Panel().CanvasBounds().Max.y, 0.01f);
+    EXPECT_GE(V().Panel().CanvasBounds().Max.y, V().Part("Title").CanvasBounds().Max.y);
 
     // The flow's rewards arrive on the same record.
     r->Xp = 1250;

@@ -2,6 +2,7 @@
 // a card under them; a slow reply from the stand-in server brings the glass, which blocks
 // presses and gives up after 10 s; the gate ends the notices of the game it covers.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "core/rules/items/loot.h"
 #include "core/rules/rng.h"
@@ -105,6 +106,23 @@ TEST_F(ToastTest, AToastMovesUpOutOfTheWayOfACardUnderItAndNeverSinksDuringItsLi
     ShellKit::Seat(card, *Ctx.Layers.Safe);
     t.Tick(0.1);
     EXPECT_GE(box.CanvasBounds().Min.y, card.CanvasBounds().Max.y + Shell::Toasts::CardGap - 0.01f);
+}
+
+TEST_F(ToastTest, AToastKeepsClearOfAPanelUnderTheShell) {
+    Shell::Toasts t(*Kit, *Ctx.Layers.Shell);
+    Node& box = *t.Layer().Child("Toast");
+    const auto screen = Ctx.Layers.Shell->CanvasBounds();
+    // The fight's result reaches three quarters up the screen: its title lies where a toast goes.
+    std::optional<float> panel = 0.75f;
+    t.Under = [&] { return panel; };
+    t.ShowToast("Moc 120 \xE2\x86\x92 135");
+    const float panelTop = screen.Min.y + 0.75f * (screen.Max.y - screen.Min.y);
+    EXPECT_GE(box.CanvasBounds().Min.y, panelTop + Shell::Toasts::CardGap - 0.01f);
+    EXPECT_LE(box.CanvasBounds().Max.y, screen.Max.y - Shell::Toasts::EdgeGap + 0.01f);
+    // With no panel showing, a toast takes its own place.
+    panel.reset();
+    t.ShowToast("Drugi");
+    EXPECT_FLOAT_EQ(box.Pos.y, Shell::Toasts::Place);
 }
 
 class GlassTest : public Testing::ShellUiFixture {};
