@@ -147,9 +147,16 @@ public:
                     name += static_cast<char>('a' + _rng.Next(26));
                 hands.Type(name);
             }
-            if (hands.Press("Retry") || hands.Press("Marzanna") || hands.Press("CreateButton") ||
-                hands.Press("Back") || hands.Press("Next") || hands.Press("Done") || hands.Press("TabMap"))
+            // In a fight the way out is the pause menu's "Leave" or the result's "Next"; its
+            // "Retry" would start the fight again and its "Back" would return to it.
+            if (_bench.Game->Flow().ShowingCombat()) {
+                if (hands.Press("Leave") || hands.Press("Next"))
+                    continue;
+            } else if (hands.Press("Retry") || hands.Press("Marzanna") || hands.Press("CreateButton") ||
+                       hands.Press("Back") || hands.Press("Next") || hands.Press("Done") ||
+                       hands.Press("TabMap")) {
                 continue;
+            }
             // Backs 3 s apart: two within 2 s on the map would quit the game.
             if (tries - lastBack >= 6) {
                 lastBack = tries;
