@@ -628,11 +628,11 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         k->Layouts = {"graves"};
         k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.5f,
                          glm::vec4(1), 1.2f);
-        k->Walk = Ground("Path_Kerb", GroundMaps::Flags({0x66645c, 0x1a2014, 0.12f}, 4, 2, 52), 0.55f,
+        k->Walk = Ground("Path_Kerb", GroundMaps::Churchyard({0x66645c, 0x1a2014, 0.12f}, 52), 0.55f,
                          glm::vec4(1), 1.5f);
-        // Flags the size of a grave's slab: a kerb of single stones beside the path, broad worn
-        // paving across a square.
-        k->WalkTile = 2.2f;
+        // Flags half a grave's slab long: a kerb of single stones beside the path, broad worn
+        // paving across a square with ledger stones let into it and the leaves blown over it.
+        k->WalkTile = 8.8f;
         k->Backlot = Ground("Grave_Turf", GroundMaps::Gravel({0x34402a, 0x1a2214, 0.4f}, 64, 53), 0.4f);
         k->Water = Ground("Grave_Pond", GroundMaps::Ripples(0x0e1412, 0x2c3a34, 54), 0.95f);
         k->LightPool = PoolMaterial();

@@ -551,24 +551,24 @@ void Moods(ArenaKit& kit) {
     night.Post = Grade(0.35f, 1.1f, 1.0f, {0.94f, 0.99f, 1.06f}, {0.005f, 0.012f, 0.025f}, 0.85f, 0.32f);
     kit.Moods.push_back(night);
 
-    // The drowned rise: a black sea-fog rolls in low and close, cold and grey-blue, and drains
-    // the colour from the quay; the lamps burn on in their own amber, small pools of warmth in
-    // it. The fog is never teal: that is the risen's own light, and it must be the one thing in
-    // the picture that glows so.
+    // The drowned rise: a black sea-fog rolls in low and close, thick with the harbour's silt,
+    // a brackish umber murk that smothers the moon to a sallow smudge and drains the quay of the
+    // night's blue; the lamps burn on in their own amber, small pools of warmth in it. The fog is
+    // never teal: that is the risen's own light, the one cold thing in the picture that glows so.
     ArenaMood deep = Mood("deep");
-    deep.Fog = {0.075f, 0.085f, 0.105f, 1};
+    deep.Fog = {0.085f, 0.076f, 0.058f, 1};
     deep.FogStart = 5;
     deep.FogEnd = 20;
-    deep.Sky = {0.21f, 0.24f, 0.31f, 1};
-    deep.Equator = {0.15f, 0.16f, 0.19f, 1};
-    deep.Ground = {0.07f, 0.07f, 0.08f, 1};
-    deep.Moon = {0.6f, 0.68f, 0.86f, 1};
+    deep.Sky = {0.23f, 0.21f, 0.16f, 1};
+    deep.Equator = {0.16f, 0.14f, 0.11f, 1};
+    deep.Ground = {0.08f, 0.07f, 0.05f, 1};
+    deep.Moon = {0.8f, 0.75f, 0.58f, 1};
     deep.MoonIntensity = 0.9f;
     deep.Lamp = {1.0f, 0.62f, 0.34f, 1};
     deep.LampScale = 1.15f;
     deep.Key = {1.0f, 0.74f, 0.5f, 1};
     deep.Wet = 1.15f;
-    deep.Post = Grade(0.44f, 1.08f, 0.74f, {0.96f, 0.98f, 1.05f}, {0.004f, 0.006f, 0.014f}, 0.95f, 0.48f);
+    deep.Post = Grade(0.44f, 1.08f, 0.74f, {1.04f, 1.0f, 0.9f}, {0.012f, 0.009f, 0.003f}, 0.95f, 0.48f);
     kit.Moods.push_back(deep);
 
     kit.Moods.push_back(RiftMood(kit.Id));
@@ -586,7 +586,7 @@ std::shared_ptr<const ArenaKit> DocksKit() {
         // The quay's walks are decked in timber bays between bands of granite coping.
         k->Walk = Ground("Quay_Deck", GroundMaps::Deck({0x4e443a, 0x0c0a08, 0.16f}, 0x62625e, 32), 0.72f,
                          glm::vec4(1), 1.4f);
-        k->WalkTile = 4;
+        k->WalkTile = 8;
         k->Backlot = Ground("Dock_Boards", GroundMaps::Bricks({0x4a3a2a, 0x140e0a, 0.25f}, 14, 2, 33), 0.4f);
         k->Water =
             Ground("Harbour_Water", GroundMaps::Ripples(0x0a161c, 0x2e4a54, 34), 0.97f, glm::vec4(1), 1.0f);

@@ -55,6 +55,7 @@ TEST(GroundMaps, EveryPictureTilesWithoutASeam) {
          [] {
              return Maps::Deck({0x4e443a, 0x0c0a08, 0.16f}, 0x62625e, 32);
          }},
+        {"churchyard", [&] { return Maps::Churchyard(stone, 52); }},
         {"ripples", [] { return Maps::Ripples(0x0a161c, 0x2e4a54, 34); }},
     };
     for (const Case& c : cases) {
@@ -78,7 +79,7 @@ TEST(GroundMaps, TheDeckIsTheSameForTheSameSeedAndItsOwnForAnother) {
     auto a = Maps::Deck({0x4e443a, 0x0c0a08, 0.16f}, 0x62625e, 32);
     auto b = Maps::Deck({0x4e443a, 0x0c0a08, 0.16f}, 0x62625e, 32);
     auto c = Maps::Deck({0x4e443a, 0x0c0a08, 0.16f}, 0x62625e, 33);
-    EXPECT_EQ(a->Width(), 512);
+    EXPECT_EQ(a->Width(), 1024);
     EXPECT_TRUE(std::equal(a->Bytes().begin(), a->Bytes().end(), b->Bytes().begin()));
     EXPECT_FALSE(std::equal(a->Bytes().begin(), a->Bytes().end(), c->Bytes().begin()));
 }
