@@ -55,18 +55,20 @@ constexpr std::array<RiftLook, 6> Looks = {{
      {0.004f, 0.016f, 0.006f},
      0.68f,
      {0.03f, 0.09f, 0.04f}},
-    // The harbour: drowned, a cold sea-light as if from under the water.
+    // The harbour: drowned, as if the quay lay on the bottom: an ink-blue dark under a cold light
+    // from above the water, the lamps gone a sallow sulphur. Never teal: that is the risen's own
+    // light, and a whole picture of it would drown them.
     {"docks",
-     {0.03f, 0.06f, 0.075f, 1},
-     {0.16f, 0.24f, 0.28f, 1},
-     {0.1f, 0.15f, 0.17f, 1},
-     {0.07f, 0.08f, 0.09f, 1},
-     {0.55f, 0.78f, 0.85f, 1},
-     {0.6f, 0.85f, 0.85f, 1},
-     {0.92f, 1.0f, 1.06f},
-     {0.0f, 0.012f, 0.02f},
+     {0.03f, 0.04f, 0.085f, 1},
+     {0.15f, 0.18f, 0.32f, 1},
+     {0.1f, 0.11f, 0.19f, 1},
+     {0.06f, 0.06f, 0.08f, 1},
+     {0.5f, 0.6f, 0.95f, 1},
+     {0.95f, 0.84f, 0.45f, 1},
+     {0.92f, 0.96f, 1.08f},
+     {0.004f, 0.008f, 0.03f},
      0.66f,
-     {0.01f, 0.06f, 0.08f}},
+     {0.01f, 0.02f, 0.1f}},
     // The works: a smoulder, as if the furnaces burnt through the ground.
     {"industrial",
      {0.09f, 0.04f, 0.03f, 1},
