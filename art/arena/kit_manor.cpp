@@ -279,14 +279,29 @@ std::shared_ptr<const Mesh> FarVilla(float w, float h, glm::vec4 wall) {
     return k.Done("villa_far");
 }
 
+// The villas' lamplight: added over the facade and left out of the mist's reckoning, so from
+// across the lawn the lit windows still show where a house stands once the mist has its walls.
+std::shared_ptr<const Material> Lamplight() {
+    auto m = std::make_shared<Material>();
+    m->Name = "Villa_Lamplight";
+    m->Unlit = true;
+    m->Blend = BlendMode::Additive;
+    m->Fog = false;
+    m->BaseColor = {0.8f, 0.8f, 0.8f, 1};
+    return m;
+}
+
 void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
+    const auto lamplight = Lamplight();
     struct Spec {
         const char* Name;
         float W, H;
         glm::vec4 Wall;
     };
     int seed = 0;
-    for (Spec s : {Spec{"Villa_Stucco", 7, 6.4f, Stucco}, Spec{"Villa_Rose", 6, 6.0f, Hex(0x8a6a5e)}}) {
+    // Pale limewashed fronts, so a villa's face still shows against the dark beyond the lawn.
+    for (Spec s :
+         {Spec{"Villa_Stucco", 7, 6.4f, Hex(0xb2a88e)}, Spec{"Villa_Rose", 6, 6.0f, Hex(0xaa8a7c)}}) {
         ModelKit k;
         ModelKit glow;
         VillaBody(k, glow, s.W, s.H, s.Wall, seed++);
@@ -300,7 +315,7 @@ void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
                              .Depth = 6,
                              .Height = s.H + 2,
                              .FarMesh = FarVilla(s.W, s.H, s.Wall)});
-        AddWindowGlow(n, glow.Done((std::string(s.Name) + "_windows").c_str()));
+        AddWindowGlow(n, glow.Done((std::string(s.Name) + "_windows").c_str()), lamplight);
         kit.Sides.push_back(&n);
     }
     {

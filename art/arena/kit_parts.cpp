@@ -75,11 +75,11 @@ void AddLamp(Node& piece, std::shared_ptr<const Mesh> glass, std::shared_ptr<con
     p->LightRange = range;
 }
 
-void AddWindowGlow(Node& piece, std::shared_ptr<const Mesh> panes) {
+void AddWindowGlow(Node& piece, std::shared_ptr<const Mesh> panes, std::shared_ptr<const Material> material) {
     Node& g = piece.Owner().Create("Windows", &piece);
     auto& r = g.Add<MeshRenderer>();
     r.Mesh = std::move(panes);
-    r.Material = DoorGlow();
+    r.Material = std::move(material);
     r.CastShadows = false;
 }
 

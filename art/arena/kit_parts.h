@@ -52,18 +52,20 @@ void AddLamp(Engine::Scene::Node& piece, std::shared_ptr<const Engine::Scene::Me
              std::shared_ptr<const Engine::Scene::Material> material, glm::vec3 lightAt, float intensity,
              float range);
 
+// The glow of a doorway lit from within: unlit, in the colours painted on its mesh, so a whole
+// opening shows a soft light instead of a lamp glass's glare.
+std::shared_ptr<const Engine::Scene::Material> DoorGlow();
 // Gives a piece windows lit from within: a second renderer in the door glow, unlit, so a lit
 // window reads from across the lane where no lamp reaches.
-void AddWindowGlow(Engine::Scene::Node& piece, std::shared_ptr<const Engine::Scene::Mesh> panes);
+// The material may be another unlit glow (a far house's lamplight that the mist lets through).
+void AddWindowGlow(Engine::Scene::Node& piece, std::shared_ptr<const Engine::Scene::Mesh> panes,
+                   std::shared_ptr<const Engine::Scene::Material> material = DoorGlow());
 
 // A grade for a mood: exposure, contrast, saturation, filter, lift, bloom and vignette.
 std::shared_ptr<const Engine::Scene::PostProfile> Grade(float exposure, float contrast, float saturation,
                                                         glm::vec3 filter, glm::vec3 lift, float bloom,
                                                         float vignette);
 
-// The glow of a doorway lit from within: unlit, in the colours painted on its mesh, so a whole
-// opening shows a soft light instead of a lamp glass's glare.
-std::shared_ptr<const Engine::Scene::Material> DoorGlow();
 // The soft additive disc laid under lamps left dark.
 std::shared_ptr<const Engine::Scene::Material> PoolMaterial();
 // The rift of the kit's region: its own streets torn open, drained of colour and sunk in a dark
