@@ -3,8 +3,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/platform/back_key.h"
 #include "engine/platform/log.h"
@@ -15,15 +17,43 @@ namespace Taluma::Engine {
 struct Window::Impl {
     SDL_Window* Handle = nullptr;
     SDL_GLContext Context = nullptr;
+    std::uint64_t Serial = 0;
     bool TextInput = false;
     BackKey Back;
 
+    // The windows whose contexts are open, oldest first: the last one's is current.
+    static std::vector<Impl*>& OpenNow() {
+        static std::vector<Impl*> open;
+        return open;
+    }
+    static std::uint64_t& Current() {
+        static std::uint64_t serial = 0;
+        return serial;
+    }
+
+    void Opened() {
+        static std::uint64_t made = 0;
+        Serial = ++made;
+        Current() = Serial;
+        OpenNow().push_back(this);
+    }
+
     ~Impl() {
+        auto& open = OpenNow();
+        std::erase(open, this);
+        const bool current = Serial != 0 && Current() == Serial;
         if (Context != nullptr) {
             SDL_GL_DeleteContext(Context);
         }
         if (Handle != nullptr) {
             SDL_DestroyWindow(Handle);
+        }
+        // Drawing goes on in the window opened before, if one is still open.
+        if (current && open.empty()) {
+            Current() = 0;
+        } else if (current) {
+            SDL_GL_MakeCurrent(open.back()->Handle, open.back()->Context);
+            Current() = open.back()->Serial;
         }
         // The video subsystem stays up for the life of the process: quitting it unloads the
         // GL driver, which costs a reload for the next window and strands the driver's own
@@ -133,6 +163,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (impl.Context == nullptr) {
         Fail("This system has no OpenGL ES 3.0");
     }
+    impl.Opened();
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (version == nullptr || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
         const std::string message = std::string("This system has no OpenGL ES 3.0 (it offers ") +
@@ -146,6 +177,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 }
 
 Window::~Window() = default;
+
+std::uint64_t Window::ContextSerial() {
+    return Impl::Current();
+}
 
 glm::ivec2 Window::PixelSize() const {
     int w = 0, h = 0;

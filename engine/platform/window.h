@@ -1,4 +1,5 @@
-// The game's window and its GL ES 3 context. One per process.
+// The game's window and its GL ES 3 context. The game has one at a time; where several are open,
+// the one opened last is drawn into, and closing it hands the drawing back to the one before.
 //
 //   auto window = Window::Open({.Headless = true, .Width = 540, .Height = 960});
 //   window->Pump(queue);     // system events into input events
@@ -10,6 +11,7 @@
 // when there is no display or no GL ES 3.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -60,6 +62,11 @@ public:
     void StopTextInput();
 
     void Present();
+
+    // The GL context now current: a serial that each window's context takes anew, 0 while
+    // none is open. Whatever keeps GL objects notes it, so that nothing made in a context that
+    // has closed is drawn with or deleted in a later one, where its names mean another object.
+    static std::uint64_t ContextSerial();
 
 private:
     Window() = default;

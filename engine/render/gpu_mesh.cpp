@@ -3,12 +3,13 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/window.h"
 #include "engine/render/gpu.h"
 
 namespace Taluma::Engine::Render {
 
 GpuMesh::GpuMesh(const std::vector<VertexAttribute>& layout, int stride, bool stream)
-    : _stride(stride), _stream(stream) {
+    : _context(Window::ContextSerial()), _stride(stride), _stream(stream) {
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ibo);
@@ -37,6 +38,9 @@ GpuMesh::GpuMesh(const std::vector<VertexAttribute>& layout, int stride, bool st
 }
 
 GpuMesh::~GpuMesh() {
+    if (_context != Window::ContextSerial()) {
+        return;
+    }
     glDeleteBuffers(1, &_ibo);
     glDeleteBuffers(1, &_vbo);
     glDeleteVertexArrays(1, &_vao);

@@ -51,6 +51,7 @@ private:
     std::uint32_t _vao = 0;
     std::uint32_t _vbo = 0;
     std::uint32_t _ibo = 0;
+    std::uint64_t _context = 0; // the GL context it was made in: only there are its names deleted
     int _stride;
     bool _stream;
     int _indexCount = 0;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/platform/window.h"
+
 namespace Taluma::Engine::Render {
 namespace {
 
@@ -31,7 +33,8 @@ void Check(const char* what) {
 } // namespace
 
 RenderTarget::RenderTarget(int width, int height, RenderTargetOptions options)
-    : _width(std::max(1, width)), _height(std::max(1, height)), _options(options) {
+    : _width(std::max(1, width)), _height(std::max(1, height)), _options(options),
+      _context(Window::ContextSerial()) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     _color =
@@ -68,6 +71,9 @@ RenderTarget::RenderTarget(int width, int height, RenderTargetOptions options)
 }
 
 RenderTarget::~RenderTarget() {
+    if (_context != Window::ContextSerial()) {
+        return;
+    }
     if (_depthBuffer != 0) {
         glDeleteRenderbuffers(1, &_depthBuffer);
     }

@@ -59,6 +59,7 @@ private:
     bool _dirty = false;
     std::shared_ptr<Texture> _color;
     std::shared_ptr<Texture> _depthTexture;
+    std::uint64_t _context = 0; // the GL context it was made in: only there are its names deleted
 };
 
 } // namespace Taluma::Engine::Render

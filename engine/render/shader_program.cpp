@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/platform/window.h"
+
 namespace Taluma::Engine::Render {
 namespace {
 
@@ -38,7 +40,8 @@ GLuint Compile(GLenum kind, const std::string& source) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource) {
+ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource)
+    : _context(Window::ContextSerial()) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = 0;
     try {
@@ -67,20 +70,21 @@ ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string&
 }
 
 ShaderProgram::~ShaderProgram() {
-    if (_id != 0) {
+    if (_id != 0 && _context == Window::ContextSerial()) {
         glDeleteProgram(_id);
     }
 }
 
 ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
-    : _id(std::exchange(other._id, 0)), _locations(std::move(other._locations)) {}
+    : _id(std::exchange(other._id, 0)), _context(other._context), _locations(std::move(other._locations)) {}
 
 ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
     if (this != &other) {
-        if (_id != 0) {
+        if (_id != 0 && _context == Window::ContextSerial()) {
             glDeleteProgram(_id);
         }
         _id = std::exchange(other._id, 0);
+        _context = other._context;
         _locations = std::move(other._locations);
     }
     return *this;

@@ -47,6 +47,7 @@ public:
 private:
     int Location(const std::string& name);
     std::uint32_t _id = 0;
+    std::uint64_t _context = 0; // the GL context it was made in: only there is its name deleted
     std::unordered_map<std::string, int> _locations;
 };
 

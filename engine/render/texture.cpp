@@ -3,6 +3,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/window.h"
+
 namespace Taluma::Engine::Render {
 namespace {
 
@@ -30,7 +32,8 @@ FormatInfo Info(TextureFormat f) {
 } // namespace
 
 Texture::Texture(int width, int height, TextureFormat format, TextureOptions options, const void* pixels)
-    : _width(std::max(1, width)), _height(std::max(1, height)), _format(format), _options(options) {
+    : _context(Window::ContextSerial()), _width(std::max(1, width)), _height(std::max(1, height)),
+      _format(format), _options(options) {
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -45,7 +48,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureOptions o
 }
 
 Texture::~Texture() {
-    if (_id != 0) {
+    if (_id != 0 && _context == Window::ContextSerial()) {
         glDeleteTextures(1, &_id);
     }
 }

@@ -47,6 +47,7 @@ public:
 
 private:
     std::uint32_t _id = 0;
+    std::uint64_t _context = 0; // the GL context it was made in: only there is its name deleted
     int _width = 0;
     int _height = 0;
     TextureFormat _format;

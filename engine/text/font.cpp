@@ -4,6 +4,8 @@
 #include <ft2build.h>
 
 #include "engine/platform/log.h"
+#include "engine/platform/window.h"
+#include "engine/render/per_context.h"
 #include "engine/text/utf8.h"
 #include FT_FREETYPE_H
 #include <cstdlib>
@@ -90,9 +92,11 @@ struct SharedAtlas {
     }
 };
 
+// The pages are textures of the GL context they were made in: each context fills an atlas of
+// its own, and the fonts render their glyphs into it again (see Font::Image).
 SharedAtlas& Atlas() {
-    static SharedAtlas atlas;
-    return atlas;
+    static Render::PerContext<SharedAtlas> atlas;
+    return atlas.Get();
 }
 
 } // namespace
@@ -140,6 +144,8 @@ struct Font::Impl {
     hb_font_t* Hb = nullptr;
     std::vector<hb_feature_t> Features;
     mutable std::unordered_map<std::uint32_t, GlyphImage> Glyphs;
+    // The GL context whose atlas holds the glyphs above.
+    mutable std::uint64_t GlyphsContext = 0;
 
     ~Impl() {
         if (Hb != nullptr) {
@@ -231,6 +237,10 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
 }
 
 const GlyphImage& Font::Image(std::uint32_t glyph) const {
+    if (const std::uint64_t context = Window::ContextSerial(); _impl->GlyphsContext != context) {
+        _impl->Glyphs.clear();
+        _impl->GlyphsContext = context;
+    }
     auto it = _impl->Glyphs.find(glyph);
     if (it != _impl->Glyphs.end()) {
         return it->second;

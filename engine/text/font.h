@@ -4,6 +4,10 @@
 // Glyphs are rendered once at BasePixels with a distance spread of SpreadPixels around the
 // outline; one field serves every size from small labels to large titles. Metrics are in
 // ems (multiply by the font size in canvas units).
+//
+// The atlas lives with the GL context it was made in. A font kept over a change of context
+// (one window closed, another opened) renders its glyphs again into the new context's atlas;
+// text laid out before the change holds the old glyph images and is laid out again.
 #pragma once
 
 #include <cstdint>
@@ -76,7 +80,8 @@ public:
     std::vector<ShapedGlyph> Shape(std::string_view utf8) const;
     const GlyphImage& Image(std::uint32_t glyph) const;
 
-    // The atlas pages are shared by all fonts; the first holds a solid region (for underlines).
+    // The atlas pages of the current GL context, shared by all fonts; the first holds a solid
+    // region (for underlines).
     static const Render::Texture& SolidPage();
     static glm::vec4 SolidUv();
     static int AtlasPages();

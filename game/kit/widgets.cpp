@@ -9,6 +9,7 @@
 #include "core/rules/game/alchemy.h"
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "engine/render/per_context.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_tree.h"
 
@@ -390,14 +391,15 @@ SpritePtr MakeSprite(const Engine::Render::Image& im, std::string name) {
 }
 } // namespace
 
+// Their textures belong to the GL context they were made in: a later game's window gets its own.
 SpritePtr EdgeSprite() {
-    static SpritePtr sprite = MakeSprite(EdgeImage(), "edge");
-    return sprite;
+    static Engine::Render::PerContext<SpritePtr> sprite([] { return MakeSprite(EdgeImage(), "edge"); });
+    return sprite.Get();
 }
 
 SpritePtr StarSprite() {
-    static SpritePtr sprite = MakeSprite(StarImage(), "star");
-    return sprite;
+    static Engine::Render::PerContext<SpritePtr> sprite([] { return MakeSprite(StarImage(), "star"); });
+    return sprite.Get();
 }
 
 } // namespace Taluma::Game::Kit

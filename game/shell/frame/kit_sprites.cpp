@@ -6,6 +6,7 @@
 
 #include "core/text/format_arg.h"
 #include "core/text/loc.h"
+#include "engine/render/per_context.h"
 #include "engine/render/texture.h"
 #include "game/shell/frame/shell_kit.h"
 
@@ -55,9 +56,11 @@ Image ShellKit::GradientImage() {
     return im;
 }
 
+// The sprites' textures belong to the GL context they were made in: a later game's window
+// makes its own.
 SpritePtr ShellKit::Disc(int n, float soft) {
-    static std::map<std::pair<int, float>, SpritePtr> made;
-    auto& sprite = made[{n, soft}];
+    static Engine::Render::PerContext<std::map<std::pair<int, float>, SpritePtr>> made;
+    auto& sprite = made.Get()[{n, soft}];
     if (!sprite) {
         sprite = MakeSprite(DiscImage(n, soft), "disc");
     }
@@ -72,8 +75,9 @@ SpritePtr ShellKit::CircleSprite() {
 }
 
 SpritePtr ShellKit::GradientSprite() {
-    static SpritePtr sprite = MakeSprite(GradientImage(), "gradient");
-    return sprite;
+    static Engine::Render::PerContext<SpritePtr> sprite(
+        [] { return MakeSprite(GradientImage(), "gradient"); });
+    return sprite.Get();
 }
 
 std::string ShellKit::Grouped(int64_t v) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/render/per_context.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -24,15 +25,18 @@ std::uint8_t Alpha(double a) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
 }
 
+// Kept for the GL context their textures were made in.
 SpritePtr Strip() {
-    static SpritePtr s =
-        Engine::Render::Sprite::Whole(Engine::Render::Texture::FromImage(StripImage()), "shade_strip");
-    return s;
+    static Engine::Render::PerContext<SpritePtr> s([] {
+        return Engine::Render::Sprite::Whole(Engine::Render::Texture::FromImage(StripImage()), "shade_strip");
+    });
+    return s.Get();
 }
 SpritePtr Side() {
-    static SpritePtr s =
-        Engine::Render::Sprite::Whole(Engine::Render::Texture::FromImage(SideImage()), "shade_side");
-    return s;
+    static Engine::Render::PerContext<SpritePtr> s([] {
+        return Engine::Render::Sprite::Whole(Engine::Render::Texture::FromImage(SideImage()), "shade_side");
+    });
+    return s.Get();
 }
 
 struct Hints {

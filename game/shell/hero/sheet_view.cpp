@@ -9,6 +9,7 @@
 #include "core/rules/items/build_power.h"
 #include "core/rules/items/gear.h"
 #include "core/text/loc.h"
+#include "engine/render/per_context.h"
 #include "game/kit/widgets.h"
 #include "game/shell/hero/card_widgets.h"
 
@@ -29,16 +30,17 @@ constexpr std::array<const char*, 6> SourceInkHex = {"9c8c72", "b7832a", "2f5f8f
 constexpr float PillRadius = 63;
 constexpr float NameBox = 290;
 
-// The circle sprite sliced so that its ends stay half circles.
+// The circle sprite sliced so that its ends stay half circles; kept for the GL context of the
+// circle's texture.
 Kit::SpritePtr PillSprite() {
-    static const Kit::SpritePtr pill = [] {
+    static Engine::Render::PerContext<Kit::SpritePtr> pill([] {
         auto sprite = std::make_shared<Engine::Render::Sprite>(*ShellKit::CircleSprite());
         sprite->Name = "pill";
         sprite->Border = {PillRadius, PillRadius, PillRadius, PillRadius};
         sprite->PixelsPerUnit = 1;
         return Kit::SpritePtr(sprite);
-    }();
-    return pill;
+    });
+    return pill.Get();
 }
 
 Node& Pill(const ShellKit& kit, std::string name, Node& parent, glm::vec2 pos, glm::vec2 size) {

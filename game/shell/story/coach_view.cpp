@@ -5,6 +5,7 @@
 
 #include "core/rules/items/forge.h"
 #include "core/text/loc.h"
+#include "engine/render/per_context.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -19,16 +20,17 @@ using Kit::UiSkin;
 
 namespace {
 
+// Kept for the GL context its texture was made in.
 SpritePtr GlowFrame() {
-    static SpritePtr sprite = [] {
+    static Engine::Render::PerContext<SpritePtr> sprite([] {
         auto tex =
             Engine::Render::Texture::FromImage(Coach::GlowFrameImage(), {.Linear = true, .Repeat = false});
         auto s = Engine::Render::Sprite::Whole(tex, "glow_frame");
         s->Border = {36, 36, 36, 36};
         s->PixelsPerUnit = 1; // a pixel a canvas unit: the border stays 36 units
         return std::shared_ptr<const Engine::Render::Sprite>(s);
-    }();
-    return sprite;
+    });
+    return sprite.Get();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 
+#include "engine/platform/window.h"
 #include "engine/render/gpu.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/render_target.h"
@@ -44,6 +45,22 @@ std::unique_ptr<GpuMesh> LeftHalf() {
     return mesh;
 }
 
+// The texture over the left half of a 16 × 16 target cleared green.
+Image DrawLeftHalf(const Texture& texture) {
+    ShaderProgram program(QuadVertex, TexturedFragment);
+    auto mesh = LeftHalf();
+    RenderTarget target(16, 16);
+    target.Bind();
+    Gpu::Clear({0, 1, 0, 1});
+    Gpu::SetBlend(Blend::Off);
+    Gpu::SetDepth(false, false);
+    program.Set("uTex", 0);
+    program.Set("uTint", glm::vec4(1));
+    texture.Bind(0);
+    mesh->Draw();
+    return target.ReadPixels();
+}
+
 } // namespace
 
 class RenderTargetTest : public Testing::GpuTest {};
@@ -57,21 +74,10 @@ TEST_F(RenderTargetTest, DrawsATexturedQuadAndReadsItBackTopRowFirst) {
     picture.Set(1, 1, {0, 0, 255, 255});
     auto texture = Texture::FromImage(picture, {.Linear = false});
 
-    ShaderProgram program(QuadVertex, TexturedFragment);
-    auto mesh = LeftHalf();
-    RenderTarget target(16, 16);
-    target.Bind();
-    Gpu::Clear({0, 1, 0, 1});
-    Gpu::SetBlend(Blend::Off);
-    Gpu::SetDepth(false, false);
-    program.Set("uTex", 0);
-    program.Set("uTint", glm::vec4(1));
-    texture->Bind(0);
     Gpu::ResetDrawCalls();
-    mesh->Draw();
+    const Image shot = DrawLeftHalf(*texture);
     EXPECT_EQ(Gpu::DrawCalls(), 1);
 
-    const Image shot = target.ReadPixels();
     EXPECT_EQ(shot.At(2, 2), (Rgba8{255, 0, 0, 255}));  // top left: the texture's top row
     EXPECT_EQ(shot.At(2, 13), (Rgba8{0, 0, 255, 255})); // bottom left: its bottom row
     EXPECT_EQ(shot.At(12, 8), (Rgba8{0, 255, 0, 255})); // right half: the clear colour
@@ -111,6 +117,24 @@ TEST_F(RenderTargetTest, ReportsCompilerErrors) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("Fragment shader does not compile"), std::string::npos);
     }
+}
+
+TEST_F(RenderTargetTest, AClosedContextsTextureLeavesTheNextContextsOwnAlone) {
+    // Each context numbers its objects from the start, so a texture kept from a closed window
+    // bears the name of one in the next: letting it go there must not delete that one.
+    const Image red(1, 1, {255, 0, 0, 255});
+    std::shared_ptr<Texture> stale;
+    {
+        auto closed = Window::Open({.Headless = true, .Width = 16, .Height = 16});
+        stale = Texture::FromImage(red);
+    }
+    auto next = Window::Open({.Headless = true, .Width = 16, .Height = 16});
+    auto blue = Texture::FromImage(Image(1, 1, {0, 0, 255, 255}), {.Linear = false});
+    if (blue->Id() != stale->Id()) {
+        GTEST_SKIP() << "this driver names the two contexts' textures apart";
+    }
+    stale.reset();
+    EXPECT_EQ(DrawLeftHalf(*blue).At(2, 8), (Rgba8{0, 0, 255, 255}));
 }
 
 TEST(Image, RefusesUnreadablePictures) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "engine/platform/window.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_target.h"
@@ -16,19 +17,30 @@ using Render::Rgba8;
 namespace {
 
 Render::Image Draw(const std::string& text, float size, const TextEffects& effects, glm::vec2 canvas,
-                   glm::vec4 color = {1, 1, 1, 1}) {
+                   glm::vec4 color = {1, 1, 1, 1}, bool underline = false) {
     Render::RenderTarget target(static_cast<int>(canvas.x), static_cast<int>(canvas.y));
     target.Bind();
     Render::Gpu::Clear({0, 0, 0, 1});
     TextStyle s;
     s.Font = Testing::TitleFont();
     s.Size = size;
+    s.Underline = underline;
     const TextLayout layout = LayOut(text, s, canvas);
     Render::Batch2D batch;
     batch.Begin(canvas);
     DrawText(batch, layout, glm::mat3(1), color, effects);
     batch.End();
     return target.ReadPixels();
+}
+
+int Differing(const Render::Image& a, const Render::Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            n += a.At(x, y) == b.At(x, y) ? 0 : 1;
+        }
+    }
+    return n;
 }
 
 } // namespace
@@ -111,4 +123,26 @@ TEST_F(TextDrawTest, GlyphsSpillOntoNewAtlasPagesAndStillDraw) {
     // A glyph on the first page and one on a later page, side by side in one draw.
     const Render::Image shot = Draw("I", 120, {}, {256, 256});
     EXPECT_GT(shot.At(128, 128).R, 200);
+}
+
+TEST_F(TextDrawTest, AFontKeptOverANewContextDrawsThereAsBefore) {
+    // The same font in a second window's context, and back in the first once that closes: its
+    // glyphs and the underline's solid block come from each context's own atlas.
+    const glm::vec2 canvas{256, 96};
+    const Render::Image first = Draw("Łódź", 48, {}, canvas, {1, 1, 1, 1}, true);
+    int ink = 0;
+    for (int y = 0; y < first.Height(); ++y) {
+        for (int x = 0; x < first.Width(); ++x) {
+            ink += first.At(x, y).R > 128 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(ink, 500);
+    Render::Image second;
+    {
+        auto other = Window::Open({.Headless = true, .Width = 64, .Height = 64});
+        second = Draw("Łódź", 48, {}, canvas, {1, 1, 1, 1}, true);
+    }
+    const Render::Image again = Draw("Łódź", 48, {}, canvas, {1, 1, 1, 1}, true);
+    EXPECT_EQ(Differing(first, second), 0);
+    EXPECT_EQ(Differing(first, again), 0);
 }
