@@ -27,6 +27,8 @@ const glm::vec4 Glow = Hex(0xe8a860);
 // A lantern's flame behind its glass: brighter than lit stone, so it blooms through the mist.
 const glm::vec4 Flame{1.5f, 1.05f, 0.6f, 1};
 const glm::vec4 Pane = Hex(0x1c242a);
+// What the lamplight adds to a villa's front at its foot.
+const glm::vec4 Wash = Hex(0x5a3c22);
 const glm::vec4 Water = Hex(0x1e3440);
 
 void Hedge(ArenaKit& kit, const std::shared_ptr<const Material>& leaf) {
@@ -204,6 +206,9 @@ void VillaBody(ModelKit& k, ModelKit& glow, float w, float h, glm::vec4 wall, in
         k.Box({x, 3.0f, 1.0f}, {0.34f, 0.12f, 0.34f}, Cream);
     }
     glow.Box({0, 1.3f, 0.05f}, {1.1f, 2.1f, 0.06f}, Glow);
+    // The hall's light and the forecourt's lanterns wash the front from below, fading up the
+    // wall, so the pale face shows as a lit shape over the lawn.
+    glow.Fade({0, 1.8f, 0.015f}, {w - 0.2f, 3.6f}, Shade(Wash, 1.0f), {0, 0, 0, 1});
     k.Box({0, 1.3f, 0.09f}, {0.06f, 2.1f, 0.04f}, Hex(0x3a2816));
     k.Box({0, 2.45f, 0.08f}, {1.3f, 0.14f, 0.1f}, Cream);
     k.Box({0, 3.2f, 0.7f}, {3.0f, 0.25f, 1.2f}, Cream);
@@ -222,6 +227,7 @@ void Pavilion(ModelKit& k, ModelKit& glow, float x, float h, glm::vec4 wall, boo
     k.Box({x, ph / 2, 0.35f - d / 2}, {w, ph, d}, Shade(wall, 1.05f));
     k.Box({x, 0.4f, 0.39f}, {w, 0.8f, 0.1f}, Shade(wall, 0.8f));
     k.Box({x, ph + 0.1f, 0.35f - d / 2}, {w + 0.2f, 0.2f, d + 0.2f}, Cream);
+    glow.Fade({x, 2.0f, 0.365f}, {w - 0.1f, 4.0f}, Shade(Wash, 0.8f), {0, 0, 0, 1});
     // The pavilion's outer end has a tall lit window on each floor too: down the row, the end
     // nearest the lane's camera is the face it sees most squarely.
     const float end = x + (x < 0 ? -1.0f : 1.0f) * (w / 2 + 0.02f);
