@@ -94,7 +94,7 @@ struct JourneyBench {
             setup.Connect = Link.Factory();
         Game = std::make_unique<GameApp>(std::move(setup), Clock);
         Play = std::make_unique<Hands>(*Game, Clock, Frame);
-        if (Server)
+        if (Server) {
             Play->AfterFrame = [this] {
                 // The server keeps the game's time; the socket gets a moment to carry replies,
                 // a longer one while the game waits for the server.
@@ -107,6 +107,14 @@ struct JourneyBench {
                 else
                     std::this_thread::sleep_for(std::chrono::microseconds(waiting ? 2000 : 200));
             };
+            // Connecting, or a request unanswered: the server has the next move.
+            Play->Waiting = [this] {
+                using Phase = Taluma::Game::Net::NetClient::Phase;
+                const auto* net = Game->Flow().Net();
+                return net && (net->State() == Phase::Connecting ||
+                               (net->State() == Phase::Ready && net->Awaiting()));
+            };
+        }
         return *Play;
     }
 

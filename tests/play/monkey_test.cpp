@@ -3,12 +3,17 @@
 // turned away). Nothing may crash, and after every burst a scripted way must reach the map.
 #include <array>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "core/rules/rng.h"
 #include "engine/ui/label.h"
+#include "game/combat/combat_presenter.h"
+#include "game/flow/remote_combat.h"
+#include "game/hud/combat_hud.h"
+#include "game/shell/gate/gate_view.h"
 #include "tests/play/fault_proxy.h"
 #include "tests/play/journey_fixture.h"
 
@@ -52,6 +57,43 @@ const std::array<ErrorCode, 4> Codes = {ErrorCode::ServerBusy, ErrorCode::BadReq
                                         ErrorCode::NotEnoughGold, ErrorCode::ItemNotFound};
 const std::array<const char*, 6> Typed = {"a", "Ędward", "1234567", "   ", "żółć<b>", "x'; DROP"};
 
+// Where the game stands, on one line: what a failure says before the shown texts.
+std::string Where(JourneyBench& bench) {
+    auto& game = *bench.Game;
+    auto& flow = game.Flow();
+    std::string out = "clock " + std::to_string(static_cast<int>(bench.Clock.Now())) + " s; shell ";
+    out += game.Shell().Enabled() ? "on" : "off";
+    out += ", tab " + std::to_string(static_cast<int>(game.Shell().Tab()));
+    if (game.Shell().Gate().Visible())
+        out += ", gate shown";
+    out += flow.ShowingCombat() ? "; fight shown" : "; no fight shown";
+    if (flow.InFight())
+        out += ", in fight";
+    const auto& presenter = flow.Presenter();
+    out += std::string(", presenter ") + (presenter.Started ? "started" : "not started") +
+           (presenter.Ended ? " ended" : "");
+    if (game.Hud().Paused())
+        out += ", paused";
+    if (game.Hud().ReportOpen())
+        out += ", report open";
+    if (const auto* remote = dynamic_cast<const Game::Flow::RemoteCombat*>(flow.Fights())) {
+        out += ", fight id " + std::to_string(remote->FightId());
+        if (remote->Starting())
+            out += " starting";
+    }
+    if (const auto* net = flow.Net()) {
+        static constexpr std::array<const char*, 3> Phases = {"connecting", "ready", "closed"};
+        out += std::string("; net ") + Phases[static_cast<size_t>(net->State())];
+        if (net->Awaiting())
+            out += ", awaiting for " + std::to_string(static_cast<int>(net->AwaitingFor())) + " s";
+        if (net->Error())
+            out += ", error \"" + *net->Error() + "\"";
+    }
+    if (game.QuitAsked())
+        out += "; quit asked";
+    return out;
+}
+
 class Monkey {
 public:
     Monkey(JourneyBench& bench, FaultProxy& proxy, uint64_t seed)
@@ -59,6 +101,7 @@ public:
 
     // One random act of a finger, a keyboard or the network.
     void Act() {
+        ++_count;
         Hands& hands = *_bench.Play;
         const auto size = _bench.Game->Window().PixelSize();
         const auto anywhere = [&] {
@@ -71,47 +114,71 @@ public:
             // Mostly what a player would press: something shown that takes presses. A few
             // picks of the shown buttons find one in front far cheaper than sorting them all.
             const auto buttons = hands.Buttons();
+            std::string pressed = "none in front";
             for (int pick = 0; pick < 4 && !buttons.empty(); ++pick) {
                 auto* button = buttons[static_cast<size_t>(_rng.Next(static_cast<int>(buttons.size())))];
                 if (hands.Reachable(*button)) {
+                    pressed = button->Name;
                     Tap(hands.Centre(*button));
                     break;
                 }
             }
+            Note("press " + pressed);
         } else if (roll < 55) {
-            Tap(anywhere());
+            const glm::vec2 at = anywhere();
+            Note("tap " + Pixel(at));
+            Tap(at);
         } else if (roll < 65) {
             const glm::vec2 from = anywhere();
             const glm::vec2 to = anywhere();
-            hands.Drag(from, to, _rng.Range(1, 3));
+            const int steps = _rng.Range(1, 3);
+            Note("drag " + Pixel(from) + " to " + Pixel(to));
+            hands.Drag(from, to, steps);
         } else if (roll < 72) {
-            hands.Type(Typed[static_cast<size_t>(_rng.Next(static_cast<int>(Typed.size())))]);
+            const char* typed = Typed[static_cast<size_t>(_rng.Next(static_cast<int>(Typed.size())))];
+            Note(std::string("type \"") + typed + "\"");
+            hands.Type(typed);
         } else if (roll < 76) {
-            hands.Key(static_cast<Engine::Key>(_rng.Range(1, 11)));
+            const int key = _rng.Range(1, 11);
+            Note("key " + std::to_string(key));
+            hands.Key(static_cast<Engine::Key>(key));
         } else if (roll < 84) {
+            Note("back");
             hands.Back();
         } else if (roll < 87) {
+            Note("cut the connections");
             _proxy.Drop();
         } else if (roll < 90) {
             const int ms = _rng.Range(0, 900);
+            Note("delay " + std::to_string(ms) + " ms");
             _proxy.Delay(ms);
         } else if (roll < 94) {
             const int kind = _rng.Next(static_cast<int>(RefuseNext.size()));
             const int code = _rng.Next(static_cast<int>(Codes.size()));
+            Note("refuse request kind " + std::to_string(kind) + " with code " +
+                 std::to_string(static_cast<int>(Codes[static_cast<size_t>(code)])));
             _bench.Server->Call([&](Server::GameServer& s) {
                 RefuseNext[static_cast<size_t>(kind)](s, Codes[static_cast<size_t>(code)]);
             });
         } else if (roll < 96) {
             const bool hold = _rng.Next(2) == 0;
+            Note(hold ? "hold replies" : "release replies");
             _bench.Server->Call([hold](Server::GameServer& s) { s.HoldReplies(hold); });
         } else if (roll < 98) {
             const bool refuse = _rng.Next(2) == 0;
+            Note(refuse ? "turn connections away" : "let connections in");
             _proxy.Refuse(refuse);
         } else {
-            hands.Wait(_rng.Range(1, 3));
+            const int seconds = _rng.Range(1, 3);
+            Note("wait " + std::to_string(seconds) + " s");
+            hands.Wait(seconds);
         }
         hands.Frames(_rng.Range(0, 1));
     }
+
+    // The last acts, oldest first, with their numbers; the last steps of the way back.
+    std::string Acts() const { return Joined(_acts); }
+    std::string WayTaken() const { return Joined(_way); }
 
     // A quick tap: down and up within one frame.
     void Tap(glm::vec2 at) {
@@ -124,12 +191,27 @@ public:
         _proxy.Delay(0);
         _proxy.Refuse(false);
         _bench.Server->Call([](Server::GameServer& s) { s.HoldReplies(false); });
+        _way.clear();
         // By the buttons' names, which hold in either language the monkey may have chosen.
+        const auto press = [&](const char* name) {
+            if (!_bench.Play->Press(name))
+                return false;
+            Way(name);
+            return true;
+        };
+        // Tries that end with the game waiting on the server are not counted, but for the
+        // ceiling of real time: a busy machine gets more of them, a way that never opens not.
+        const auto until = std::chrono::steady_clock::now() + _bench.Play->Ceiling;
         int lastBack = -10;
         for (int tries = 0; tries < 80; ++tries) {
+            if (_bench.Play->Waiting && _bench.Play->Waiting() && std::chrono::steady_clock::now() < until) {
+                --tries;
+                --lastBack;
+            }
             if (_bench.Game->QuitAsked()) {
                 // Two backs on the map quit: the player starts the game again.
                 ++Restarts;
+                Way("restart the game");
                 _bench.Open();
             }
             Hands& hands = *_bench.Play;
@@ -145,21 +227,22 @@ public:
                 std::string name = "Marzanna";
                 for (int letter = 0; letter < 6; ++letter)
                     name += static_cast<char>('a' + _rng.Next(26));
+                Way("type " + name);
                 hands.Type(name);
             }
             // In a fight the way out is the pause menu's "Leave" or the result's "Next"; its
             // "Retry" would start the fight again and its "Back" would return to it.
             if (_bench.Game->Flow().ShowingCombat()) {
-                if (hands.Press("Leave") || hands.Press("Next"))
+                if (press("Leave") || press("Next"))
                     continue;
-            } else if (hands.Press("Retry") || hands.Press("Marzanna") || hands.Press("CreateButton") ||
-                       hands.Press("Back") || hands.Press("Next") || hands.Press("Done") ||
-                       hands.Press("TabMap")) {
+            } else if (press("Retry") || press("Marzanna") || press("CreateButton") || press("Back") ||
+                       press("Next") || press("Done") || press("TabMap")) {
                 continue;
             }
             // Backs 3 s apart: two within 2 s on the map would quit the game.
             if (tries - lastBack >= 6) {
                 lastBack = tries;
+                Way("back");
                 hands.Back();
             }
         }
@@ -175,9 +258,33 @@ public:
     int Restarts = 0;
 
 private:
+    static constexpr size_t Remembered = 12;
+
+    void Note(std::string act) { Remember(_acts, std::to_string(_count) + " " + std::move(act)); }
+    void Way(std::string step) {
+        Remember(_way, std::to_string(static_cast<int>(_bench.Clock.Now())) + " s " + std::move(step));
+    }
+    static void Remember(std::deque<std::string>& list, std::string entry) {
+        list.push_back(std::move(entry));
+        if (list.size() > Remembered)
+            list.pop_front();
+    }
+    static std::string Joined(const std::deque<std::string>& list) {
+        std::string out;
+        for (const auto& entry : list)
+            out += (out.empty() ? "" : "; ") + entry;
+        return out;
+    }
+    static std::string Pixel(glm::vec2 at) {
+        return std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+    }
+
     JourneyBench& _bench;
     FaultProxy& _proxy;
     Core::Rng _rng;
+    int _count = 0;
+    std::deque<std::string> _acts;
+    std::deque<std::string> _way;
 };
 
 class MonkeyTest : public ::testing::TestWithParam<uint64_t> {};
@@ -212,7 +319,11 @@ TEST_P(MonkeyTest, NeverCrashesAndTheMapCanAlwaysBeReachedAgain) {
     for (int step = 0; step < Steps; step += Burst) {
         for (int i = 0; i < Burst; ++i)
             monkey.Act();
-        ASSERT_TRUE(monkey.BackToMap()) << "after step " << step + Burst << "\n" << bench.Play->Seen();
+        ASSERT_TRUE(monkey.BackToMap())
+            << "seed " << GetParam() << ": no way back to the map after step " << step + Burst << "; "
+            << Where(bench) << "\nlast acts: " << monkey.Acts() << "\nway back: " << monkey.WayTaken()
+            << "\nshown:\n"
+            << bench.Play->Seen();
     }
 }
 

@@ -229,10 +229,16 @@ void Hands::Wait(double seconds) {
 
 bool Hands::Until(const std::function<bool()>& done, double seconds) {
     const int frames = static_cast<int>(std::lround(seconds / _frame));
-    for (int i = 0; i < frames; ++i) {
+    const auto until = std::chrono::steady_clock::now() + Ceiling;
+    for (int counted = 0; counted < frames;) {
         if (done())
             return true;
+        const bool waiting = Waiting && Waiting();
         Step({});
+        if (!waiting)
+            ++counted;
+        else if (std::chrono::steady_clock::now() >= until)
+            break;
     }
     return done();
 }

@@ -7,6 +7,7 @@
 //   hands.Press("Graj");
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>
@@ -28,6 +29,11 @@ public:
 
     // Runs after every stepped frame: an online test lets the network breathe here.
     std::function<void()> AfterFrame;
+    // Whether the game waits on something outside it (the server's answer). A wait does not
+    // count such frames against its game seconds, only against its ceiling of real time: a
+    // busy machine makes the wait longer, not shorter in the game's terms.
+    std::function<bool()> Waiting;
+    std::chrono::milliseconds Ceiling{60000};
 
     // The tree that takes presses now: the shell's while it shows, else the fight's HUD.
     Engine::Ui::UiTree& Tree();
@@ -67,7 +73,8 @@ public:
     void Frames(int count);
     // Steps frames for this many game seconds.
     void Wait(double seconds);
-    // Steps frames until `done` holds, for at most this many game seconds; true when it held.
+    // Steps frames until `done` holds, for at most this many game seconds that the game did not
+    // spend waiting (and at most the ceiling of real time); true when it held.
     bool Until(const std::function<bool()>& done, double seconds);
     bool WaitFor(std::string_view text, double seconds);
     bool WaitForPart(std::string_view part, double seconds);
