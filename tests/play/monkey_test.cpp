@@ -81,6 +81,8 @@ std::string Where(JourneyBench& bench) {
         if (remote->Starting())
             out += " starting";
     }
+    if (flow.Game() != nullptr && !flow.Game()->Online())
+        out += "; playing offline";
     if (const auto* net = flow.Net()) {
         static constexpr std::array<const char*, 3> Phases = {"connecting", "ready", "closed"};
         out += std::string("; net ") + Phases[static_cast<size_t>(net->State())];
@@ -299,12 +301,12 @@ TEST_P(MonkeyTest, NeverCrashesAndTheMapCanAlwaysBeReachedAgain) {
 
     // A hero made by presses, then prepared to have opened the whole first region.
     Hands& first = bench.Open();
-    ASSERT_TRUE(first.WaitFor("STWÓRZ POSTAĆ", 10)) << first.Seen();
+    ASSERT_TRUE(first.WaitFor("STWÓRZ POSTAĆ", 10)) << Where(bench) << "\n" << first.Seen();
     ASSERT_TRUE(first.Press("Name"));
     first.Key(Engine::Key::SelectAll);
     first.Type("Marzanna");
     ASSERT_TRUE(first.Press("STWÓRZ POSTAĆ"));
-    ASSERT_TRUE(first.WaitFor("Dalej", 10)) << first.Seen();
+    ASSERT_TRUE(first.WaitFor("Dalej", 10)) << Where(bench) << "\n" << first.Seen();
     const int32_t heroId = bench.Hero().Id;
     bench.Close();
     bench.Prepare(heroId, [](Core::Game::CharacterState& c) {
