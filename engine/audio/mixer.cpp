@@ -209,6 +209,53 @@ double SafeFrame(double seconds, const AudioClip& clip) {
                                   : 0.0;
 }
 
+float ToFloat(float s) {
+    return s;
+}
+float ToFloat(std::int16_t s) {
+    return static_cast<float>(s) * AudioClip::Pcm16Scale;
+}
+
+// Adds one voice into the stereo frames: its samples read where it stands, linearly between
+// two frames, through its low-pass. Either kind of sample gives the same floats, so a clip
+// sounds the same to the bit held either way.
+template <typename Voice, typename Sample>
+void MixVoice(Voice& v, const Sample* samples, bool stereo, int count, double step, float gain,
+              std::span<float> out) {
+    const std::size_t frames = out.size() / 2;
+    for (std::size_t f = 0; f < frames; ++f) {
+        if (v.Frame >= count) {
+            if (v.Loop && count > 0) {
+                v.Frame = std::fmod(v.Frame, static_cast<double>(count));
+            } else {
+                v.Playing = false;
+                break;
+            }
+        }
+        const int a = static_cast<int>(v.Frame);
+        int b = a + 1;
+        if (b >= count) {
+            b = v.Loop ? 0 : a;
+        }
+        const auto t = static_cast<float>(v.Frame - a);
+        float l, r;
+        if (stereo) {
+            const Sample* pa = &samples[static_cast<std::size_t>(a) * 2];
+            const Sample* pb = &samples[static_cast<std::size_t>(b) * 2];
+            const float la = ToFloat(pa[0]), ra = ToFloat(pa[1]);
+            l = la + (ToFloat(pb[0]) - la) * t;
+            r = ra + (ToFloat(pb[1]) - ra) * t;
+        } else {
+            const float sa = ToFloat(samples[static_cast<std::size_t>(a)]);
+            const float sb = ToFloat(samples[static_cast<std::size_t>(b)]);
+            l = r = sa + (sb - sa) * t;
+        }
+        out[f * 2] += v.LowPass.Run(0, l) * gain;
+        out[f * 2 + 1] += v.LowPass.Run(1, r) * gain;
+        v.Frame += step;
+    }
+}
+
 } // namespace
 
 void Mixer::Apply(const Command& c) {
@@ -276,36 +323,10 @@ void Mixer::Render(std::span<float> out) {
         const int count = clip.Frames();
         const double step = std::max(0.0, static_cast<double>(v.Pitch)) * clip.Rate / Rate;
         const float gain = v.Volume * master;
-        const bool stereo = clip.Channels == 2;
-        for (std::size_t f = 0; f < frames; ++f) {
-            if (v.Frame >= count) {
-                if (v.Loop && count > 0) {
-                    v.Frame = std::fmod(v.Frame, static_cast<double>(count));
-                } else {
-                    v.Playing = false;
-                    break;
-                }
-            }
-            const int a = static_cast<int>(v.Frame);
-            int b = a + 1;
-            if (b >= count) {
-                b = v.Loop ? 0 : a;
-            }
-            const auto t = static_cast<float>(v.Frame - a);
-            float l, r;
-            if (stereo) {
-                const float* pa = &clip.Samples[static_cast<std::size_t>(a) * 2];
-                const float* pb = &clip.Samples[static_cast<std::size_t>(b) * 2];
-                l = pa[0] + (pb[0] - pa[0]) * t;
-                r = pa[1] + (pb[1] - pa[1]) * t;
-            } else {
-                const float sa = clip.Samples[static_cast<std::size_t>(a)];
-                const float sb = clip.Samples[static_cast<std::size_t>(b)];
-                l = r = sa + (sb - sa) * t;
-            }
-            out[f * 2] += v.LowPass.Run(0, l) * gain;
-            out[f * 2 + 1] += v.LowPass.Run(1, r) * gain;
-            v.Frame += step;
+        if (clip.Is16Bit()) {
+            MixVoice(v, clip.Pcm16.data(), clip.Channels == 2, count, step, gain, out.first(frames * 2));
+        } else {
+            MixVoice(v, clip.Samples.data(), clip.Channels == 2, count, step, gain, out.first(frames * 2));
         }
         if (!v.Loop && v.Frame >= count) {
             v.Playing = false;

@@ -47,13 +47,15 @@ double Sfx::Longest(SfxKind kind) {
 float Sfx::Measure(const Engine::Audio::AudioClip& clip) {
     const std::size_t channels = clip.Channels < 2 ? 1 : static_cast<std::size_t>(clip.Channels);
     const std::size_t window = channels * static_cast<std::size_t>(std::max(1, clip.Rate / 10));
-    const auto& s = clip.Samples;
+    const std::size_t count = clip.Count();
     double loudest = 0;
-    for (std::size_t start = 0; start < s.size(); start += std::max<std::size_t>(1, window / 2)) {
-        const std::size_t end = std::min(s.size(), start + window);
+    for (std::size_t start = 0; start < count; start += std::max<std::size_t>(1, window / 2)) {
+        const std::size_t end = std::min(count, start + window);
         double sum = 0;
-        for (std::size_t i = start; i < end; ++i)
-            sum += static_cast<double>(s[i]) * s[i];
+        for (std::size_t i = start; i < end; ++i) {
+            const double x = clip.Sample(i);
+            sum += x * x;
+        }
         loudest = std::max(loudest, sum / static_cast<double>(end - start));
     }
     if (!(loudest > 1e-10) || !std::isfinite(loudest))

@@ -45,17 +45,20 @@ TEST(BakedMusic, EveryPieceLoadsIsHeardAndUnclipped) {
         const auto clip = Load(piece.Key);
         EXPECT_EQ(clip->Rate, 48000) << piece.Key;
         EXPECT_EQ(clip->Channels, 2) << piece.Key;
-        EXPECT_LT(Checks::Peak(clip->Samples), 0.95f) << piece.Key;
-        EXPECT_GT(Checks::LoudestDb(clip->Samples, clip->Channels, clip->Rate), -30.0) << piece.Key;
+        // Held as baked, 16-bit: the pieces stay loaded for the life of the game.
+        EXPECT_TRUE(clip->Is16Bit()) << piece.Key;
+        const auto samples = clip->Floats();
+        EXPECT_LT(Checks::Peak(samples), 0.95f) << piece.Key;
+        EXPECT_GT(Checks::LoudestDb(samples, clip->Channels, clip->Rate), -30.0) << piece.Key;
         switch (piece.Shape) {
         case Form::Calm:
             EXPECT_GE(clip->Length(), 60.0) << piece.Key;
-            EXPECT_LT(std::abs(clip->Samples.back()), 1e-3f) << piece.Key << " ends on a cut";
+            EXPECT_LT(std::abs(samples.back()), 1e-3f) << piece.Key << " ends on a cut";
             break;
         case Form::Sting:
             EXPECT_GE(clip->Length(), 2.5) << piece.Key;
             EXPECT_LE(clip->Length(), 4.0) << piece.Key;
-            EXPECT_LT(std::abs(clip->Samples.back()), 1e-3f) << piece.Key << " ends on a cut";
+            EXPECT_LT(std::abs(samples.back()), 1e-3f) << piece.Key << " ends on a cut";
             break;
         case Form::Loop:
             EXPECT_GE(clip->Length(), 10.0) << piece.Key;
@@ -69,9 +72,9 @@ TEST(BakedMusic, LoopsJoinWithoutAClickOrAStep) {
         if (piece.Shape != Form::Loop)
             continue;
         const auto clip = Load(piece.Key);
-        EXPECT_LE(Checks::SeamRatio(clip->Samples, clip->Channels), 1.0) << piece.Key;
-        EXPECT_LT(std::abs(Checks::EndsDifferenceDb(clip->Samples, clip->Channels, clip->Rate)), 6.0)
-            << piece.Key;
+        const auto samples = clip->Floats();
+        EXPECT_LE(Checks::SeamRatio(samples, clip->Channels), 1.0) << piece.Key;
+        EXPECT_LT(std::abs(Checks::EndsDifferenceDb(samples, clip->Channels, clip->Rate)), 6.0) << piece.Key;
     }
 }
 

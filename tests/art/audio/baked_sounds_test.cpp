@@ -61,13 +61,13 @@ TEST(BakedSounds, EveryTakeIsHeardUnclippedWithinItsTimeAndEndsClean) {
             const auto clip = Taluma::Engine::Audio::AudioClip::LoadWav(path);
             const std::string name = path.filename().string();
             ASSERT_GT(clip->Frames(), 0) << name;
+            const auto samples = clip->Floats();
             EXPECT_EQ(clip->Rate, 48000) << name;
-            EXPECT_LT(Taluma::Tests::Audio::Peak(clip->Samples), 0.95f) << name;
-            EXPECT_GT(Taluma::Tests::Audio::LoudestDb(clip->Samples, clip->Channels, clip->Rate), -30.0)
-                << name;
+            EXPECT_LT(Taluma::Tests::Audio::Peak(samples), 0.95f) << name;
+            EXPECT_GT(Taluma::Tests::Audio::LoudestDb(samples, clip->Channels, clip->Rate), -30.0) << name;
             EXPECT_LE(clip->Length(), Longest.at(entry->Kind) + 1e-9) << name;
-            EXPECT_LT(std::abs(clip->Samples.front()), 0.01f) << name << " starts with a click";
-            EXPECT_LT(std::abs(clip->Samples.back()), 0.01f) << name << " ends with a click";
+            EXPECT_LT(std::abs(samples.front()), 0.01f) << name << " starts with a click";
+            EXPECT_LT(std::abs(samples.back()), 0.01f) << name << " ends with a click";
         }
     }
 }
@@ -79,7 +79,7 @@ TEST(BakedSounds, TakesOfOneSoundDiffer) {
         ASSERT_NE(entry, nullptr) << key;
         const auto a = Taluma::Engine::Audio::AudioClip::LoadWav(entry->Takes[0]);
         const auto b = Taluma::Engine::Audio::AudioClip::LoadWav(entry->Takes[1]);
-        EXPECT_NE(a->Samples, b->Samples) << key;
+        EXPECT_NE(a->Floats(), b->Floats()) << key;
     }
 }
 
