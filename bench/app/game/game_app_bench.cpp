@@ -583,11 +583,12 @@ void GameFightPasses(benchmark::State& state) {
 }
 BENCHMARK(GameFightPasses)->Unit(benchmark::kMillisecond)->Iterations(60)->UseRealTime();
 
-// Fights played to their end one after another, a frame drawn every ten seconds: the memory
-// after the first fight, after ten more and after fifty more.
+// Fights played to their end one after another, a frame drawn every ten seconds at 540 x 960 (in
+// a real window when there is a display, else offscreen): the memory after the first fight,
+// after ten more and after fifty more.
 void GameMemoryOverFights(benchmark::State& state) {
     const int32_t stage = FiveEnemyStage();
-    Played game(stage);
+    Played game(stage, 540, 960, std::getenv("DISPLAY") == nullptr);
     if (!game.StepUntil([&] { return game.OnMap(); }, 600)) {
         state.SkipWithError("the map did not show");
         return;
