@@ -174,6 +174,7 @@ std::shared_ptr<const AnimationClip> Bake(const Skeleton& s, const Authored& a, 
         }
         tracks[size_t(B::Hips)].Position.push_back({t, s.Local[size_t(B::Hips)] + shift});
     });
+    FitTracks(tracks);
     clip->Tracks = std::move(tracks);
     return clip;
 }
@@ -630,6 +631,14 @@ void Resample(const std::vector<float>& times, float impact, bool even,
                                                    : u * u * (3 - 2 * u);
             sample(k, e, t0 + span * u);
         }
+    }
+}
+
+void FitTracks(std::vector<Engine::Scene::BoneTrack>& tracks) {
+    for (auto& track : tracks) {
+        track.Position.shrink_to_fit();
+        track.Rotation.shrink_to_fit();
+        track.Scale.shrink_to_fit();
     }
 }
 

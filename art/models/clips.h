@@ -35,6 +35,9 @@ std::vector<std::shared_ptr<const Engine::Scene::AnimationClip>> MakeHumanClips(
 // sampled once, at the end. impact is 0 for a clip without a blow.
 void Resample(const std::vector<float>& times, float impact, bool even,
               const std::function<void(size_t key, float eased, float time)>& sample);
+// Gives back the room the sampling's growth left in the tracks: every figure's clips are held
+// for the life of the game.
+void FitTracks(std::vector<Engine::Scene::BoneTrack>& tracks);
 
 // The controller every figure runs over its baked clips: a state for every clip, a
 // "Locomotion" blend from "Idle" to "Run" by "Speed" (0 to 4), a "Dead" bool into and out of

@@ -142,6 +142,7 @@ std::shared_ptr<const AnimationClip> Bake(const Rig& rig, const BeastClip& c, co
         }
         tracks[0].Position.push_back({t, rig.Local[0] + shift});
     });
+    FitTracks(tracks);
     clip->Tracks = std::move(tracks);
     return clip;
 }
