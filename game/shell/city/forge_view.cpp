@@ -206,13 +206,13 @@ float ForgeView::LayShelf(const std::string& heading, const std::vector<const It
 void ForgeView::Pick(int32_t uid) {
     _uid = uid;
     _result.Label->Text.clear();
-    _salvageAt = -10;
+    _salvageTap.Disarm();
     if (Game() && Game()->Character())
         DrawCard(*Game()->Character());
 }
 
 std::string ForgeView::WorseWordNow() const {
-    const bool armed = Now() - _worseAt <= Frame::ConfirmSeconds;
+    const bool armed = _worseTap.Armed(Now());
     const auto c = Game() ? Game()->Character() : nullptr;
     return ForgeText::WorseWord(armed, _worse.size(), c ? HeroText::SalvagePay(*c, _worse) : 0);
 }
@@ -258,7 +258,7 @@ void ForgeView::DrawCard(const CharacterState& c) {
     _moveFrom = 0;
     const ItemState* source = ForgeText::MoveSource(c, *item);
     if (Label* w = ShellKit::WordOf(*_buttons[2]))
-        w->Text = ForgeText::SalvageWord(*item, Now() - _salvageAt <= Frame::ConfirmSeconds);
+        w->Text = ForgeText::SalvageWord(*item, _salvageTap.Armed(Now()));
     ShellKit::Enable(*_buttons[2], !item->Locked);
     Lay(!maxed, source != nullptr, !worn, maxed);
 
@@ -307,14 +307,12 @@ void ForgeView::Lay(bool upgrade, bool move, bool salvage, bool maxed) {
 void ForgeView::TickTimers(double dt) {
     _time += dt;
     const double now = Now();
-    if (_worseAt > 0 && now - _worseAt > Frame::ConfirmSeconds) {
-        _worseAt = -10;
+    if (_worseTap.Expired(now)) {
         if (Node* b = _worseButton.Get())
             if (Label* w = ShellKit::WordOf(*b))
                 w->Text = WorseWordNow();
     }
-    if (_salvageAt > 0 && now - _salvageAt > Frame::ConfirmSeconds) {
-        _salvageAt = -10;
+    if (_salvageTap.Expired(now)) {
         if (Game() && Game()->Character())
             if (const ItemState* item = Items::Inventory::Find(*Game()->Character(), _uid))
                 if (Label* w = ShellKit::WordOf(*_buttons[2]))
@@ -426,13 +424,12 @@ void ForgeView::SalvageOne() {
         Ctx().Deny(Loc::T("Ten przedmiot jest zablokowany: odblokujesz go kłódką na jego karcie w torbie."));
         return;
     }
-    if (ForgeText::SalvageAsks(*item) && Now() - _salvageAt > Frame::ConfirmSeconds) {
-        _salvageAt = Now();
+    if (ForgeText::SalvageAsks(*item) && !_salvageTap.Tap(Now())) {
         if (Label* w = ShellKit::WordOf(*_buttons[2]))
             w->Text = Loc::T("Na pewno?");
         return;
     }
-    _salvageAt = -10;
+    _salvageTap.Disarm();
     Salvage({item->Uid}, [](int64_t got) {
         return Loc::F("Rozebrano: +{0}.", Loc::Count(got, "materiał", "materiały", "materiałów"));
     });
@@ -447,8 +444,7 @@ void ForgeView::SalvageWorse() {
         Ctx().Deny(HeroText::NothingWorse());
         return;
     }
-    if (Now() - _worseAt <= Frame::ConfirmSeconds) {
-        _worseAt = -10;
+    if (_worseTap.Tap(Now())) {
         const int64_t n = static_cast<int64_t>(uids.size());
         Salvage(std::move(uids), [n](int64_t got) {
             return Loc::F("Rozebrano {0}: +{1}.", n, Loc::Count(got, "materiał", "materiały", "materiałów"));
@@ -456,7 +452,6 @@ void ForgeView::SalvageWorse() {
         return;
     }
     _worse = std::move(uids);
-    _worseAt = Now();
     if (Node* b = _worseButton.Get())
         if (Label* w = ShellKit::WordOf(*b))
             w->Text = WorseWordNow();

@@ -71,7 +71,7 @@ private:
     double _flash = -10, _shake = -10, _time = 0;
     bool _flashGood = false;
     std::vector<int32_t> _worse;
-    double _salvageAt = -10, _worseAt = -10;
+    SecondTap _salvageTap, _worseTap;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

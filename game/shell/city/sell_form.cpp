@@ -81,7 +81,7 @@ SellForm::SellForm(ShellContext& ctx, MarketView& market) : _ctx(ctx), _market(m
     if (_price) {
         _price->DigitsOnly = true;
         _typed = _price->Changed.Subscribe([this](const std::string&) {
-            _confirmAt = -10;
+            _confirm.Disarm();
             Draw();
         });
         // The digits stand in the middle in the number font, where "Shown" puts the grouped
@@ -103,6 +103,10 @@ SellForm::SellForm(ShellContext& ctx, MarketView& market) : _ctx(ctx), _market(m
                               [this] { Suggest(); });
     _proceeds = CityPage::Words(ctx, "Proceeds", below, ctx.Skin->Body, 34, Frame::Ink(), Frame::Top,
                                 {-150, -300}, {480, 50}, HAlign::Left);
+    // A price of millions would run under the suggest button: the line shrinks to stay beside it.
+    _proceeds.Label->Style.AutoSize = true;
+    _proceeds.Label->Style.MinSize = 24;
+    _proceeds.Label->Style.MaxSize = 34;
     _warning = CityPage::Words(ctx, "Warning", below, ctx.Skin->Body, 30, Frame::Bad(), Frame::Top, {0, -368},
                                {Inner, 44}, HAlign::Left);
     _warning.Label->Style.Wrap = true;
@@ -137,7 +141,7 @@ void SellForm::Type(const std::string& text) {
 }
 
 bool SellForm::Confirming() const {
-    return _ctx.Now() - _confirmAt <= Frame::ConfirmSeconds;
+    return _confirm.Armed(_ctx.Now());
 }
 
 void SellForm::SetPrice(int64_t price) {
@@ -150,7 +154,7 @@ void SellForm::Begin(const ItemState& item) {
     _item = item;
     _known.reset();
     _busy = false;
-    _confirmAt = -10;
+    _confirm.Disarm();
     const int rarity = std::clamp(static_cast<int>(item.Rarity), 0, 4);
     _icon->AddImage().Sprite = _ctx.Skin->Get(item.Base.str());
     _icon->Image->PreserveAspect = true;
@@ -267,17 +271,15 @@ void SellForm::Tick(double dt) {
     if (Node* text = _input ? _input->Find("Text") : nullptr)
         text->Opacity = editing ? 1.0f : 0.0f;
     _shown.Show(!editing && Price() > 0);
-    if (_confirmAt > 0 && _ctx.Now() - _confirmAt > Frame::ConfirmSeconds) {
-        _confirmAt = -10;
+    if (_confirm.Expired(_ctx.Now()))
         Draw();
-    }
 }
 
 void SellForm::Step(int dir) {
     if (!_item)
         return;
     SetPrice(SellPrice::Step(Price(), dir, _known ? &*_known : nullptr));
-    _confirmAt = -10;
+    _confirm.Disarm();
     Draw();
 }
 
@@ -288,7 +290,7 @@ void SellForm::Suggest() {
         return;
     }
     SetPrice(s);
-    _confirmAt = -10;
+    _confirm.Disarm();
     Draw();
 }
 
@@ -304,8 +306,7 @@ void SellForm::List() {
         _ctx.Deny(Loc::T("To ta sama cena: wpisz inną."));
         return;
     }
-    if (SellPrice::Asks(price, _item->Rarity, _known ? &*_known : nullptr) && !Confirming()) {
-        _confirmAt = _ctx.Now();
+    if (SellPrice::Asks(price, _item->Rarity, _known ? &*_known : nullptr) && !_confirm.Tap(_ctx.Now())) {
         Draw();
         return;
     }
@@ -313,7 +314,7 @@ void SellForm::List() {
     if (!server)
         return;
     _busy = true;
-    _confirmAt = -10;
+    _confirm.Disarm();
     Draw();
     std::weak_ptr<int> alive = _alive;
     auto refused = [this, alive](const std::string& text) {

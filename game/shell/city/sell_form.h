@@ -10,6 +10,7 @@
 #include "core/net/market_messages.h"
 #include "engine/platform/event.h"
 #include "game/shell/city/city_page.h"
+#include "game/shell/frame/shell_view.h"
 
 namespace Taluma::Game::Shell {
 
@@ -60,7 +61,7 @@ private:
     std::optional<Core::Game::MarketListing> _listing;
     std::optional<Core::Net::MarketPricesMsg> _known;
     float _open = 1;
-    double _confirmAt = -10;
+    SecondTap _confirm;
     bool _busy = false;
     // Tells one opening of the form from the next: a price check answers only its own.
     uint64_t _opening = 0;

@@ -173,7 +173,7 @@ const Core::Game::CharacterState& ItemCard::CharacterNow() const {
 }
 
 bool ItemCard::Pending() const {
-    return Now() - _confirmAt <= Frame::ConfirmSeconds;
+    return _confirm.Armed(Now());
 }
 
 void ItemCard::Open(const ItemState& item, EquipSlot slot, bool worn) {
@@ -210,7 +210,7 @@ void ItemCard::UpdateForeign(ForeignItem foreign) {
         return;
     // A tap already armed stays armed only while the button still asks for a second one.
     if (!foreign.Enabled || !foreign.Confirm)
-        _confirmAt = -10;
+        _confirm.Disarm();
     _foreign = std::move(foreign);
     SetText(N(_market), _foreign.Lines);
     Draw();
@@ -260,7 +260,7 @@ void ItemCard::Show(const ItemState& item, EquipSlot slot, bool worn) {
     _item = item;
     _slot = slot;
     _worn = worn;
-    _confirmAt = -10;
+    _confirm.Disarm();
     auto* game = Game();
     const Core::Items::ItemBase* b = Core::Items::ItemDB::Get(item.Base);
     _gearFor = game ? game->Gear() : nullptr;
@@ -311,10 +311,8 @@ void ItemCard::Refresh() {
 void ItemCard::TickTimers(double dt) {
     if (!_item)
         return;
-    if (_confirmAt > -10 && Now() - _confirmAt > Frame::ConfirmSeconds) {
-        _confirmAt = -10;
+    if (_confirm.Expired(Now()))
         Draw();
-    }
     if (Node* card = N(_card))
         _opening.Step(*Root(), *card, dt);
 }
@@ -584,15 +582,13 @@ void ItemCard::Act() {
         return;
     if (_probe) {
         if (_foreign.Enabled && _foreign.Confirm) {
-            if (!Pending()) {
-                _confirmAt = Now();
+            if (!_confirm.Tap(Now())) {
                 if (Label* w = ShellKit::WordOf(*N(_primary)))
                     w->Text = *_foreign.Confirm;
                 return;
             }
             // Disarmed: the plain word comes back before the caller acts, whether or not its
             // action closes the card.
-            _confirmAt = -10;
             Draw();
         }
         Service::Call(_foreign.Act);
@@ -651,13 +647,12 @@ void ItemCard::Act2() {
         Ctx().Deny(Loc::T("Ten przedmiot jest zablokowany: dotknij kłódki, żeby go odblokować."));
         return;
     }
-    if (item.Rarity >= Core::Items::Rarity::Epic && !Pending()) {
-        _confirmAt = Now();
+    if (item.Rarity >= Core::Items::Rarity::Epic && !_confirm.Tap(Now())) {
         if (Label* w = ShellKit::WordOf(*N(_secondary)))
             w->Text = Loc::T("Na pewno?");
         return;
     }
-    _confirmAt = -10;
+    _confirm.Disarm();
     auto toast = Ctx().Toast;
     game->Salvage(
         {item.Uid},

@@ -100,7 +100,7 @@ private:
     Service::CharacterPtr _drawnFor;
     Service::CharacterPtr _gearFor; // keeps the gear state drawn against alive
     CardOpening _opening;
-    double _confirmAt = -10;
+    SecondTap _confirm;
     std::optional<Core::Game::CharacterState> _probe;
     ForeignItem _foreign;
 };

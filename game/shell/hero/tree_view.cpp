@@ -207,7 +207,7 @@ void TreeView::Open(Core::Items::WeaponPath path) {
         _path = path;
         Build();
     }
-    _resetArmed = 0;
+    _resetTap.Disarm();
     Raise();
     if (Ctx().FadeIn)
         Ctx().FadeIn(*Root());
@@ -277,7 +277,7 @@ void TreeView::Refresh() {
     for (int b = 0; b < 3; ++b)
         _branchNames[static_cast<size_t>(b)]->Text = std::string(PassiveDB::BranchName(_path, b));
     const bool spent = PassiveDB::Spent(c, _path) > 0;
-    if (_resetArmed <= 0) {
+    if (!_resetTap.Armed(Now())) {
         _resetWord->Text = ResetWord(c, _path);
         _resetWord->Color = spent ? UiSkin::Cream : UiSkin::CreamDim;
     }
@@ -341,13 +341,8 @@ void TreeView::TickTimers(double dt) {
     _time += dt;
     Pulse();
     bool redraw = false;
-    if (_resetArmed > 0) {
-        _resetArmed -= dt;
-        if (_resetArmed <= 0) {
-            _resetArmed = 0;
-            redraw = true; // the word comes back
-        }
-    }
+    if (_resetTap.Expired(Now()))
+        redraw = true; // the word comes back
     if (Node* area = _area.Get(); std::abs(area->RectSize().y - _laidOut) > 1)
         redraw = true;
     if (redraw)
@@ -425,14 +420,12 @@ void TreeView::Reset() {
                           Loc::Grouped(c.Gold)));
         return;
     }
-    if (_resetArmed <= 0) {
-        _resetArmed = Frame::ConfirmSeconds;
+    if (!_resetTap.Tap(Now())) {
         _resetWord->Text = Loc::T("Dotknij jeszcze raz");
         Ctx().Toast(Loc::F("Od nowa: wszystkie punkty wrócą za {0} złota.", Loc::Grouped(cost)));
         return;
     }
-    // The window closes here, so its word goes too, whatever the reply.
-    _resetArmed = 0;
+    // The window closed with this tap, so its word goes too, whatever the reply.
     _resetWord->Text = ResetWord(c, _path);
     game->ResetPassives(_path, Ctx().Refusal());
     if (Ctx().Sound)

@@ -58,7 +58,7 @@ private:
     Core::Items::WeaponPath _path = Core::Items::WeaponPath::Firearm;
     std::optional<Core::Items::WeaponPath> _drawnPath;
     double _time = 0;
-    double _resetArmed = 0;
+    SecondTap _resetTap;
     float _laidOut = -1;
 
     Engine::Ui::NodeHandle _cardRoot, _card, _cardIcon, _add;

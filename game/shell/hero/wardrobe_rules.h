@@ -23,7 +23,6 @@ using Colors = std::array<int32_t, 4>;
 
 inline constexpr float CardSize = 168;
 inline constexpr float CardGap = 18;
-inline constexpr double ConfirmSeconds = 3;
 inline constexpr double Flash = 0.5;
 inline constexpr const char* SeenKey = "taluma.ui.outfitsSeen.";
 // The study backdrop is never enlarged beyond this share of a plain cover.

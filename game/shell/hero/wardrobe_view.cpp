@@ -209,7 +209,7 @@ void WardrobeView::Open(const std::string& outfit) {
     _colors = ColorsOf(c);
     _zone = 1;
     _hue = _colors[1] < 0 ? 0 : Palette::HueOf(_colors[1]);
-    _buyAt = -10;
+    _buyTap.Disarm();
     _busy = false;
     _dressedIn = c.Outfit.str();
     const auto before = StoredSeen(c);
@@ -385,10 +385,8 @@ void WardrobeView::Layout() {
 
 void WardrobeView::TickTimers(double dt) {
     _time += dt;
-    if (_buyAt > 0 && _time - _buyAt > ConfirmSeconds) {
-        _buyAt = -10;
+    if (_buyTap.Expired(_time))
         Redraw();
-    }
     Layout();
     if (Node* hero = _figure.Get()) {
         auto body = Ctx().HeroBody ? Ctx().HeroBody() : nullptr;
@@ -429,7 +427,7 @@ void WardrobeView::PickOutfit(const std::string& id) {
     if (id == _outfit)
         return;
     _outfit = id;
-    _buyAt = -10;
+    _buyTap.Disarm();
     Dress();
     Redraw();
 }
@@ -503,12 +501,10 @@ void WardrobeView::Save() {
         Ctx().Deny(Loc::F("Za mało diamentów: ten strój kosztuje {0}.", Loc::Grouped(def->Price)));
         return;
     }
-    if (!Confirming()) {
-        _buyAt = _time;
+    if (!_buyTap.Tap(_time)) {
         Redraw();
         return;
     }
-    _buyAt = -10;
     _busy = true;
     Redraw(); // disarmed: the question leaves the button
     // The look bought is the one on the model at the second tap, whatever is picked meanwhile.

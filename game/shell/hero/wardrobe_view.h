@@ -67,7 +67,7 @@ private:
     void Layout();
     void Wear(const std::string& outfit, const WardrobeRules::Colors& colors, const std::string& said);
     std::vector<std::string> Held() const;
-    bool Confirming() const { return _buyAt > 0 && _time - _buyAt <= WardrobeRules::ConfirmSeconds; }
+    bool Confirming() const { return _buyTap.Armed(_time); }
 
     Engine::Ui::NodeHandle _area, _strip, _cards, _study, _figure, _pedestal, _shadow;
     Engine::Ui::NodeHandle _diamondPlate, _save, _saveDiamond, _original;
@@ -86,7 +86,7 @@ private:
     std::string _dressedIn;
     double _flash = -10;
     double _time = 0;
-    double _buyAt = -10;
+    SecondTap _buyTap;
     bool _busy = false;
     Core::Rng _rng;
     // Replies that arrive after the view is gone find this expired.

@@ -109,6 +109,45 @@ TEST_F(ForgeTest, SalvageAsksTwiceForAnEpicAndOnceForACommon) {
     EXPECT_EQ(Core::Items::Inventory::Find(Now(), 3), nullptr);
 }
 
+// Both armed buttons of the forge keep one window: a second tap up to 3.0 s after the first acts,
+// a later one arms again.
+TEST_F(ForgeTest, ASecondTapActsUpToThreeSecondsAfterTheFirst) {
+    struct Case {
+        const char* button;
+        int32_t goes; // the bag item the button takes
+        double gap;
+        bool acts;
+    };
+    for (const Case k :
+         {Case{"Salvage", 2, 2.9, true}, Case{"Salvage", 2, 3.0, true}, Case{"Salvage", 2, 3.1, false},
+          Case{"Worse", 3, 3.0, true}, Case{"Worse", 3, 3.1, false}}) {
+        SCOPED_TRACE(std::string(k.button) + " after " + std::to_string(k.gap) + " s");
+        Reset();
+        CharacterState c = Smith();
+        Give(c, Item(2, "bowler", 5, Rarity::Epic));
+        Give(c, Item(3, "revolver_service", 2, Rarity::Common)); // worse than the worn one
+        Play(c);
+        Build();
+        Forge->Open(2);
+        Tick();
+        Node& button = Find(k.button, Forge->Root());
+        const std::string plain = ShellKit::WordOf(button)->Text;
+        Clock = 100;
+        Press(button);
+        EXPECT_NE(ShellKit::WordOf(button)->Text, plain);
+        Clock = 100 + k.gap;
+        Press(button);
+        Tick(2);
+        EXPECT_EQ(Core::Items::Inventory::Find(Now(), k.goes) == nullptr, k.acts);
+        if (!k.acts) { // armed anew by the late tap, then the word returns once its window runs out
+            EXPECT_NE(ShellKit::WordOf(button)->Text, plain);
+            Clock += 3.1;
+            Tick();
+            EXPECT_EQ(ShellKit::WordOf(button)->Text, plain);
+        }
+    }
+}
+
 TEST_F(ForgeTest, MoveOffersTheHighestUpgradeOfTheKind) {
     CharacterState c = Smith();
     Give(c, Item(2, "bowler", 5, Rarity::Rare, 9));

@@ -367,6 +367,34 @@ TEST_F(MarketTest, PriceChecksAndSecondTaps) {
     EXPECT_EQ(Toasts.back(), "Wystawiono: Melonik za 250 złota na 48 h.");
 }
 
+// The form keeps the shell's window: a tap more than 3 s after the first only asks again, and one
+// 3.0 s after that sends.
+TEST_F(MarketTest, ALowPriceGoesOnASecondTapUpToThreeSecondsAfterTheFirst) {
+    CharacterState me = Trader("Kupiec", 0);
+    Give(me, Item(7, "bowler", 12, Rarity::Rare));
+    Join(Trader("Sprzedawca", 0), me);
+    for (int64_t p : {400, 500, 600})
+        Sale(Item(50, "bowler", 12, Rarity::Rare), p);
+    Page->SellFromBag(7);
+    Tick(3);
+    SellForm& form = Page->Form();
+    TypePrice("100");
+    Node& list = Find("List", form.Root());
+    Clock = 100;
+    Press(list);
+    EXPECT_TRUE(form.Confirming());
+    Clock = 103.25;
+    Press(list);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(form.Confirming());
+    EXPECT_EQ(ShellKit::WordOf(list)->Text, "Na pewno? 100");
+    Clock = 106.25;
+    Press(list);
+    Tick(3);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(Toasts.back(), "Wystawiono: Melonik za 100 złota na 48 h.");
+}
+
 TEST_F(MarketTest, TheDigitsBeingTypedStandInTheMiddleOfThePriceBox) {
     CharacterState me = Trader("Kupiec", 0);
     Give(me, Item(7, "bowler", 12, Rarity::Rare));
@@ -477,6 +505,9 @@ TEST_F(MarketTest, CapturedInBothLanguages) {
         TypePrice("100");
         Tick();
         EXPECT_EQ(Shoot(Ui, *Page->Form().Root(), "city_market_form"), "");
+        TypePrice("1000000000"); // the longest proceeds line keeps clear of the suggest button
+        Tick();
+        EXPECT_EQ(Shoot(Ui, *Page->Form().Root(), "city_market_form_dear"), "");
         Page->Leave();
         Press("Tab2", Page->Root());
         Tick(12);
