@@ -132,7 +132,8 @@ TEST_F(AudioFiles, OtherDepthsAreConvertedToFloats) {
 TEST(AudioClipMixing, SixteenBitClipsMixTheSameToTheBit) {
     for (const int channels : {1, 2}) {
         std::vector<std::int16_t> values;
-        for (int i = 0; i < 48000 * channels; ++i) {
+        values.reserve(48000 * static_cast<std::size_t>(channels));
+        for (std::int64_t i = 0; i < 48000 * channels; ++i) {
             values.push_back(static_cast<std::int16_t>((i * 7919 + (i * i) % 3001) % 65536 - 32768));
         }
         auto held = std::make_shared<AudioClip>();
