@@ -16,6 +16,7 @@
 #include "engine/scene/effect_geometry.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/scene_shaders.h"
+#include "engine/scene/shadow_math.h"
 
 namespace Taluma::Engine::Scene {
 
@@ -27,6 +28,57 @@ struct ShadowMap {
 
     void Ensure(int size);
     void Release();
+};
+
+// A caster a kept shadow map holds, as it stood when drawn.
+struct KeptCaster {
+    const MeshRenderer* Renderer = nullptr;
+    std::weak_ptr<const Scene::Mesh> Mesh;
+    uint64_t Version = 0;
+    glm::mat4 Model{1};
+
+    // The same renderer over the same mesh, unchanged, at the same place.
+    bool Same(const KeptCaster& o) const {
+        return Renderer == o.Renderer && !Mesh.owner_before(o.Mesh) && !o.Mesh.owner_before(Mesh) &&
+               Version == o.Version && Model == o.Model;
+    }
+};
+
+// The depth of a shadow slot's unmoving casters, drawn once and copied into the slot's map each
+// frame before the moving ones: an arena stands still through a fight, its figures do not.
+struct KeptShadow {
+    ShadowMap Map;
+    glm::mat4 ViewProjection{0};
+    // Where the slot's map looked at the last drawing.
+    glm::mat4 LastViewProjection{0};
+    // What the map holds, in the order drawn; empty when it holds nothing yet.
+    std::vector<KeptCaster> Casters;
+    // The directional light's fit the slot keeps while the view stays inside it.
+    DirectionalFit Fit;
+
+    KeptShadow() = default;
+    KeptShadow(const KeptShadow&) = delete;
+    KeptShadow& operator=(const KeptShadow&) = delete;
+    ~KeptShadow() { Map.Release(); }
+};
+
+// How long each caster has stood still: one that has not moved, changed its mesh or been skinned
+// for StillAfter drawings goes into the kept maps; one that does any of it comes out at once.
+struct StillCasters {
+    static constexpr int StillAfter = 8;
+    struct Track {
+        const Scene::Mesh* Mesh = nullptr;
+        uint64_t Version = 0;
+        glm::mat4 Model{1};
+        int Unchanged = 0;
+        int Seen = 0;
+    };
+    std::unordered_map<const MeshRenderer*, Track> Tracks;
+    int Drawing = 0;
+
+    // Counts this drawing's casters, forgetting those no longer cast.
+    void Update(const std::vector<DrawItem>& casters);
+    bool Still(const DrawItem& item) const;
 };
 
 struct MeshEntry {
@@ -97,12 +149,20 @@ struct SceneRenderer::Impl {
     std::unordered_map<const Render::Image*, TextureEntry> Textures;
     std::array<ShadowMap, ShadowSlots> Shadows;
     std::array<glm::mat4, ShadowSlots> ShadowMatrices{glm::mat4(1), glm::mat4(1)};
+    // The depth texture each slot's surfaces read this frame: its own map, or the kept one when
+    // nothing moving falls in it.
+    std::array<unsigned, ShadowSlots> ShadowTextures{};
+    // Scratch lists of the shadow pass.
+    std::vector<KeptCaster> StillNow;
+    std::vector<const DrawItem*> Moving;
     // Pictures of one size; a portrait camera and the main camera each keep theirs.
     struct FrameTargets {
         std::unique_ptr<Render::RenderTarget> Hdr;
         std::unique_ptr<Render::RenderTarget> Ldr;
         std::vector<std::unique_ptr<Render::RenderTarget>> BloomDown;
         std::vector<std::unique_ptr<Render::RenderTarget>> BloomUp;
+        std::array<KeptShadow, ShadowSlots> Kept;
+        StillCasters Still;
         int LastUsed = 0;
     };
     std::map<std::pair<int, int>, FrameTargets> Sized;
@@ -134,6 +194,7 @@ struct SceneRenderer::Impl {
 
     // Shadows (shadow_pass.cpp).
     void ShadowPass(const Camera& camera);
+    void DrawCasters(const glm::mat4& viewProjection, const std::vector<const DrawItem*>& casters);
 
     // Surfaces (surface_pass.cpp).
     SurfaceVariant& SurfaceFor(uint32_t needs);

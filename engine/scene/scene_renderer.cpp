@@ -252,7 +252,7 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     Gpu::SetDepth(true, true);
     for (int slot = 0; slot < ShadowSlots; ++slot) {
         glActiveTexture(GLenum(GL_TEXTURE1 + slot));
-        glBindTexture(GL_TEXTURE_2D, Shadows[size_t(slot)].Texture);
+        glBindTexture(GL_TEXTURE_2D, ShadowTextures[size_t(slot)]);
     }
     glActiveTexture(GL_TEXTURE0);
     for (const DrawItem& item : List.Opaque) {

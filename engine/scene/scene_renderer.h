@@ -27,6 +27,8 @@ struct RenderStats {
     int Triangles = 0;
     int Lights = 0;
     int ShadowMaps = 0;
+    // Shadow maps of the unmoving casters drawn afresh; the others were kept from before.
+    int KeptShadowsDrawn = 0;
     // Meshes and textures whose GPU copies the renderer holds after the frame; a copy goes at the
     // end of the first frame drawn after its mesh or picture was freed.
     int Meshes = 0;

@@ -1,5 +1,6 @@
 // The shadow maps: the depth of every caster seen from the shadowed directional and spot light.
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/gpu.h"
@@ -49,52 +50,144 @@ void ShadowMap::Release() {
     Size = 0;
 }
 
+void StillCasters::Update(const std::vector<DrawItem>& casters) {
+    ++Drawing;
+    for (const DrawItem& item : casters) {
+        const MeshRenderer& r = *item.Renderer;
+        auto [at, added] = Tracks.try_emplace(&r);
+        Track& t = at->second;
+        const bool same = !added && !r.Skinned() && t.Mesh == r.Mesh.get() && t.Version == r.Mesh->Version &&
+                          t.Model == item.Model;
+        t.Unchanged = same ? t.Unchanged + 1 : 0;
+        t.Mesh = r.Mesh.get();
+        t.Version = r.Mesh->Version;
+        t.Model = item.Model;
+        t.Seen = Drawing;
+    }
+    std::erase_if(Tracks, [&](const auto& e) { return e.second.Seen != Drawing; });
+}
+
+bool StillCasters::Still(const DrawItem& item) const {
+    if (item.Renderer->Skinned()) {
+        return false;
+    }
+    auto at = Tracks.find(item.Renderer);
+    return at != Tracks.end() && at->second.Unchanged >= StillAfter;
+}
+
+void SceneRenderer::Impl::DrawCasters(const glm::mat4& viewProjection,
+                                      const std::vector<const DrawItem*>& casters) {
+    Gpu::SetBlend(Render::Blend::Off);
+    Gpu::SetDepth(true, true);
+    // Both faces, pushed back a little, so thin pieces cast and lit faces do not shade themselves.
+    Gpu::SetCull(Render::Cull::Off);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);
+    for (auto& program : Shadow) {
+        program->Set("uViewProj", viewProjection);
+    }
+    for (const DrawItem* item : casters) {
+        const MeshRenderer& r = *item->Renderer;
+        Render::GpuMesh* mesh = MeshFor(r.Mesh);
+        if (!mesh) {
+            continue;
+        }
+        Render::ShaderProgram& p = *Shadow[r.Skinned() ? 1 : 0];
+        p.Use();
+        SetSkin(p, r, item->Model);
+        mesh->Draw();
+        Stats.Triangles += int(r.Mesh->TriangleCount());
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
     Stats.ShadowMaps = 0;
+    Stats.KeptShadowsDrawn = 0;
+    T->Still.Update(List.Casters);
+    std::vector<const DrawItem*> still;
     for (int slot = 0; slot < ShadowSlots; ++slot) {
+        ShadowMap& map = Shadows[size_t(slot)];
+        ShadowTextures[size_t(slot)] = map.Texture;
         int li = List.ShadowLight[size_t(slot)];
         if (li < 0) {
             continue;
         }
         const LightItem& light = List.Lights[size_t(li)];
-        ShadowMap& map = Shadows[size_t(slot)];
+        KeptShadow& kept = T->Kept[size_t(slot)];
         map.Ensure(ShadowSize);
-        glm::mat4 vp =
-            light.Light->Type == LightType::Directional
-                ? DirectionalShadow(List, camera.Near, camera.Far, camera.FieldOfView, light.Direction,
-                                    map.Size, ShadowReach)
-                : SpotShadow(light.Position, light.Direction, light.Light->SpotAngle, light.Light->Range);
+        ShadowTextures[size_t(slot)] = map.Texture;
+        glm::mat4 vp;
+        if (light.Light->Type == LightType::Directional) {
+            // The map stays where it was while the view keeps inside it, as a shaking camera does.
+            DirectionalFit fresh = FitDirectional(List, camera.Near, camera.Far, camera.FieldOfView,
+                                                  light.Direction, map.Size, ShadowReach);
+            if (!StillServes(kept.Fit, fresh, map.Size)) {
+                kept.Fit = fresh;
+            }
+            vp = kept.Fit.ViewProjection();
+        } else {
+            vp = SpotShadow(light.Position, light.Direction, light.Light->SpotAngle, light.Light->Range);
+        }
+        // A map that moved since the last drawing is drawn whole, so a moving view costs no more
+        // than before; the unmoving casters are kept once it has stood for a drawing.
+        const bool steady = vp == kept.LastViewProjection;
+        kept.LastViewProjection = vp;
         ShadowMatrices[size_t(slot)] = vp;
         Frustum seen = Frustum::FromMatrix(vp);
-        glBindFramebuffer(GL_FRAMEBUFFER, map.Framebuffer);
-        glViewport(0, 0, map.Size, map.Size);
-        Gpu::SetBlend(Render::Blend::Off);
-        Gpu::SetDepth(true, true);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        // Both faces, pushed back a little, so thin pieces cast and lit faces do not shade themselves.
-        Gpu::SetCull(Render::Cull::Off);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 4.0f);
-        for (auto& program : Shadow) {
-            program->Set("uViewProj", vp);
-        }
+        StillNow.clear();
+        Moving.clear();
+        still.clear();
         for (const DrawItem& item : List.Casters) {
             const MeshRenderer& r = *item.Renderer;
             if (!r.Skinned() && !seen.Sees(item.Box)) {
                 continue;
             }
-            Render::GpuMesh* mesh = MeshFor(r.Mesh);
-            if (!mesh) {
-                continue;
+            if (steady && T->Still.Still(item)) {
+                StillNow.push_back(
+                    {.Renderer = &r, .Mesh = r.Mesh, .Version = r.Mesh->Version, .Model = item.Model});
+                still.push_back(&item);
+            } else {
+                Moving.push_back(&item);
             }
-            Render::ShaderProgram& p = *Shadow[r.Skinned() ? 1 : 0];
-            p.Use();
-            SetSkin(p, r, item.Model);
-            mesh->Draw();
-            Stats.Triangles += int(r.Mesh->TriangleCount());
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        if (StillNow.empty()) {
+            kept.Map.Release();
+            kept.Casters.clear();
+        } else {
+            const bool holds = kept.Map.Size == map.Size && kept.ViewProjection == vp &&
+                               std::ranges::equal(kept.Casters, StillNow,
+                                                  [](const auto& a, const auto& b) { return a.Same(b); });
+            if (!holds) {
+                kept.Map.Ensure(map.Size);
+                glBindFramebuffer(GL_FRAMEBUFFER, kept.Map.Framebuffer);
+                glViewport(0, 0, map.Size, map.Size);
+                Gpu::SetDepth(true, true);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                DrawCasters(vp, still);
+                kept.Casters = StillNow;
+                kept.ViewProjection = vp;
+                ++Stats.KeptShadowsDrawn;
+            }
+        }
         ++Stats.ShadowMaps;
+        if (!StillNow.empty() && Moving.empty()) {
+            ShadowTextures[size_t(slot)] = kept.Map.Texture;
+            continue;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, map.Framebuffer);
+        glViewport(0, 0, map.Size, map.Size);
+        if (StillNow.empty()) {
+            Gpu::SetDepth(true, true);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        } else {
+            // The same depths as drawing them here: the nearest of all casters wins either way.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.Map.Framebuffer);
+            glBlitFramebuffer(0, 0, map.Size, map.Size, 0, 0, map.Size, map.Size, GL_DEPTH_BUFFER_BIT,
+                              GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, map.Framebuffer);
+        }
+        DrawCasters(vp, Moving);
     }
 }
 

@@ -520,3 +520,64 @@ TEST_F(SceneRender, ADepthBiasKeepsADecalOnItsGroundWhole) {
     }
     EXPECT_EQ(whole, probes);
 }
+
+TEST_F(SceneRender, TheShadowOfUnmovingCastersIsKeptUntilTheyOrTheLightChange) {
+    Stage s;
+    s.Moon->Shadows = Shadows::Soft;
+    SceneRenderer renderer;
+    Node& slab = Solid(s.World, "Slab", {0, 1.5f, 3}, {2, 0.2f, 2}, Matte({0.6f, 0.6f, 0.6f}));
+    // A figure that moves every frame is drawn into each frame's map over the kept one.
+    Node& walker = Solid(s.World, "Walker", {-2, 0.5f, 1}, {0.4f, 1, 0.4f}, Matte({0.5f, 0.2f, 0.2f}));
+    auto shadowOf = [&](glm::vec3 centre) {
+        glm::vec3 d = s.Moon->Owner()->ForwardAxis();
+        return centre + d * (centre.y / -d.y);
+    };
+    int frame = 0;
+    auto step = [&](int frames) {
+        int drawn = 0;
+        for (int i = 0; i < frames; ++i, ++frame) {
+            walker.SetLocalPosition({-2 + 0.01f * float(frame % 7), 0.5f, 1});
+            renderer.Render(s.World, *s.Cam);
+            drawn += renderer.Stats().KeptShadowsDrawn;
+        }
+        return drawn;
+    };
+    auto dark = [&](const Render::Image& image, glm::vec3 at) {
+        return Luma(s.At(image, at)) * 2 < Luma(s.At(image, at + glm::vec3(1.8f, 0, 0)));
+    };
+    // The slab goes into the kept map once it has stood a few frames, and that map serves on.
+    EXPECT_EQ(step(12), 1);
+    EXPECT_EQ(step(5), 0);
+    Render::Image kept = s.Draw(renderer, "kept_shadow");
+    EXPECT_EQ(renderer.Stats().KeptShadowsDrawn, 0);
+    EXPECT_TRUE(dark(kept, shadowOf({0, 1.5f, 3})));
+    // Kept or drawn whole, the picture is the same to the pixel.
+    SceneRenderer fresh;
+    Render::Image whole = s.Draw(fresh, "kept_shadow_whole");
+    EXPECT_EQ(fresh.Stats().KeptShadowsDrawn, 0);
+    EXPECT_TRUE(std::ranges::equal(kept.Bytes(), whole.Bytes()));
+
+    // Moved, the slab's shadow follows at once, and the map is kept again once it stands.
+    slab.SetLocalPosition({0, 1.5f, 5});
+    Render::Image moved = s.Draw(renderer, "kept_shadow_moved");
+    EXPECT_TRUE(dark(moved, shadowOf({0, 1.5f, 5})));
+    EXPECT_FALSE(dark(moved, shadowOf({0, 1.5f, 3})));
+    EXPECT_EQ(step(12), 1);
+    EXPECT_TRUE(dark(s.Draw(renderer, "kept_shadow_moved_kept"), shadowOf({0, 1.5f, 5})));
+
+    // Another piece in its place (an arena built again) is drawn anew.
+    s.World.DestroyNow(slab);
+    Solid(s.World, "Other", {1.5f, 1.5f, 2}, {1, 0.2f, 1}, Matte({0.6f, 0.6f, 0.6f}));
+    Render::Image other = s.Draw(renderer, "kept_shadow_other");
+    EXPECT_FALSE(dark(other, shadowOf({0, 1.5f, 5})));
+    EXPECT_TRUE(dark(other, shadowOf({1.5f, 1.5f, 2})));
+    step(12);
+
+    // A light turned elsewhere draws its map afresh, and keeps it again.
+    s.Moon->Owner()->SetLocalRotation(Euler(60, 30, 0));
+    Render::Image turned = s.Draw(renderer, "kept_shadow_turned");
+    EXPECT_TRUE(dark(turned, shadowOf({1.5f, 1.5f, 2})));
+    EXPECT_EQ(step(12), 1);
+    Render::Image turnedKept = s.Draw(renderer, "kept_shadow_turned_kept");
+    EXPECT_TRUE(std::ranges::equal(turnedKept.Bytes(), s.Draw(fresh, "kept_shadow_turned_whole").Bytes()));
+}
