@@ -140,7 +140,8 @@ void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
         still.clear();
         for (const DrawItem& item : List.Casters) {
             const MeshRenderer& r = *item.Renderer;
-            if (!r.Skinned() && !seen.Sees(item.Box)) {
+            // A skin's box is measured from its posed bones, as the view's culling takes it.
+            if (!seen.Sees(item.Box)) {
                 continue;
             }
             if (steady && T->Still.Still(item)) {
