@@ -482,6 +482,7 @@ BENCHMARK(GameStageToBriefing)
 // From nothing to the map: the window, the art, the flow and the offline hero.
 void GameStartToMap(benchmark::State& state) {
     int frames = 0;
+    double drawn = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         Played game(1);
@@ -492,8 +493,22 @@ void GameStartToMap(benchmark::State& state) {
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         frames += n;
+        // The map's nodes come in over the next frames, and the labels' glyphs are rendered
+        // into the atlas as they are first drawn: the first two frames stepped and drawn, apart
+        // (out of the CPU time too).
+        state.PauseTiming();
+        const auto shown = Clock::now();
+        for (int i = 0; i < 2; ++i) {
+            game.Step();
+            game.App().Draw();
+        }
+        Engine::Render::Gpu::Finish();
+        drawn += std::chrono::duration<double>(Clock::now() - shown).count();
+        state.ResumeTiming();
     }
-    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    const auto starts = static_cast<double>(state.iterations());
+    state.counters["frames"] = static_cast<double>(frames) / starts;
+    state.counters["first_frames_ms"] = drawn * 1000 / starts;
 }
 BENCHMARK(GameStartToMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
