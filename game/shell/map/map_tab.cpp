@@ -15,6 +15,7 @@
 #include "game/kit/widgets.h"
 #include "game/service/locked_words.h"
 #include "game/shell/frame/shell_kit.h"
+#include "game/shell/map/daily_words.h"
 #include "game/shell/map/map_plan.h"
 #include "game/shell/map/region_paths.h"
 
@@ -223,8 +224,15 @@ std::pair<float, float> MapTab::Band() const {
     const float top = LayerY(stars, stars.LocalRect().Min.y) - 12;
     Node* bar = _fight->Parent();
     Node* rift = bar->Child("Rift");
-    const float bottom = rift != nullptr && rift->Active ? LayerY(*rift, rift->LocalRect().Max.y) - 8
-                                                         : LayerY(*bar, bar->LocalRect().Max.y) - 20;
+    // The rift's row is drawn by its own tick, a moment after the map first focuses on a stage:
+    // its rule, not its look, says whether it will stand over the map.
+    bool riftShown = rift != nullptr && rift->Active;
+    if (auto* game = Game(); rift != nullptr && game != nullptr && game->Character())
+        riftShown = DailyWords::RiftButtonOf(*game->Character(), game->RiftUnlocked(), game->RiftToday().Day,
+                                             game->RiftResetMs())
+                        .Shown;
+    const float bottom =
+        riftShown ? LayerY(*rift, rift->LocalRect().Max.y) - 8 : LayerY(*bar, bar->LocalRect().Max.y) - 20;
     return {top, bottom};
 }
 

@@ -50,6 +50,16 @@ TEST_F(MapShell, WinningStageTwentyOpensTheSecondDistrictWithItsToastAndPage) {
     EXPECT_FALSE(Shown("LorePage"));
 }
 
+// The rift's row is drawn by its own tick once the map has focused: the second district's first
+// stage, low on its picture, still stands clear above that row.
+TEST_F(MapShell, TheFocusedStageStandsClearOfTheRiftRowDrawnAfterIt) {
+    Offline(20); // opens the map on stage 21 before the shell's first frame draws the row
+    Frames(1.2);
+    Node& rift = Find("Rift", Ctx().Layers.MapActions);
+    ASSERT_TRUE(rift.ActiveInTree());
+    EXPECT_GT(Find("Stage21").CanvasBounds().Min.y, rift.CanvasBounds().Max.y);
+}
+
 TEST_F(MapShell, TheBackKeyClosesTheMapsPagesAndATabSwitchClosesThemToo) {
     Offline(25);
     Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 7);
