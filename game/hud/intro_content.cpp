@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rules/numbers.h"
+#include "core/text/line_breaks.h"
 #include "core/text/loc.h"
 #include "engine/ui/image.h"
 #include "game/hud/intro_view.h"
@@ -17,22 +18,6 @@ using Engine::Ui::Label;
 namespace {
 const Color StarUnlit{0.52f, 0.45f, 0.36f, 0.85f};
 
-// A figure keeps its unit on its line: the space after a digit, before a word, does not break.
-std::string FiguresWithUnits(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 4);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool afterDigit = i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9';
-        const bool beforeWord = i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) > ' ' &&
-                                !(text[i + 1] >= '0' && text[i + 1] <= '9');
-        if (text[i] == ' ' && afterDigit && beforeWord) {
-            out += "\xC2\xA0";
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 } // namespace
 
 Color IntroView::IconColor(std::string_view icon) {
@@ -288,7 +273,7 @@ void IntroView::Draw(const HudIntro& r) {
         }
         _boostIds[k] = r.Boosts[k].Id;
         Node& word = *_boosts[k]->Child("Word");
-        word.Label->Text = FiguresWithUnits(r.Boosts[k].Word.str());
+        word.Label->Text = Core::Texts::FiguresKeepUnits(r.Boosts[k].Word.str());
         _boosts[k]->Size = {w, 80};
         _boosts[k]->Pos = {(w + 16) * (static_cast<float>(k) - static_cast<float>(m - 1) / 2), 0};
         word.Size = {w - 30, BoostWordHeight};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/text/line_breaks.h"
 #include "engine/ui/ui_tree.h"
 #include "game/shell/frame/shell_types.h"
 
@@ -44,7 +45,7 @@ void Toasts::ShowToast(const std::string& text) {
     _shown = 0;
     _current = text;
     Label& label = *textNode->Label;
-    label.Text = text;
+    label.Text = Core::Texts::FiguresKeepUnits(text);
     const float h = std::max(60.0f, label.PreferredHeight(TextWidth));
     textNode->Size = {TextWidth, h};
     toast->Size = {900, h + 40};

@@ -4,12 +4,31 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/text/line_breaks.h"
 #include "core/text/loc.h"
 #include "core/text/number_format.h"
 #include "core/text/utf8.h"
 
 namespace Taluma::Core::Texts {
 namespace {
+
+TEST(Format, AFigureKeepsTheWordAfterItOnItsLine) {
+    const std::string nb = "\xC2\xA0";
+    const struct {
+        const char* In;
+        std::string Out;
+    } cases[] = {
+        {"na 48 h.", "na 48" + nb + "h."},
+        {"1 000 złota", "1 000" + nb + "złota"},     // groups of a figure may still break
+        {"(1) · 14 mat.", "(1) · 14" + nb + "mat."}, // only after a digit
+        {"48  h", "48  h"},                          // not before another space
+        {"5 ", "5 "},                                // nor at the end
+        {"3 ż", "3" + nb + "ż"},                     // a word may open with any letter
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FiguresKeepUnits(c.In), c.Out) << c.In;
+}
 
 TEST(Format, PlaceholdersTakeTheirFormats) {
     EXPECT_EQ(Loc::F("{0} z {1}", 3, 7), "3 z 7");

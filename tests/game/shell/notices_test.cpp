@@ -64,6 +64,13 @@ TEST_F(ToastTest, ALongToastWrapsAndLivesLonger) {
     EXPECT_FALSE(t.Layer().SubtreeHits);
 }
 
+TEST_F(ToastTest, ATimeKeepsItsUnitWhenTheToastWraps) {
+    Shell::Toasts t(*Kit, *Ctx.Layers.Shell);
+    t.Toast("Wystawiono: Melonik +2 z kolekcji Przemytnika za 1 500 złota na 48 h.");
+    const std::string& shown = t.Layer().Child("Toast")->Child("Text")->Label->Text;
+    EXPECT_NE(shown.find("48\xC2\xA0h."), std::string::npos) << shown;
+}
+
 TEST_F(ToastTest, AToastMovesUpOutOfTheWayOfACardUnderItAndNeverSinksDuringItsLife) {
     Shell::Toasts t(*Kit, *Ctx.Layers.Shell);
     Node& root = Kit->Full("SomeCard", *Ctx.Layers.Shell);
