@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@ struct ShadowMap {
     unsigned Texture = 0;
     unsigned Framebuffer = 0;
     int Size = 0;
+    uint64_t Context = 0; // the GL context its names belong to
 
     void Ensure(int size);
     void Release();
@@ -155,6 +157,7 @@ struct SceneRenderer::Impl {
     // Scratch lists of the shadow pass.
     std::vector<KeptCaster> StillNow;
     std::vector<const DrawItem*> Moving;
+    std::vector<const DrawItem*> StillItems;
     // Pictures of one size; a portrait camera and the main camera each keep theirs.
     struct FrameTargets {
         std::unique_ptr<Render::RenderTarget> Hdr;

@@ -47,6 +47,7 @@ DirectionalFit FitDirectional(const DrawList& list, float cameraNear, float came
     fit.Centre = lc;
     fit.Radius = radius;
     fit.BackReach = backReach;
+    fit.MapSize = mapSize;
     return fit;
 }
 
@@ -59,7 +60,7 @@ glm::mat4 DirectionalFit::ViewProjection() const {
 
 bool StillServes(const DirectionalFit& kept, const DirectionalFit& fresh, int mapSize) {
     if (kept.View != fresh.View || kept.Radius != fresh.Radius || kept.BackReach != fresh.BackReach ||
-        kept.Radius <= 0) {
+        kept.MapSize != fresh.MapSize || kept.MapSize != mapSize || kept.Radius <= 0) {
         return false;
     }
     if (kept.Centre == fresh.Centre) {

@@ -18,6 +18,7 @@ struct DirectionalFit {
     glm::vec3 Centre{0};
     float Radius = 0;
     float BackReach = 0;
+    int MapSize = 0; // the map's side in texels the centre was snapped for
     // The corners of the view's slice the map serves, in the world.
     std::array<glm::vec3, 8> Corners{};
 
@@ -30,7 +31,7 @@ struct DirectionalFit {
 DirectionalFit FitDirectional(const DrawList& list, float cameraNear, float cameraFar, float fieldOfView,
                               const glm::vec3& direction, int mapSize, float distance, float backReach = 30);
 // Whether a map fitted as kept serves the view fresh was fitted for as well as fresh would: the
-// same light and texel size, so its texels fall on the same places, and every corner of fresh's
+// same light, map size and texel size, so its texels fall on the same places, and every corner of fresh's
 // slice inside it, clear of its edges by a few texels. A camera that shakes about its rest can so
 // keep one map, and the map's unmoving casters need not be drawn again.
 bool StillServes(const DirectionalFit& kept, const DirectionalFit& fresh, int mapSize);

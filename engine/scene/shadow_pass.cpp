@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/window.h"
 #include "engine/render/gpu.h"
 #include "engine/scene/renderer_state.h"
 #include "engine/scene/shadow_math.h"
@@ -12,11 +13,13 @@ namespace Taluma::Engine::Scene {
 namespace Gpu = Render::Gpu;
 
 void ShadowMap::Ensure(int size) {
-    if (size == Size) {
+    const uint64_t context = Window::ContextSerial();
+    if (size == Size && context == Context) {
         return;
     }
     Release();
     Size = size;
+    Context = context;
     glGenTextures(1, &Texture);
     glBindTexture(GL_TEXTURE_2D, Texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
@@ -40,14 +43,18 @@ void ShadowMap::Ensure(int size) {
 }
 
 void ShadowMap::Release() {
-    if (Framebuffer) {
-        glDeleteFramebuffers(1, &Framebuffer);
-    }
-    if (Texture) {
-        glDeleteTextures(1, &Texture);
+    // Names of a context that has closed mean other objects, or none, in the current one.
+    if (Context == Window::ContextSerial()) {
+        if (Framebuffer) {
+            glDeleteFramebuffers(1, &Framebuffer);
+        }
+        if (Texture) {
+            glDeleteTextures(1, &Texture);
+        }
     }
     Framebuffer = Texture = 0;
     Size = 0;
+    Context = 0;
 }
 
 void StillCasters::Update(const std::vector<DrawItem>& casters) {
@@ -105,7 +112,6 @@ void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
     Stats.ShadowMaps = 0;
     Stats.KeptShadowsDrawn = 0;
     T->Still.Update(List.Casters);
-    std::vector<const DrawItem*> still;
     for (int slot = 0; slot < ShadowSlots; ++slot) {
         ShadowMap& map = Shadows[size_t(slot)];
         ShadowTextures[size_t(slot)] = map.Texture;
@@ -137,7 +143,7 @@ void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
         Frustum seen = Frustum::FromMatrix(vp);
         StillNow.clear();
         Moving.clear();
-        still.clear();
+        StillItems.clear();
         for (const DrawItem& item : List.Casters) {
             const MeshRenderer& r = *item.Renderer;
             // A skin's box is measured from its posed bones, as the view's culling takes it.
@@ -147,7 +153,7 @@ void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
             if (steady && T->Still.Still(item)) {
                 StillNow.push_back(
                     {.Renderer = &r, .Mesh = r.Mesh, .Version = r.Mesh->Version, .Model = item.Model});
-                still.push_back(&item);
+                StillItems.push_back(&item);
             } else {
                 Moving.push_back(&item);
             }
@@ -165,7 +171,7 @@ void SceneRenderer::Impl::ShadowPass(const Camera& camera) {
                 glViewport(0, 0, map.Size, map.Size);
                 Gpu::SetDepth(true, true);
                 glClear(GL_DEPTH_BUFFER_BIT);
-                DrawCasters(vp, still);
+                DrawCasters(vp, StillItems);
                 kept.Casters = StillNow;
                 kept.ViewProjection = vp;
                 ++Stats.KeptShadowsDrawn;

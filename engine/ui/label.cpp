@@ -1,6 +1,8 @@
 // Label layout caching.
 #include "engine/ui/label.h"
 
+#include "engine/platform/window.h"
+
 namespace Taluma::Engine::Ui {
 
 const std::string& Label::Shown() {
@@ -18,11 +20,14 @@ const std::string& Label::Shown() {
 
 const Engine::Text::TextLayout& Label::Layout(glm::vec2 box) {
     const std::string& shown = Shown();
-    if (_layoutCount == 0 || box != _laidBox || shown != _laidText || !(Style == _laidStyle)) {
+    const std::uint64_t context = Window::ContextSerial();
+    if (_layoutCount == 0 || box != _laidBox || shown != _laidText || !(Style == _laidStyle) ||
+        context != _laidContext) {
         _layout = Engine::Text::LayOut(shown, Style, box);
         _laidText = shown;
         _laidStyle = Style;
         _laidBox = box;
+        _laidContext = context;
         ++_layoutCount;
     }
     return _layout;

@@ -1,8 +1,10 @@
-// A text label on a node. The layout is kept and redone only when the text, the style or the
-// box changes, so an unchanged label costs nothing but its quads. Measures (preferred sizes,
-// the truncated flag) can be read at once, also while the node is hidden.
+// A text label on a node. The layout is kept and redone only when the text, the style, the box
+// or the GL context changes (the laid glyphs point into the context's atlas), so an unchanged label costs
+// nothing but its quads. Measures (preferred sizes, the truncated flag) can be read at once, also while the
+// node is hidden.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +49,7 @@ private:
     std::string _laidText;
     Engine::Text::TextStyle _laidStyle;
     glm::vec2 _laidBox{-1, -1};
+    std::uint64_t _laidContext = 0;
     int _layoutCount = 0;
 };
 

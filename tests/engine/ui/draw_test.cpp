@@ -2,6 +2,7 @@
 // masks, tints above 1, cover, batching and the label cache.
 #include <gtest/gtest.h>
 
+#include "engine/platform/window.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_target.h"
 #include "engine/ui/image.h"
@@ -200,6 +201,26 @@ TEST_F(DrawTest, AScreenIsAFewDrawCallsAndLabelsAreNotLaidOutAgain) {
     Shoot();
     EXPECT_EQ(labels[3]->LayoutCount(), 2);
     EXPECT_EQ(labels[4]->LayoutCount(), 1);
+}
+
+TEST_F(DrawTest, ALabelIsLaidOutAgainInAnotherContext) {
+    // Its laid glyphs point into the atlas of the context they were laid out in.
+    Node& text = Ui.Create("Text", Ui.Root());
+    Label& label = text.AddLabel();
+    label.Text = "Wyrwa";
+    label.Style.Font = Testing::BodyFont();
+    label.Style.Size = 40;
+    const glm::vec2 box{600, 100};
+    label.Layout(box);
+    label.Layout(box);
+    EXPECT_EQ(label.LayoutCount(), 1);
+    {
+        auto other = Window::Open({.Headless = true, .Width = 64, .Height = 64});
+        EXPECT_FALSE(label.Layout(box).Glyphs.empty());
+        EXPECT_EQ(label.LayoutCount(), 2);
+    }
+    label.Layout(box);
+    EXPECT_EQ(label.LayoutCount(), 3);
 }
 
 TEST_F(DrawTest, SmallTextKeepsItsInkWhereverItFallsOnThePixels) {
