@@ -204,20 +204,11 @@ Mesh Pick(const Mesh& m, const std::vector<uint32_t>& triangles, std::vector<int
         }
         return uint32_t(slot[v]);
     };
-    out.Indices.reserve(triangles.size() * 3);
     for (uint32_t t : triangles) {
         for (int c = 0; c < 3; ++c) {
             out.Indices.push_back(keep(m.Indices[size_t(t) * 3 + size_t(c)]));
         }
     }
-    // The figures' parts are held for the life of the game: no room is kept for growth.
-    out.Positions.shrink_to_fit();
-    out.Normals.shrink_to_fit();
-    out.Colors.shrink_to_fit();
-    out.Uvs.shrink_to_fit();
-    out.DyeZones.shrink_to_fit();
-    out.BoneIndices.shrink_to_fit();
-    out.BoneWeights.shrink_to_fit();
     return out;
 }
 } // namespace
