@@ -1,4 +1,5 @@
-// Where shown text may not break: a figure keeps the word after it on its line.
+// Where shown text may not break: a figure keeps the word after it on its line, and a short
+// last word keeps the word before it.
 #pragma once
 
 #include <string>
@@ -10,5 +11,17 @@ namespace Taluma::Core::Texts {
 // not a space) made a no-break space, so that "48 h." or "14 mat." never leaves its unit alone
 // on the next line.
 std::string FiguresKeepUnits(std::string_view text);
+
+// The longest last word (in characters, tags not counted) that may not stand alone on a line:
+// "+1", "(12)", "do".
+inline constexpr int ShortTail = 4;
+
+// The text with the space before each line's last word made a no-break space when that word is
+// at most ShortTail characters long, so that "Upgrade weapon to +1" never leaves "+1" alone on
+// the next line. A line keeps at least one other place to break: two words stay as they are.
+std::string ShortTailsKeepTheirWord(std::string_view text);
+
+// Both rules, as buttons and short notes lay out their words.
+std::string KeepTogether(std::string_view text);
 
 } // namespace Taluma::Core::Texts

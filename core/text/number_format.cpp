@@ -227,28 +227,38 @@ struct Layout {
     bool HasDigits = false;
 };
 
-Layout Measure(std::string_view f) {
-    Layout l;
-    bool afterPoint = false;
-    bool seenWholeZero = false;
-    bool seenWholeDigit = false;
-    bool pendingComma = false;
+// Walks a custom format as it is read: a character in quotes or after a backslash is shown as
+// written (`literal`), and every other one goes to `code`. The quotes and backslashes themselves
+// are not shown.
+template <class Literal, class Code>
+void Walk(std::string_view f, Literal&& literal, Code&& code) {
     char quote = 0;
     for (size_t i = 0; i < f.size(); ++i) {
         const char c = f[i];
         if (quote) {
             if (c == quote)
                 quote = 0;
-            continue;
-        }
-        switch (c) {
-        case '\'':
-        case '"':
+            else
+                literal(c);
+        } else if (c == '\'' || c == '"') {
             quote = c;
-            break;
-        case '\\':
-            ++i;
-            break;
+        } else if (c == '\\') {
+            if (++i < f.size())
+                literal(f[i]);
+        } else {
+            code(c);
+        }
+    }
+}
+
+Layout Measure(std::string_view f) {
+    Layout l;
+    bool afterPoint = false;
+    bool seenWholeZero = false;
+    bool seenWholeDigit = false;
+    bool pendingComma = false;
+    const auto read = [&](char c) {
+        switch (c) {
         case '%':
             ++l.Percent;
             break;
@@ -279,7 +289,10 @@ Layout Measure(std::string_view f) {
         default:
             break;
         }
-    }
+    };
+    // What is shown as written takes no part in the layout.
+    const auto literal = [](char) {};
+    Walk(f, literal, read);
     return l;
 }
 
@@ -314,25 +327,8 @@ std::string Custom(Decimal d, std::string_view format) {
     bool afterPoint = false;
     bool wholeWritten = false;
     int decimal = 0;
-    char quote = 0;
-    for (size_t i = 0; i < section.size(); ++i) {
-        const char c = section[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            else
-                out += c;
-            continue;
-        }
+    const auto write = [&](char c) {
         switch (c) {
-        case '\'':
-        case '"':
-            quote = c;
-            break;
-        case '\\':
-            if (i + 1 < section.size())
-                out += section[++i];
-            break;
         case ',':
             break;
         case '.':
@@ -355,7 +351,9 @@ std::string Custom(Decimal d, std::string_view format) {
             out += c;
             break;
         }
-    }
+    };
+    const auto literal = [&](char c) { out += c; };
+    Walk(section, literal, write);
     return out;
 }
 

@@ -50,7 +50,6 @@ enum class CombatEventKind : int32_t {
     Parry = 27
 };
 TALUMA_WIRE_ENUM(CombatEventKind, "Taluma.Core.Combat")
-inline constexpr int EventKindCount = 28;
 
 // Bits of a Hit's Flags.
 namespace HitFlags {

@@ -175,9 +175,16 @@ bool CasketPaid(const CharacterState& c, int32_t day) {
 }
 
 int Claimable(const CharacterState& c, int32_t day) {
-    int n = 0;
-    for (const QuestProgress& q : Of(c, day))
-        n += q.IsDone() && !q.Claimed;
+    return Count(Of(c, day)).Ready;
+}
+
+QuestCount Count(std::span<const QuestProgress> quests) {
+    QuestCount n;
+    for (const QuestProgress& q : quests) {
+        n.Done += q.IsDone() ? 1 : 0;
+        n.Claimed += q.Claimed ? 1 : 0;
+        n.Ready += q.IsDone() && !q.Claimed ? 1 : 0;
+    }
     return n;
 }
 

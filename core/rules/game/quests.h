@@ -57,6 +57,13 @@ struct FightTally {
     int32_t HandUltimates = 0;
 };
 
+// A day's quests counted: Ready are done and not yet claimed.
+struct QuestCount {
+    int32_t Done = 0;
+    int32_t Claimed = 0;
+    int32_t Ready = 0;
+};
+
 struct QuestReward {
     std::string Id;
     ChestContents Contents;
@@ -99,6 +106,7 @@ void Ensure(CharacterState& c, int32_t day);
 int RerollsLeft(const CharacterState& c, int32_t day);
 bool CasketPaid(const CharacterState& c, int32_t day);
 int Claimable(const CharacterState& c, int32_t day);
+QuestCount Count(std::span<const QuestProgress> quests);
 // The last five stages up to the next one; the hunt stages are the cleared ones among them.
 std::vector<int32_t> WindowStages(const CharacterState& c);
 std::vector<int32_t> HuntStages(const CharacterState& c);

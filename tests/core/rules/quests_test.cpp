@@ -207,6 +207,16 @@ TEST(Quests, ClaimingPaysAndTheThirdEarnsTheCasket) {
         EXPECT_GE(Quests::CasketItem(rng, c, 10).Rarity, Items::Rarity::Rare);
 }
 
+TEST(Quests, CountSeparatesOpenDoneAndClaimed) {
+    const std::vector<QuestProgress> day = {
+        {"q_wins", {}, 5, 2, false}, {"q_kills", {}, 40, 40, false}, {"q_stars", {}, 3, 3, true}};
+    const QuestCount n = Quests::Count(day);
+    EXPECT_EQ(n.Done, 2);
+    EXPECT_EQ(n.Claimed, 1);
+    EXPECT_EQ(n.Ready, 1);
+    EXPECT_EQ(Quests::Count({}).Ready, 0);
+}
+
 TEST(Quests, QuestLines) {
     EXPECT_EQ(Quests::Text(QuestProgress{"q_wins", {}, 5, 0, false}), "Wygraj 5 walk w kampanii.");
     const std::string bounty = Quests::Text(QuestProgress{"q_bounty", "giant_rat", 4, 0, false});

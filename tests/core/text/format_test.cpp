@@ -12,12 +12,15 @@
 namespace Taluma::Core::Texts {
 namespace {
 
+// A text and what it becomes once its no-break spaces are placed.
+struct BreakCase {
+    const char* In;
+    std::string Out;
+};
+
 TEST(Format, AFigureKeepsTheWordAfterItOnItsLine) {
     const std::string nb = "\xC2\xA0";
-    const struct {
-        const char* In;
-        std::string Out;
-    } cases[] = {
+    const BreakCase cases[] = {
         {"na 48 h.", "na 48" + nb + "h."},
         {"1 000 złota", "1 000" + nb + "złota"},     // groups of a figure may still break
         {"(1) · 14 mat.", "(1) · 14" + nb + "mat."}, // only after a digit
@@ -28,6 +31,28 @@ TEST(Format, AFigureKeepsTheWordAfterItOnItsLine) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FiguresKeepUnits(c.In), c.Out) << c.In;
+}
+
+TEST(Format, AShortLastWordKeepsTheWordBeforeItOnItsLine) {
+    const std::string nb = "\xC2\xA0";
+    const BreakCase cases[] = {
+        {"Upgrade weapon to +1", "Upgrade weapon to" + nb + "+1"},
+        {"Ulepsz broń do +12", "Ulepsz broń do" + nb + "+12"},
+        {"Rozdaj punkty (12)", "Rozdaj punkty" + nb + "(12)"},
+        {"Spend points (100)", "Spend points (100)"}, // five characters stand alone
+        {"Ulepsz do +1", "Ulepsz do" + nb + "+1"},
+        {"do +1", "do +1"},                                     // two words keep their break
+        {"  do +1", "  do +1"},                                 // also after leading spaces
+        {"Wypij to  +1", "Wypij to  +1"},                       // not across a double space
+        {"Idź po nóż ", "Idź po" + nb + "nóż "},                // characters, not bytes
+        {"Wear it <b>now</b>", "Wear it" + nb + "<b>now</b>"},  // tags count for nothing
+        {"Go to the smith\nfor +1", "Go to the smith\nfor +1"}, // each line on its own
+        {"Take a bow\nand go on", "Take a" + nb + "bow\nand go" + nb + "on"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortTailsKeepTheirWord(c.In), c.Out) << c.In;
+    EXPECT_EQ(KeepTogether("Załóż lepsze (1) · 14 mat."), "Załóż lepsze (1) · 14" + nb + "mat.");
 }
 
 TEST(Format, PlaceholdersTakeTheirFormats) {

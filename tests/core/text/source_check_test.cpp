@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/text/loc.h"
-#include "source_scan.h"
+#include "tests/core/text/source_scan.h"
 
 namespace Taluma::Core::Texts {
 namespace {

@@ -1,5 +1,5 @@
 // A small C++ tokenizer: enough to tell comments, string literals and call arguments apart.
-#include "source_scan.h"
+#include "tests/core/text/source_scan.h"
 
 #include <fstream>
 #include <regex>
