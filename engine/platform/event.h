@@ -31,12 +31,28 @@ public:
     }
 
     // Handlers added during the raise wait for the next one; ended ones are skipped at once.
+    // The outermost raise reuses one snapshot list, so raising every frame allocates nothing; a
+    // raise from inside a handler takes a list of its own. The locked slot keeps its handler
+    // alive through the call, even when the subscription ends inside it.
     void Raise(Args... args) {
-        std::vector<std::weak_ptr<Handler>> snapshot = _slots;
+        std::vector<std::weak_ptr<Handler>> nested;
+        const bool outer = !_raising;
+        std::vector<std::weak_ptr<Handler>>& snapshot = outer ? _snapshot : nested;
+        snapshot.assign(_slots.begin(), _slots.end());
+        _raising = true;
+        struct Done {
+            Event& Self;
+            bool Outer;
+            ~Done() {
+                if (Outer) {
+                    Self._snapshot.clear();
+                    Self._raising = false;
+                }
+            }
+        } done{*this, outer};
         for (auto& weak : snapshot) {
             if (auto slot = weak.lock()) {
-                Handler copy = *slot;
-                copy(args...);
+                (*slot)(args...);
             }
         }
         std::erase_if(_slots, [](const std::weak_ptr<Handler>& w) { return w.expired(); });
@@ -53,6 +69,8 @@ public:
 
 private:
     std::vector<std::weak_ptr<Handler>> _slots;
+    std::vector<std::weak_ptr<Handler>> _snapshot;
+    bool _raising = false;
 };
 
 } // namespace Taluma::Engine

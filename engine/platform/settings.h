@@ -37,7 +37,6 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    const std::filesystem::path& Folder() const { return _folder; }
     // Where an unreadable file was put aside at opening, if one was.
     const std::optional<std::filesystem::path>& SetAside() const { return _setAside; }
 

@@ -1,7 +1,8 @@
 // The interface's batched 2D renderer. Coordinates are canvas units with the origin at the
 // lower left and y up. Everything drawn between Begin and End goes into as few draw calls as
-// the textures allow: up to four textures share a call, and clips and masks travel in the
-// vertices, so changing them does not break the batch; a fifth texture or a new mask does.
+// the textures allow: up to four images and one distance field share a call, and clips and masks
+// travel in the vertices, so changing them does not break the batch; a fifth image, a second
+// distance field or a new mask does.
 // Between Begin and End the batch only builds its lists; End hands them to the GPU, the
 // vertices of all its calls in one upload.
 //
@@ -93,30 +94,73 @@ private:
         Rect2 Rect;
         glm::vec4 Uv;
     };
-    // One draw call's share of the lists: its indices and the textures it binds.
+    // One draw call's share of the lists: its indices, the vertices they name, and the textures
+    // it binds.
     struct Call {
         std::size_t First = 0;
         std::size_t Count = 0;
+        std::size_t Low = 0;
+        std::size_t High = 0;
         std::array<const Texture*, 4> Textures{};
+        const Texture* Field = nullptr;
         const Texture* Mask = nullptr;
+        // Some of its geometry is plain colour, which reads no texture.
+        bool Plain = false;
+        // Some of its geometry lies under a mask.
+        bool Masked = false;
+        // Its images cover a large share of the canvas, so a variant of its own pays.
+        bool Large = false;
+        std::size_t FirstPiece = 0;
+        std::size_t Pieces = 0;
+    };
+    // What one Add put in: its indices, the box of its vertices, and how it is shaded.
+    struct Piece {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+        Rect2 Box;
+        bool Text = false;
+        bool Masked = false;
     };
     // Closes the call being filled; the next geometry starts another.
     void Cut();
+    // The image slot that holds the texture, taking a free one or starting another call.
+    int SlotFor(const Texture* texture);
+    // The program built for what the call holds: its images, text and mask.
+    ShaderProgram& ProgramFor(const Call& call);
+    // The calls as drawn, into _draws and _drawnIndices: a call whose images cover much of the
+    // canvas draws the text that nothing after it overlaps in a call of its own after them.
+    void Plan();
     // Nothing of the geometry would show.
     bool Unseen(std::span<const Vertex2D> vertices) const;
 
-    std::unique_ptr<ShaderProgram> _program;
+    static constexpr int Slots = 4;
+    static constexpr int PlainSlot = Slots;
+    // By images (0 to Slots), plain colour, text and mask.
+    std::array<std::unique_ptr<ShaderProgram>, (Slots + 1) * 8> _programs;
     std::unique_ptr<GpuMesh> _mesh;
     std::unique_ptr<Texture> _white;
     std::vector<GpuVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Call> _calls;
-    std::size_t _callStart = 0; // first index of the call being filled
+    std::vector<Piece> _pieces;
+    std::vector<Call> _draws;
+    std::vector<std::uint32_t> _drawnIndices;
+    std::vector<bool> _late;
+    std::vector<Rect2> _kept;
+    std::size_t _callStart = 0;       // first index of the call being filled
+    std::size_t _callVertexStart = 0; // and its first vertex
+    std::size_t _callPiece = 0;       // and its first piece
     std::vector<Clip> _clips;
     std::vector<Mask> _masks;
-    static constexpr int Slots = 4;
+    // The share of the canvas a call's images must cover for its text to be drawn apart.
+    static constexpr float SplitShare = 0.125f;
+    static constexpr int FieldUnit = Slots;
+    static constexpr int MaskUnit = Slots + 1;
     std::array<const Texture*, Slots> _textures{};
+    const Texture* _field = nullptr;
     const Texture* _maskTexture = nullptr;
+    bool _plain = false;
+    bool _masked = false;
     glm::vec2 _canvas{1, 1};
     int _lastDrawCalls = 0;
 };

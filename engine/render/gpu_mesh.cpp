@@ -62,6 +62,21 @@ void GpuMesh::Upload(std::span<const std::uint8_t> vertices, std::span<const std
     _vertexCount = _stride > 0 ? static_cast<int>(vertices.size() / static_cast<std::size_t>(_stride)) : 0;
 }
 
+namespace {
+
+GLenum Mode(Primitive primitive) {
+    return primitive == Primitive::Lines    ? GL_LINES
+           : primitive == Primitive::Points ? GL_POINTS
+                                            : GL_TRIANGLES;
+}
+
+const void* IndexOffset(int first) {
+    const std::uintptr_t start = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
+    return reinterpret_cast<const void*>(start); // NOLINT(performance-no-int-to-ptr)
+}
+
+} // namespace
+
 void GpuMesh::Draw(Primitive primitive, int first, int count) const {
     if (count < 0) {
         count = _indexCount - first;
@@ -69,13 +84,19 @@ void GpuMesh::Draw(Primitive primitive, int first, int count) const {
     if (count <= 0) {
         return;
     }
-    const GLenum mode = primitive == Primitive::Lines    ? GL_LINES
-                        : primitive == Primitive::Points ? GL_POINTS
-                                                         : GL_TRIANGLES;
     glBindVertexArray(_vao);
-    const std::uintptr_t start = static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t);
-    glDrawElements(mode, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(start)); // NOLINT(performance-no-int-to-ptr)
+    glDrawElements(Mode(primitive), count, GL_UNSIGNED_INT, IndexOffset(first));
+    glBindVertexArray(0);
+    Gpu::CountDrawCall();
+}
+
+void GpuMesh::DrawRange(Primitive primitive, int first, int count, int low, int high) const {
+    if (count <= 0 || high < low) {
+        return;
+    }
+    glBindVertexArray(_vao);
+    glDrawRangeElements(Mode(primitive), static_cast<GLuint>(low), static_cast<GLuint>(high), count,
+                        GL_UNSIGNED_INT, IndexOffset(first));
     glBindVertexArray(0);
     Gpu::CountDrawCall();
 }

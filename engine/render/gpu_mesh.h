@@ -44,8 +44,14 @@ public:
 
     // Draws indices [first, first + count); count < 0 draws to the end.
     void Draw(Primitive primitive = Primitive::Triangles, int first = 0, int count = -1) const;
+    // The same, telling the driver that those indices name only vertices [low, high]: it then
+    // need not read the indices to find what to fetch.
+    void DrawRange(Primitive primitive, int first, int count, int low, int high) const;
     int IndexCount() const { return _indexCount; }
     int VertexCount() const { return _vertexCount; }
+    // The GL names of its buffers, for a vertex array that reads them beside others.
+    std::uint32_t VertexBuffer() const { return _vbo; }
+    std::uint32_t IndexBuffer() const { return _ibo; }
 
 private:
     std::uint32_t _vao = 0;

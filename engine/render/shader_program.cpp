@@ -41,6 +41,10 @@ GLuint Compile(GLenum kind, const std::string& source) {
 } // namespace
 
 ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource)
+    : ShaderProgram(vertexSource, fragmentSource, {}) {}
+
+ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                             const std::vector<std::string>& feedback)
     : _context(Window::ContextSerial()) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = 0;
@@ -53,6 +57,14 @@ ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string&
     _id = glCreateProgram();
     glAttachShader(_id, vs);
     glAttachShader(_id, fs);
+    if (!feedback.empty()) {
+        std::vector<const char*> names;
+        for (const std::string& name : feedback) {
+            names.push_back(name.c_str());
+        }
+        glTransformFeedbackVaryings(_id, static_cast<GLsizei>(names.size()), names.data(),
+                                    GL_INTERLEAVED_ATTRIBS);
+    }
     glLinkProgram(_id);
     glDeleteShader(vs);
     glDeleteShader(fs);

@@ -14,12 +14,17 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Taluma::Engine::Render {
 
 class ShaderProgram {
 public:
     ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource);
+    // A program whose vertex outputs `feedback` are also written, interleaved in that order, to
+    // the buffer a transform feedback is bound to.
+    ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource,
+                  const std::vector<std::string>& feedback);
     ~ShaderProgram();
     ShaderProgram(ShaderProgram&& other) noexcept;
     ShaderProgram& operator=(ShaderProgram&& other) noexcept;

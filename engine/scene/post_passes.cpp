@@ -47,6 +47,7 @@ void SceneRenderer::Impl::Bloom() {
         T->BloomDown[i]->Color()->Bind(0);
         smaller.Color()->Bind(1);
         Up.Set("uTexel", glm::vec2(1.0f / float(smaller.Width()), 1.0f / float(smaller.Height())));
+        Up.Set("uSize", glm::vec2(float(smaller.Width()), float(smaller.Height())));
         Full.Draw();
     }
 }

@@ -93,6 +93,61 @@ struct MeshEntry {
     bool Skinned = false;
 };
 
+// Where a skin's vertex holds what the posing reads and what the passes read beside the pose.
+struct SkinOffsets {
+    int Position = 0;
+    int Normal = 0;
+    int Color = 0;
+    int Uv = 0;
+    int Dye = 0;
+    int Bones = 0;
+    int Weights = 0;
+};
+
+// A skinned renderer's vertices as posed this frame, with the vertex arrays that pose them and
+// that draw them.
+struct PosedSkin {
+    // The mesh it reads and the change of it that was uploaded. Neither the addresses nor the GL
+    // names tell a new mesh from a freed one: both come back, and the vertex arrays would then
+    // still read the freed mesh's buffers.
+    std::weak_ptr<const Scene::Mesh> From;
+    uint64_t Version = 0;
+    const Render::GpuMesh* Mesh = nullptr;
+    unsigned MeshVertices = 0;
+    unsigned MeshIndices = 0;
+    int VertexCount = 0;
+    int IndexCount = 0;
+    unsigned Buffer = 0;
+    unsigned Source = 0;
+    unsigned Drawn = 0;
+    uint64_t Context = 0;
+    int Frame = -1;
+
+    PosedSkin() = default;
+    PosedSkin(const PosedSkin&) = delete;
+    PosedSkin& operator=(const PosedSkin&) = delete;
+    ~PosedSkin();
+    void Build(const Render::GpuMesh& mesh, int stride, const SkinOffsets& at);
+    void Release();
+    // The posed triangles, by the mesh's indices.
+    void Draw() const;
+};
+
+// What a pass draws of a renderer: its mesh, or a skin's pose of it this frame.
+struct Shape {
+    Render::GpuMesh* Mesh = nullptr;
+    const PosedSkin* Posed = nullptr;
+
+    explicit operator bool() const { return Mesh != nullptr; }
+    void Draw() const {
+        if (Posed) {
+            Posed->Draw();
+        } else {
+            Mesh->Draw();
+        }
+    }
+};
+
 struct TextureEntry {
     std::weak_ptr<const Render::Image> Source;
     bool Repeat = true;
@@ -101,7 +156,6 @@ struct TextureEntry {
 
 // What a surface's drawing needs of the shader; each set of these is a program of its own.
 namespace SurfaceNeeds {
-inline constexpr uint32_t Skinned = 1u << 0;
 inline constexpr uint32_t Outline = 1u << 1;
 inline constexpr uint32_t Unlit = 1u << 2;
 inline constexpr uint32_t Map = 1u << 3;
@@ -145,9 +199,14 @@ struct SceneRenderer::Impl {
     Render::GpuMesh Full{{{.Location = 0, .Components = 2, .Offset = 0}}, 8};
     Render::GpuMesh Effects;
     std::unordered_map<uint32_t, std::unique_ptr<SurfaceVariant>> Surfaces;
-    // The shadow casters' programs: still meshes and skins.
-    std::array<std::unique_ptr<Render::ShaderProgram>, 2> Shadow;
+    // The shadow casters' program, which also lays the depth drawn before the surfaces.
+    Render::ShaderProgram Shadow{Shaders::ShadowVertex, Shaders::ShadowFragment};
     std::unordered_map<const Mesh*, MeshEntry> Meshes;
+    // The posing program and each skinned renderer's pose (skin_pass.cpp).
+    std::unique_ptr<Render::ShaderProgram> Posing;
+    std::unordered_map<const MeshRenderer*, PosedSkin> Poses;
+    int SkinStride = 0;
+    SkinOffsets SkinLayout;
     std::unordered_map<const Render::Image*, TextureEntry> Textures;
     std::array<ShadowMap, ShadowSlots> Shadows;
     std::array<glm::mat4, ShadowSlots> ShadowMatrices{glm::mat4(1), glm::mat4(1)};
@@ -158,6 +217,10 @@ struct SceneRenderer::Impl {
     std::vector<KeptCaster> StillNow;
     std::vector<const DrawItem*> Moving;
     std::vector<const DrawItem*> StillItems;
+    // Which opaque surfaces had their depth drawn first this frame.
+    std::vector<bool> DepthDrawn;
+    // The order the opaque surfaces are shaded in, as indices into the list.
+    std::vector<size_t> SurfaceOrder;
     // Pictures of one size; a portrait camera and the main camera each keep theirs.
     struct FrameTargets {
         std::unique_ptr<Render::RenderTarget> Hdr;
@@ -191,7 +254,15 @@ struct SceneRenderer::Impl {
     }
 
     Render::GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
-    void SetSkin(Render::ShaderProgram& p, const MeshRenderer& r, const glm::mat4& model);
+    // The renderer's bone matrices for the posing program.
+    void SetBones(Render::ShaderProgram& p, const MeshRenderer& r, const glm::mat4& model);
+    // The skin's vertices posed for this frame, posing them on the first ask; null for a still
+    // mesh.
+    const PosedSkin* Posed(const DrawItem& item, Render::GpuMesh& mesh);
+    // The renderer's mesh with its pose; empty when the mesh is not drawn.
+    Shape ShapeFor(const DrawItem& item);
+    // Places the shape by the program's model matrix, and its normals when asked.
+    void Place(Render::ShaderProgram& p, const DrawItem& item, const Shape& shape, bool normals);
     Render::Texture* TextureFor(const Material& material);
     void EnsureTargets(int width, int height);
 
@@ -203,7 +274,18 @@ struct SceneRenderer::Impl {
     SurfaceVariant& SurfaceFor(uint32_t needs);
     uint32_t NeedsOf(const DrawItem& item, bool outline) const;
     void GatherLights(const DrawItem& item);
+    // Whether the surface's depth is drawn before any surface is shaded: one that spans at least
+    // this share of the picture's height.
+    static constexpr int DepthFirstShare = 8;
+    bool DepthFirst(const DrawItem& item) const;
+    // The surface's depth alone.
+    void DrawDepth(const DrawItem& item);
+    // The item's faces as the surfaces draw them (culling, winding, depth bias), with the program
+    // in use: the depth and the colour of a surface so fall on the same pixels.
+    void DrawFaces(const DrawItem& item, const Shape& shape);
     void DrawSurface(const DrawItem& item);
+    // One drawing of a surface with the lights in `Lit`.
+    void DrawLit(const DrawItem& item, const Shape& shape, Render::Texture* map);
     void DrawOutline(const DrawItem& item);
 
     void DrawEffects();

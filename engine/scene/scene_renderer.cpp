@@ -71,12 +71,17 @@ std::vector<Render::VertexAttribute> EffectLayout() {
 } // namespace
 
 SceneRenderer::Impl::Impl() : Effects(EffectLayout(), sizeof(EffectVertex), true) {
+    SkinStride = int(sizeof(SkinVertex));
+    SkinLayout = {.Position = int(offsetof(StillVertex, Position)),
+                  .Normal = int(offsetof(StillVertex, Normal)),
+                  .Color = int(offsetof(StillVertex, Color)),
+                  .Uv = int(offsetof(StillVertex, Uv)),
+                  .Dye = int(offsetof(StillVertex, Dye)),
+                  .Bones = int(offsetof(SkinVertex, Bones)),
+                  .Weights = int(offsetof(SkinVertex, Weights))};
     const glm::vec2 tri[] = {{-1, -1}, {3, -1}, {-1, 3}};
     const uint32_t idx[] = {0, 1, 2};
     Full.Upload(std::span<const glm::vec2>(tri), std::span<const uint32_t>(idx));
-    Shadow[0] = std::make_unique<ShaderProgram>(Shaders::ShadowVertex, Shaders::ShadowFragment);
-    Shadow[1] = std::make_unique<ShaderProgram>(
-        std::string("#define SKINNED\n#line 1\n") + Shaders::ShadowVertex, Shaders::ShadowFragment);
 }
 
 SceneRenderer::Impl::~Impl() {
@@ -130,11 +135,7 @@ GpuMesh* SceneRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
     return e.Valid ? e.Gpu.get() : nullptr;
 }
 
-void SceneRenderer::Impl::SetSkin(ShaderProgram& p, const MeshRenderer& r, const glm::mat4& model) {
-    if (!r.Skinned()) {
-        p.Set("uModel", model);
-        return;
-    }
+void SceneRenderer::Impl::SetBones(ShaderProgram& p, const MeshRenderer& r, const glm::mat4& model) {
     r.SkinMatrices(Skin);
     // Every slot a vertex may name is filled: bones missing from the list hold the mesh in place.
     Skin.resize(size_t(Shaders::MaxBones), model);
@@ -255,9 +256,39 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
         glBindTexture(GL_TEXTURE_2D, ShadowTextures[size_t(slot)]);
     }
     glActiveTexture(GL_TEXTURE0);
-    for (const DrawItem& item : List.Opaque) {
-        DrawSurface(item);
+    // The depth of every opaque surface first, then the surfaces shaded against it: a software
+    // renderer tests the depth before it shades, so a hidden pixel (a floor under the figures and
+    // the walls, a wall behind its own cornice) costs its depth and not its lights. The nearest
+    // depth wins either way, and a pixel's colour is still the last surface drawn at that depth.
+    DepthDrawn.assign(List.Opaque.size(), false);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (size_t i = 0; i < List.Opaque.size(); ++i) {
+        if (DepthFirst(List.Opaque[i])) {
+            DrawDepth(List.Opaque[i]);
+            DepthDrawn[i] = true;
+        }
     }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The skins first, nearest first, writing their depth as they are shaded: what they hide is
+    // drawn after them and costs its depth alone, as it would behind a depth drawn first.
+    SurfaceOrder.clear();
+    for (size_t i = 0; i < List.Opaque.size(); ++i) {
+        if (List.Opaque[i].Renderer->Skinned()) {
+            SurfaceOrder.push_back(i);
+        }
+    }
+    std::stable_sort(SurfaceOrder.begin(), SurfaceOrder.end(),
+                     [&](size_t a, size_t b) { return List.Opaque[a].Distance < List.Opaque[b].Distance; });
+    for (size_t i = 0; i < List.Opaque.size(); ++i) {
+        if (!List.Opaque[i].Renderer->Skinned()) {
+            SurfaceOrder.push_back(i);
+        }
+    }
+    for (size_t i : SurfaceOrder) {
+        Gpu::SetDepth(true, !DepthDrawn[i]);
+        DrawSurface(List.Opaque[i]);
+    }
+    Gpu::SetDepth(true, true);
     Done("surfaces");
     for (const DrawItem& item : List.Opaque) {
         if (item.Renderer->OutlineWidth > 0) {
@@ -282,6 +313,8 @@ void SceneRenderer::Impl::Draw(const World& world, const Camera& camera, int wid
     ++Frame;
     std::erase_if(Meshes, [](const auto& e) { return e.second.Source.expired(); });
     std::erase_if(Textures, [](const auto& e) { return e.second.Source.expired(); });
+    // A pose not asked for lately belongs to a renderer that is gone or no longer drawn.
+    std::erase_if(Poses, [&](const auto& e) { return Frame - e.second.Frame > 8; });
     Stats.Meshes = int(Meshes.size());
     Stats.Textures = int(Textures.size());
 }

@@ -4,25 +4,21 @@
 
 namespace Taluma::Engine::Scene::Shaders {
 
-// The surface shaders are built in variants: the renderer defines what a draw needs (SKINNED,
-// OUTLINE, UNLIT, MAP, MAP_SRGB, RELIEF, DYE, FOG, ADDITIVE, SHADOW0 and SHADOW1 as 1 for hard and
+// The surface shaders are built in variants: the renderer defines what a draw needs (OUTLINE,
+// UNLIT, MAP, MAP_SRGB, RELIEF, DYE, FOG, ADDITIVE, SHADOW0 and SHADOW1 as 1 for hard and
 // 2 for soft edges) so that no pixel pays for a path its surface does not take.
 const char* const SurfaceVertex = R"(
-layout(location = 0) in vec3 aPos;
+// A skin comes posed into the world (skin_pass.cpp), placed by the identity, with w as its bones'
+// weights sum to; a mesh's own position has w = 1.
+layout(location = 0) in vec4 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 aDye;
-layout(location = 5) in vec4 aBones;
-layout(location = 6) in vec4 aWeights;
 uniform mat4 uViewProj;
 uniform vec4 uTiling;
-#ifdef SKINNED
-uniform mat4 uBones[48];
-#else
 uniform mat4 uModel;
 uniform mat3 uNormalMat;
-#endif
 #ifdef OUTLINE
 // World units the outline pass pushes the surface out along its normals.
 uniform float uOutline;
@@ -32,18 +28,11 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vDye;
+// The depth pass before the surfaces places each vertex by the same sums (ShadowVertex).
+invariant gl_Position;
 void main() {
-    vec4 p = vec4(aPos, 1.0);
-#ifdef SKINNED
-    // Bone matrices carry the mesh straight into the world.
-    mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
-           + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-    vec4 wp = s * p;
-    vec3 wn = mat3(s) * aNormal;
-#else
-    vec4 wp = uModel * p;
+    vec4 wp = uModel * aPos;
     vec3 wn = uNormalMat * aNormal;
-#endif
 #ifdef OUTLINE
     wp.xyz += normalize(wn) * uOutline;
 #endif
@@ -295,27 +284,15 @@ void main() {
 }
 )";
 
-// Built with SKINNED defined for skins.
+// It also lays the view's depth before the surfaces are drawn, so it places a vertex by the same
+// sums as SurfaceVertex, to the bit; a skin comes posed, as there.
 const char* const ShadowVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 5) in vec4 aBones;
-layout(location = 6) in vec4 aWeights;
+layout(location = 0) in vec4 aPos;
 uniform mat4 uViewProj;
-#ifdef SKINNED
-uniform mat4 uBones[48];
-#else
 uniform mat4 uModel;
-#endif
+invariant gl_Position;
 void main() {
-    vec4 p = vec4(aPos, 1.0);
-#ifdef SKINNED
-    mat4 s = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
-           + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
-    vec4 wp = s * p;
-#else
-    vec4 wp = uModel * p;
-#endif
-    gl_Position = uViewProj * wp;
+    gl_Position = uViewProj * (uModel * aPos);
 }
 )";
 
@@ -422,15 +399,23 @@ out vec4 outColor;
 uniform sampler2D uSource;
 uniform sampler2D uSmaller;
 uniform vec2 uTexel;
+uniform vec2 uSize;
 uniform float uScatter;
 void main() {
-    // A 3x3 tent over the smaller level, added to this level.
-    vec3 s = texture(uSmaller, vUv).rgb * 4.0;
-    s += (texture(uSmaller, vUv + uTexel * vec2(-1.0, 0.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(1.0, 0.0)).rgb
-        + texture(uSmaller, vUv + uTexel * vec2(0.0, -1.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(0.0, 1.0)).rgb) * 2.0;
-    s += texture(uSmaller, vUv + uTexel * vec2(-1.0, -1.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(1.0, -1.0)).rgb
-       + texture(uSmaller, vUv + uTexel * vec2(-1.0, 1.0)).rgb + texture(uSmaller, vUv + uTexel * vec2(1.0, 1.0)).rgb;
-    outColor = vec4(texture(uSource, vUv).rgb + s / 16.0 * uScatter, 1.0);
+    // A 3x3 tent over the smaller level at one texel's steps, added to this level. Its nine
+    // filtered taps weigh four texels an axis, i-1 to i+2 around the texel i at or below this
+    // pixel (f the way on to the next), by (1 - f, 2 - f, 1 + f, f) / 4: one filtered tap
+    // reads each pair, so four taps give the nine.
+    vec2 x = vUv * uSize - 0.5;
+    vec2 i = floor(x);
+    vec2 f = x - i;
+    vec2 wLow = (3.0 - 2.0 * f) * 0.25;
+    vec2 wHigh = (1.0 + 2.0 * f) * 0.25;
+    vec2 low = (i - 0.5 + (2.0 - f) / (3.0 - 2.0 * f)) * uTexel;
+    vec2 high = (i + 1.5 + f / (1.0 + 2.0 * f)) * uTexel;
+    vec3 s = (texture(uSmaller, low).rgb * wLow.x + texture(uSmaller, vec2(high.x, low.y)).rgb * wHigh.x) * wLow.y
+           + (texture(uSmaller, vec2(low.x, high.y)).rgb * wLow.x + texture(uSmaller, high).rgb * wHigh.x) * wHigh.y;
+    outColor = vec4(texture(uSource, vUv).rgb + s * uScatter, 1.0);
 }
 )";
 

@@ -78,12 +78,6 @@ bool StillServes(const DirectionalFit& kept, const DirectionalFit& fresh, int ma
     return true;
 }
 
-glm::mat4 DirectionalShadow(const DrawList& list, float cameraNear, float cameraFar, float fieldOfView,
-                            const glm::vec3& direction, int mapSize, float distance, float backReach) {
-    return FitDirectional(list, cameraNear, cameraFar, fieldOfView, direction, mapSize, distance, backReach)
-        .ViewProjection();
-}
-
 glm::mat4 SpotShadow(const glm::vec3& position, const glm::vec3& direction, float spotAngle, float range) {
     glm::vec3 dir = glm::normalize(direction);
     glm::mat4 view = glm::lookAtLH(position, position + dir, UpFor(dir));

@@ -36,9 +36,6 @@ DirectionalFit FitDirectional(const DrawList& list, float cameraNear, float came
 // keep one map, and the map's unmoving casters need not be drawn again.
 bool StillServes(const DirectionalFit& kept, const DirectionalFit& fresh, int mapSize);
 
-// Light view-projection of a directional light (FitDirectional's).
-glm::mat4 DirectionalShadow(const DrawList& list, float cameraNear, float cameraFar, float fieldOfView,
-                            const glm::vec3& direction, int mapSize, float distance, float backReach = 30);
 // Light view-projection of a spot light.
 glm::mat4 SpotShadow(const glm::vec3& position, const glm::vec3& direction, float spotAngle, float range);
 

@@ -90,19 +90,18 @@ void SceneRenderer::Impl::DrawCasters(const glm::mat4& viewProjection,
     Gpu::SetCull(Render::Cull::Off);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
-    for (auto& program : Shadow) {
-        program->Set("uViewProj", viewProjection);
-    }
+    Shadow.Use();
+    Shadow.Set("uViewProj", viewProjection);
     for (const DrawItem* item : casters) {
         const MeshRenderer& r = *item->Renderer;
-        Render::GpuMesh* mesh = MeshFor(r.Mesh);
-        if (!mesh) {
+        const Shape shape = ShapeFor(*item);
+        if (!shape) {
             continue;
         }
-        Render::ShaderProgram& p = *Shadow[r.Skinned() ? 1 : 0];
-        p.Use();
-        SetSkin(p, r, item->Model);
-        mesh->Draw();
+        // Posing a skin may use another program.
+        Shadow.Use();
+        Place(Shadow, *item, shape, false);
+        shape.Draw();
         Stats.Triangles += int(r.Mesh->TriangleCount());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -18,6 +18,7 @@ bool SameLook(const PropertyBlock& a, const PropertyBlock& b) {
 
 struct Group {
     const MeshRenderer* First;
+    glm::ivec2 Square{0};
     std::vector<MeshRenderer*> Members;
 };
 
@@ -49,27 +50,32 @@ void Reserve(Mesh& mesh, const std::vector<MeshRenderer*>& members) {
 
 } // namespace
 
-BatchResult CombineStatic(World& world, Node& root, size_t maxVertices) {
+BatchResult CombineStatic(World& world, Node& root, float cell, size_t maxVertices) {
     std::vector<Group> groups;
+    const glm::mat4 toRoot = glm::inverse(root.WorldMatrix());
     root.Walk(false, [&](const Node& n) {
         auto* r = n.Get<MeshRenderer>();
         if (!r || !r->Enabled || !r->Mesh || !r->Material || r->Skinned() || !r->Mesh->Validate().empty()) {
             return;
         }
+        glm::ivec2 square(0);
+        if (cell > 0) {
+            const glm::vec3 centre = r->Mesh->Bounds.Transformed(toRoot * n.WorldMatrix()).Center();
+            square = glm::ivec2(glm::floor(glm::vec2(centre.x, centre.z) / cell));
+        }
         for (auto& g : groups) {
             const MeshRenderer& f = *g.First;
-            if (f.Material == r->Material && f.CastShadows == r->CastShadows &&
+            if (g.Square == square && f.Material == r->Material && f.CastShadows == r->CastShadows &&
                 f.ReceiveShadows == r->ReceiveShadows && f.Owner()->Layer == n.Layer &&
                 SameLook(f.Properties, r->Properties)) {
                 g.Members.push_back(r);
                 return;
             }
         }
-        groups.push_back({r, {r}});
+        groups.push_back({r, square, {r}});
     });
 
     BatchResult result;
-    glm::mat4 toRoot = glm::inverse(root.WorldMatrix());
     for (const auto& g : groups) {
         if (g.Members.size() < 2) {
             continue;

@@ -1,10 +1,12 @@
 // The surfaces: each drawn by the shader variant that has only the paths it takes, lit by the
-// lights that reach it.
+// lights that reach it; a large surface of few triangles in bands of the picture, each lit by the
+// lights that reach that band.
 #include <GLES3/gl3.h>
 #include <string>
 
 #include "engine/render/gpu.h"
 #include "engine/scene/color_space.h"
+#include "engine/scene/light_bands.h"
 #include "engine/scene/renderer_state.h"
 
 namespace Taluma::Engine::Scene {
@@ -17,9 +19,8 @@ std::string Defines(uint32_t needs) {
     namespace N = SurfaceNeeds;
     std::string d;
     const std::pair<uint32_t, const char*> flags[] = {
-        {N::Skinned, "SKINNED"}, {N::Outline, "OUTLINE"},  {N::Unlit, "UNLIT"},
-        {N::Map, "MAP"},         {N::MapSrgb, "MAP_SRGB"}, {N::Relief, "RELIEF"},
-        {N::Dye, "DYE"},         {N::Fog, "FOG"},          {N::Additive, "ADDITIVE"},
+        {N::Outline, "OUTLINE"}, {N::Unlit, "UNLIT"}, {N::Map, "MAP"}, {N::MapSrgb, "MAP_SRGB"},
+        {N::Relief, "RELIEF"},   {N::Dye, "DYE"},     {N::Fog, "FOG"}, {N::Additive, "ADDITIVE"},
     };
     for (const auto& [flag, name] : flags) {
         if (needs & flag) {
@@ -33,6 +34,70 @@ std::string Defines(uint32_t needs) {
         d += needs & N::Shadow1Soft ? "#define SHADOW1 2\n" : "#define SHADOW1 1\n";
     }
     return d + "#line 1\n";
+}
+
+// A surface of at most this many triangles is drawn again for each band of the picture it is cut
+// into; a merged arena piece of thousands is not, its vertices would cost more than its lights.
+constexpr size_t BandedTriangles = 64;
+// Rows a band is a whole number of, and the most bands a surface is cut into: each is a draw.
+constexpr int BandRows = 32;
+constexpr size_t MostBands = 4;
+
+// The lights of `all` that are in the band, in the same order; a lamp or spot left out would
+// have added nothing to any of its pixels.
+SurfaceLights Only(const SurfaceLights& all, uint32_t lamps) {
+    SurfaceLights s = all;
+    s.Shadowed = glm::ivec2(-1);
+    int n = 0;
+    for (int run = 0, i = 0; run < 3; ++run) {
+        for (; i < all.Ends[run]; ++i) {
+            if (run > 0 && !(lamps & (1u << (i - all.Ends.x)))) {
+                continue;
+            }
+            s.Position[size_t(n)] = all.Position[size_t(i)];
+            s.Direction[size_t(n)] = all.Direction[size_t(i)];
+            s.Color[size_t(n)] = all.Color[size_t(i)];
+            s.Cone[size_t(n)] = all.Cone[size_t(i)];
+            for (int slot = 0; slot < ShadowSlots; ++slot) {
+                if (all.Shadowed[slot] == i) {
+                    s.Shadowed[slot] = n;
+                }
+            }
+            ++n;
+        }
+        s.Ends[run] = n;
+    }
+    return s;
+}
+
+// The bands of the picture a surface is drawn in, each with the lamps and spots of `lit` that
+// reach it; none when it is drawn whole.
+std::vector<LightBand> Bands(const DrawItem& item, const SurfaceLights& lit, const glm::mat4& viewProjection,
+                             int height) {
+    const Mesh& mesh = *item.Renderer->Mesh;
+    if (mesh.TriangleCount() > BandedTriangles || lit.Ends.z == lit.Ends.x) {
+        return {};
+    }
+    const glm::ivec2 rows = RowsOf(item.Box, viewProjection, height);
+    // A small surface gains less than its extra draws cost.
+    if (rows.y - rows.x < height / 4) {
+        return {};
+    }
+    std::array<glm::ivec2, MaxLights> reach{};
+    const int count = lit.Ends.z - lit.Ends.x;
+    for (int i = 0; i < count; ++i) {
+        const size_t k = size_t(lit.Ends.x) + size_t(i);
+        const glm::vec3 at(lit.Position[k]);
+        Bounds within = ReachWithin(at, lit.Direction[k].w, item.Box);
+        if (int(lit.Position[k].w) == int(LightType::Spot) && !within.Empty) {
+            const Bounds cone = ConeBox(at, glm::vec3(lit.Direction[k]), lit.Cone[k].x, lit.Direction[k].w);
+            within.Min = glm::max(within.Min, cone.Min);
+            within.Max = glm::min(within.Max, cone.Max);
+            within.Empty = glm::any(glm::greaterThan(within.Min, within.Max));
+        }
+        reach[size_t(i)] = RowsOf(within, viewProjection, height);
+    }
+    return LightBands(rows, std::span<const glm::ivec2>(reach.data(), size_t(count)), BandRows, MostBands);
 }
 
 } // namespace
@@ -78,7 +143,7 @@ uint32_t SceneRenderer::Impl::NeedsOf(const DrawItem& item, bool outline) const 
     namespace N = SurfaceNeeds;
     const MeshRenderer& r = *item.Renderer;
     const Material& m = *r.Material;
-    uint32_t needs = r.Skinned() ? N::Skinned : 0;
+    uint32_t needs = 0;
     const bool fog = m.Fog && Env->Fog.Enabled;
     if (fog) {
         needs |= N::Fog;
@@ -136,10 +201,16 @@ void SceneRenderer::Impl::GatherLights(const DrawItem& item) {
             if (l.Light->Type != order[run] || !(l.Light->CullingMask & layer) || !Reaches(l, item.Box)) {
                 continue;
             }
-            s.Position[size_t(n)] = glm::vec4(l.Position, float(int(l.Light->Type)));
-            s.Direction[size_t(n)] = glm::vec4(glm::normalize(l.Direction), l.Light->Range);
-            s.Color[size_t(n)] = glm::vec4(ToLinear(l.Light->Color) * l.Light->Intensity, 0);
+            const glm::vec3 axis = glm::normalize(l.Direction);
             const float outer = std::cos(glm::radians(l.Light->SpotAngle * 0.5f));
+            // A spot adds nothing outside its cone, so a surface wholly outside it goes without.
+            if (l.Light->Type == LightType::Spot &&
+                !ConeMeets(l.Position, axis, outer, l.Light->Range, item.Box)) {
+                continue;
+            }
+            s.Position[size_t(n)] = glm::vec4(l.Position, float(int(l.Light->Type)));
+            s.Direction[size_t(n)] = glm::vec4(axis, l.Light->Range);
+            s.Color[size_t(n)] = glm::vec4(ToLinear(l.Light->Color) * l.Light->Intensity, 0);
             const float inner =
                 std::cos(glm::radians(std::min(l.Light->InnerSpotAngle, l.Light->SpotAngle) * 0.5f));
             s.Cone[size_t(n)] = glm::vec4(outer, inner, 0, 0);
@@ -152,21 +223,72 @@ void SceneRenderer::Impl::GatherLights(const DrawItem& item) {
     }
 }
 
+void SceneRenderer::Impl::DrawFaces(const DrawItem& item, const Shape& shape) {
+    const Material& m = *item.Renderer->Material;
+    Gpu::SetCull(m.TwoSided ? Render::Cull::Off : Render::Cull::Back);
+    // Fronts are clockwise on screen; a mirrored node turns them round.
+    glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
+    if (m.DepthBias != 0) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -m.DepthBias);
+    }
+    shape.Draw();
+    if (m.DepthBias != 0) {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
+bool SceneRenderer::Impl::DepthFirst(const DrawItem& item) const {
+    // A surface of a few rows hides little and is hidden by little: it keeps its draw call and
+    // writes its depth as it is shaded. A skin is shaded before the rest, writing its depth.
+    if (item.Renderer->Skinned()) {
+        return false;
+    }
+    const glm::ivec2 rows = RowsOf(item.Box, List.Projection * List.View, T->Hdr->Height());
+    return rows.y - rows.x >= T->Hdr->Height() / DepthFirstShare;
+}
+
+void SceneRenderer::Impl::DrawDepth(const DrawItem& item) {
+    const Shape shape = ShapeFor(item);
+    if (!shape) {
+        return;
+    }
+    Shadow.Use();
+    Shadow.Set("uViewProj", List.Projection * List.View);
+    Place(Shadow, item, shape, false);
+    DrawFaces(item, shape);
+}
+
 void SceneRenderer::Impl::DrawSurface(const DrawItem& item) {
     const MeshRenderer& r = *item.Renderer;
     const Material& m = *r.Material;
-    Render::GpuMesh* mesh = MeshFor(r.Mesh);
-    if (!mesh) {
+    const Shape shape = ShapeFor(item);
+    if (!shape) {
         return;
     }
     Render::Texture* map = TextureFor(m);
     GatherLights(item);
+    const std::vector<LightBand> bands =
+        m.Unlit ? std::vector<LightBand>{} : Bands(item, Lit, List.Projection * List.View, T->Hdr->Height());
+    if (bands.size() < 2) {
+        DrawLit(item, shape, map);
+        return;
+    }
+    const SurfaceLights all = Lit;
+    for (const LightBand& band : bands) {
+        Lit = Only(all, band.Lights);
+        Gpu::SetScissor(0, band.Rows.x, T->Hdr->Width(), band.Rows.y - band.Rows.x);
+        DrawLit(item, shape, map);
+    }
+    Gpu::SetScissor(0, 0, 0, 0);
+}
+
+void SceneRenderer::Impl::DrawLit(const DrawItem& item, const Shape& shape, Render::Texture* map) {
+    const MeshRenderer& r = *item.Renderer;
+    const Material& m = *r.Material;
     Render::ShaderProgram& p = SurfaceFor(NeedsOf(item, false)).Program;
     p.Use();
-    SetSkin(p, r, item.Model);
-    if (!r.Skinned()) {
-        p.Set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(glm::mat3(item.Model)))));
-    }
+    Place(p, item, shape, true);
     p.Set("uTiling", glm::vec4(m.Tiling, m.Offset));
     p.Set("uBaseColor", ToLinear(m.BaseColor));
     p.Set("uTint", ToLinear(r.Properties.Tint));
@@ -195,42 +317,25 @@ void SceneRenderer::Impl::DrawSurface(const DrawItem& item) {
     if (map) {
         map->Bind(0);
     }
-    if (m.TwoSided) {
-        Gpu::SetCull(Render::Cull::Off);
-    } else {
-        Gpu::SetCull(Render::Cull::Back);
-    }
-    // Fronts are clockwise on screen; a mirrored node turns them round.
-    glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
-    if (m.DepthBias != 0) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.0f, -m.DepthBias);
-    }
-    mesh->Draw();
-    if (m.DepthBias != 0) {
-        glDisable(GL_POLYGON_OFFSET_FILL);
-    }
+    DrawFaces(item, shape);
     Stats.Triangles += int(r.Mesh->TriangleCount());
 }
 
 void SceneRenderer::Impl::DrawOutline(const DrawItem& item) {
     const MeshRenderer& r = *item.Renderer;
-    Render::GpuMesh* mesh = MeshFor(r.Mesh);
-    if (!mesh) {
+    const Shape shape = ShapeFor(item);
+    if (!shape) {
         return;
     }
     Render::ShaderProgram& p = SurfaceFor(NeedsOf(item, true)).Program;
     p.Use();
-    SetSkin(p, r, item.Model);
-    if (!r.Skinned()) {
-        p.Set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(glm::mat3(item.Model)))));
-    }
+    Place(p, item, shape, true);
     p.Set("uOutline", r.OutlineWidth);
     p.Set("uOutlineColor", ToLinear(r.OutlineColor));
     // The pushed-out hull's back faces, so only the rim beyond the silhouette shows.
     Gpu::SetCull(Render::Cull::Front);
     glFrontFace(item.Mirrored ? GL_CCW : GL_CW);
-    mesh->Draw();
+    shape.Draw();
     Stats.Triangles += int(r.Mesh->TriangleCount());
 }
 

@@ -150,4 +150,13 @@ std::string Literal(std::string_view text) {
     return out;
 }
 
+std::string Colored(std::string_view hex, std::string_view text) {
+    std::string out = "<color=#";
+    out += hex;
+    out += '>';
+    out += text;
+    out += "</color>";
+    return out;
+}
+
 } // namespace Taluma::Engine::Text

@@ -33,4 +33,7 @@ std::vector<Span> ParseRich(std::string_view text, bool rich = true);
 // Text that will print exactly as given, wherever it is put into a tagged text.
 std::string Literal(std::string_view text);
 
+// Text inside a colour tag; hex is "rrggbb" or "rrggbbaa".
+std::string Colored(std::string_view hex, std::string_view text);
+
 } // namespace Taluma::Engine::Text

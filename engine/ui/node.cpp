@@ -117,8 +117,13 @@ glm::mat3 Node::ToParentIn(const Rect2& pr) const {
         const glm::vec2 ps = pr.Size();
         at = pr.Min + ps * (AnchorMin + (AnchorMax - AnchorMin) * Pivot) + Pos;
     }
-    const float r = glm::radians(Rotation);
-    const float c = std::cos(r), s = std::sin(r);
+    // Most nodes are not turned, and their cosine and sine are exactly 1 and 0.
+    float c = 1, s = 0;
+    if (Rotation != 0) {
+        const float r = glm::radians(Rotation);
+        c = std::cos(r);
+        s = std::sin(r);
+    }
     // Columns: x axis, y axis, translation.
     return glm::mat3(glm::vec3(c * Scale.x, s * Scale.x, 0), glm::vec3(-s * Scale.y, c * Scale.y, 0),
                      glm::vec3(at, 1));

@@ -26,9 +26,13 @@ public:
 
 private:
     friend class UiTree;
-    NodeHandle(std::weak_ptr<Detail::Pool> pool, std::uint32_t index, std::uint32_t generation)
-        : _pool(std::move(pool)), _index(index), _generation(generation) {}
+    NodeHandle(const std::shared_ptr<Detail::Pool>& pool, std::uint32_t index, std::uint32_t generation)
+        : _pool(pool), _poolAddress(pool.get()), _index(index), _generation(generation) {}
+    // The tree's pool while it lives. The interface runs on one thread, so a handle whose pool
+    // has not expired may read it through the plain pointer, sparing the lock's two atomic
+    // counts on every look (a frame makes thousands).
     std::weak_ptr<Detail::Pool> _pool;
+    Detail::Pool* _poolAddress = nullptr;
     std::uint32_t _index = 0;
     std::uint32_t _generation = 0;
 };

@@ -13,8 +13,11 @@
 namespace Taluma::Engine::Ui {
 
 Node* NodeHandle::Get() const {
-    auto pool = _pool.lock();
-    if (!pool || _index >= pool->Slots.size()) {
+    if (_poolAddress == nullptr || _pool.expired()) {
+        return nullptr;
+    }
+    const Detail::Pool* pool = _poolAddress;
+    if (_index >= pool->Slots.size()) {
         return nullptr;
     }
     const Detail::Slot& slot = pool->Slots[_index];

@@ -76,3 +76,29 @@ TEST(Event, HandlerMayEndAnotherDuringTheRaise) {
     event.Raise();
     EXPECT_EQ(calls, 0);
 }
+
+// A handler that raises the same event again, ends its own subscription and adds another: the
+// outer raise still reaches every handler it began with, the added one only from the next raise.
+TEST(Event, RaisesOverItsSnapshotAlsoWhenRaisedInside) {
+    Event<int> event;
+    std::string seen;
+    Subscription later;
+    Subscription first;
+    first = event.Subscribe([&](int depth) {
+        seen += "a" + std::to_string(depth);
+        if (depth == 0) {
+            event.Raise(1);
+            first.Reset();
+            later = event.Subscribe([&](int d) { seen += "c" + std::to_string(d); });
+        }
+    });
+    auto second = event.Subscribe([&](int depth) { seen += "b" + std::to_string(depth); });
+    event.Raise(0);
+    EXPECT_EQ(seen, "a0a1b1b0");
+    seen.clear();
+    event.Raise(0);
+    EXPECT_EQ(seen, "b0c0");
+    second.Reset();
+    later.Reset();
+    EXPECT_TRUE(event.Empty());
+}

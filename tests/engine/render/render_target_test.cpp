@@ -7,7 +7,7 @@
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
-#include "headless_fixture.h"
+#include "tests/engine/render/headless_fixture.h"
 
 using namespace Taluma::Engine;
 using namespace Taluma::Engine::Render;

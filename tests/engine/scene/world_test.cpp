@@ -136,7 +136,7 @@ TEST(World, StaticPiecesMergeByLookAndKeepTheirPlaces) {
     piece({0, 3, 0}, stone).Properties.SetEmission({1, 0, 0}); // another look
     piece({0, 5, 0}, brass);
     auto& pieces = arena.Children();
-    BatchResult result = CombineStatic(world, arena, 24 * 4);
+    BatchResult result = CombineStatic(world, arena, 0, 24 * 4);
     EXPECT_EQ(result.Merged, 6u);
     // Six boxes of 24 vertices at most four a batch: two batches.
     EXPECT_EQ(result.Batches, 2u);
@@ -157,4 +157,33 @@ TEST(World, StaticPiecesMergeByLookAndKeepTheirPlaces) {
     Bounds all = batch->Get<MeshRenderer>()->WorldBounds();
     EXPECT_GT(all.Min.z, 9);
     EXPECT_EQ(merged.Validate(), "");
+}
+
+TEST(World, StaticPiecesMergeOnlyWithinTheirSquareOfGround) {
+    World world;
+    Node& arena = world.Create("Arena");
+    // The squares are the arena's own: moving it moves them along.
+    arena.SetLocalPosition({100, 0, 10});
+    auto stone = std::make_shared<Material>();
+    // Boxes at x 0.5, 1.5 (one square of 4 units), 4.5, 5.5, 6.5 (the next) and 9 (a third, alone).
+    for (float x : {0.5f, 1.5f, 4.5f, 5.5f, 6.5f, 9.0f}) {
+        Node& n = world.Create("Piece", &arena);
+        n.SetLocalPosition({x, 0, 1});
+        auto& r = n.Add<MeshRenderer>();
+        r.Mesh = Primitives::Box();
+        r.Material = stone;
+    }
+    BatchResult result = CombineStatic(world, arena, 4);
+    EXPECT_EQ(result.Batches, 2u);
+    EXPECT_EQ(result.Merged, 5u);
+    std::vector<size_t> vertices;
+    for (Node* child : arena.Children()) {
+        if (child->Name == "Batch") {
+            const Bounds box = child->Get<MeshRenderer>()->WorldBounds();
+            EXPECT_EQ(std::floor((box.Center().x - 100) / 4), std::floor((box.Min.x + 0.5f - 100) / 4));
+            vertices.push_back(child->Get<MeshRenderer>()->Mesh->VertexCount());
+        }
+    }
+    EXPECT_EQ(vertices, (std::vector<size_t>{48, 72}));
+    EXPECT_TRUE(arena.Children()[5]->Get<MeshRenderer>()->Enabled);
 }

@@ -7,8 +7,8 @@
 #include "engine/render/gpu.h"
 #include "engine/render/render_target.h"
 #include "engine/text/text_draw.h"
-#include "fonts.h"
 #include "tests/engine/render/headless_fixture.h"
+#include "tests/engine/text/fonts.h"
 
 using namespace Taluma::Engine;
 using namespace Taluma::Engine::Text;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/text_layout.h"
-#include "fonts.h"
 #include "tests/engine/render/headless_fixture.h"
+#include "tests/engine/text/fonts.h"
 
 using namespace Taluma::Engine;
 using namespace Taluma::Engine::Text;

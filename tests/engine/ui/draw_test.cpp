@@ -66,6 +66,49 @@ protected:
     }
 };
 
+// Images take four slots of a call and a distance field a unit of its own: a second field starts
+// another call, which must read its own field and not the first's.
+TEST_F(DrawTest, FourImagesAndOneDistanceFieldShareACall) {
+    const auto texture = [](Rgba8 c) {
+        const std::uint8_t px[4] = {c.R, c.G, c.B, c.A};
+        return std::make_unique<Render::Texture>(1, 1, Render::TextureFormat::Rgba8,
+                                                 Render::TextureOptions{.Linear = false}, px);
+    };
+    const Rgba8 colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    std::vector<std::unique_ptr<Render::Texture>> images;
+    for (const Rgba8& c : colors) {
+        images.push_back(texture(c));
+    }
+    const auto inside = texture({255, 255, 255, 255}); // the whole quad within the outline
+    const auto outside = texture({0, 0, 0, 255});      // none of it
+    Render::RenderTarget target(108, 192, {.Depth = false});
+    const auto quad = [&](const Render::Texture* t, Render::Shade shade, int i, glm::vec4 color) {
+        const glm::vec2 lo{100.0f + 150.0f * float(i), 900};
+        const glm::vec2 c[4] = {{lo.x, lo.y + 100}, {lo.x + 100, lo.y + 100}, {lo.x + 100, lo.y}, lo};
+        Batch->Quad(t, shade, c, {0, 0, 1, 1}, color);
+    };
+    for (const bool second : {false, true}) {
+        target.Bind();
+        Render::Gpu::Clear({0, 0, 0, 1});
+        Batch->Begin({1080, 1920});
+        for (int i = 0; i < 4; ++i) {
+            quad(images[size_t(i)].get(), Render::Shade::Image, i, {1, 1, 1, 1});
+        }
+        quad(inside.get(), Render::Shade::DistanceField, 4, {1, 0, 1, 1});
+        if (second) {
+            quad(outside.get(), Render::Shade::DistanceField, 5, {1, 1, 1, 1});
+        }
+        Batch->End();
+        const Render::Image shot = target.ReadPixels();
+        EXPECT_EQ(Batch->LastDrawCalls(), second ? 2 : 1);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(At(shot, {150.0f + 150.0f * float(i), 950}), colors[i]) << i;
+        }
+        EXPECT_EQ(At(shot, {750, 950}), (Rgba8{255, 0, 255, 255}));
+        EXPECT_EQ(At(shot, {900, 950}), (Rgba8{0, 0, 0, 255}));
+    }
+}
+
 } // namespace
 
 TEST_F(DrawTest, NineSliceKeepsItsBordersAndScalesThemByTheMultiplier) {
@@ -173,6 +216,40 @@ TEST_F(DrawTest, CoverFillsAndAspectFits) {
     EXPECT_EQ(At(shot, {505, 560}).R, 255);                  // cover: left of the middle is red
     EXPECT_EQ(At(shot, {575, 560}).B, 255);
     EXPECT_EQ(At(shot, {540, 770}).A, 255); // and it fills the whole height
+}
+
+// A call whose images cover much of the canvas draws its text after them in a call of its own;
+// text that a later image overlaps stays under it, and text over text keeps its order.
+TEST_F(DrawTest, TextDrawnApartStaysUnderWhatCoversIt) {
+    const auto texture = [](Rgba8 c) {
+        const std::uint8_t px[4] = {c.R, c.G, c.B, c.A};
+        return std::make_unique<Render::Texture>(1, 1, Render::TextureFormat::Rgba8,
+                                                 Render::TextureOptions{.Linear = false}, px);
+    };
+    const auto blue = texture({0, 0, 255, 255});
+    const auto field = texture({255, 255, 255, 255}); // every pixel inside the outline
+    Render::RenderTarget target(108, 192, {.Depth = false});
+    const auto quad = [&](const Render::Texture* t, Render::Shade shade, glm::vec2 lo, glm::vec2 size,
+                          glm::vec4 color) {
+        const glm::vec2 c[4] = {{lo.x, lo.y + size.y}, lo + size, {lo.x + size.x, lo.y}, lo};
+        Batch->Quad(t, shade, c, {0, 0, 1, 1}, color);
+    };
+    target.Bind();
+    Render::Gpu::Clear({0, 0, 0, 1});
+    Batch->Begin({1080, 1920});
+    quad(blue.get(), Render::Shade::Image, {0, 0}, {1080, 1920}, {1, 1, 1, 1});
+    quad(field.get(), Render::Shade::DistanceField, {100, 100}, {200, 200}, {1, 0, 0, 1}); // covered below
+    quad(field.get(), Render::Shade::DistanceField, {500, 100}, {200, 200}, {0, 1, 0, 1}); // free
+    quad(field.get(), Render::Shade::DistanceField, {600, 100}, {200, 200}, {1, 1, 0, 1}); // over the green
+    quad(nullptr, Render::Shade::Image, {150, 150}, {100, 100}, {1, 1, 1, 1});
+    Batch->End();
+    const Render::Image shot = target.ReadPixels();
+    EXPECT_EQ(Batch->LastDrawCalls(), 2);
+    EXPECT_EQ(At(shot, {200, 200}), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(At(shot, {120, 120}), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(At(shot, {550, 200}), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(At(shot, {650, 200}), (Rgba8{255, 255, 0, 255}));
+    EXPECT_EQ(At(shot, {900, 900}), (Rgba8{0, 0, 255, 255}));
 }
 
 TEST_F(DrawTest, AScreenIsAFewDrawCallsAndLabelsAreNotLaidOutAgain) {
