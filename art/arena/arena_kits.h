@@ -1,7 +1,8 @@
-// The arena kits of the six regions, built once on first use and checked when registered.
+// The arena kits of the six regions, each built on its first ask and checked then.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +17,15 @@ std::shared_ptr<const Game::Arena::ArenaKit> IndustrialKit();
 std::shared_ptr<const Game::Arena::ArenaKit> CemeteryKit();
 std::shared_ptr<const Game::Arena::ArenaKit> ManorKit();
 
-// Every region's kit, each passed through ArenaKit::Check (a kit that fails it throws).
-const std::vector<std::shared_ptr<const Game::Arena::ArenaKit>>& ArenaKits();
-// The kit of the id, or null.
+// The kits' ids in the regions' order, known without building any.
+std::span<const std::string_view> KitIds();
+// The kit of the id, passed through ArenaKit::Check (a kit that fails it throws), or null for an
+// unknown id. Only that kit is built, once, on its first ask. Safe from any thread: an ask for a
+// kit that another thread is building waits for it.
 std::shared_ptr<const Game::Arena::ArenaKit> KitById(std::string_view id);
+// Whether the kit of the id has been built in this process.
+bool KitBuilt(std::string_view id);
+// Every region's kit, all built.
+const std::vector<std::shared_ptr<const Game::Arena::ArenaKit>>& ArenaKits();
 
 } // namespace Taluma::Art::Arena

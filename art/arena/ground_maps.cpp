@@ -144,17 +144,17 @@ std::shared_ptr<const Image> Churchyard(Palette p, unsigned seed) {
     const Rgb leafColours[] = {FromHex(0x5a3418), FromHex(0x6e4c22), FromHex(0x4a2216), FromHex(0x5e5428),
                                FromHex(0x3e2a16)};
     // Three ledger stones let into the paving, lying along the path: a paler, finer stone than
-    // the flags, each with an engraved border, a cross and its lines of worn lettering.
+    // the flags, each with an engraved border, a cross and its lines of worn lettering. The map is
+    // laid from the world's origin, so its middle across (0.36 to 0.64 of a tile) falls beside the
+    // fight lane on either side and never under the fighters.
     struct Ledger {
         float X, Y, W, H;
         uint32_t Hash;
     };
     const Ledger ledgers[] = {
-        {60 + 200 * Unit(Hash(41, 1, seed)), 60 + 250 * Unit(Hash(41, 2, seed)), 104, 218, Hash(41, 3, seed)},
-        {420 + 160 * Unit(Hash(43, 1, seed)), 540 + 200 * Unit(Hash(43, 2, seed)), 96, 200,
-         Hash(43, 3, seed)},
-        {740 + 120 * Unit(Hash(47, 1, seed)), 120 + 180 * Unit(Hash(47, 2, seed)), 100, 206,
-         Hash(47, 3, seed)},
+        {372 + 70 * Unit(Hash(41, 1, seed)), 40 + 120 * Unit(Hash(41, 2, seed)), 104, 218, Hash(41, 3, seed)},
+        {380 + 70 * Unit(Hash(43, 1, seed)), 400 + 100 * Unit(Hash(43, 2, seed)), 96, 200, Hash(43, 3, seed)},
+        {376 + 70 * Unit(Hash(47, 1, seed)), 730 + 60 * Unit(Hash(47, 2, seed)), 100, 206, Hash(47, 3, seed)},
     };
     // Leaves drift in one to a cell, more where the drifts lie, none where the wind swept.
     constexpr int Cells = 44;
@@ -374,8 +374,11 @@ std::shared_ptr<const Image> Deck(Palette p, unsigned coping, unsigned seed) {
                           ringY + 8 + 58 * t * t + 10 * std::sin(t * Tau * 0.8f));
     }
     constexpr float RopeR = 4.5f;
-    const float hatchX = 560 + 300 * Unit(Hash(17, 19, seed));
-    const float hatchY = float(Bay + Band) + 170 + 140 * Unit(Hash(23, 29, seed));
+    // The hatch lies an eighth of the picture in from its left edge and near the top of its bay:
+    // a pier decked from the left of its boards in tiles of eight units shows it at the pier's
+    // side beside the foes, off the fighting lane, never between the hero and them.
+    const float hatchX = 120 + 40 * Unit(Hash(17, 19, seed));
+    const float hatchY = float(Bay + Band) + 60 + 40 * Unit(Hash(23, 29, seed));
     constexpr float HatchR = 50;
     for (int y = 0; y < S; ++y) {
         const int bay = y / Bay;

@@ -494,8 +494,8 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Box({0, 3.56f, 0}, {0.03f, 0.22f, 0.03f}, Iron);
         k.Box({0, 3.6f, 0}, {0.13f, 0.03f, 0.03f}, Iron);
         ModelKit g;
-        g.Box({0, 3.0f, 0}, {0.2f, 0.36f, 0.2f}, glm::vec4(1));
-        g.Halo({0, 3.0f, 0}, 0.6f, 0.08f);
+        g.Box({0, 3.0f, 0}, {0.2f, 0.36f, 0.2f}, GlassCore);
+        g.Halo({0, 3.0f, 0}, 0.4f, 0.08f);
         Node& n = MakePiece(kit, "Grave_Lamp", k.Done("Grave_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 0.4f, .Height = 3.7f});
         AddLamp(n, g.Done("Grave_Lamp_glass"), glass, {0, 3.0f, 0}, 14, 9);
@@ -507,8 +507,8 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         k.Box({0, 0.2f, -0.02f}, {0.04f, 0.04f, 0.5f}, Iron);
         k.Cone({0, -0.04f, 0.22f}, 0.14f, 0.12f, Iron, 6);
         ModelKit g;
-        g.Box({0, -0.2f, 0.22f}, {0.18f, 0.3f, 0.18f}, glm::vec4(1));
-        g.Halo({0, -0.2f, 0.22f}, 0.5f, 0.1f);
+        g.Box({0, -0.2f, 0.22f}, {0.18f, 0.3f, 0.18f}, GlassCore);
+        g.Halo({0, -0.2f, 0.22f}, 0.36f, 0.1f);
         Node& n = MakePiece(kit, "Crypt_Lantern", k.Done("Crypt_Lantern"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.56f, .Height = 0.6f});
         // The light stands out from the wall and below the glass, so the wall takes a soft splash

@@ -18,7 +18,6 @@ using namespace Engine::Scene;
 namespace {
 
 const glm::vec4 Trim = Hex(0x8a7d68);
-const glm::vec4 DarkTrim = Hex(0x4d4438);
 const glm::vec4 Pane = Hex(0x18202b);
 const glm::vec4 ShopPane = Hex(0x4a3a22);
 const glm::vec4 Wood = Hex(0x3a2818);
@@ -442,33 +441,44 @@ void Monument(ArenaKit& kit, const std::shared_ptr<const Material>& stone) {
 
 void TrashThrone(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     // Faces +z. The front 1.2 stays under knee height and the middle open: two foes stand there.
+    // The cult's king of the gutter sits on what the street threw out: heaps of broken crates,
+    // barrels and sacks either side, a seat of crates under an oxblood drape, a back of planks
+    // crowned by a gilt hoop, and tattered banners of the circled eye on poles.
     ModelKit k;
     const float d = 3.2f;
-    auto junk = [&](glm::vec3 at, glm::vec3 size, unsigned c, float yaw) { k.Box(at, size, Hex(c), yaw); };
-    for (int i = 0; i < 7; ++i) {
-        float x = -2.1f + 0.7f * float(i);
-        if (std::abs(x) < 1.3f) {
-            continue;
-        }
-        junk({x, 0.12f, d / 2 - 0.5f}, {0.5f, 0.24f, 0.6f}, i % 2 ? 0x3a3226 : 0x4a3a28,
-             float(i * 23 % 40) - 20);
-    }
-    // Heaps either side and behind.
+    const glm::vec4 crate = Hex(0x5a4630);
+    const glm::vec4 rags = Hex(0x4a4234);
     for (float s : {-1.0f, 1.0f}) {
-        junk({s * 1.95f, 0.5f, -0.5f}, {1.1f, 1.0f, 1.4f}, 0x3b3024, s * 12);
-        junk({s * 1.75f, 1.2f, -0.7f}, {0.7f, 0.6f, 0.8f}, 0x5a4630, s * -18);
-        k.Cylinder({s * 2.2f, 0, 0.2f}, 0.28f, 0.9f, Hex(0x4c3a22), 8);
+        // Refuse spilt low across the front, clear of the middle.
+        k.Rubble({s * 1.75f, 0, d / 2 - 0.5f}, 0.45f, 7, Hex(0x4a4238), s > 0 ? 11u : 12u);
+        k.Sack({s * 2.2f, 0, d / 2 - 0.7f}, 0.18f, 0.24f, rags);
+        // The heaps: a crate stove in at the foot, another thrown across it, a barrel, sacks.
+        k.Crate({s * 1.95f, 0, -0.5f}, {1.0f, 0.85f, 1.1f}, crate, s * 12);
+        k.Crate({s * 1.8f, 0.85f, -0.7f}, {0.7f, 0.55f, 0.75f}, Shade(crate, 1.15f), s * -18);
+        k.Barrel({s * 2.25f, 0, 0.35f}, 0.26f, 0.8f, Hex(0x4c3a22), Iron);
+        k.Sack({s * 1.4f, 0, 0.15f}, 0.2f, 0.42f, rags);
+        k.Sack({s * 2.35f, 0.85f, -0.3f}, 0.18f, 0.36f, Shade(rags, 0.85f));
+        // Tattered cult banners with the circled eye in pale paint, on poles with a crossbar.
         k.Box({s * 1.45f, 2.3f, -1.1f}, {0.08f, 2.2f, 0.08f}, Wood);
-        // Tattered cult banners with the circled eye in pale paint.
-        k.Box({s * 1.45f, 2.6f, -1.05f}, {0.6f, 1.4f, 0.03f}, Hex(0x5e1c1a));
-        k.Box({s * 1.45f, 2.75f, -1.02f}, {0.26f, 0.26f, 0.02f}, Hex(0xbfb196));
-        k.Box({s * 1.45f, 2.75f, -1.0f}, {0.1f, 0.1f, 0.02f}, Hex(0x141110));
+        k.Box({s * 1.45f, 3.33f, -1.06f}, {0.72f, 0.05f, 0.05f}, Wood);
+        k.Box({s * 1.45f, 2.75f, -1.05f}, {0.6f, 1.1f, 0.03f}, Hex(0x5e1c1a));
+        for (float t : {-0.2f, 0.0f, 0.2f}) {
+            k.Box({s * 1.45f + t, 2.1f - 0.08f * std::abs(t) * 5, -1.05f}, {0.18f, 0.3f, 0.03f},
+                  Shade(Hex(0x5e1c1a), 0.9f));
+        }
+        k.Box({s * 1.45f, 2.86f, -1.02f}, {0.26f, 0.26f, 0.02f}, Hex(0xbfb196));
+        k.Box({s * 1.45f, 2.86f, -1.0f}, {0.1f, 0.1f, 0.02f}, Hex(0x141110));
     }
-    // The throne: a seat of crates and a tall back of planks crowned by a gilt hoop.
-    junk({0, 0.45f, -1.0f}, {1.3f, 0.9f, 0.9f}, 0x5a4428, 0);
-    junk({0, 2.0f, -1.45f}, {1.5f, 2.4f, 0.2f}, 0x4a3622, 0);
+    // The throne: a seat of framed crates under a drape, a tall back of planks on battens.
+    k.Crate({0, 0, -1.0f}, {1.3f, 0.9f, 0.9f}, Hex(0x5a4428));
+    k.Box({0, 0.92f, -0.95f}, {1.1f, 0.05f, 0.85f}, Hex(0x6e2420));
+    k.Box({0, 0.62f, -0.54f}, {1.1f, 0.6f, 0.04f}, Hex(0x6e2420));
+    k.Box({0, 2.0f, -1.45f}, {1.5f, 2.4f, 0.2f}, Hex(0x4a3622));
     for (float x : {-0.5f, 0.0f, 0.5f}) {
         k.Box({x, 2.2f, -1.33f}, {0.12f, 2.6f, 0.06f}, Shade(Wood, 1.2f));
+    }
+    for (float y : {1.3f, 2.7f}) {
+        k.Box({0, y, -1.32f}, {1.4f, 0.1f, 0.05f}, Shade(Wood, 0.9f));
     }
     k.Arch({0, 3.0f, -1.3f}, 0.55f, 0.12f, 0.08f, Hex(0xc9a25a), 8);
     k.Cylinder({-0.9f, 0, -0.9f}, 0.05f, 1.3f, Iron, 6);

@@ -443,8 +443,15 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
         // A scrolled bracket under the arm, and the post's fluted collar.
         k.Strut({0, 2.6f, 0.02f}, {0, 3.0f, 0.4f}, 0.04f, Iron);
         k.Tapered({0, 0.4f, 0}, 0.11f, 0.07f, 0.4f, Iron, 8);
-        // A life ring hangs on the post.
-        k.Cylinder({0, 1.3f, 0.08f}, 0.28f, 0.06f, Hex(0xb0402e), 10);
+        // A life ring hangs on the post, red with white quarters.
+        constexpr int Segments = 12;
+        for (int i = 0; i < Segments; ++i) {
+            const float a0 = 6.2831853f * float(i) / Segments;
+            const float a1 = 6.2831853f * float(i + 1) / Segments;
+            k.Strut({0.21f * std::sin(a0), 1.3f + 0.21f * std::cos(a0), 0.12f},
+                    {0.21f * std::sin(a1), 1.3f + 0.21f * std::cos(a1), 0.12f}, 0.08f,
+                    (i / 3) % 2 ? Hex(0xb8b0a0) : Hex(0xa8382a));
+        }
         ModelKit g;
         g.Box({0, 3.22f, 0.5f}, {0.24f, 0.34f, 0.24f}, GlassCore);
         g.Halo({0, 3.22f, 0.5f}, 0.34f, 0.08f);
@@ -480,12 +487,22 @@ void DivingBell(ArenaKit& kit, const std::shared_ptr<const Material>& iron,
     for (float x : {-2.1f, -1.5f, 1.5f, 2.1f}) {
         k.Cylinder({x, 0, d / 2 - 0.5f}, 0.34f, 0.22f, x < 0 ? Hex(0x3a3a30) : Rust, 10);
     }
+    // The gantry: braced legs of two lattices each on granite footings, raked stays down to the
+    // deck behind, and a braced girder across carrying the sheave the bell hangs from.
     for (float s : {-1.0f, 1.0f}) {
-        k.Box({s * 2.2f, 2.6f, -0.9f}, {0.3f, 5.2f, 0.3f}, Rust);
-        k.Box({s * 2.2f, 0.2f, -0.9f}, {0.7f, 0.4f, 0.7f}, Granite);
+        for (float z : {-1.05f, -0.75f}) {
+            k.Lattice({s * 2.2f - 0.15f, 0.4f, z}, {s * 2.2f - 0.15f, 5.0f, z}, {0.3f, 0, 0}, Rust, 0.5f,
+                      0.07f);
+        }
+        k.Strut({s * 2.2f, 3.2f, -1.05f}, {s * 2.2f, 0.4f, -2.1f}, 0.08f, Rust);
+        k.Bevelled({s * 2.2f, 0.2f, -0.9f}, {0.7f, 0.4f, 0.7f}, 0.04f, Granite);
+        k.Bevelled({s * 2.2f, 0.2f, -2.1f}, {0.4f, 0.4f, 0.4f}, 0.03f, Granite);
         k.Pipe({s * 1.4f, 0.15f, 0.2f}, 0.1f, 1.4f, Hex(0x4a4a3a), 8);
     }
-    k.Box({0, 5.2f, -0.9f}, {4.7f, 0.35f, 0.4f}, Rust);
+    for (float z : {-1.08f, -0.72f}) {
+        k.Lattice({-2.4f, 5.0f, z}, {2.4f, 5.0f, z}, {0, 0.36f, 0}, Rust, 0.5f, 0.07f);
+    }
+    k.Pipe({0, 4.85f, -0.9f}, 0.16f, 0.16f, Iron, 10);
     // The bell: a cone over a drum, brass-banded.
     k.Cylinder({0, 1.0f, -0.9f}, 1.05f, 1.4f, Shade(Brass, 0.8f), 14);
     k.Cone({0, 2.4f, -0.9f}, 1.05f, 1.0f, Shade(Brass, 0.9f), 14);
@@ -589,7 +606,7 @@ std::shared_ptr<const ArenaKit> DocksKit() {
         k->WalkTile = 8;
         k->Backlot = Ground("Dock_Boards", GroundMaps::Bricks({0x4a3a2a, 0x140e0a, 0.25f}, 14, 2, 33), 0.4f);
         k->Water =
-            Ground("Harbour_Water", GroundMaps::Ripples(0x0a161c, 0x2e4a54, 34), 0.97f, glm::vec4(1), 1.0f);
+            Ground("Harbour_Water", GroundMaps::Ripples(0x1e2428, 0x5e686e, 34), 0.97f, glm::vec4(1), 1.0f);
         k->LightPool = PoolMaterial();
         auto paint = Paint("Docks_Paint", 0.3f);
         auto iron = Paint("Docks_Iron", 0.5f, 0.4f);

@@ -274,14 +274,23 @@ void Stores(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
 void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
            const std::shared_ptr<const Material>& glass) {
     {
+        // An arc lamp on a works standard: a plinth, a tapered post with collars, a
+        // braced arm reaching over the road, and the globe hanging under its enamelled
+        // reflector with the carbons' housing on top.
         ModelKit k;
-        k.Box({0, 0.2f, 0}, {0.3f, 0.4f, 0.3f}, Iron);
-        k.Box({0, 1.9f, 0}, {0.1f, 3.2f, 0.1f}, Iron);
-        k.Box({0, 3.45f, 0.3f}, {0.06f, 0.06f, 0.7f}, Iron);
-        k.Cone({0, 3.55f, 0.6f}, 0.3f, -0.2f, Iron, 8);
+        k.Bevelled({0, 0.18f, 0}, {0.36f, 0.36f, 0.36f}, 0.04f, Shade(Iron, 1.2f));
+        k.Tapered({0, 0.36f, 0}, 0.09f, 0.055f, 3.1f, Iron, 8);
+        for (float y : {0.5f, 2.9f}) {
+            k.Cylinder({0, y, 0}, 0.085f, 0.06f, Shade(Iron, 1.3f), 8);
+        }
+        k.Strut({0, 3.4f, 0}, {0, 3.52f, 0.62f}, 0.06f, Iron);
+        k.Strut({0, 2.95f, 0.02f}, {0, 3.44f, 0.4f}, 0.035f, Iron);
+        k.Cylinder({0, 3.4f, 0.6f}, 0.05f, 0.16f, Iron, 8);
+        k.Cone({0, 3.3f, 0.6f}, 0.26f, 0.16f, Shade(Hex(0x3a3e3a), 1.2f), 10);
         ModelKit g;
-        g.Cylinder({0, 3.2f, 0.6f}, 0.12f, 0.2f, glm::vec4(1), 8);
-        g.Halo({0, 3.28f, 0.6f}, 0.6f, 0.08f);
+        g.Tapered({0, 3.06f, 0.6f}, 0.07f, 0.11f, 0.12f, GlassCore, 8);
+        g.Tapered({0, 3.18f, 0.6f}, 0.11f, 0.07f, 0.1f, GlassCore, 8);
+        g.Halo({0, 3.16f, 0.6f}, 0.22f, 0.06f);
         Node& n = MakePiece(kit, "Arc_Lamp", k.Done("Arc_Lamp"), paint,
                             {.Kind = PieceKind::StreetLight, .Width = 0.4f, .Depth = 1.0f, .Height = 3.6f});
         AddLamp(n, g.Done("Arc_Lamp_glass"), glass, {0, 3.1f, 0.6f}, 15, 9.5f);
@@ -295,8 +304,8 @@ void Lamps(ArenaKit& kit, const std::shared_ptr<const Material>& paint,
             k.Box({x, 0, 0.12f}, {0.02f, 0.3f, 0.02f}, Iron);
         }
         ModelKit g;
-        g.Box({0, 0, 0.02f}, {0.24f, 0.24f, 0.16f}, glm::vec4(1));
-        g.Halo({0, 0, 0.1f}, 0.5f, 0.1f);
+        g.Box({0, 0, 0.02f}, {0.24f, 0.24f, 0.16f}, GlassCore);
+        g.Halo({0, 0, 0.1f}, 0.26f, 0.08f);
         Node& n = MakePiece(kit, "Bulkhead_Lamp", k.Done("Bulkhead_Lamp"), paint,
                             {.Kind = PieceKind::WallLight, .Width = 0.4f, .Depth = 0.5f, .Height = 0.4f});
         // The light stands out from the wall and below the glass, so the wall takes a soft splash
@@ -395,7 +404,7 @@ void Moods(ArenaKit& kit) {
     night.Sky = {0.24f, 0.26f, 0.34f, 1};
     night.Equator = {0.18f, 0.17f, 0.18f, 1};
     night.Ground = {0.11f, 0.09f, 0.08f, 1};
-    night.MoonIntensity = 0.65f;
+    night.MoonIntensity = 0.8f;
     night.Post = Grade(0.35f, 1.1f, 0.95f, {0.98f, 0.98f, 1.02f}, {0.01f, 0.01f, 0.015f}, 0.8f, 0.32f);
     kit.Moods.push_back(night);
 
@@ -426,7 +435,9 @@ std::shared_ptr<const ArenaKit> IndustrialKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "industrial";
         k->Layouts = {"works"};
-        k->Road = Ground("Works_Setts", GroundMaps::Cobbles({0x4a4640, 0x100e0c, 0.2f}, 8, 9, 41), 0.8f,
+        // Granite setts pale enough, and dull enough when wet, that the lane still reads on a
+        // clear night and in the rift's smoulder.
+        k->Road = Ground("Works_Setts", GroundMaps::Cobbles({0x605a52, 0x2a2620, 0.2f}, 8, 9, 41), 0.7f,
                          glm::vec4(1), 2.5f);
         // Blue engineering bricks, hard and dark, so a red coat or a furnace's glow stands out on them.
         k->Walk = Ground("Works_Bricks", GroundMaps::Bricks({0x4a4244, 0x121012, 0.2f}, 14, 5, 42), 0.55f,
@@ -437,7 +448,9 @@ std::shared_ptr<const ArenaKit> IndustrialKit() {
         auto paint = Paint("Works_Paint", 0.28f);
         auto iron = Paint("Works_Iron", 0.5f, 0.45f);
         auto stone = Paint("Works_Stone", 0.4f);
-        auto glass = Glass("Works_Lamp_Glass", {1, 0.7f, 0.4f});
+        // A little below the other kits' glass: the arc lamps hang over the lane close to the
+        // camera, where a full glow blooms wider than the globe.
+        auto glass = Glass("Works_Lamp_Glass", {0.85f, 0.6f, 0.34f});
         Halls(*k, paint);
         Gantries(*k, iron);
         Chimneys(*k, paint);

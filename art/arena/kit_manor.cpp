@@ -18,6 +18,9 @@ namespace {
 const glm::vec4 Leaf = Hex(0x22341e);
 const glm::vec4 Stucco = Hex(0x8a7e66);
 const glm::vec4 Cream = Hex(0xa49a80);
+// The villas' dressed stone: paler than their stucco, so the quoins, the window surrounds, the
+// cornices and the porch's columns draw the front in lines across the lawn.
+const glm::vec4 Dressing = Hex(0xcdc2a6);
 const glm::vec4 Marble = Hex(0x9a968c);
 const glm::vec4 Iron = Hex(0x16171a);
 const glm::vec4 Gilt = Hex(0x9a7a34);
@@ -90,11 +93,20 @@ void Urn(ModelKit& k, glm::vec3 foot, float scale) {
     k.Box(foot + glm::vec3(0.17f * s, 0.4f * s, 0.12f * s), {0.05f * s, 0.3f * s, 0.05f * s}, Leaf, 20);
 }
 
+// The width of the parterre beds either side of a villa's porch, and how far out from the
+// middle the lanterns at their outer corners stand.
+float BedWidth(float w) {
+    return std::min(w / 2 - 2.05f, 1.6f);
+}
+float LanternX(float w) {
+    return 1.95f + BedWidth(w) - 0.1f;
+}
+
 // What a villa keeps before its front (its +z), no deeper than its porch so it never reaches a
 // lane laid along its row: tall clipped yews either side of the steps, urns on pedestals at their
 // foot, and parterre beds edged in box either side of the porch with a topiary cone and roses.
 void Forecourt(ModelKit& k, ModelKit& glow, float w, bool far) {
-    const float bw = std::min(w / 2 - 2.05f, 1.6f);
+    const float bw = BedWidth(w);
     for (float s : {-1.0f, 1.0f}) {
         const glm::vec3 bed{s * (1.95f + bw / 2), 0, 0.9f};
         if (far) {
@@ -124,7 +136,7 @@ void Forecourt(ModelKit& k, ModelKit& glow, float w, bool far) {
         }
         // A lantern on a post at each outer corner of the beds, lit for the evening's guests: the
         // villa's nearest light to the path, so its front shows over the lawn through the mist.
-        const glm::vec3 post{s * (1.95f + bw - 0.1f), 0, 1.5f};
+        const glm::vec3 post{s * LanternX(w), 0, 1.5f};
         k.Bevelled(post + glm::vec3(0, 0.2f, 0), {0.3f, 0.4f, 0.3f}, 0.03f, Cream);
         k.Cylinder(post + glm::vec3(0, 0.4f, 0), 0.045f, 1.7f, Iron, far ? 6 : 8);
         if (!far) {
@@ -156,7 +168,7 @@ void VillaBody(ModelKit& k, ModelKit& glow, float w, float h, glm::vec4 wall, in
                 break;
             }
             float qw = i % 2 ? 0.42f : 0.62f;
-            k.Box({s * (w / 2 - qw / 2 + 0.02f), y + 0.27f, 0.05f}, {qw, 0.52f, 0.1f}, Cream);
+            k.Box({s * (w / 2 - qw / 2 + 0.02f), y + 0.27f, 0.05f}, {qw, 0.52f, 0.1f}, Dressing);
         }
     }
     int columns = int(w / 1.4f);
@@ -169,50 +181,63 @@ void VillaBody(ModelKit& k, ModelKit& glow, float w, float h, glm::vec4 wall, in
             }
             bool lit = (i + seed + int(y)) % 3 != 1;
             if (lit) {
-                glow.Box({x, y + 0.9f, 0.03f}, {0.8f, 1.7f, 0.08f},
-                         Shade(Glow, 0.85f + 0.1f * float((i + seed) % 3)));
+                // Curtains drawn back either side of the lamplit room, and on the ground floor
+                // the light thrown on the stucco under the sill.
+                const glm::vec4 room = Shade(Glow, 0.85f + 0.1f * float((i + seed) % 3));
+                glow.Box({x, y + 0.9f, 0.03f}, {0.5f, 1.7f, 0.08f}, room);
+                for (float side : {-0.325f, 0.325f}) {
+                    glow.Box({x + side, y + 0.9f, 0.03f}, {0.15f, 1.7f, 0.08f}, Shade(room, 0.4f));
+                }
+                if (y < 2) {
+                    glow.Splash({x, y - 0.1f, 0.21f}, {0.75f, 0.6f}, Shade(Wash, 1.4f));
+                }
             } else {
                 k.Box({x, y + 0.9f, 0.03f}, {0.8f, 1.7f, 0.08f}, Pane);
             }
             // Glazing bars, the surround, the sill and the head.
-            k.Box({x, y + 0.9f, 0.08f}, {0.04f, 1.7f, 0.03f}, Cream);
-            k.Box({x, y + 1.2f, 0.08f}, {0.8f, 0.04f, 0.03f}, Cream);
+            k.Box({x, y + 0.9f, 0.08f}, {0.04f, 1.7f, 0.03f}, Dressing);
+            k.Box({x, y + 1.2f, 0.08f}, {0.8f, 0.04f, 0.03f}, Dressing);
             for (float side : {-0.46f, 0.46f}) {
-                k.Box({x + side, y + 0.9f, 0.07f}, {0.1f, 1.85f, 0.1f}, Cream);
+                k.Box({x + side, y + 0.9f, 0.07f}, {0.1f, 1.85f, 0.1f}, Dressing);
             }
-            k.Box({x, y - 0.02f, 0.1f}, {1.06f, 0.08f, 0.18f}, Cream);
+            k.Box({x, y - 0.02f, 0.1f}, {1.06f, 0.08f, 0.18f}, Dressing);
             if (y < 2) {
-                k.Roof({x, y + 1.85f, 0.1f}, {1.1f, 0, 0.16f}, 0.32f, Cream);
+                k.Roof({x, y + 1.85f, 0.1f}, {1.1f, 0, 0.16f}, 0.32f, Dressing);
             } else {
-                k.Box({x, y + 1.9f, 0.1f}, {1.1f, 0.14f, 0.18f}, Cream);
-                k.Balustrade({x - 0.5f, y - 0.6f, 0.2f}, 1.0f, 0.55f, Cream, 0.2f);
+                k.Box({x, y + 1.9f, 0.1f}, {1.1f, 0.14f, 0.18f}, Dressing);
+                k.Balustrade({x - 0.5f, y - 0.6f, 0.2f}, 1.0f, 0.55f, Dressing, 0.2f);
             }
         }
     }
-    k.Box({0, 3.2f, 0.08f}, {w, 0.2f, 0.16f}, Cream);
-    k.Cornice({0, h, 0}, w + 0.1f, 0.4f, Cream, 0.45f);
+    k.Box({0, 3.2f, 0.08f}, {w, 0.2f, 0.16f}, Dressing);
+    k.Cornice({0, h, 0}, w + 0.1f, 0.4f, Dressing, 0.45f);
     k.Roof({0, 0, -d / 2}, {w, h, d}, 2.0f, Slate);
     // The porch: a marble floor on two steps, four columns with bases and capitals under an
     // entablature with a balustraded balcony, and a panelled door lit from the hall behind.
     k.Box({0, 0.15f, 0.6f}, {3.0f, 0.3f, 1.4f}, Marble);
     k.Box({0, 0.08f, 1.45f}, {2.2f, 0.16f, 0.5f}, Shade(Marble, 0.92f));
     for (float s : {-1.0f, 1.0f}) {
-        k.Balustrade({s > 0 ? 1.12f : -1.62f, 0.3f, 1.2f}, 0.5f, 0.7f, Cream, 0.18f);
+        k.Balustrade({s > 0 ? 1.12f : -1.62f, 0.3f, 1.2f}, 0.5f, 0.7f, Dressing, 0.18f);
     }
     for (int i = 0; i < 4; ++i) {
         float x = -1.2f + 0.8f * float(i);
-        k.Box({x, 0.38f, 1.0f}, {0.36f, 0.16f, 0.36f}, Cream);
-        k.Tapered({x, 0.46f, 1.0f}, 0.15f, 0.12f, 2.5f, Cream, 10);
-        k.Box({x, 3.0f, 1.0f}, {0.34f, 0.12f, 0.34f}, Cream);
+        k.Box({x, 0.38f, 1.0f}, {0.36f, 0.16f, 0.36f}, Dressing);
+        k.Tapered({x, 0.46f, 1.0f}, 0.15f, 0.12f, 2.5f, Dressing, 10);
+        k.Box({x, 3.0f, 1.0f}, {0.34f, 0.12f, 0.34f}, Dressing);
     }
     glow.Box({0, 1.3f, 0.05f}, {1.1f, 2.1f, 0.06f}, Glow);
-    // The hall's light and the forecourt's lanterns wash the front from below, fading up the
-    // wall, so the pale face shows as a lit shape over the lawn.
-    glow.Fade({0, 1.8f, 0.015f}, {w - 0.2f, 3.6f}, Shade(Wash, 1.0f), {0, 0, 0, 1});
+    // The lamplight washes the front from below, fading up the wall, and lies in pools about the
+    // hall's open door and behind the forecourt's lanterns, so the pale face shows over the lawn
+    // as a lit shape with the lamps' light on it rather than one even sheet.
+    glow.Fade({0, 1.8f, 0.015f}, {w - 0.2f, 3.6f}, Shade(Wash, 0.75f), {0, 0, 0, 1});
+    glow.Splash({0, 1.6f, 0.13f}, {2.0f, 2.4f}, Shade(Wash, 2.2f));
+    for (float s : {-1.0f, 1.0f}) {
+        glow.Splash({s * LanternX(w), 2.3f, 0.13f}, {1.4f, 2.0f}, Shade(Wash, 2.1f));
+    }
     k.Box({0, 1.3f, 0.09f}, {0.06f, 2.1f, 0.04f}, Hex(0x3a2816));
-    k.Box({0, 2.45f, 0.08f}, {1.3f, 0.14f, 0.1f}, Cream);
-    k.Box({0, 3.2f, 0.7f}, {3.0f, 0.25f, 1.2f}, Cream);
-    k.Balustrade({-1.5f, 3.32f, 1.2f}, 3.0f, 0.6f, Cream, 0.2f);
+    k.Box({0, 2.45f, 0.08f}, {1.3f, 0.14f, 0.1f}, Dressing);
+    k.Box({0, 3.2f, 0.7f}, {3.0f, 0.25f, 1.2f}, Dressing);
+    k.Balustrade({-1.5f, 3.32f, 1.2f}, 3.0f, 0.6f, Dressing, 0.2f);
 }
 
 // A pavilion closing one end of a villa's front, centred on x: a storey taller than the wings
@@ -226,7 +251,7 @@ void Pavilion(ModelKit& k, ModelKit& glow, float x, float h, glm::vec4 wall, boo
     const float ph = h + 0.5f;
     k.Box({x, ph / 2, 0.35f - d / 2}, {w, ph, d}, Shade(wall, 1.05f));
     k.Box({x, 0.4f, 0.39f}, {w, 0.8f, 0.1f}, Shade(wall, 0.8f));
-    k.Box({x, ph + 0.1f, 0.35f - d / 2}, {w + 0.2f, 0.2f, d + 0.2f}, Cream);
+    k.Box({x, ph + 0.1f, 0.35f - d / 2}, {w + 0.2f, 0.2f, d + 0.2f}, Dressing);
     glow.Fade({x, 2.0f, 0.365f}, {w - 0.1f, 4.0f}, Shade(Wash, 0.8f), {0, 0, 0, 1});
     // The pavilion's outer end has a tall lit window on each floor too: down the row, the end
     // nearest the lane's camera is the face it sees most squarely.
@@ -240,13 +265,13 @@ void Pavilion(ModelKit& k, ModelKit& glow, float x, float h, glm::vec4 wall, boo
     }
     for (float y : {1.0f, 3.6f}) {
         const float o = end + (x < 0 ? -0.03f : 0.03f);
-        k.Box({o, y + 0.9f, -1.6f}, {0.03f, 1.7f, 0.04f}, Cream);
-        k.Box({o, y + 1.25f, -1.6f}, {0.03f, 0.04f, 0.7f}, Cream);
+        k.Box({o, y + 0.9f, -1.6f}, {0.03f, 1.7f, 0.04f}, Dressing);
+        k.Box({o, y + 1.25f, -1.6f}, {0.03f, 0.04f, 0.7f}, Dressing);
         for (float side : {-0.41f, 0.41f}) {
-            k.Box({o, y + 0.9f, -1.6f + side}, {0.1f, 1.85f, 0.1f}, Cream);
+            k.Box({o, y + 0.9f, -1.6f + side}, {0.1f, 1.85f, 0.1f}, Dressing);
         }
-        k.Box({o, y - 0.02f, -1.6f}, {0.18f, 0.08f, 0.96f}, Cream);
-        k.Box({o, y + 1.87f, -1.6f}, {0.18f, 0.12f, 1.0f}, Cream);
+        k.Box({o, y - 0.02f, -1.6f}, {0.18f, 0.08f, 0.96f}, Dressing);
+        k.Box({o, y + 1.87f, -1.6f}, {0.18f, 0.12f, 1.0f}, Dressing);
     }
     for (float s : {-1.0f, 1.0f}) {
         for (int i = 0; i < 10; ++i) {
@@ -255,21 +280,21 @@ void Pavilion(ModelKit& k, ModelKit& glow, float x, float h, glm::vec4 wall, boo
                 break;
             }
             const float qw = i % 2 ? 0.36f : 0.54f;
-            k.Box({x + s * (w / 2 - qw / 2 + 0.02f), y + 0.27f, 0.4f}, {qw, 0.52f, 0.1f}, Cream);
+            k.Box({x + s * (w / 2 - qw / 2 + 0.02f), y + 0.27f, 0.4f}, {qw, 0.52f, 0.1f}, Dressing);
         }
         Urn(k, {x + s * (w / 2 - 0.15f), ph + 0.2f, 0.2f}, 0.8f);
     }
     for (float y : {1.0f, 3.6f}) {
-        k.Box({x, y + 0.9f, 0.42f}, {0.04f, 1.7f, 0.03f}, Cream);
-        k.Box({x, y + 1.25f, 0.42f}, {0.7f, 0.04f, 0.03f}, Cream);
+        k.Box({x, y + 0.9f, 0.42f}, {0.04f, 1.7f, 0.03f}, Dressing);
+        k.Box({x, y + 1.25f, 0.42f}, {0.7f, 0.04f, 0.03f}, Dressing);
         for (float side : {-0.41f, 0.41f}) {
-            k.Box({x + side, y + 0.9f, 0.42f}, {0.1f, 1.85f, 0.1f}, Cream);
+            k.Box({x + side, y + 0.9f, 0.42f}, {0.1f, 1.85f, 0.1f}, Dressing);
         }
-        k.Box({x, y - 0.02f, 0.45f}, {0.96f, 0.08f, 0.18f}, Cream);
-        k.Roof({x, y + 1.85f, 0.45f}, {1.0f, 0, 0.16f}, 0.3f, Cream);
+        k.Box({x, y - 0.02f, 0.45f}, {0.96f, 0.08f, 0.18f}, Dressing);
+        k.Roof({x, y + 1.85f, 0.45f}, {1.0f, 0, 0.16f}, 0.3f, Dressing);
     }
-    k.Box({x, 3.2f, 0.43f}, {w, 0.2f, 0.16f}, Cream);
-    k.Balustrade({x - w / 2 + 0.1f, ph + 0.2f, 0.3f}, w - 0.2f, 0.55f, Cream, 0.2f);
+    k.Box({x, 3.2f, 0.43f}, {w, 0.2f, 0.16f}, Dressing);
+    k.Balustrade({x - w / 2 + 0.1f, ph + 0.2f, 0.3f}, w - 0.2f, 0.55f, Dressing, 0.2f);
 }
 
 std::shared_ptr<const Mesh> FarVilla(float w, float h, glm::vec4 wall) {
@@ -307,7 +332,7 @@ void Villas(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
     int seed = 0;
     // Pale limewashed fronts, so a villa's face still shows against the dark beyond the lawn.
     for (Spec s :
-         {Spec{"Villa_Stucco", 7, 6.4f, Hex(0xb2a88e)}, Spec{"Villa_Rose", 6, 6.0f, Hex(0xaa8a7c)}}) {
+         {Spec{"Villa_Stucco", 7, 6.4f, Hex(0xa69a7e)}, Spec{"Villa_Rose", 6, 6.0f, Hex(0xa08072)}}) {
         ModelKit k;
         ModelKit glow;
         VillaBody(k, glow, s.W, s.H, s.Wall, seed++);
@@ -528,9 +553,25 @@ void PalaceEntrance(ArenaKit& kit, const std::shared_ptr<const Material>& stone)
               Shade(Marble, 1 - 0.04f * float(i)));
     }
     k.Box({0, 2.6f, -1.7f}, {5.0f, 5.2f, 0.6f}, Stucco);
+    // The front (z = -1.4) in coursed ashlar either side of and over the doorway, pale quoins
+    // at its corners, a moulded surround about the door and a cornice under the entablature.
+    const float face = -1.4f;
+    const glm::vec4 ashlar = Shade(Stucco, 1.12f);
+    for (float s : {-1.0f, 1.0f}) {
+        k.Masonry({s * 1.525f, 0.8f, face}, 1.95f, 3.3f, ashlar, 0.33f, 0.75f);
+        for (int i = 0; i < 6; ++i) {
+            const float qw = i % 2 ? 0.34f : 0.5f;
+            k.Box({s * (2.5f - qw / 2), 1.08f + 0.55f * float(i), face + 0.06f}, {qw, 0.5f, 0.08f}, Cream);
+        }
+        k.Box({s * 0.56f, 1.8f, face + 0.06f}, {0.12f, 2.0f, 0.08f}, Shade(Cream, 1.1f));
+    }
+    k.Masonry({0, 2.8f, face}, 1.0f, 1.3f, ashlar, 0.33f, 0.75f);
+    k.Box({0, 2.86f, face + 0.07f}, {1.36f, 0.14f, 0.12f}, Shade(Cream, 1.1f));
+    k.Cornice({0, 4.1f, face}, 5.1f, 0.3f, Cream, 0.5f);
     k.Box({0, 4.3f, -1.15f}, {4.0f, 0.4f, 0.7f}, Cream);
-    k.Roof({0, 4.5f, -1.15f}, {4.0f, 0, 0.7f}, 0.9f, Cream);
-    k.Box({0, 5.0f, -0.8f}, {0.5f, 0.4f, 0.05f}, Gilt);
+    // The portico's leaded roof, and the family's gilt plaque on the entablature's face.
+    k.Roof({0, 4.5f, -1.15f}, {4.1f, 0, 0.8f}, 0.9f, Slate);
+    k.Box({0, 4.3f, -0.79f}, {0.9f, 0.26f, 0.03f}, Gilt);
     // The hall's chandeliers seen through the open doors: warm gold, a little brighter low down,
     // with the doors' leaves dark either side.
     ModelKit g;
@@ -538,6 +579,15 @@ void PalaceEntrance(ArenaKit& kit, const std::shared_ptr<const Material>& stone)
     g.Box({0, 2.15f, -1.39f}, {0.9f, 1.0f, 0.04f}, Hex(0x9a7040));
     for (float s : {-1.0f, 1.0f}) {
         g.Box({s * 0.58f, 1.7f, -1.3f}, {0.26f, 1.9f, 0.04f}, Hex(0x3a2616), s * 30);
+        // A tall window lit from the hall between each pair of columns, in its frame and bars.
+        g.Box({s * 1.15f, 2.3f, face + 0.065f}, {0.46f, 1.5f, 0.02f}, Hex(0xc89858));
+        for (float side : {-0.27f, 0.27f}) {
+            k.Box({s * 1.15f + side, 2.3f, face + 0.08f}, {0.08f, 1.62f, 0.05f}, Cream);
+        }
+        k.Box({s * 1.15f, 1.5f, face + 0.1f}, {0.66f, 0.08f, 0.12f}, Cream);
+        k.Box({s * 1.15f, 3.12f, face + 0.1f}, {0.66f, 0.12f, 0.1f}, Cream);
+        k.Box({s * 1.15f, 2.3f, face + 0.08f}, {0.03f, 1.5f, 0.03f}, Cream);
+        k.Box({s * 1.15f, 2.6f, face + 0.08f}, {0.46f, 0.03f, 0.03f}, Cream);
     }
     Node& n = MakePiece(kit, "Prop_palace_entrance", k.Done("Prop_palace_entrance"), stone,
                         {.Kind = PieceKind::Landmark, .Width = 5.0f, .Depth = d, .Height = 5.6f});

@@ -28,6 +28,10 @@ struct RiftLook {
     float Saturation;
     // The colour the picture's edges sink into.
     glm::vec3 Edge;
+    // Multiplies the key's and the tear's light, and opens the grade by stops, for a ground that
+    // drinks more of it.
+    float Light = 1;
+    float Exposure = 0;
 };
 
 constexpr std::array<RiftLook, 6> Looks = {{
@@ -59,28 +63,32 @@ constexpr std::array<RiftLook, 6> Looks = {{
     // from above the water, the lamps gone a sallow sulphur. Never teal: that is the risen's own
     // light, and a whole picture of it would drown them.
     {"docks",
-     {0.03f, 0.04f, 0.085f, 1},
-     {0.15f, 0.18f, 0.32f, 1},
-     {0.1f, 0.11f, 0.19f, 1},
-     {0.06f, 0.06f, 0.08f, 1},
-     {0.5f, 0.6f, 0.95f, 1},
+     {0.1f, 0.125f, 0.22f, 1},
+     {0.26f, 0.31f, 0.5f, 1},
+     {0.17f, 0.2f, 0.32f, 1},
+     {0.1f, 0.1f, 0.13f, 1},
+     {0.62f, 0.72f, 1.0f, 1},
      {0.95f, 0.84f, 0.45f, 1},
      {0.92f, 0.96f, 1.08f},
-     {0.004f, 0.008f, 0.03f},
+     {0.008f, 0.014f, 0.04f},
      0.66f,
-     {0.01f, 0.02f, 0.1f}},
-    // The works: a smoulder, as if the furnaces burnt through the ground.
+     {0.02f, 0.04f, 0.13f}},
+    // The works: a smoulder, as if the furnaces burnt through the ground. Its dark brick drinks the
+    // light and a red haze over it would drown the lane, so the light is stronger, the sky's share
+    // of it paler, and the shadows sink to a deep maroon instead of lifting to a haze.
     {"industrial",
-     {0.09f, 0.04f, 0.03f, 1},
-     {0.28f, 0.18f, 0.16f, 1},
-     {0.19f, 0.12f, 0.1f, 1},
-     {0.11f, 0.07f, 0.06f, 1},
-     {0.95f, 0.5f, 0.32f, 1},
-     {1.0f, 0.5f, 0.3f, 1},
-     {1.03f, 0.95f, 0.92f},
-     {0.02f, 0.005f, 0.0f},
-     0.58f,
-     {0.13f, 0.03f, 0.01f}},
+     {0.11f, 0.05f, 0.04f, 1},
+     {0.5f, 0.37f, 0.32f, 1},
+     {0.32f, 0.22f, 0.18f, 1},
+     {0.15f, 0.1f, 0.08f, 1},
+     {1.0f, 0.66f, 0.48f, 1},
+     {1.0f, 0.55f, 0.32f, 1},
+     {1.02f, 0.96f, 0.93f},
+     {0.012f, 0.003f, 0.001f},
+     0.64f,
+     {0.12f, 0.03f, 0.01f},
+     1.9f,
+     0.3f},
     // The cemetery: bone-pale and bloodless, a dead white light.
     {"cemetery",
      {0.09f, 0.095f, 0.11f, 1},
@@ -126,17 +134,17 @@ ArenaMood RiftMood(std::string_view kitId) {
     rift.Equator = look->Equator;
     rift.Ground = look->Ground;
     rift.Moon = look->Tear;
-    rift.MoonIntensity = 0.85f;
+    rift.MoonIntensity = 0.85f * look->Light;
     // Low and from beyond the far end: the fighters are rimmed and their shadows reach back.
     rift.MoonAngles = {24, 148};
     // The key stays near white so the lane still reads; only a little of the tear's hue.
     rift.Key = glm::mix(glm::vec4(0.92f, 0.88f, 0.86f, 1), look->Tear, 0.25f);
-    rift.KeyIntensity = 66;
+    rift.KeyIntensity = 66 * look->Light;
     rift.Lamp = look->Lamp;
     rift.LampScale = 0.7f;
     rift.Wet = 1.1f;
     auto grade = std::make_shared<PostProfile>(
-        *Grade(0.42f, 1.1f, look->Saturation, look->Filter, look->Lift, 0.9f, 0.65f));
+        *Grade(0.42f + look->Exposure, 1.1f, look->Saturation, look->Filter, look->Lift, 0.9f, 0.65f));
     grade->VignetteColor = look->Edge;
     grade->VignetteSmoothness = 0.5f;
     rift.Post = grade;

@@ -351,40 +351,71 @@ void SlimeApron(ModelKit& k) {
         const float turn = 1.3f * float(i);
         const glm::vec2 off(std::cos(turn), std::sin(turn));
         const float y = 0.004f + 0.002f * float(i % 3);
-        k.Cylinder({p.At.x, 0, p.At.y}, p.Radius, y, p.Colour, 12);
+        k.Cylinder({p.At.x, 0, p.At.y}, p.Radius, y, p.Colour, 10);
         k.Cylinder({p.At.x + off.x * p.Radius * 0.7f, 0, p.At.y + off.y * p.Radius * 0.6f}, p.Radius * 0.55f,
-                   y + 0.001f, Shade(p.Colour, 1.1f), 7);
+                   y + 0.001f, Shade(p.Colour, 1.1f), 6);
         k.Cylinder({p.At.x - off.y * p.Radius * 0.6f, 0, p.At.y + off.x * p.Radius * 0.7f}, p.Radius * 0.4f,
-                   y + 0.002f, Shade(p.Colour, 0.85f), 7);
+                   y + 0.002f, Shade(p.Colour, 0.85f), 6);
     }
 }
 
 void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     // Faces +z: low slick mounds at the front either side of an open middle where two foes
-    // stand, the nest's ribbed hollow and its egg sacs behind.
+    // stand; behind them the nest heaped up in glossy lumps either side, egg sacs bulging out of
+    // it, and ribs of bone curving up and in over the hollow like the claws of a closing hand.
     ModelKit k;
     const float d = 3.4f;
-    glm::vec4 flesh = Hex(0x4a3a30);
-    glm::vec4 sac = Hex(0x8a9a4a);
+    // Raw, bruised flesh on the knobs sinking to a dark bile green in the folds.
+    const glm::vec4 flesh = Hex(0x5a3a30);
+    const glm::vec4 fold = Hex(0x1a1c10);
+    const glm::vec4 sac = Hex(0x8a9a4a);
+    const glm::vec4 bone = Hex(0xa89a7e);
     for (float x : {-2.0f, -1.45f, 1.45f, 2.0f}) {
-        k.Cylinder({x, 0, d / 2 - 0.45f}, 0.4f, 0.18f, Shade(flesh, 0.8f), 8);
+        k.Bevelled({x, 0.09f, d / 2 - 0.45f}, {0.8f, 0.18f, 0.7f}, 0.08f, Shade(flesh, 0.8f));
     }
+    struct Lump {
+        glm::vec3 At;
+        glm::vec3 Size;
+        float Shade;
+    };
+    const Lump lumps[] = {
+        {{2.0f, 0.4f, -0.5f}, {1.3f, 0.8f, 1.2f}, 0.9f},
+        {{2.3f, 0.65f, -1.35f}, {0.9f, 1.3f, 0.9f}, 0.85f},
+        {{1.7f, 0.95f, -0.95f}, {1.0f, 0.9f, 1.0f}, 1.0f},
+        {{1.5f, 1.55f, -1.3f}, {0.8f, 0.8f, 0.8f}, 1.1f},
+        {{1.3f, 2.05f, -1.5f}, {0.55f, 0.6f, 0.55f}, 1.15f},
+    };
+    const Lump sacs[] = {
+        {{1.25f, 0.3f, 0.05f}, {0.42f, 0.5f, 0.4f}, 1.0f},
+        {{1.6f, 0.95f, -0.35f}, {0.36f, 0.44f, 0.34f}, 0.9f},
+        {{1.0f, 1.45f, -0.95f}, {0.32f, 0.4f, 0.3f}, 1.05f},
+    };
+    // A rib in points from its root in the heap to its tip over the hollow, thinning as it goes.
+    const glm::vec2 rib[] = {{1.3f, 1.2f}, {1.27f, 1.9f}, {0.98f, 2.45f}, {0.55f, 2.72f}, {0.22f, 2.62f}};
     for (float s : {-1.0f, 1.0f}) {
-        k.Cone({s * 1.9f, 0, -0.5f}, 0.9f, 1.4f, flesh, 7);
-        k.Cone({s * 1.4f, 0, -1.2f}, 0.8f, 2.2f, Shade(flesh, 1.1f), 7);
-        for (int i = 0; i < 3; ++i) {
-            k.Cylinder({s * (1.2f + 0.3f * float(i)), 0.2f + 0.4f * float(i), -0.5f - 0.3f * float(i)}, 0.22f,
-                       0.34f, Shade(sac, 1 - 0.1f * float(i)), 8);
+        for (const Lump& l : lumps) {
+            k.Lump({s * l.At.x, l.At.y, l.At.z}, l.Size / 2.0f, Shade(flesh, l.Shade), fold);
         }
-    }
-    // Ribs of the hollow arching behind the foes.
-    for (float z : {-1.0f, -1.5f}) {
-        k.Arch({0, 0.2f, z}, 1.6f, 0.18f, 0.16f, Hex(0x6e6250), 9);
+        for (const Lump& l : sacs) {
+            k.Lump({s * l.At.x, l.At.y, l.At.z}, l.Size / 2.0f, Shade(sac, l.Shade), Shade(sac, 0.45f));
+        }
+        // Three ribs a side, each further back rooted further out and bowed lower, so they fan.
+        for (int j = 0; j < 3; ++j) {
+            const float z = -0.6f - 0.5f * float(j);
+            const float wide = 1 + 0.14f * float(j);
+            const float reach = 1 - 0.08f * float(j);
+            for (size_t i = 0; i + 1 < std::size(rib); ++i) {
+                const float t = float(i) / float(std::size(rib) - 1);
+                k.Strut({s * rib[i].x * wide, rib[i].y * reach, z},
+                        {s * rib[i + 1].x * wide, rib[i + 1].y * reach, z}, 0.15f - 0.08f * t,
+                        Shade(bone, 1 - 0.15f * t));
+            }
+        }
     }
     k.Box({0, 0.03f, -0.6f}, {2.0f, 0.06f, 1.6f}, Hex(0x2c3a1c));
     SlimeApron(k);
     auto& n = MakePiece(kit, "Prop_mother_nest", k.Done("Prop_mother_nest"), wet,
-                        {.Kind = PieceKind::Landmark, .Width = 4.4f, .Depth = d, .Height = 2.4f});
+                        {.Kind = PieceKind::Landmark, .Width = 4.4f, .Depth = d, .Height = 2.8f});
     kit.BossLandmarks.push_back(&n);
 }
 
@@ -465,8 +496,9 @@ std::shared_ptr<const ArenaKit> SewerKit() {
         Refuse(*k, paint);
         Lamps(*k, paint, glass);
         PoolCentre(*k, wet);
-        // The nest and what it spills are slick: glossier than the vault's damp brick.
-        MotherNest(*k, Paint("Sewer_Slick", 0.78f));
+        // The nest and what it spills are wet: a tight sheen that the knobs of its lumps break
+        // into glints, while the folds between them stay dull and dark.
+        MotherNest(*k, Paint("Sewer_Slick", 0.62f));
         Moods(*k);
         return std::shared_ptr<const ArenaKit>(std::move(k));
     }();

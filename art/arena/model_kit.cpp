@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/noise.h"
 #include "engine/scene/primitives.h"
 
 namespace Taluma::Art::Arena {
@@ -65,6 +66,37 @@ ModelKit& ModelKit::Lattice(glm::vec3 from, glm::vec3 to, glm::vec3 across, glm:
 
 ModelKit& ModelKit::Bevelled(glm::vec3 centre, glm::vec3 size, float bevel, glm::vec4 colour) {
     Add(Models::Block(size, bevel, Models::Paint{colour}), glm::translate(glm::mat4(1), centre), colour);
+    return *this;
+}
+
+ModelKit& ModelKit::Lump(glm::vec3 centre, glm::vec3 radii, glm::vec4 colour, glm::vec4 fold) {
+    Mesh part = Models::Ball(glm::vec3(0), radii, Models::Paint{colour}, 6, 10);
+    const float size = (radii.x + radii.y + radii.z) / 3;
+    // About three knobs across, each standing out or sinking in by up to a quarter of the radius.
+    const float f = 1.6f / size;
+    std::vector<float> rise(part.Positions.size());
+    for (size_t i = 0; i < part.Positions.size(); ++i) {
+        const glm::vec3 w = centre + part.Positions[i];
+        rise[i] = Engine::Scene::Noise::Smooth3(w.x * f, w.y * f, w.z * f);
+        part.Positions[i] += part.Normals[i] * (rise[i] * 0.25f * size);
+    }
+    part.RecalculateNormals();
+    // The ball's seam repeats its vertices; their normals are made one so the seam does not show.
+    for (size_t i = 0; i < part.Positions.size(); ++i) {
+        for (size_t j = i + 1; j < part.Positions.size(); ++j) {
+            if (glm::length(part.Positions[i] - part.Positions[j]) < 1e-5f) {
+                const glm::vec3 n = glm::normalize(part.Normals[i] + part.Normals[j]);
+                part.Normals[i] = part.Normals[j] = n;
+            }
+        }
+    }
+    part.Colors.resize(part.Positions.size());
+    for (size_t i = 0; i < part.Positions.size(); ++i) {
+        const float knob = glm::clamp(rise[i] * 1.6f + 0.5f, 0.0f, 1.0f);
+        const float foot = glm::clamp(-part.Positions[i].y / radii.y, 0.0f, 1.0f);
+        part.Colors[i] = glm::mix(glm::mix(fold, Shade(colour, 1.2f), knob), fold, foot * 0.6f);
+    }
+    _mesh.Append(part, glm::translate(glm::mat4(1), centre));
     return *this;
 }
 
@@ -456,6 +488,32 @@ ModelKit& ModelKit::Fade(glm::vec3 centre, glm::vec2 size, glm::vec4 foot, glm::
         // Both windings, so the panel shows from either face whatever its material culls.
         m.Indices.insert(m.Indices.end(),
                          {a, a + 2, a + 1, a + 1, a + 2, a + 3, a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+    m.Normals.assign(m.Positions.size(), glm::vec3(0, 0, 1));
+    _mesh.Append(m);
+    return *this;
+}
+
+ModelKit& ModelKit::Splash(glm::vec3 centre, glm::vec2 radii, glm::vec4 colour) {
+    // A knee ring at two fifths of the radii, as in a halo: bright about the lamp, trailing off.
+    constexpr int Sides = 12;
+    constexpr float Knee = 0.4f;
+    Mesh m;
+    m.Positions.push_back(centre);
+    m.Colors.push_back(colour);
+    for (int i = 0; i < Sides; ++i) {
+        const float a = glm::two_pi<float>() * float(i) / float(Sides);
+        const glm::vec3 dir(std::cos(a) * radii.x, std::sin(a) * radii.y, 0);
+        m.Positions.push_back(centre + dir * Knee);
+        m.Colors.push_back({colour.r, colour.g, colour.b, colour.a * 0.4f});
+        m.Positions.push_back(centre + dir);
+        m.Colors.push_back({colour.r, colour.g, colour.b, 0});
+    }
+    for (int i = 0; i < Sides; ++i) {
+        const uint32_t a = 1 + 2 * uint32_t(i);
+        const uint32_t b = 1 + 2 * uint32_t((i + 1) % Sides);
+        // Wound to face +z only: a splash lies on the face of a wall, which is seen from before.
+        m.Indices.insert(m.Indices.end(), {0, a, b, a, b + 1, b, a, a + 1, b + 1});
     }
     m.Normals.assign(m.Positions.size(), glm::vec3(0, 0, 1));
     _mesh.Append(m);

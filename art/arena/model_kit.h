@@ -33,6 +33,10 @@ public:
                    int segments = 8);
     // A cone standing on the point.
     ModelKit& Cone(glm::vec3 foot, float radius, float height, glm::vec4 colour, int sides = 8);
+    // A ball pushed out of round into knobs and folds, by smooth noise over its place (so no two
+    // lumps are alike, mirrored or not), mottled from its colour on the knobs to `fold` in the
+    // creases and at its foot: flesh, fungus, the wet heaps of a nest.
+    ModelKit& Lump(glm::vec3 centre, glm::vec3 radii, glm::vec4 colour, glm::vec4 fold);
     // An upright cylinder narrowing (or widening) from the foot's radius to the top's.
     ModelKit& Tapered(glm::vec3 foot, float footRadius, float topRadius, float height, glm::vec4 colour,
                       int sides = 8);
@@ -82,6 +86,11 @@ public:
     // the foot's colour to the head's and faster near the foot: the light of an opening lit from
     // below, without the bands of stacked boxes.
     ModelKit& Fade(glm::vec3 centre, glm::vec2 size, glm::vec4 foot, glm::vec4 head, int rows = 6);
+    // The splash a lamp throws on a wall: an upright oval in the xy plane, centred on the point and
+    // facing +z, in the colour at its middle and fading out by alpha to its rim, for a
+    // material that adds its light by alpha. Lamps before a front so light it in pools rather
+    // than in one even sheet.
+    ModelKit& Splash(glm::vec3 centre, glm::vec2 radii, glm::vec4 colour);
     // A door in a façade (the plane z = foot.z), standing on the point: jambs and a moulded head
     // proud of the wall, a leaf of raised panels with its knob, and a fanlight of the size's width
     // over it. The leaf fills the opening's size; the fanlight's pane is painted in its colour.

@@ -57,6 +57,15 @@ ParticleSystem& AllRound(ParticleSystem& ps) {
     return ps;
 }
 
+// A card lying still on the ground for as long as the effect loops, renewed without a flicker.
+ParticleSystem& Sheen(Node& root, const glm::vec4& color, float size,
+                      const std::shared_ptr<const Material>& material) {
+    auto& ps = Rune(root, color, size, true);
+    ps.Look.Material = material;
+    ps.Main.StartAngularVelocity = 0;
+    return ps;
+}
+
 // Projectiles: a head that glows, a trail, and what drifts off it.
 void Projectile(Node& r, const glm::vec4& head, float size, float width) {
     Core(r, head, size);
@@ -214,7 +223,13 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"explosion_fire", 2.5f,
          [](Node& r) {
-             Raise(Flash(r, FireCore, 2.0f, 0.3f), 0.5f);
+             // An orange ball round a small white-hot heart, so the bloom does not turn it gold.
+             Raise(Flash(r, Burning, 2.6f, 0.35f), 0.5f);
+             Raise(Flash(r, FireCore, 0.9f, 0.18f), 0.5f);
+             auto& tongues = Up(Sparks(r, Burning, 14, 3.5f, 50, 0.6f));
+             tongues.Look.Material = Materials().Flame;
+             tongues.Main.StartSize = {0.3f, 0.5f};
+             tongues.Main.Gravity = -0.3f;
              Up(Sparks(r, Fire, 40, 7, 70, 0.7f)).Main.Gravity = 1;
              Raise(Smoke(r, SootSmoke, 12, 1.1f, 2.0f, 1.6f), 0.6f);
              Ring(r, Fire, 3.2f, 0.4f);
@@ -252,7 +267,7 @@ const std::vector<Recipe>& Recipes() {
         {"gunsmoke", 2,
          [](Node& r) {
              // Big enough to read from the fight camera, eight units off: a pale cloud rolling on.
-             auto& s = Smoke(r, Hex(0xb8b4aa, 0.7f), 12, 0.8f, 1.4f, 1.6f);
+             auto& s = Smoke(r, Hex(0xb8b4aa, 0.55f), 12, 0.8f, 1.4f, 1.6f);
              s.Shape.Shape = EmitShape::Cone;
              s.Shape.Angle = 18;
          }},
@@ -267,17 +282,24 @@ const std::vector<Recipe>& Recipes() {
              Sparks(r, Acid, 16, 3.2f, 40, 0.4f).Main.Gravity = 1.2f;
              Smoke(r, AcidSmoke, 4, 0.35f, 0.9f, 0.5f);
          }},
+        // The two hits of every fight read at phone size: a flash as wide as a fist or two, a
+        // spray that carries past the body, and each its own mark: the cut's pale crescent, the
+        // bullet's ring of dust and sparks. Both stay well under the critical hit's burst.
         {"hit_blade", 1.2f,
          [](Node& r) {
-             Flash(r, Cream, 0.45f, 0.1f);
-             Sparks(r, Hex(0xe8f0ff, 1, 2), 12, 5, 22, 0.25f);
-             Sparks(r, Blood, 6, 2, 35, 0.35f).Main.Gravity = 1.5f;
+             Flash(r, Cream, 0.6f, 0.1f);
+             Arc(r, Hex(0xf4f0ff, 1, 2.2f), 0.85f, 0.16f);
+             Sparks(r, Hex(0xe8f0ff, 1, 2), 20, 6.5f, 26, 0.3f).Main.StartSize = 0.08f;
+             auto& blood = Sparks(r, Blood, 12, 2.6f, 40, 0.4f);
+             blood.Main.Gravity = 1.5f;
+             blood.Main.StartSize = 0.08f;
          }},
         {"hit_bullet", 1.2f,
          [](Node& r) {
-             Flash(r, Gold, 0.45f, 0.1f);
-             Sparks(r, Gold, 14, 5.5f, 30, 0.28f);
-             Smoke(r, GreySmoke, 2, 0.2f, 0.5f, 0.4f);
+             Flash(r, Gold, 0.65f, 0.12f);
+             Ring(Child(r, "Face", {}, {-90, 0, 0}), Gold, 0.7f, 0.18f);
+             Sparks(r, Gold, 22, 7, 32, 0.3f).Main.StartSize = 0.07f;
+             Smoke(r, GreySmoke, 3, 0.35f, 0.6f, 0.5f);
          }},
         {"hit_crit", 1.5f,
          [](Node& r) {
@@ -293,8 +315,9 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"hit_fire", 1.5f,
          [](Node& r) {
-             Flash(r, FireCore, 0.8f, 0.16f);
-             Sparks(r, Fire, 18, 4.5f, 45, 0.45f).Main.Gravity = -0.2f;
+             Flash(r, Burning, 0.9f, 0.18f);
+             Flash(r, FireCore, 0.35f, 0.1f);
+             Sparks(r, Ember, 18, 4.5f, 45, 0.45f).Main.Gravity = -0.2f;
              Smoke(r, SootSmoke, 4, 0.35f, 1.0f, 0.6f);
          }},
         {"hit_frost", 1.5f,
@@ -359,15 +382,33 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"oil", 2,
          [](Node& r) {
-             // A black slick with an amber sheen at its rim and glints where the lamps catch it,
-             // and drops falling into it.
-             Rune(r, Hex(0x1a140c, 0.9f), 1.4f, true).Look.Material = Materials().Smoke;
-             Ring(r, Hex(0xc9a25a, 0.6f, 1.5f), 1.5f, 0.6f).Main.Looping = true;
-             auto& glint = Motes(r, Hex(0xf0c060, 1, 2.0f), 14, 0.55f, 0.05f);
-             glint.Main.StartSize = {0.1f, 0.16f};
-             auto& drip = Motes(r, Hex(0xb08040, 1, 1.6f), 14, 0.3f, -1.4f);
-             drip.Main.StartSize = {0.08f, 0.12f};
-             drip.Owner()->SetLocalPosition({0, 1.0f, 0});
+             // A black slick read on black ground by its sheen: pools of uneven size run together
+             // into a ragged spill with a dense middle, its edge catching only a faint cold glint,
+             // an oily violet film lying off its middle and the lamps' light falling across it in
+             // broad soft highlights, with a few glints and dark drops falling into it. No bright
+             // rim: a lit ring round a dark disc reads as a door, not a puddle. It floats a little
+             // over the ground, clear of the cobbles' relief.
+             Node& film = Child(r, "Film", {0, 0.05f, 0});
+             const glm::vec4 black = Hex(0x0a0806, 1);
+             Rune(film, black, 1.8f, true).Look.Material = Materials().Smoke;
+             Sheen(film, black, 1.3f, Materials().Smoke);
+             Sheen(Child(film, "Spill", {0.5f, 0.002f, 0.28f}), black, 1.0f, Materials().Smoke);
+             Sheen(Child(film, "Spill", {-0.45f, 0.004f, -0.32f}), black, 0.8f, Materials().Smoke);
+             Sheen(film, Hex(0xa8a8b0, 0.05f, 1.0f), 1.75f, Materials().Ring);
+             Sheen(Child(film, "Film", {-0.18f, 0.006f, 0.12f}), Hex(0x7a5cc0, 0.42f, 1.2f), 0.9f,
+                   Materials().Glow);
+             Sheen(Child(film, "Highlight", {0.22f, 0.01f, -0.12f}), Hex(0xf0c070, 0.32f, 1.1f), 1.0f,
+                   Materials().Glow);
+             Sheen(Child(film, "Highlight", {0.52f, 0.012f, 0.3f}), Hex(0xd89a48, 0.22f, 1.1f), 0.55f,
+                   Materials().Glow);
+             auto& glint = Motes(r, Hex(0xf0d0a0, 1, 1.6f), 5, 0.6f, 0.02f);
+             glint.Main.StartSize = {0.06f, 0.1f};
+             auto& drops = Shards(Child(r, "Drops", {0, 1.1f, 0}, {90, 0, 0}), Hex(0x2a1c10), 0, 0.4f, 0.06f);
+             drops.Main.Looping = true;
+             drops.Emission.Bursts.clear();
+             drops.Emission.RateOverTime = 8;
+             drops.Shape.Angle = 10;
+             drops.Shape.Radius = 0.3f;
          }},
         {"overheat", 2,
          [](Node& r) {
@@ -400,8 +441,12 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"repair", 2,
          [](Node& r) {
-             Up(Sparks(r, Gold, 16, 2.5f, 35, 0.5f)).Main.Gravity = 0.8f;
-             Ring(r, Brass, 1.0f, 0.4f);
+             // Welding sparks thrown up from the plates, and a brass ring at the feet.
+             auto& sparks = Raise(Up(Sparks(r, Gold, 26, 3.2f, 40, 0.6f)), 0.6f);
+             sparks.Main.Gravity = 1;
+             sparks.Main.StartSize = 0.07f;
+             Raise(Flash(r, Hex(0xfff0c0, 1, 2), 0.6f, 0.15f), 0.6f);
+             Ring(r, Hex(0xc9a25a, 1, 1.5f), 1.5f, 0.5f);
          }},
         {"seal_burst", 2,
          [](Node& r) {
@@ -422,8 +467,11 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"shadow_step", 1.8f,
          [](Node& r) {
-             // Smoke of a violet dusk, pale enough to show on wet black ground.
-             Raise(Smoke(r, Hex(0x4a3e66, 0.8f), 12, 0.95f, 0.9f, 1.3f), 0.8f);
+             // Smoke of a violet dusk, pale enough to show on wet black ground, there at once as the
+             // hunter steps out of it.
+             auto& smoke = Raise(Smoke(r, Hex(0x6a5c8c, 0.85f), 16, 1.1f, 1.0f, 1.4f), 0.8f);
+             smoke.Look.ColorOverLife = {
+                 {{0, glm::vec4(1)}, {0.5f, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}}};
              Raise(Flash(r, Teal, 1.1f, 0.2f), 0.9f);
              Raise(AllRound(Sparks(r, TealHot, 12, 3, 80, 0.3f)), 0.9f);
          }},
@@ -456,8 +504,12 @@ const std::vector<Recipe>& Recipes() {
          }},
         {"splash", 1.5f,
          [](Node& r) {
-             Up(Sparks(r, Hex(0xa8c8d8, 1, 1.5f), 20, 3.5f, 30, 0.6f)).Main.Gravity = 1.6f;
-             Ring(r, Hex(0xa8c8d8, 0.8f, 1.3f), 1.2f, 0.5f);
+             auto& spray = Up(Sparks(r, Hex(0xa8c8d8, 1, 1.6f), 30, 4.2f, 30, 0.7f));
+             spray.Main.Gravity = 1.6f;
+             spray.Main.StartSize = 0.08f;
+             Ring(r, Hex(0xa8c8d8, 0.9f, 1.4f), 1.7f, 0.55f);
+             Ring(r, Hex(0xa8c8d8, 0.6f, 1.2f), 1.0f, 0.4f);
+             Smoke(r, Hex(0xc8d8e0, 0.5f), 5, 0.5f, 0.7f, 0.8f);
          }},
         {"steam_burst", 2,
          [](Node& r) {

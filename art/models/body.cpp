@@ -31,6 +31,67 @@ void Repaint(Mesh& m, const Paint& paint, const vec3& centre, float push, auto&&
     }
 }
 
+// A three-strand plait along a curve from its root through a bend to its end: lobes that lean left
+// and right in turn, overlapping along the curve and thinning to a ribbon tie and a small tuft.
+// The curve runs over the body, so a lobe's flat side lies against it.
+void AddPlait(Sculpt& s, const vec3& root, const vec3& bend, const vec3& end, float width,
+              const Paint& hair) {
+    // A quadratic curve that passes through the bend halfway.
+    const vec3 pull = 2.0f * bend - 0.5f * (root + end);
+    auto along = [&](float t) { return (1 - t) * (1 - t) * root + 2 * (1 - t) * t * pull + t * t * end; };
+    auto frame = [&](float t, vec3& tangent, vec3& side, vec3& out) {
+        tangent = glm::normalize(2 * (1 - t) * (pull - root) + 2 * t * (end - pull));
+        vec3 p = along(t);
+        out = glm::normalize(vec3(p.x, 0, p.z));
+        side = glm::normalize(glm::cross(tangent, out));
+        out = glm::cross(side, tangent);
+    };
+    constexpr int Lobes = 10;
+    const Paint shade = Darker(hair, 0.72f);
+    for (int i = 0; i < Lobes; ++i) {
+        const float t = (float(i) + 0.5f) / float(Lobes);
+        vec3 tangent, side, out;
+        frame(t, tangent, side, out);
+        const float w = width * (1 - 0.4f * t);
+        const float lean = i % 2 ? 1.0f : -1.0f;
+        // Each lobe leans about 40 degrees off the curve, towards the side it came from.
+        const vec3 axis = glm::normalize(tangent * 0.78f + side * (0.63f * lean));
+        const vec3 across = glm::normalize(glm::cross(axis, out));
+        glm::mat4 m(1);
+        m[0] = glm::vec4(across, 0);
+        m[1] = glm::vec4(axis, 0);
+        m[2] = glm::vec4(glm::cross(across, axis), 0);
+        m[3] = glm::vec4(along(t) + side * (0.32f * w * lean), 1);
+        s.Add(Moved(Ball(vec3(0), vec3(0.8f * w, 1.3f * w, 0.75f * w), i % 2 ? hair : Darker(hair, 0.84f), 4,
+                         6),
+                    m),
+              {B::Head, B::Neck, B::Chest}, 6);
+    }
+    // The shadowed core between the lobes, so no light shows through where they part.
+    std::vector<Section> core;
+    for (int i = 0; i <= 6; ++i) {
+        const float t = float(i) / 6;
+        core.push_back({along(t), 0.5f * width * (1 - 0.4f * t), 0.45f * width * (1 - 0.4f * t)});
+    }
+    vec3 tangent, side, out;
+    frame(1, tangent, side, out);
+    s.Add(Loft(core, shade, {.Sides = 6, .Through = out}), {B::Head, B::Neck, B::Chest}, 6);
+    // Tied with a ribbon, and a tuft below it that flares and comes to a point.
+    const vec3 tie = end + tangent * (0.55f * width);
+    const float r = 0.42f * width;
+    s.Add(Loft({{tie - tangent * (0.2f * width), r, r},
+                {tie, 1.15f * r, 1.1f * r},
+                {tie + tangent * (0.2f * width), r, r}},
+               P(0x7e1f1d), {.Sides = 6, .Through = out}),
+          {B::Chest});
+    s.Add(Loft({{tie + tangent * (0.25f * width), 0.9f * r, 0.85f * r},
+                {tie + tangent * (0.9f * width), 1.5f * r, 1.1f * r, 2, 1, 5, 0.25f},
+                {tie + tangent * (1.6f * width), 1.0f * r, 0.8f * r, 2, 1, 5, 0.35f},
+                {tie + tangent * (2.2f * width), 0.1f * r, 0.1f * r}},
+               hair, {.Sides = 10, .Through = out}),
+          {B::Chest});
+}
+
 void AddTrunk(Sculpt& s, const Dress& d) {
     float k = s.K;
     std::vector<Section> trunk = TrunkSections(s);
@@ -40,9 +101,11 @@ void AddTrunk(Sculpt& s, const Dress& d) {
     Repaint(torso, d.Legs, glm::vec3(0), 1.0f, [&](const glm::vec3& p) { return p.y < waist; });
     s.Add(torso, {B::Hips, B::Spine, B::Chest, B::Neck}, 4);
     unsigned skin = s.S.Build.Skin;
-    s.Add(Loft({{{0, 1.45f * k, -0.006f * k}, 0.052f * k, 0.05f * k},
-                {{0, 1.52f * k, 0}, 0.047f * k, 0.046f * k},
-                {{0, 1.575f * k, 0.005f * k}, 0.048f * k, 0.048f * k}},
+    // Her neck is slender.
+    const float n = s.S.Build.Female ? 0.9f : 1.0f;
+    s.Add(Loft({{{0, 1.45f * k, -0.006f * k}, 0.052f * n * k, 0.05f * n * k},
+                {{0, 1.52f * k, 0}, 0.047f * n * k, 0.046f * n * k},
+                {{0, 1.575f * k, 0.005f * k}, 0.048f * n * k, 0.048f * n * k}},
                P(d.Face ? skin : Shade(skin, 0.8f)), {.Sides = 12}),
           {B::Chest, B::Neck, B::Head}, 4);
 }
@@ -71,12 +134,12 @@ void AddHead(Sculpt& s, const Dress& d) {
     };
     // A man's jaw is broad and square to a blunt chin under a ridged brow; a woman's tapers round to
     // a small chin under full cheeks and a smooth brow.
-    const std::vector<Ring> rings = f ? std::vector<Ring>{{-0.045f, 0.021f, 0.02f, 0.07f, 2},
-                                                          {-0.03f, 0.042f, 0.048f, 0.045f, 2},
-                                                          {-0.005f, 0.06f, 0.077f, 0.022f, 2.1f},
-                                                          {0.035f, 0.074f, 0.093f, 0.012f, 2.2f, 1.03f},
-                                                          {0.08f, 0.079f, 0.099f, 0.004f},
-                                                          {0.105f, 0.08f, 0.099f, 0.002f},
+    const std::vector<Ring> rings = f ? std::vector<Ring>{{-0.04f, 0.017f, 0.018f, 0.067f, 2},
+                                                          {-0.027f, 0.036f, 0.044f, 0.047f, 2},
+                                                          {-0.002f, 0.053f, 0.074f, 0.026f, 2},
+                                                          {0.03f, 0.068f, 0.092f, 0.014f, 2.1f, 1.04f},
+                                                          {0.064f, 0.079f, 0.099f, 0.006f, 2.2f, 1.02f},
+                                                          {0.1f, 0.08f, 0.099f, 0.002f},
                                                           {0.13f, 0.078f, 0.095f, -0.002f},
                                                           {0.16f, 0.066f, 0.082f, -0.005f},
                                                           {0.19f, 0.042f, 0.052f, -0.006f},
@@ -97,6 +160,18 @@ void AddHead(Sculpt& s, const Dress& d) {
         sections.push_back({hp + vec3(0, r.Y, r.Z) * h, r.Rx * h, r.Rz * h, r.Power, r.Front});
     }
     Mesh head = Loft(sections, P(skin), {.Sides = 16});
+    if (f) {
+        // A warm flush over her cheekbones, fading towards the ears and the chin.
+        const glm::vec4 flush = P(Blend(skin, 0xc8706a, 0.35f)).Color;
+        for (size_t i = 0; i < head.Positions.size(); ++i) {
+            const vec3 l = (head.Positions[i] - hp) / h;
+            const float across = 1 - std::abs(std::abs(l.x) - 0.052f) / 0.03f;
+            const float up = 1 - std::abs(l.y - 0.045f) / 0.035f;
+            if (l.z > 0.04f && across > 0 && up > 0) {
+                head.Colors[i] = glm::mix(head.Colors[i], flush, std::min(1.0f, across * up * 1.6f));
+            }
+        }
+    }
     vec3 centre = hp + vec3(0, 0.08f, 0) * h;
     Paint hair = P(d.Hair);
     // Hair over the skull: the line runs from the brow's top at the front to the nape behind.
@@ -118,28 +193,33 @@ void AddHead(Sculpt& s, const Dress& d) {
     s.Add(head, {B::Head}, 8);
     auto at = [&](float x, float y, float z) { return hp + vec3(x, y, z) * h; };
     Paint dark = Fine(P(0x1a1410));
-    Paint brows = Fine(P(Shade(d.Hair, 0.9f)));
+    Paint brows = Fine(P(Shade(d.Hair, f ? 0.7f : 0.9f)));
     // The fine parts are drawn without the rim, which would bury them. Eyes set under the brow, hers
     // a little larger, each with a glint.
-    float eye = f ? 1.12f : 1.0f;
-    s.Add(Symmetric(Ball(at(0.032f, 0.073f, 0.093f), vec3(0.012f, 0.01f, 0.008f) * eye * h, dark, 4, 8)),
-          {B::Head});
-    s.Add(Symmetric(Ball(at(0.035f, 0.0755f, 0.0965f), vec3(0.004f) * h, Fine(P(0xd8cdb4)), 2, 4)),
-          {B::Head});
     if (f) {
-        // Lashes along the upper lid, flicked up at the outer corner; thin arched brows.
+        // Hers are wide almonds lifted at the outer corner, under a heavy line of lashes that
+        // flicks up past it: the cue that still reads when the face is a few pixels across.
         s.Add(
-            Symmetric(Tilted(at(0.034f, 0.0835f, 0.095f), vec3(0.016f, 0.0026f, 0.006f) * h, 8, dark, 2, 6)),
+            Symmetric(Tilted(at(0.033f, 0.073f, 0.093f), vec3(0.0155f, 0.0112f, 0.008f) * h, 7, dark, 4, 8)),
             {B::Head});
+        s.Add(Symmetric(Ball(at(0.036f, 0.0765f, 0.097f), vec3(0.0045f) * h, Fine(P(0xd8cdb4)), 2, 4)),
+              {B::Head});
         s.Add(
-            Symmetric(Tilted(at(0.049f, 0.0855f, 0.089f), vec3(0.006f, 0.002f, 0.005f) * h, 35, dark, 2, 5)),
+            Symmetric(Tilted(at(0.034f, 0.0838f, 0.0955f), vec3(0.019f, 0.0042f, 0.006f) * h, 9, dark, 2, 6)),
             {B::Head});
+        s.Add(Symmetric(
+                  Tilted(at(0.053f, 0.0865f, 0.088f), vec3(0.0085f, 0.0028f, 0.005f) * h, 38, dark, 2, 5)),
+              {B::Head});
         s.Add(Symmetric(Tilted(at(0.025f, 0.1f, 0.099f), vec3(0.012f, 0.0027f, 0.005f) * h, 12, brows, 2, 5)),
               {B::Head});
         s.Add(Symmetric(
                   Tilted(at(0.046f, 0.101f, 0.093f), vec3(0.012f, 0.0025f, 0.005f) * h, -16, brows, 2, 5)),
               {B::Head});
     } else {
+        s.Add(Symmetric(Ball(at(0.032f, 0.073f, 0.093f), vec3(0.012f, 0.01f, 0.008f) * h, dark, 4, 8)),
+              {B::Head});
+        s.Add(Symmetric(Ball(at(0.035f, 0.0755f, 0.0965f), vec3(0.004f) * h, Fine(P(0xd8cdb4)), 2, 4)),
+              {B::Head});
         s.Add(Symmetric(Tilted(at(0.035f, 0.1f, 0.1f), vec3(0.021f, 0.0055f, 0.008f) * h, -4, brows, 3, 6)),
               {B::Head});
     }
@@ -161,9 +241,9 @@ void AddHead(Sculpt& s, const Dress& d) {
                          vec3(0.007f, 0.006f, 0.006f) * n * h, Fine(P(Shade(skin, 0.96f))), 2, 5)),
           {B::Head});
     // The lips about a dark parting: hers fuller and rose, his thin and near the skin.
-    unsigned lip = f ? Blend(skin, 0xb0444a, 0.55f) : Blend(skin, 0x9a5048, 0.3f);
-    float l = f ? 1.25f : 1.0f;
-    float wide = f ? 0.85f : 1.0f;
+    unsigned lip = f ? Blend(skin, 0xa83a44, 0.72f) : Blend(skin, 0x9a5048, 0.3f);
+    float l = f ? 1.45f : 1.0f;
+    float wide = f ? 0.86f : 1.0f;
     s.Add(Ball(at(0, 0.0135f, 0.098f), vec3(0.02f * wide, 0.0042f * l, 0.006f * l) * h, Fine(P(lip)), 3, 6),
           {B::Head});
     s.Add(Ball(at(0, 0.001f, 0.0955f), vec3(0.017f * wide, 0.0052f * l, 0.006f * l) * h,
@@ -178,6 +258,18 @@ void AddHead(Sculpt& s, const Dress& d) {
     s.Add(
         Symmetric(Ball(at(0.08f, 0.062f, 0.0f), vec3(0.012f, 0.03f, 0.02f) * h, P(Shade(skin, 0.92f)), 4, 6)),
         {B::Head});
+    // A woman's hair, however it is dressed, falls in a lock before each ear, framing the face under
+    // a hat's brim: swept out over the temple and curling in along the jaw to the chin, so the face
+    // it frames narrows to a point rather than standing in a box.
+    if (f && d.Style != Hair::Bald) {
+        s.Add(Symmetric(Loft({{at(0.07f, 0.118f, 0.048f), 0.011f * h, 0.028f * h},
+                              {at(0.087f, 0.065f, 0.04f), 0.014f * h, 0.028f * h},
+                              {at(0.08f, 0.01f, 0.034f), 0.012f * h, 0.022f * h},
+                              {at(0.064f, -0.03f, 0.03f), 0.008f * h, 0.013f * h},
+                              {at(0.054f, -0.045f, 0.03f), 0.002f * h, 0.003f * h}},
+                             hair, {.Sides = 8})),
+              {B::Head}, 6);
+    }
     // Hair below the skull: a bun, a fall to the shoulders or a braid.
     if (d.Style == Hair::Bun) {
         s.Add(Ball(hp + vec3(0, 0.13f, -0.095f) * h, vec3(0.045f, 0.04f, 0.04f) * h, hair), {B::Head});
@@ -189,6 +281,18 @@ void AddHead(Sculpt& s, const Dress& d) {
                     {hp + vec3(0, -0.13f, -0.075f) * h, 0.01f * h, 0.005f * h}},
                    hair, {.Sides = 12}),
               {B::Head, B::Neck}, 6);
+    } else if (d.Style == Hair::Braid && f) {
+        // Hers is brought forward over the left shoulder, where the front and the fight camera see it
+        // past the brim: from behind the ear, out over the collar and down the chest.
+        float k = s.K;
+        // Gathered first in a knot low at the nape, which shows under the brim from behind.
+        s.Add(Ball(hp + vec3(-0.012f, 0.025f, -0.088f) * h, vec3(0.05f, 0.04f, 0.034f) * h,
+                   Darker(hair, 0.9f), 3, 8),
+              {B::Head});
+        vec3 ear = hp + vec3(-0.07f, 0.01f, -0.035f) * h;
+        vec3 collar{-0.115f * k, 1.48f * k, 0.02f * k};
+        vec3 chest = OnTrunk(s, 1.3f * k, -34, 0.03f * k);
+        AddPlait(s, ear, collar, chest, 0.025f * h, hair);
     } else if (d.Style == Hair::Braid) {
         for (int i = 0; i < 5; ++i) {
             float t = float(i);
@@ -202,7 +306,8 @@ void AddHead(Sculpt& s, const Dress& d) {
 }
 
 void AddArm(Sculpt& s, const Dress& d) {
-    float k = s.K, g = 0.9f + 0.3f * s.S.Build.Bulk;
+    // Her arms are slighter.
+    float k = s.K, g = (0.9f + 0.3f * s.S.Build.Bulk) * (s.S.Build.Female ? 0.86f : 1.0f);
     vec3 sh = s.J(B::RightUpperArm), el = s.J(B::RightLowerArm), wr = s.J(B::RightHand);
     std::vector<Section> arm{
         {sh + vec3(-0.045f, 0.02f, 0) * k, 0.05f * g * k, 0.058f * g * k},
@@ -225,7 +330,8 @@ void AddArm(Sculpt& s, const Dress& d) {
 }
 
 void AddHand(Sculpt& s, const Dress& d) {
-    float k = s.K;
+    // Her hands are smaller.
+    float k = s.K * (s.S.Build.Female ? 0.9f : 1.0f);
     vec3 w = s.J(B::RightHand);
     Paint paint = P(d.Gloves ? d.Gloves : s.S.Build.Skin);
     auto at = [&](float x, float y, float z) { return w + vec3(x, y, z) * k; };
@@ -300,16 +406,25 @@ std::vector<Section> TrunkSections(const Sculpt& s) {
     float shoulder = s.J(B::RightUpperArm).x;
     float hips = s.J(B::Hips).y;
     float belly = 1 + s.S.Build.Bulk * 0.25f;
+    // Hers is drawn in at the waist between the hips and the bust, and her shoulders slope and
+    // round off into a slender neck; his runs straight from a square shoulder to the hips.
     return {
-        {{0, hips - 0.1f * k, 0}, (f ? 0.15f : 0.14f) * g * k, 0.095f * g * k, 2.4f},
-        {{0, hips, 0}, (f ? 0.178f : 0.16f) * g * k, 0.107f * g * k, 2.4f},
-        {{0, hips + 0.1f * k, 0}, (f ? 0.122f : 0.145f) * g * k, 0.088f * g * k, 2.4f, belly},
-        {{0, 1.16f * k, 0}, (f ? 0.13f : 0.155f) * g * k, 0.094f * g * k, 2.4f, belly + 0.05f},
-        {{0, 1.26f * k, 0.005f * k}, (f ? 0.145f : 0.172f) * g * k, 0.103f * g * k, 2.5f, f ? 1.32f : 1.12f},
-        {{0, 1.35f * k, 0}, shoulder * 0.98f, 0.1f * g * k, 2.6f, f ? 1.12f : 1.08f},
-        {{0, 1.415f * k, -0.01f * k}, shoulder * 0.86f, 0.08f * g * k, 2.6f},
-        {{0, 1.46f * k, -0.01f * k}, 0.1f * k, 0.066f * k, 2.2f},
-        {{0, 1.48f * k, -0.008f * k}, 0.062f * k, 0.056f * k},
+        {{0, hips - 0.1f * k, 0}, (f ? 0.155f : 0.14f) * g * k, 0.095f * g * k, 2.4f},
+        {{0, hips, 0}, (f ? 0.185f : 0.16f) * g * k, 0.107f * g * k, 2.4f},
+        {{0, hips + 0.1f * k, 0}, (f ? 0.11f : 0.145f) * g * k, (f ? 0.08f : 0.088f) * g * k, 2.4f, belly},
+        {{0, 1.16f * k, 0},
+         (f ? 0.115f : 0.155f) * g * k,
+         (f ? 0.086f : 0.094f) * g * k,
+         2.4f,
+         belly + 0.05f},
+        {{0, 1.26f * k, 0.005f * k}, (f ? 0.138f : 0.172f) * g * k, 0.103f * g * k, 2.5f, f ? 1.34f : 1.12f},
+        {{0, 1.35f * k, 0}, shoulder * (f ? 0.96f : 0.98f), 0.1f * g * k, f ? 2.2f : 2.6f, f ? 1.12f : 1.08f},
+        {{0, 1.415f * k, -0.01f * k},
+         shoulder * (f ? 0.8f : 0.86f),
+         (f ? 0.074f : 0.08f) * g * k,
+         f ? 2.2f : 2.6f},
+        {{0, 1.46f * k, -0.01f * k}, (f ? 0.084f : 0.1f) * k, (f ? 0.058f : 0.066f) * k, 2.2f},
+        {{0, 1.48f * k, -0.008f * k}, (f ? 0.052f : 0.062f) * k, (f ? 0.048f : 0.056f) * k},
     };
 }
 

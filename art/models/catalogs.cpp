@@ -1,4 +1,4 @@
-// The prefabs over the figures, props and enemies, and the catalogues made of them.
+// The prefabs over the outfits, weapons and enemies, and the catalogues made of them.
 #include "art/models/catalogs.h"
 
 #include <utility>
@@ -14,34 +14,48 @@ using Engine::Scene::World;
 
 namespace {
 
-class FigureOf final : public Game::Prefab {
+// An outfit's figure, made when first placed or named.
+class OutfitOf final : public Game::Prefab {
 public:
-    explicit FigureOf(std::shared_ptr<const HumanFigure> figure) : _figure(std::move(figure)) {}
+    OutfitOf(std::string id, bool female) : _id(std::move(id)), _female(female) {}
 
-    std::string Name() const override { return _figure->Body ? _figure->Body->Name : std::string(); }
+    std::string Name() const override {
+        const auto figure = Figure();
+        return figure && figure->Body ? figure->Body->Name : std::string();
+    }
 
     Node& Spawn(World& world, std::string name, Node* parent) const override {
-        return Models::Spawn(world, *_figure, std::move(name), parent);
+        const auto figure = Figure();
+        return figure ? Models::Spawn(world, *figure, std::move(name), parent)
+                      : world.Create(std::move(name), parent);
     }
 
 private:
-    std::shared_ptr<const HumanFigure> _figure;
+    std::shared_ptr<const HumanFigure> Figure() const { return OutfitFigure(_id, _female); }
+
+    std::string _id;
+    bool _female;
 };
 
-class PropOf final : public Game::Prefab {
+// A weapon's prop, made when first placed or named.
+class WeaponOf final : public Game::Prefab {
 public:
-    explicit PropOf(std::shared_ptr<const HeldProp> prop) : _prop(std::move(prop)) {}
+    explicit WeaponOf(std::string key) : _key(std::move(key)) {}
 
-    std::string Name() const override { return _prop->Name; }
+    std::string Name() const override {
+        const auto prop = WeaponModel(_key);
+        return prop ? prop->Name : std::string();
+    }
 
     Node& Spawn(World& world, std::string name, Node* parent) const override {
-        Node& node = SpawnProp(world, *_prop, parent);
+        const auto prop = WeaponModel(_key);
+        Node& node = prop ? SpawnProp(world, *prop, parent) : world.Create(name, parent);
         node.Name = std::move(name);
         return node;
     }
 
 private:
-    std::shared_ptr<const HeldProp> _prop;
+    std::string _key;
 };
 
 class EnemyOf final : public Game::Prefab {
@@ -65,12 +79,12 @@ private:
 
 } // namespace
 
-std::shared_ptr<const Game::Prefab> FigurePrefab(std::shared_ptr<const HumanFigure> figure) {
-    return figure ? std::make_shared<FigureOf>(std::move(figure)) : nullptr;
+std::shared_ptr<const Game::Prefab> OutfitPrefab(std::string id, bool female) {
+    return std::make_shared<OutfitOf>(std::move(id), female);
 }
 
-std::shared_ptr<const Game::Prefab> PropPrefab(std::shared_ptr<const HeldProp> prop) {
-    return prop ? std::make_shared<PropOf>(std::move(prop)) : nullptr;
+std::shared_ptr<const Game::Prefab> WeaponPrefab(std::string key) {
+    return std::make_shared<WeaponOf>(std::move(key));
 }
 
 std::shared_ptr<const Game::Prefab> EnemyPrefab(std::string key) {
@@ -80,12 +94,11 @@ std::shared_ptr<const Game::Prefab> EnemyPrefab(std::string key) {
 Game::ModelCatalogs Catalogs() {
     Game::ModelCatalogs c;
     for (const std::string& id : OutfitIds()) {
-        c.Outfits.Entries.push_back({id, FigurePrefab(OutfitFigure(id, false)),
-                                     FigurePrefab(OutfitFigure(id, true)), "portrait_" + id + "_m",
-                                     "portrait_" + id + "_f"});
+        c.Outfits.Entries.push_back({id, OutfitPrefab(id, false), OutfitPrefab(id, true),
+                                     "portrait_" + id + "_m", "portrait_" + id + "_f"});
     }
     for (const std::string& key : WeaponKeys()) {
-        c.Items.Entries.push_back({key, PropPrefab(WeaponModel(key)), WeaponTiers(key)});
+        c.Items.Entries.push_back({key, WeaponPrefab(key), WeaponTiers(key)});
     }
     for (const std::string& key : EnemyKeys()) {
         c.Enemies.Entries.push_back({key, EnemyPrefab(key)});

@@ -188,7 +188,7 @@ Authored Blow(ClipInfo info, const Pose& from, float windAt, const Pose& wind, c
     return {info, {{0, from}, {windAt, wind}, {info.Impact, strike}, {followAt, follow}, {end, from}}};
 }
 
-std::vector<Authored> Author() {
+std::vector<Authored> Author(bool female) {
     std::vector<Authored> out;
     Pose stand = Stand();
     Pose ready = Ready();
@@ -197,11 +197,24 @@ std::vector<Authored> Author() {
         return p;
     };
 
-    // Locomotion: a breathing idle and a run of two strides.
+    // Locomotion: a breathing idle and a run of two strides. She stands with her weight on one
+    // leg, the hip cocked over it and the shoulders tilted back against it, the other knee eased
+    // in, her feet close and her free arm hanging near her side; he stands square.
     {
-        Pose in = with(stand, [](Pose& p) { p.Trunk({0, 0, 0}, {-3, 0, 0}, {2, 0, 0}); });
-        Pose out2 = with(stand, [](Pose& p) {
-            p.Trunk({1, 0, 0}, {1, 0, 0}, {-1, 0, 0});
+        Pose base = stand;
+        if (female) {
+            base.Set(B::Hips, {0, 0, 5});
+            base.Legs(-2, 3, -10, 18);
+            base.Set(B::RightUpperLeg, {-2, 0, -4}).Set(B::LeftUpperLeg, {-10, 10, 1});
+            base.Right({-12, 0, 5}, {-34, 0, 0});
+            base.Left({-3, 0, -5}, {-22, 0, 0});
+        }
+        // Degrees the shoulders roll back against the hip, and the head tilts.
+        const float lean = female ? -3.5f : 0.0f;
+        const float tilt = female ? 4.0f : 0.0f;
+        Pose in = with(base, [&](Pose& p) { p.Trunk({0, 0, lean}, {-3, 0, lean}, {2, 0, tilt}); });
+        Pose out2 = with(base, [&](Pose& p) {
+            p.Trunk({1, 0, lean}, {1, 0, lean}, {-1, 0, tilt});
             p[B::RightUpperArm].z += 2;
             p[B::LeftUpperArm].z -= 2;
         });
@@ -645,7 +658,7 @@ void FitTracks(std::vector<Engine::Scene::BoneTrack>& tracks) {
 const std::vector<ClipInfo>& HumanClips() {
     static const std::vector<ClipInfo> infos = [] {
         std::vector<ClipInfo> out;
-        for (const Authored& a : Author()) {
+        for (const Authored& a : Author(false)) {
             out.push_back(a.Info);
         }
         return out;
@@ -655,7 +668,7 @@ const std::vector<ClipInfo>& HumanClips() {
 
 std::vector<std::shared_ptr<const AnimationClip>> MakeHumanClips(const Skeleton& skeleton, float headRoom) {
     std::vector<std::shared_ptr<const AnimationClip>> out;
-    for (const Authored& a : Author()) {
+    for (const Authored& a : Author(skeleton.Build.Female)) {
         out.push_back(Bake(skeleton, a, headRoom));
     }
     return out;

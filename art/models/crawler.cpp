@@ -31,6 +31,20 @@ vec3 PincerDirection(int side) {
     return glm::normalize(vec3(-Sign(side) * 0.75f, 0.1f, 0.65f));
 }
 
+// Where a pair stands along the body: 0 at the front, 1 at the back.
+float Back(const CrawlerShape& s, int pair) {
+    return s.Pairs > 1 ? float(pair) / float(s.Pairs - 1) : 0.0f;
+}
+
+// A pair's reach against Span, and its knee's rise over its root.
+float Reach(const CrawlerShape& s, int pair) {
+    float u = Back(s, pair);
+    return 1 + s.Vary * (0.08f - 0.9f * (u - 0.45f) * (u - 0.45f));
+}
+float KneeRise(const CrawlerShape& s, int pair) {
+    return s.Knee + s.Vary * s.Height * (0.3f - 0.25f * Back(s, pair));
+}
+
 float LegZ(const CrawlerShape& s, int pair) {
     if (s.Pairs < 2) {
         return 0;
@@ -70,7 +84,8 @@ Rig MakeCrawlerRig(const CrawlerShape& s, CrawlerBones& b) {
             vec3 root(Sign(side) * s.Width, -h * 0.08f, LegZ(s, pair));
             vec3 d = LegDirection(s, side, pair);
             int upper = r.Add(n + "Upper", b.Body, root);
-            int lower = r.Add(n + "Lower", upper, d * (s.Span * 0.5f) + vec3(0, s.Knee, 0));
+            int lower = r.Add(n + "Lower", upper,
+                              d * (s.Span * Reach(s, pair) * 0.5f) + vec3(0, KneeRise(s, pair), 0));
             b.Leg[size_t(side)].push_back({upper, lower});
         }
     }
@@ -81,7 +96,7 @@ Rig MakeCrawlerRig(const CrawlerShape& s, CrawlerBones& b) {
     for (int side = 0; side < 2; ++side) {
         for (int pair = 0; pair < s.Pairs; ++pair) {
             auto [upper, lower] = b.Leg[size_t(side)][size_t(pair)];
-            vec3 foot = r.Rest[size_t(upper)] + LegDirection(s, side, pair) * s.Span;
+            vec3 foot = r.Rest[size_t(upper)] + LegDirection(s, side, pair) * (s.Span * Reach(s, pair));
             foot.y = 0;
             r.Tip[size_t(lower)] = foot;
         }

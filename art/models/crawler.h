@@ -29,6 +29,10 @@ struct CrawlerShape {
     float Knee = 0.12f;
     // Legs sweep back by this much per pair behind the first (degrees about y).
     float Sweep = 22;
+    // How much the pairs differ (0: all alike). The middle pairs reach furthest, the rear one least,
+    // and the knees ride higher towards the front, so that from the side the legs fan out instead of
+    // standing in a row.
+    float Vary = 0;
     // Length of the claw arm (shoulder to wrist) and of the pincer.
     float Claw = 0.28f;
     float Pincer = 0.16f;

@@ -1,6 +1,9 @@
 // The enemy lookup by model key.
 #include "art/models/enemies.h"
 
+#include <mutex>
+#include <set>
+
 #include "art/models/enemies_parts.h"
 #include "art/models/enemies_seal.h"
 
@@ -30,23 +33,84 @@ const std::vector<std::string>& EnemyKeys() {
     return keys;
 }
 
-Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
-                                Engine::Scene::Node* parent) {
+namespace {
+
+// The figure of a key, of whichever family makes it; all null for a key without a model.
+struct EnemyFigure {
+    std::shared_ptr<const HumanFigure> Human;
+    std::shared_ptr<const BeastFigure> Beast;
+    std::shared_ptr<const SealFigure> Seal;
+};
+
+// The keys whose figure was asked for through Figure, for EnemyMade.
+struct Made {
+    std::mutex Lock;
+    std::set<std::string, std::less<>> Keys;
+};
+
+Made& MadeKeys() {
+    static Made made;
+    return made;
+}
+
+// Each family keeps the figures it made, so this makes a key's figure once a process and hands
+// it out after that; safe from any thread.
+EnemyFigure Figure(std::string_view key) {
+    EnemyFigure f;
     for (auto* lookup :
          {&HumanEnemy, &SewerPerson, &DocksPerson, &FactoryPerson, &Automaton, &CryptPerson, &ManorPerson}) {
-        if (auto human = lookup(key)) {
-            return &Spawn(world, *human, std::string(key), parent);
+        if ((f.Human = lookup(key))) {
+            break;
         }
     }
-    for (auto* lookup : {&BeastEnemy, &CrabEnemy, &WormEnemy, &ClockworkEnemy}) {
-        if (auto beast = lookup(key)) {
-            return &SpawnBeast(world, *beast, std::string(key), parent);
+    if (!f.Human) {
+        for (auto* lookup : {&BeastEnemy, &CrabEnemy, &WormEnemy, &ClockworkEnemy}) {
+            if ((f.Beast = lookup(key))) {
+                break;
+            }
         }
     }
-    if (auto seal = SealEnemy(key)) {
-        return &SpawnSeal(world, *seal, std::string(key), parent);
+    if (!f.Human && !f.Beast) {
+        f.Seal = SealEnemy(key);
+    }
+    if (f.Human || f.Beast || f.Seal) {
+        Made& made = MadeKeys();
+        std::scoped_lock guard(made.Lock);
+        made.Keys.emplace(key);
+    }
+    return f;
+}
+
+} // namespace
+
+Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
+                                Engine::Scene::Node* parent) {
+    const EnemyFigure f = Figure(key);
+    if (f.Human) {
+        return &Spawn(world, *f.Human, std::string(key), parent);
+    }
+    if (f.Beast) {
+        return &SpawnBeast(world, *f.Beast, std::string(key), parent);
+    }
+    if (f.Seal) {
+        return &SpawnSeal(world, *f.Seal, std::string(key), parent);
     }
     return nullptr;
+}
+
+bool MakeEnemy(std::string_view key) {
+    const EnemyFigure f = Figure(key);
+    if (f.Human && !f.Human->Controller) {
+        // The clips a spawn would bake for the figure's build.
+        HumanController(f.Human->Rig);
+    }
+    return f.Human || f.Beast || f.Seal;
+}
+
+bool EnemyMade(std::string_view key) {
+    Made& made = MadeKeys();
+    std::scoped_lock guard(made.Lock);
+    return made.Keys.find(key) != made.Keys.end();
 }
 
 } // namespace Taluma::Art::Models

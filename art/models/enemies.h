@@ -16,5 +16,10 @@ const std::vector<std::string>& EnemyKeys();
 // key that has no model.
 Engine::Scene::Node* SpawnEnemy(Engine::Scene::World& world, std::string_view key,
                                 Engine::Scene::Node* parent = nullptr);
+// Makes the enemy's figure and its clips, as its first spawn would, without placing it anywhere:
+// a spawn after this only builds nodes. Safe from any thread; false for a key that has no model.
+bool MakeEnemy(std::string_view key);
+// Whether the figure of the key has been made in this process.
+bool EnemyMade(std::string_view key);
 
 } // namespace Taluma::Art::Models

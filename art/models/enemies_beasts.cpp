@@ -1,6 +1,8 @@
 // The four-legged enemies: sewer rats from the common to the crowned king, the stray hound and the
 // manor's greyhound.
 // All stand on one four-legged skeleton sized by their proportions and share its clips.
+#include <algorithm>
+
 #include "art/models/enemies_parts.h"
 
 namespace Taluma::Art::Models {
@@ -16,6 +18,15 @@ struct Proportions {
     // Girth of the rump, the belly and the chest, against the height.
     float Rump = 0.45f, Belly = 0.5f, Chest = 0.4f;
     float LegGirth = 0.1f;
+    // The trunk's width against its depth: a hound's chest is deep and narrow, a rat's round.
+    float Breadth = 1;
+    // How much higher the neck carries the head, and how far each joint of the tail falls, both
+    // against the height.
+    float Carriage = 0, TailDroop = 0;
+    // The muscle of the shoulders and the thighs over the legs, against the height (0: none).
+    float Haunch = 0;
+    // Degrees more the legs fold when it stands, so it squats low over its feet.
+    float Squat = 0;
 };
 
 struct Bones {
@@ -28,12 +39,12 @@ Rig MakeRig(const Proportions& p, Bones& b) {
     float h = p.Height;
     b.Hips = r.Add("Hips", -1, {0, h * 0.95f, -p.Length * 0.5f});
     b.Chest = r.Add("Chest", b.Hips, {0, h * 0.05f, p.Length});
-    b.Neck = r.Add("Neck", b.Chest, {0, h * 0.12f, p.Neck * 0.6f});
-    b.Head = r.Add("Head", b.Neck, {0, h * 0.06f, p.Neck * 0.6f});
+    b.Neck = r.Add("Neck", b.Chest, {0, h * (0.12f + p.Carriage), p.Neck * 0.6f});
+    b.Head = r.Add("Head", b.Neck, {0, h * (0.06f + p.Carriage * 0.4f), p.Neck * 0.6f});
     b.Jaw = r.Add("Jaw", b.Head, {0, -p.Head * 0.18f, p.Head * 0.12f});
     b.Tail1 = r.Add("Tail1", b.Hips, {0, h * 0.02f, -p.Length * 0.3f});
-    b.Tail2 = r.Add("Tail2", b.Tail1, {0, -h * 0.04f, -p.Tail / 3});
-    b.Tail3 = r.Add("Tail3", b.Tail2, {0, -h * 0.05f, -p.Tail / 3});
+    b.Tail2 = r.Add("Tail2", b.Tail1, {0, -h * (0.04f + p.TailDroop), -p.Tail / 3});
+    b.Tail3 = r.Add("Tail3", b.Tail2, {0, -h * (0.05f + p.TailDroop * 1.3f), -p.Tail / 3});
     const char* names[4] = {"FrontLeft", "FrontRight", "BackLeft", "BackRight"};
     for (int i = 0; i < 4; ++i) {
         bool front = i < 2;
@@ -76,13 +87,14 @@ Mesh Body(const Rig& r, const Bones& b, const Proportions& p, const Coat& c) {
          head = r.Rest[size_t(b.Head)];
     Paint fur = P(c.Fur), belly = P(c.Belly), skin = P(c.Skin);
     // The trunk along the spine, deepest at the belly.
+    const float wide = h * p.Breadth;
     std::vector<Section> trunk{
-        {hips + vec3(0, 0, -p.Length * 0.32f), h * p.Rump * 0.3f, h * p.Rump * 0.3f},
-        {hips + vec3(0, 0, -p.Length * 0.22f), h * p.Rump * 0.85f, h * p.Rump * 0.8f},
-        {hips + vec3(0, -h * 0.03f, p.Length * 0.1f), h * p.Rump, h * p.Rump * 0.95f},
-        {glm::mix(hips, chest, 0.5f) + vec3(0, -h * 0.06f, 0), h * p.Belly * 0.9f, h * p.Belly},
-        {chest + vec3(0, -h * 0.06f, -p.Length * 0.05f), h * p.Chest, h * p.Chest * 1.1f},
-        {chest + vec3(0, 0.0f, p.Neck * 0.2f), h * p.Chest * 0.8f, h * p.Chest * 0.9f},
+        {hips + vec3(0, 0, -p.Length * 0.32f), wide * p.Rump * 0.3f, h * p.Rump * 0.3f},
+        {hips + vec3(0, 0, -p.Length * 0.22f), wide * p.Rump * 0.85f, h * p.Rump * 0.8f},
+        {hips + vec3(0, -h * 0.03f, p.Length * 0.1f), wide * p.Rump, h * p.Rump * 0.95f},
+        {glm::mix(hips, chest, 0.5f) + vec3(0, -h * 0.06f, 0), wide * p.Belly * 0.9f, h * p.Belly},
+        {chest + vec3(0, -h * 0.06f, -p.Length * 0.05f), wide * p.Chest, h * p.Chest * 1.1f},
+        {chest + vec3(0, 0.0f, p.Neck * 0.2f), wide * p.Chest * 0.8f, h * p.Chest * 0.9f},
         {neck + vec3(0, 0, 0), h * p.Chest * 0.55f, h * p.Chest * 0.6f},
         {head + vec3(0, 0, -p.Head * 0.15f), h * p.Chest * 0.5f, h * p.Chest * 0.52f},
     };
@@ -143,14 +155,25 @@ Mesh Body(const Rig& r, const Bones& b, const Proportions& p, const Coat& c) {
         vec3 up = r.Rest[size_t(b.Leg[i][0])], lo = r.Rest[size_t(b.Leg[i][1])],
              paw = r.Rest[size_t(b.Leg[i][2])];
         float g = h * p.LegGirth * (front ? 1.0f : 1.35f);
-        add(Loft({{up + vec3(0, h * 0.12f, 0), g * 1.5f, g * 1.8f},
-                  {up, g * 1.3f, g * 1.5f},
-                  {glm::mix(up, lo, 0.6f), g * 0.9f, g},
-                  {lo, g * 0.6f, g * 0.65f},
-                  {glm::mix(lo, paw, 0.6f), g * 0.45f, g * 0.5f},
-                  {paw + vec3(0, h * 0.01f, 0), g * 0.45f, g * 0.5f}},
-                 fur, {.Sides = 8}),
-            {front ? b.Chest : b.Hips, b.Leg[i][0], b.Leg[i][1], b.Leg[i][2]}, 6);
+        // With haunches the top of the leg is a broad flat blade of muscle (the shoulder over a
+        // foreleg, the thigh over a hind one) tapering into it, so the leg grows out of the trunk.
+        float muscle = std::max(g * 1.8f, h * p.Haunch * (front ? 0.7f : 0.85f));
+        std::vector<Section> leg;
+        if (p.Haunch > 0) {
+            // Rounded off inside the trunk, so no edge of the blade shows over the back.
+            leg.push_back({up + vec3(0, h * 0.24f, 0), g * 0.7f, muscle * 0.45f});
+            leg.push_back({up + vec3(0, h * 0.17f, 0), g * 1.3f, muscle * 0.9f});
+            leg.push_back({up + vec3(0, h * 0.06f, 0), g * 1.5f, muscle});
+        } else {
+            leg.push_back({up + vec3(0, h * 0.12f, 0), g * 1.5f, muscle});
+            leg.push_back({up, g * 1.3f, muscle * 0.85f});
+        }
+        leg.insert(leg.end(), {{glm::mix(up, lo, 0.6f), g * 0.9f, std::max(g, muscle * 0.4f)},
+                               {lo, g * 0.6f, g * 0.65f},
+                               {glm::mix(lo, paw, 0.6f), g * 0.45f, g * 0.5f},
+                               {paw + vec3(0, h * 0.01f, 0), g * 0.45f, g * 0.5f}});
+        add(Loft(leg, fur, {.Sides = 8}), {front ? b.Chest : b.Hips, b.Leg[i][0], b.Leg[i][1], b.Leg[i][2]},
+            6);
         add(Loft({{paw + vec3(0, 0, -h * 0.03f), g * 0.55f, g * 0.5f},
                   {paw + vec3(0, -h * 0.035f, h * 0.04f), g * 0.7f, g * 0.45f},
                   {paw + vec3(0, -h * 0.045f, h * 0.09f), g * 0.55f, g * 0.25f},
@@ -171,7 +194,7 @@ Mesh Body(const Rig& r, const Bones& b, const Proportions& p, const Coat& c) {
     return m;
 }
 
-std::vector<BeastClip> Clips(const Bones& b) {
+std::vector<BeastClip> Clips(const Bones& b, float squat) {
     std::vector<BeastClip> out;
     auto legs = [&](BeastPose& p, float fl, float fr, float bl, float br, float bend) {
         float a[4] = {fl, fr, bl, br};
@@ -184,7 +207,7 @@ std::vector<BeastClip> Clips(const Bones& b) {
     };
     auto stand = [&] {
         BeastPose p;
-        legs(p, 0, 0, 0, 0, 8);
+        legs(p, squat * 0.5f, squat * 0.5f, -squat * 0.3f, -squat * 0.3f, 8 + squat);
         return p;
     };
     {
@@ -310,7 +333,7 @@ std::shared_ptr<const BeastFigure> Make(const std::string& key, const Proportion
             }
         }
     }
-    std::vector<BeastClip> clips = Clips(b);
+    std::vector<BeastClip> clips = Clips(b, p.Squat);
     return FinishBeast(key, std::move(rig), std::move(m), std::move(clips), feet);
 }
 
@@ -322,25 +345,37 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
         std::shared_ptr<const BeastFigure> f;
         auto none = [](Mesh&, const Rig&, const Bones&) {};
         if (key == "rat") {
-            f = Make("rat", {}, {}, none);
+            // A sewer rat: a heavy rump over strong hind legs, tapering to the shoulders and snout.
+            f = Make("rat", {.Rump = 0.56f, .Belly = 0.5f, .Chest = 0.36f, .Haunch = 0.34f}, {}, none);
         } else if (key == "rat_swarm") {
             // One of the swarm a whistle calls: smaller and scrawnier than a sewer rat, grey and
-            // balding, with a torn ear, a hunched bristling back and eyes red as coals.
+            // balding, with a torn ear, a hunched bristling back and eyes red as coals. Its legs are
+            // a rat's even so: thick haunches, short shanks and broad pink feet it squats on, so
+            // that from the fight camera it crouches on the ground instead of standing on sticks.
             Proportions p{.Height = 0.22f,
-                          .Length = 0.36f,
-                          .Width = 0.065f,
+                          .Length = 0.4f,
+                          .Width = 0.07f,
                           .Neck = 0.1f,
-                          .Head = 0.13f,
+                          .Head = 0.15f,
                           .Tail = 0.5f,
-                          .Rump = 0.42f,
-                          .Belly = 0.36f,
-                          .Chest = 0.36f,
-                          .LegGirth = 0.1f};
+                          .Rump = 0.62f,
+                          .Belly = 0.5f,
+                          .Chest = 0.32f,
+                          .LegGirth = 0.21f,
+                          .Breadth = 1.1f,
+                          .Haunch = 0.4f,
+                          .Squat = 55};
             Coat c{.Fur = 0x6a6664, .Belly = 0x8a807a, .Skin = 0xc89088, .Eye = 0xff8a70, .Teeth = 0xe0d090};
             f = Make("rat_swarm", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
                 vec3 hips = r.Rest[size_t(b.Hips)], chest = r.Rest[size_t(b.Chest)];
+                // The back arches up to a high rump over the hind legs and falls to the shoulders.
+                const vec3 rump{0.13f, 0.125f, 0.17f};
+                AddSkinned(m, r, Ball(hips + vec3(0, 0.04f, 0), rump, P(c.Fur), 6, 12), {b.Hips, b.Chest});
                 for (int i = 0; i < 7; ++i) {
-                    vec3 at = glm::mix(hips, chest, float(i) / 6.0f) + vec3(0, p.Height * 0.2f, 0);
+                    // On the line of the back, from the top of the rump down to the shoulders.
+                    const float t = float(i) / 6.0f;
+                    vec3 at = glm::mix(hips, chest, t) +
+                              vec3(0, glm::mix(0.03f + rump.y, p.Height * p.Chest * 0.9f, t), 0);
                     AddSkinned(m, r,
                                Loft({{at, 0.014f, 0.018f}, {at + vec3(0, 0.045f, -0.02f), 0.002f, 0.002f}},
                                     P(0x4a4644), {.Sides = 4}),
@@ -348,8 +383,20 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                 }
                 // Bald patches of pink skin on the flanks.
                 for (float x : {-1.0f, 1.0f}) {
-                    vec3 at = glm::mix(hips, chest, 0.4f + 0.2f * x) + vec3(x * p.Height * 0.2f, 0, 0);
-                    AddSkinned(m, r, Ball(at, {0.012f, 0.025f, 0.03f}, P(0xc89088), 3, 6), {b.Hips, b.Chest});
+                    vec3 at = glm::mix(hips, chest, 0.4f + 0.2f * x) +
+                              vec3(x * p.Height * p.Breadth * p.Belly * 0.9f, 0, 0);
+                    AddSkinned(m, r, Ball(at, {0.012f, 0.025f, 0.03f}, P(0xa87870), 4, 8), {b.Hips, b.Chest});
+                }
+                // Big thin ears that show over the head at the fight's distance, the left one torn
+                // short.
+                vec3 head = r.Rest[size_t(b.Head)];
+                for (float x : {-1.0f, 1.0f}) {
+                    float e = p.Head * (x < 0 ? 0.22f : 0.3f);
+                    vec3 at = head + vec3(x * p.Head * 0.34f, p.Head * 0.36f, -p.Head * 0.08f);
+                    AddSkinned(m, r,
+                               Moved(Ball(vec3(0), {e, e, p.Head * 0.06f}, P(0x9a6e68), 4, 10),
+                                     At(at, {0, x * 25, 0})),
+                               {b.Head});
                 }
             });
         } else if (key == "rat_big") {
@@ -360,16 +407,19 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                           .Neck = 0.18f,
                           .Head = 0.24f,
                           .Tail = 0.8f,
-                          .Rump = 0.5f,
+                          .Rump = 0.58f,
                           .Belly = 0.52f,
-                          .Chest = 0.44f,
-                          .LegGirth = 0.11f};
+                          .Chest = 0.38f,
+                          .LegGirth = 0.11f,
+                          .Haunch = 0.34f};
             Coat c{.Fur = 0x5a4a32, .Belly = 0x7a6a4a, .Skin = 0x9a6a5a, .Eye = 0x8fdc7a, .Teeth = 0xc8c070};
             f = Make("rat_big", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
                 // Bristles along the spine and a dribble of green acid at the jaw.
                 for (int i = 0; i < 6; ++i) {
-                    vec3 at = glm::mix(r.Rest[size_t(b.Hips)], r.Rest[size_t(b.Chest)], float(i) / 5.0f) +
-                              vec3(0, p.Height * 0.24f, 0);
+                    // On the line of the back, from the high rump down to the shoulders.
+                    float t = float(i) / 5.0f;
+                    vec3 at = glm::mix(r.Rest[size_t(b.Hips)], r.Rest[size_t(b.Chest)], t) +
+                              vec3(0, p.Height * glm::mix(p.Rump * 0.88f, p.Chest * 0.9f, t), 0);
                     AddSkinned(m, r,
                                Loft({{at, 0.03f, 0.04f}, {at + vec3(0, 0.07f, -0.03f), 0.004f, 0.004f}},
                                     P(0x3a3024), {.Sides = 5}),
@@ -386,10 +436,11 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                           .Neck = 0.28f,
                           .Head = 0.4f,
                           .Tail = 0.9f,
-                          .Rump = 0.44f,
-                          .Belly = 0.46f,
-                          .Chest = 0.42f,
-                          .LegGirth = 0.12f};
+                          .Rump = 0.56f,
+                          .Belly = 0.5f,
+                          .Chest = 0.38f,
+                          .LegGirth = 0.12f,
+                          .Haunch = 0.3f};
             Coat c{.Fur = 0x3a3230, .Belly = 0x5a4a40, .Skin = 0xa07070, .Eye = 0xff8a70, .Teeth = 0xe0d090};
             f = Make("rat_king", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
                 vec3 head = r.Rest[size_t(b.Head)];
@@ -405,21 +456,35 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                 Add(crown, Ball({0, 0.03f, 0.11f}, vec3(0.02f), P(0xb8342c), 3, 6));
                 AddSkinned(m, r, Moved(crown, At(head + vec3(0, p.Head * 0.36f, p.Head * 0.05f), {-8, 0, 0})),
                            {b.Head});
-                // The knot of tails: a tangle at the base and six tails curling out of it.
+                // The knot of tails: a tangle at the base and six tails drawn out behind it in a
+                // narrow bunch, some higher and some lower, each snaking its own way and curling up
+                // at the tip. From behind that reads as a tassel of tails, never as a spider's legs.
+                // They hang clear of the ground, which the rear of a rearing rat comes down towards.
                 vec3 knot = r.Rest[size_t(b.Tail2)];
-                AddSkinned(m, r, Ball(knot, {0.14f, 0.11f, 0.14f}, P(0x8a5a54), 5, 10), {b.Tail1, b.Tail2});
-                for (int i = 0; i < 6; ++i) {
-                    float a = glm::radians(-150.0f + 60.0f * float(i));
-                    vec3 dir(std::sin(a), 0, std::cos(a) * 0.5f - 0.7f);
-                    vec3 mid = knot + dir * 0.3f + vec3(0, -0.2f, 0);
-                    vec3 end = knot + dir * 0.55f + vec3(0, -0.05f, 0);
+                AddSkinned(m, r, Ball(knot, {0.13f, 0.1f, 0.13f}, P(0x6a4a44), 5, 10), {b.Tail1, b.Tail2});
+                for (float x : {-1.0f, 1.0f}) {
                     AddSkinned(m, r,
-                               Loft({{knot, 0.035f, 0.035f},
-                                     {mid, 0.026f, 0.026f},
-                                     {end, 0.012f, 0.012f},
-                                     {end + dir * 0.08f + vec3(0, 0.06f, 0), 0.003f, 0.003f}},
-                                    P(0x9a6a64), {.Sides = 6}),
+                               Ball(knot + vec3(x * 0.06f, -0.04f, -0.06f), {0.07f, 0.07f, 0.08f},
+                                    P(0x7a5650), 4, 8),
                                {b.Tail1, b.Tail2});
+                }
+                for (int i = 0; i < 6; ++i) {
+                    float a = glm::radians(-30.0f + 12.0f * float(i));
+                    vec3 dir(std::sin(a), 0, -std::cos(a));
+                    vec3 side = glm::normalize(glm::cross(dir, vec3(0, 1, 0)));
+                    // Alternately above and below the knot's middle.
+                    float lift = (i % 2 ? 0.05f : -0.06f) + 0.01f * float(i % 3);
+                    std::vector<Section> tail;
+                    for (int k = 0; k <= 5; ++k) {
+                        const float t = float(k) / 5;
+                        const float wave = 0.06f * std::sin(5.0f * t + 1.7f * float(i)) * t;
+                        const float sag = -0.2f * std::sin(2.6f * t) + 0.06f * t * t;
+                        const float w = glm::mix(0.03f, 0.003f, t);
+                        tail.push_back(
+                            {knot + dir * (0.04f + 0.66f * t) + side * wave + vec3(0, lift * t + sag, 0), w,
+                             w});
+                    }
+                    AddSkinned(m, r, Loft(tail, P(0x8a625c), {.Sides = 6}), {b.Tail1, b.Tail2});
                 }
                 // Scars and a mantle of rags over the shoulders.
                 AddSkinned(m, r,
@@ -440,7 +505,11 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                           .Rump = 0.26f,
                           .Belly = 0.26f,
                           .Chest = 0.34f,
-                          .LegGirth = 0.07f};
+                          .LegGirth = 0.07f,
+                          .Breadth = 0.7f,
+                          .Carriage = 0.18f,
+                          .TailDroop = 0.07f,
+                          .Haunch = 0.22f};
             Coat c{.Fur = 0x5a4630,
                    .Belly = 0x8a7458,
                    .Skin = 0x2a2018,
@@ -469,7 +538,11 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                           .Rump = 0.2f,
                           .Belly = 0.15f,
                           .Chest = 0.3f,
-                          .LegGirth = 0.05f};
+                          .LegGirth = 0.05f,
+                          .Breadth = 0.6f,
+                          .Carriage = 0.22f,
+                          .TailDroop = 0.1f,
+                          .Haunch = 0.18f};
             Coat c{.Fur = 0x6a6a70,
                    .Belly = 0xa8a49c,
                    .Skin = 0x5a5458,

@@ -184,12 +184,14 @@ void AddShell(Mesh& m, const Rig& r, const CrawlerBones& b, const CrawlerShape& 
 std::shared_ptr<const BeastFigure> HoldCrab() {
     // A rust-red crab the size of a dog that has made the cargo holds its own: broad, squat and
     // armoured, its claws held before it like a boxer's.
-    // Low on its legs: the knees barely rise over the shell's rim, the feet far out to the sides.
+    // Low on its legs, the feet far out to the sides, the pairs fanned a little less than the giant's.
     CrawlerShape s{.Height = 0.23f,
                    .Length = 0.36f,
                    .Width = 0.28f,
                    .Span = 0.36f,
                    .Knee = 0.06f,
+                   .Sweep = 30,
+                   .Vary = 0.6f,
                    .Claw = 0.34f,
                    .Pincer = 0.24f,
                    .Head = 0.24f,
@@ -206,14 +208,15 @@ std::shared_ptr<const BeastFigure> HoldCrab() {
 std::shared_ptr<const BeastFigure> GiantCrab() {
     // A colonial crab as big as a cart: a blue-black shell crusted with barnacles and weed, a long
     // crown of spines, one crushing claw twice the other, and a torn cargo net still on its back.
-    // Squat under the weight of its shell: a high dome on short, thick legs, the knees low and the
-    // feet planted close under the rim.
+    // Squat under the weight of its shell: a high dome on short, thick legs fanned wide, the front
+    // pairs reaching forward with their knees over the rim, the back ones swept behind.
     CrawlerShape s{.Height = 0.3f,
                    .Length = 0.6f,
                    .Width = 0.5f,
                    .Span = 0.48f,
-                   .Knee = 0.06f,
-                   .Sweep = 28,
+                   .Knee = 0.1f,
+                   .Sweep = 36,
+                   .Vary = 1,
                    .Claw = 0.6f,
                    .Pincer = 0.42f,
                    .Head = 0.46f,
@@ -229,7 +232,7 @@ std::shared_ptr<const BeastFigure> GiantCrab() {
             .Dome = 1.6f};
     return MakeCrawler("giant_crab", s, [&](Mesh& m, const Rig& r, const CrawlerBones& b) {
         AddShell(m, r, b, s, c);
-        AddCrabLegs(m, r, b, s, c, 0.13f);
+        AddCrabLegs(m, r, b, s, c, 0.1f);
         AddClaw(m, r, b, 0, c, 0.1f);
         AddClaw(m, r, b, 1, c, 0.19f);
         vec3 body = r.Rest[size_t(b.Body)];

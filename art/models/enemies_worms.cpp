@@ -335,17 +335,36 @@ std::shared_ptr<const BeastFigure> SewerMotherFigure() {
             }
             // A cluster of eyes over the maw.
             AddEyes(m, r, b, 5, g * 0.45f, g * 0.75f, g * 0.35f, g * 0.09f, 0xff8a70);
-            // The pool she rises from: sludge spread round her tail and middle, with a raised rim,
-            // and scum floating on it.
+            // The pool she rises from: sludge spread round her tail and middle, darkest in the
+            // middle, with a raised rim of paler scum so that it reads as a pool on dark ground
+            // rather than a hole in it, and scum floating on it.
             vec3 base = r.Rest[size_t(b.Middle)];
             float z = base.z - s.Length * 0.08f;
-            Mesh pool = Lathe({{0.0f, 0.02f}, {0.8f, 0.025f}, {1.3f, 0.03f}, {1.45f, 0.015f}, {1.47f, 0.0f}},
-                              P(0x2a3020), 28, 0.8f, 5, 0.06f);
+            // Traced from the rim inwards, so that the surface faces up into the light.
+            Mesh pool = Lathe({{1.5f, 0.0f},
+                               {1.44f, 0.035f},
+                               {1.32f, 0.055f},
+                               {1.18f, 0.04f},
+                               {0.8f, 0.028f},
+                               {0.0f, 0.02f}},
+                              P(0x141a10), 36, 0.8f, 5, 0.06f);
+            for (size_t v = 0; v < pool.Positions.size(); ++v) {
+                float out = glm::length(glm::vec2(pool.Positions[v].x, pool.Positions[v].z / 0.8f));
+                if (out > 1.1f) {
+                    pool.Colors[v] = Hex(0x2e3820);
+                } else if (out < 0.6f) {
+                    pool.Colors[v] = Hex(0x0e120a);
+                }
+            }
             AddSkinned(m, r, Moved(pool, At({0, 0, z})), {b.Middle});
-            for (int i = 0; i < 9; ++i) {
-                float a = float(i) * 2.1f;
-                vec3 at(std::sin(a) * (0.7f + 0.06f * float(i)), 0.03f, z + std::cos(a) * 0.6f);
-                AddSkinned(m, r, Ball(at, vec3(0.07f, 0.02f, 0.06f), P(0x5a6a3a), 3, 6), {b.Middle});
+            // Scum scattered over it at the golden angle, no two clots alike.
+            for (int i = 0; i < 11; ++i) {
+                float a = float(i) * 2.39996f, out = 0.45f + 0.8f * std::sqrt((float(i) + 0.5f) / 11.0f);
+                vec3 at(std::sin(a) * out, 0.035f, z + std::cos(a) * out * 0.8f);
+                float size = 0.05f + 0.035f * float((i * 7) % 4);
+                AddSkinned(m, r,
+                           Ball(at, vec3(size, 0.018f, size * 0.8f), P(i % 3 ? 0x3a4626 : 0x4a4a32), 3, 6),
+                           {b.Middle});
             }
         },
         [&](std::vector<BeastClip>& clips, const WormBones& b) {

@@ -57,13 +57,15 @@ Look Describe(std::string_view id, bool f) {
         d.Gloves = 0x2a1f18;
         d.Style = f ? Hair::Braid : Hair::Short;
         d.Beard = !f;
-        d.Hair = f ? 0x5a3420 : 0x3b2a1e;
+        d.Hair = f ? 0x7a4526 : 0x3b2a1e;
         l.Over = [=](Sculpt& s) {
-            W::AddCoat(s, {body(0x3a2c22), 0.55f, 1.7f, true, true, 0xc9a25a, false});
-            W::AddBelt(s, s.J(B::Hips).y + 0.08f * s.K, P(0x24190f), 0xc9a25a);
+            // Hers flares wider below a belt drawn in at the waist.
+            W::AddCoat(s, {body(0x3a2c22), 0.55f, f ? 2.4f : 1.7f, true, true, 0xc9a25a, false});
+            W::AddBelt(s, s.J(B::Hips).y + (f ? 0.1f : 0.08f) * s.K, P(0x24190f), 0xc9a25a);
             W::AddBandolier(s, P(0x4a3020), 0xc9a25a);
             W::AddScarf(s, P(0x7e1f1d));
-            W::AddHat(s, {W::HatStyle::WideBrim, head(0x2a2220), 0x7e1f1d, 5});
+            // Tipped back: a brim pulled low hides the eyes from a camera a little above.
+            W::AddHat(s, {W::HatStyle::WideBrim, head(0x2a2220), 0x7e1f1d, -4});
         };
     } else if (id == "sewer") {
         d.Torso = d.Sleeves = body(0x56603e);

@@ -73,7 +73,7 @@ Skeleton MakeSkeleton(const Build& build) {
     Skeleton s;
     s.Build = build;
     float k = build.Height / 1.8f;
-    float shoulder = (build.Female ? 0.165f : 0.19f) * build.Shoulders * (0.92f + build.Bulk * 0.16f);
+    float shoulder = (build.Female ? 0.148f : 0.19f) * build.Shoulders * (0.92f + build.Bulk * 0.16f);
     float hip = build.Female ? 0.095f : 0.09f;
     auto set = [&](B b, glm::vec3 local) { s.Local[size_t(b)] = local * k; };
     set(B::Hips, {0, 0.96f, 0});

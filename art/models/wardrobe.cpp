@@ -45,10 +45,16 @@ void AddCoat(Sculpt& s, const Coat& c) {
                   {B::Hips, side > 0 ? B::RightUpperLeg : B::LeftUpperLeg}, 3);
         }
     } else {
+        // A woman's coat is cut in at the waist and eased over the hips.
+        bool f = s.S.Build.Female;
         std::vector<Section> skirt{
-            {{0, hips + 0.07f * k, 0}, 0.165f * g * k, 0.11f * g * k, 2.3f, 1.12f},
-            {{0, hips, 0}, 0.182f * g * k, 0.122f * g * k, 2.3f, 1.05f},
-            {{0, hips - 0.15f * k, -0.01f * k}, 0.2f * g * k, 0.145f * g * k, 2.2f},
+            {{0, hips + 0.07f * k, 0},
+             (f ? 0.128f : 0.165f) * g * k,
+             (f ? 0.1f : 0.11f) * g * k,
+             2.3f,
+             1.12f},
+            {{0, hips, 0}, (f ? 0.205f : 0.182f) * g * k, 0.122f * g * k, 2.3f, 1.05f},
+            {{0, hips - 0.15f * k, -0.01f * k}, (f ? 0.218f : 0.2f) * g * k, 0.145f * g * k, 2.2f},
             {{0, (hips - 0.15f * k + hem) * 0.5f, -0.02f * k},
              (0.2f * g * k + fx) * 0.5f,
              (0.145f * g * k + fz) * 0.5f,
@@ -80,10 +86,15 @@ void AddCoat(Sculpt& s, const Coat& c) {
         }
     }
     if (c.Collar) {
-        s.Add(Loft({{{0, 1.43f * k, -0.012f * k}, 0.09f * k, 0.078f * k, 2, 0.92f},
-                    {{0, 1.5f * k, -0.022f * k}, 0.094f * k, 0.086f * k, 2, 0.9f},
-                    {{0, 1.545f * k, -0.03f * k}, 0.104f * k, 0.094f * k, 2, 0.85f},
-                    {{0, 1.535f * k, -0.03f * k}, 0.096f * k, 0.086f * k, 2, 0.85f}},
+        // Stood up round her slender neck, not a man's, and lower, so that its dark inside does
+        // not show under her chin like a beard.
+        const bool f = s.S.Build.Female;
+        const float n = f ? 0.92f : 1.0f;
+        const float top = f ? 1.495f : 1.545f;
+        s.Add(Loft({{{0, 1.43f * k, -0.012f * k}, 0.09f * n * k, 0.078f * n * k, 2, 0.92f},
+                    {{0, (f ? 1.47f : 1.5f) * k, -0.022f * k}, 0.094f * n * k, 0.086f * n * k, 2, 0.9f},
+                    {{0, top * k, -0.03f * k}, 0.104f * n * k, 0.094f * n * k, 2, 0.85f},
+                    {{0, (top - 0.01f) * k, -0.03f * k}, 0.096f * n * k, 0.086f * n * k, 2, 0.85f}},
                    c.Cloth, {.Sides = 16}),
               {B::Chest, B::Neck}, 4);
     }
@@ -176,10 +187,14 @@ void AddMantle(Sculpt& s, const Paint& cloth, float length) {
 
 void AddScarf(Sculpt& s, const Paint& cloth) {
     float k = s.K;
-    s.Add(Lathe({{0.05f * k, 1.43f * k},
-                 {0.082f * k, 1.445f * k},
-                 {0.085f * k, 1.49f * k},
-                 {0.06f * k, 1.52f * k}},
+    // Hers is knotted lower and closer round a slender neck, so her jaw and throat show above it.
+    const bool f = s.S.Build.Female;
+    const float n = f ? 0.84f : 1.0f;
+    const float rim = f ? 1.51f : 1.52f;
+    s.Add(Lathe({{0.05f * n * k, 1.43f * k},
+                 {0.082f * n * k, 1.445f * k},
+                 {0.085f * n * k, (f ? 1.478f : 1.49f) * k},
+                 {0.06f * n * k, rim * k}},
                 cloth, 14, 1.05f),
           {B::Chest, B::Neck}, 4);
     vec3 top = OnTrunk(s, 1.43f * k, 20, 0.01f * k);
@@ -328,13 +343,15 @@ void AddHat(Sculpt& s, const Hat& hat) {
                {0.215f, 0.008f},
                {0.2f, 0.01f},
                {0.1f, 0.004f},
-               {0.094f, 0.01f},
-               {0.096f, 0.11f},
-               {0.08f, 0.135f},
-               {0.03f, 0.128f},
-               {0, 0.13f}},
+               {0.097f, 0.01f},
+               {0.093f, 0.07f},
+               {0.087f, 0.112f},
+               {0.072f, 0.134f},
+               {0.035f, 0.126f},
+               {0, 0.124f}},
               hat.Felt, 24, 1.08f);
-        lathe({{0.0955f, 0.008f}, {0.099f, 0.01f}, {0.099f, 0.036f}, {0.0955f, 0.038f}}, band);
+        // The crown narrows to a dented top, so a wide brim reads as a slouch hat, not a topper.
+        lathe({{0.0985f, 0.008f}, {0.1f, 0.01f}, {0.098f, 0.036f}, {0.0955f, 0.038f}}, band);
         break;
     case HatStyle::Feathered:
         lathe({{0, -0.01f},

@@ -1,5 +1,5 @@
 // Reading atlas pages and measuring how a sprite looks.
-#include "atlas_pixels.h"
+#include "tests/art/atlas_pixels.h"
 
 #include <cmath>
 #include <stb_image.h>

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "art/sprite_manifest.h"
-#include "atlas_pixels.h"
-#include "contact_sheet.h"
-#include "expected_keys.h"
+#include "tests/art/atlas_pixels.h"
+#include "tests/art/contact_sheet.h"
+#include "tests/art/expected_keys.h"
 
 namespace Taluma::Art::Tests {
 namespace {

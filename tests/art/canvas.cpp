@@ -1,5 +1,5 @@
 // Drawing on a test canvas, with box filtering so a reduced picture looks as a screen shows it.
-#include "canvas.h"
+#include "tests/art/canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "atlas_pixels.h"
+#include "tests/art/atlas_pixels.h"
 
 namespace Taluma::Art::Tests {
 

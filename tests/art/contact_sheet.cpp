@@ -1,10 +1,10 @@
 // Laying out and writing contact sheets, labels drawn with the stb debug font.
-#include "contact_sheet.h"
+#include "tests/art/contact_sheet.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "canvas.h"
+#include "tests/art/canvas.h"
 
 namespace Taluma::Art::Tests {
 

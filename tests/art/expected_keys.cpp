@@ -1,6 +1,6 @@
 // The keys the skin must resolve: frames, bars and fills, map marks, icons and the tinted glyphs,
 // and one picture per item base, skill, passive node, elixir and rift rule of the content tables.
-#include "expected_keys.h"
+#include "tests/art/expected_keys.h"
 
 namespace Taluma::Art::Tests {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "art/sprite_manifest.h"
-#include "atlas_pixels.h"
-#include "canvas.h"
+#include "tests/art/atlas_pixels.h"
+#include "tests/art/canvas.h"
 
 namespace Taluma::Art::Tests {
 namespace {

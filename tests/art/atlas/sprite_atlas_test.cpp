@@ -64,6 +64,25 @@ TEST_F(SpriteAtlasGpu, GivesSpritesOverSharedPagesOfTheBakedAtlas) {
     EXPECT_FALSE(atlas->Has("no_such_sprite"));
 }
 
+// A picture page decodes when asked for ahead, and gives what an ask without it gives.
+TEST_F(SpriteAtlasGpu, APictureAskedForAheadIsTheSameSprite) {
+    auto ahead = SpriteAtlas::Load(std::filesystem::path(TALUMA_ART_DIR) / "manifest.json");
+    auto plain = SpriteAtlas::Load(std::filesystem::path(TALUMA_ART_DIR) / "manifest.json");
+    ASSERT_TRUE(ahead && plain);
+    ahead->Prefetch("map_sewers");
+    ahead->Prefetch("no_such_sprite");
+    auto map = ahead->Get("map_sewers");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->Texture, nullptr);
+    ahead->Prefetch("map_sewers");
+    EXPECT_EQ(ahead->Get("map_sewers"), map);
+    auto other = plain->Get("map_sewers");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(map->Uv, other->Uv);
+    EXPECT_EQ(map->Size, other->Size);
+    EXPECT_EQ(map->Texture->Width(), other->Texture->Width());
+}
+
 TEST_F(SpriteAtlasGpu, AnUnreadablePageWarnsOnceAndGivesNoSprite) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "taluma_atlas_test";
     std::filesystem::create_directories(dir);
