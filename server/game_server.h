@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/net/messages.h"
+#include "core/rules/game/character_state.h"
 #include "core/rules/rng.h"
 #include "server/clock.h"
 #include "server/storage.h"
@@ -45,8 +46,8 @@ struct Outgoing {
 class GameServer {
 public:
     static constexpr size_t MaxMessage = 64 * 1024;
-    static constexpr int LevelCap = 60;
-    static constexpr int MaxCharacters = 3;
+    static constexpr int LevelCap = Core::Game::GameRules::LevelCap;
+    static constexpr int MaxCharacters = Core::Game::GameRules::MaxCharactersPerAccount;
     static constexpr int StepMs = 100;
     static constexpr int LoginTries = 5;
     static constexpr int64_t LoginWindowMs = 60000;

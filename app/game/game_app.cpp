@@ -13,9 +13,13 @@
 #include "app/game/baked_folders.h"
 #include "app/game/shell_link.h"
 #include "art/arena/arena_kits.h"
+#include "art/arena/kit_warmup.h"
 #include "art/audio/sound_catalogue.h"
 #include "art/effects/fx_catalogue.h"
 #include "art/models/catalogs.h"
+#include "art/models/enemy_warmup.h"
+#include "core/rules/combat/campaign.h"
+#include "core/rules/combat/enemy_def.h"
 #include "core/text/loc.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/log.h"
@@ -25,6 +29,7 @@
 #include "engine/render/gpu.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/ui/ui_tree.h"
+#include "game/arena/arena_def.h"
 #include "game/audio/music.h"
 #include "game/audio/sfx.h"
 #include "game/avatar/character_avatar.h"
@@ -34,9 +39,12 @@
 #include "game/flow/local_combat.h"
 #include "game/flow/music_director.h"
 #include "game/hud/combat_hud.h"
+#include "game/service/local_save.h"
 #include "game/service/safe_prefs.h"
 #include "game/shell/cards/shell_settings.h"
+#include "game/shell/frame/shell_types.h"
 #include "game/shell/frame/shell_ui.h"
+#include "game/shell/map/map_plan.h"
 #include "game/shell/portrait/hero_portrait.h"
 #include "game/shell/portrait/outfit_portraits.h"
 
@@ -47,7 +55,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // What lives as long as the process: the art's templates and catalogues (the game's model
-// catalogues are filled here, before any screen or fight is built).
+// catalogues are filled here, before any screen or fight is built). An enemy's template is placed
+// when a fight first asks for it.
 struct Catalogues {
     Engine::Scene::World Templates;
     Game::Combat::CombatFx Fx;
@@ -111,6 +120,13 @@ struct GameApp::Impl {
     bool Left = false;
     // Set while Picture() draws: the frame is read back before it is presented.
     std::optional<Engine::Render::Image> Picture;
+    // Build the arena kits and make the enemies' figures once the map has been shown (see
+    // WarmKits); joined when the game is left.
+    std::unique_ptr<Engine::Warmup> Kits;
+    std::unique_ptr<Engine::Warmup> Enemies;
+    bool WarmupAsked = false;
+    bool EnemiesAsked = false;
+    std::string FirstKit;
 
     Impl(GameSetup setup, Engine::IClock& clock) : Setup(std::move(setup)), Loop(clock) {}
 
@@ -126,7 +142,8 @@ struct GameApp::Impl {
         s->ShellTree.SetScreen(view);
         s->Hud.Skin = Skin;
         Game::Combat::CombatSceneArt art;
-        art.Kits = Taluma::Art::Arena::ArenaKits();
+        // A region's kit is built when its first arena is, unless the warm-up made it before.
+        art.Kits = &Taluma::Art::Arena::KitById;
         art.Models = Art->Models;
         art.Outfits = &Game::Outfits();
         art.Items = &Game::Items();
@@ -178,6 +195,19 @@ struct GameApp::Impl {
                                                                   : Setup.Language);
         Game::Shell::ShellSettings::SetLinks(App::Build().CommunityLink, App::Build().LegalLink);
 
+        AudioFolder = Or(Setup.Audio, "audio", TALUMA_AUDIO_DIR);
+        ArtFolder = Or(Setup.Art, "art", TALUMA_ART_DIR);
+        Engine::Log::Info("[Taluma] art from " + ArtFolder.string() + ", sound from " + AudioFolder.string());
+        // The sprite atlas begins decoding its pages on threads of its own before the window
+        // opens; its textures are made when first asked for, under the window's GL context.
+        Skin = LoadSkin(ArtFolder / "manifest.json", Atlas);
+        // An offline start opens on the map of the saved hero's region: that picture, the
+        // largest the start draws, decodes while the rest is made, as do the two rooms the
+        // shell's tabs are built with.
+        if (Setup.Options.Offline)
+            Atlas->Prefetch(Game::Shell::MapPlan::RegionPicture(SavedRegion()));
+        for (const char* room : {Game::Shell::Frame::CityRoom, Game::Shell::Frame::StudyRoom})
+            Atlas->Prefetch(room);
         // The GL context comes with the window: nothing that draws is made before it.
         Window = Engine::Window::Open(Setup.Window);
         Renderer = std::make_unique<Engine::Scene::SceneRenderer>();
@@ -186,9 +216,6 @@ struct GameApp::Impl {
 
         if (Setup.Sound && !Mixer.OpenDevice())
             Engine::Log::Warn("[Taluma] no sound device: playing without sound");
-        AudioFolder = Or(Setup.Audio, "audio", TALUMA_AUDIO_DIR);
-        ArtFolder = Or(Setup.Art, "art", TALUMA_ART_DIR);
-        Engine::Log::Info("[Taluma] art from " + ArtFolder.string() + ", sound from " + AudioFolder.string());
         const Game::Audio::RealClock real = [&clock] { return clock.Now(); };
         const std::uint64_t seed = Setup.Seed.value_or(Engine::System::SecureRandom64());
         const fs::path audio = AudioFolder;
@@ -201,16 +228,79 @@ struct GameApp::Impl {
         Hooks.push_back(Game::Shell::ShellSettings::VolumesChanged().Subscribe([this] { Volumes(); }));
         Sound = std::make_unique<Game::Combat::SfxSound>(*Sfx);
 
-        Skin = LoadSkin(ArtFolder / "manifest.json", Atlas);
-        // The outfits' portraits are drawn from their models once, before the first screen asks.
-        auto portraits = std::make_shared<Game::Shell::OutfitPortraits>(Game::Outfits());
-        portraits->DrawAll();
-        Game::Shell::OutfitPortraits::Serve(*Skin, portraits);
+        // Each outfit's portrait is drawn from its model when a screen first asks for it (the
+        // wardrobe, a character plate): the map, where a start opens, shows none.
+        Game::Shell::OutfitPortraits::Serve(*Skin,
+                                            std::make_shared<Game::Shell::OutfitPortraits>(Game::Outfits()));
         Art = std::make_unique<Catalogues>(AudioFolder);
         Now = Build();
         Director = std::make_unique<Game::Flow::MusicDirector>(*Music);
         Hooks.push_back(Game::Shell::ShellSettings::LanguageChanged().Subscribe([this] { Rebuild = true; }));
         Subscribe();
+    }
+
+    // The region the map opens on for the offline hero stored in the settings.
+    int32_t SavedRegion() const {
+        Core::Game::CharacterState hero;
+        Core::Items::WeaponPath path{};
+        Game::Service::LocalSave::Read(
+            Game::Service::SafePrefs::GetString(Settings.get(), Game::Service::LocalSave::Key, ""), hero,
+            path);
+        return Game::Shell::MapPlan::OpeningRegion(hero);
+    }
+
+    bool OnMap() const {
+        return Now->Shell->Enabled() && Now->Shell->Tab() == Game::Shell::ShellTab::Map &&
+               !Now->Flow->ShowingCombat();
+    }
+
+    // The kit of the region the map opens on: the one a first fight most likely needs.
+    std::string HeroKit() const {
+        const Game::Service::IGameService* game = Now->Flow->Game();
+        const auto hero = game ? game->Character() : nullptr;
+        return Game::Arena::ArenaDef::LookOf(hero ? Game::Shell::MapPlan::OpeningRegion(*hero) : 1).Kit;
+    }
+
+    // The model keys of the enemies of the hero's next stage, then of the stages after it in its
+    // region, then of those before it: the fights the hero most likely plays first.
+    std::vector<std::string> HeroEnemies() const {
+        const Game::Service::IGameService* game = Now->Flow->Game();
+        const auto hero = game ? game->Character() : nullptr;
+        const int32_t next = hero ? Game::Shell::MapPlan::NextStage(*hero) : 1;
+        const int32_t first = next - Core::Combat::Campaign::IndexInRegion(next) + 1;
+        const int32_t count = Core::Combat::Campaign::StagesPerRegion;
+        std::vector<std::string> keys;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t stage = first + (next - first + i) % count;
+            for (const Core::Combat::WaveSetup& wave : Core::Combat::Campaign::Stage(stage).Waves) {
+                for (const Core::Text& id : wave.Enemies) {
+                    const Core::Combat::EnemyDef* def = Core::Combat::EnemyDB::Get(id.str());
+                    if (def && std::find(keys.begin(), keys.end(), def->Model) == keys.end())
+                        keys.push_back(def->Model);
+                }
+            }
+        }
+        return keys;
+    }
+
+    // From the first frame of the map shown, so that the start does not wait for them: the kits,
+    // the region's own first, so that its first briefing finds it.
+    void WarmKits() {
+        if (WarmupAsked || !OnMap())
+            return;
+        WarmupAsked = true;
+        FirstKit = HeroKit();
+        Kits = Taluma::Art::Arena::WarmKits({FirstKit});
+    }
+
+    // Then, once that kit is made, the enemies' figures, so that a first fight finds its
+    // enemies, and the two threads do not share the machine while a first press may be waiting
+    // for its kit.
+    void WarmEnemies() {
+        if (!WarmupAsked || EnemiesAsked || (Kits && !Taluma::Art::Arena::KitBuilt(FirstKit)))
+            return;
+        EnemiesAsked = true;
+        Enemies = Taluma::Art::Models::WarmEnemies(HeroEnemies());
     }
 
     void Subscribe() {
@@ -276,8 +366,10 @@ struct GameApp::Impl {
             if (Picture)
                 Picture = Engine::Render::Gpu::ReadScreen(pixels);
             Window->Present();
+            WarmKits();
         }));
         Hooks.push_back(Loop.OnEndOfFrame.Subscribe([this](const Engine::FrameTime&) {
+            WarmEnemies();
             Now->Ui.EndFrame();
             Now->ShellTree.EndFrame();
             if (Rebuild) {
@@ -330,6 +422,13 @@ void GameApp::Leave() {
     if (i.Left)
         return;
     i.Left = true;
+    // Both are told to stop before either is waited for, so neither goes on making while the
+    // other finishes what it has in hand.
+    for (Engine::Warmup* warmup : {i.Kits.get(), i.Enemies.get()})
+        if (warmup)
+            warmup->Stop();
+    i.Kits.reset();
+    i.Enemies.reset();
     if (i.Now && !i.QuitNoticed)
         i.Now->Shell->Quitting();
     i.Now.reset();

@@ -130,6 +130,10 @@ void ShellLink::ShowItemOverFight(int32_t uid) {
         _shell.ShowItemOverFight(*item);
 }
 
+bool ShellLink::CardOverFight() const {
+    return _shell.CardOverFight();
+}
+
 void ShellLink::KeepToastsClearOf(std::function<std::optional<float>()> top) {
     _shell.KeepToastsClearOf(std::move(top));
 }

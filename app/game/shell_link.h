@@ -36,6 +36,7 @@ public:
     void Celebrate(int32_t stage) override;
     void ShowRift() override;
     void ShowItemOverFight(int32_t uid) override;
+    bool CardOverFight() const override;
     void KeepToastsClearOf(std::function<std::optional<float>()> top) override;
     void ShowWardrobe(const std::string& outfit) override;
     bool TryingOn() const override;

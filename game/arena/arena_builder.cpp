@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <glm/common.hpp>
 #include <stdexcept>
 
 #include "engine/scene/light.h"
@@ -115,8 +116,14 @@ Node& Slab(Context& c, const std::string& name, glm::vec3 centre, glm::vec3 size
     if (material) {
         auto copy = CopyFor(c, *material, name);
         copy->Tiling = glm::vec2(size.x / tile, size.z / tile);
+        // The top's pattern is laid from the world's origin, not the slab's corner: slabs of one
+        // ground meet without a seam, and a ground map knows where the lane falls on it.
+        copy->Offset = glm::fract(glm::vec2(centre.x - size.x / 2, centre.z - size.z / 2) / tile);
         copy->Smoothness = std::clamp(copy->Smoothness * c.Arena.Mood.Wet, 0.0f, 1.0f);
         n.Get<MeshRenderer>()->Material = copy;
+        if (material == c.Kit.Water) {
+            n.Layer = WaterLayer;
+        }
     }
     return n;
 }
@@ -128,6 +135,9 @@ Node& Disc(Context& c, const std::string& name, glm::vec3 centre, float radius,
         auto copy = CopyFor(c, *material, name);
         copy->Tiling = glm::vec2(2 * radius / tile, 2 * radius / tile);
         n.Get<MeshRenderer>()->Material = copy;
+        if (material == c.Kit.Water) {
+            n.Layer = WaterLayer;
+        }
     }
     return n;
 }

@@ -18,6 +18,8 @@ inline constexpr float Near = -6;
 inline constexpr float Far = 46;
 inline constexpr float FarFromStreet = 15;
 inline constexpr float FarFromSquare = 9;
+// The garden's first villas stand behind the fight in full view, so they keep their detail.
+inline constexpr float FarFromGarden = 20;
 inline constexpr float OverhangFrom = 14;
 inline constexpr float WallLightHeight = 2.6f;
 inline constexpr float GardenLawn = 3.6f;
@@ -25,6 +27,9 @@ inline constexpr float WaterDrop = 0.4f;
 inline constexpr float QuayDrop = 1.1f;
 inline constexpr float Draught = 0.15f;
 inline constexpr float Beam = 0.82f;
+// The layer of the kit's water surfaces. The teal rim leaves it unlit: its glints on wet stone are
+// wanted, but on open water they turned every mood's sea the risen's teal.
+inline constexpr int WaterLayer = 3;
 
 // Builds the arena under the parent and returns its root's component.
 ArenaInstance& Build(const std::shared_ptr<const ArenaKit>& kit, const ArenaDef& def,

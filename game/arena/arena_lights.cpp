@@ -65,6 +65,7 @@ void Atmosphere(Context& c) {
 
     Light& rim = MakeLight(c, "Rim", LightType::Directional, {0.45f, 0.9f, 0.85f}, 0.45f);
     rim.Owner()->SetRotation(Euler(20, 160, 0));
+    rim.CullingMask = AllLayers & ~(LayerMask{1} << WaterLayer);
 
     Light& pool = MakeLight(c, "HeroPool", LightType::Point, Lifted(mood.Key, 0.45f), 7);
     pool.Range = 5.5f;

@@ -37,6 +37,17 @@ void Reskin(Node& copy, const std::shared_ptr<const Material>& skin) {
 
 } // namespace
 
+KitLookup KitsAmong(std::vector<std::shared_ptr<const ArenaKit>> kits) {
+    return [kits = std::move(kits)](std::string_view id) -> std::shared_ptr<const ArenaKit> {
+        for (auto k = kits.rbegin(); k != kits.rend(); ++k) {
+            if (*k && (*k)->Id == id) {
+                return *k;
+            }
+        }
+        return nullptr;
+    };
+}
+
 ArenaInstance* ArenaStage::Arena() const {
     Node* root = _root.Get();
     return root ? root->Get<ArenaInstance>() : nullptr;
@@ -55,12 +66,9 @@ ArenaInstance& ArenaStage::Build(std::string_view arenaId, std::optional<std::st
     if (layout) {
         Layout = std::string(*layout);
     }
-    std::shared_ptr<const ArenaKit> kit = Kit;
-    const std::string kitId = ArenaDef::KitOf(arenaId);
-    for (const auto& k : Kits) {
-        if (k && k->Id == kitId) {
-            kit = k;
-        }
+    std::shared_ptr<const ArenaKit> kit = Kits ? Kits(ArenaDef::KitOf(arenaId)) : nullptr;
+    if (!kit) {
+        kit = Kit;
     }
     if (!kit) {
         kit = std::make_shared<ArenaKit>();
@@ -79,7 +87,7 @@ ArenaInstance& ArenaStage::Build(std::string_view arenaId, std::optional<std::st
     ArenaInstance& arena = ArenaBuilder::Build(kit, def, self);
     _root = arena.Owner()->Handle();
     if (MergeStatic) {
-        CombineStatic(world, *arena.Owner());
+        CombineStatic(world, *arena.Owner(), MergeSquare);
     }
     for (size_t j = 0; j < Enemies.size(); ++j) {
         const EnemySpawn& e = Enemies[j];
@@ -116,11 +124,15 @@ Node* ArenaStage::SpawnModel(std::string_view key, int slot, int rank) {
         entry = &Models.front();
     }
     ArenaInstance* arena = Arena();
-    if (!entry || !entry->Template || !arena) {
+    if (!entry || !arena) {
+        return nullptr;
+    }
+    const Node* model = entry->Template ? entry->Template : entry->Made ? entry->Made() : nullptr;
+    if (!model) {
         return nullptr;
     }
     glm::vec3 at = ArenaLayout::EnemySlots[size_t(std::clamp(slot, 0, 4))];
-    Node& copy = Owner()->Owner().Instantiate(*entry->Template, arena->Owner());
+    Node& copy = Owner()->Owner().Instantiate(*model, arena->Owner());
     copy.SetLocalPosition(at);
     copy.SetLocalRotation(ArenaLayout::FacingHero(at));
     copy.Name = std::string(key) + "_" + std::to_string(slot);

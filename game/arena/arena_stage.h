@@ -2,6 +2,7 @@
 // fight's slots.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,12 @@
 #include "game/arena/arena_kit.h"
 
 namespace Taluma::Game::Arena {
+
+// A region's kit by its id (ArenaDef::KitOf); null when there is none. It may build the kit on
+// its first ask.
+using KitLookup = std::function<std::shared_ptr<const ArenaKit>(std::string_view id)>;
+// A lookup over a list of kits: the last of an id wins.
+KitLookup KitsAmong(std::vector<std::shared_ptr<const ArenaKit>> kits);
 
 // An enemy model placed with every build (development scenes).
 struct EnemySpawn {
@@ -29,13 +36,16 @@ struct EnemyModel {
     const Engine::Scene::Node* Template = nullptr;
     std::shared_ptr<const Engine::Scene::Material> Skin;
     float Scale = 1;
+    // Asked for the template when there is none: the game's catalogue makes each template when a
+    // fight first places its enemy, the same node on every ask after. On the scene's thread.
+    std::function<const Engine::Scene::Node*()> Made;
 };
 
 class ArenaStage : public Engine::Scene::ComponentOf<ArenaStage> {
 public:
-    // Used when no entry of Kits matches.
+    // Asked for the kit of every build, when set; Kit serves when it gives none.
+    KitLookup Kits;
     std::shared_ptr<const ArenaKit> Kit;
-    std::vector<std::shared_ptr<const ArenaKit>> Kits;
     std::string StageId = "1-7";
     std::string Layout;
     std::string Mood;
@@ -46,6 +56,9 @@ public:
     // After each build the arena's pieces, which never move, are merged into a mesh per look
     // before any model is placed: a fight then draws the arena in a few calls a pass.
     bool MergeStatic = false;
+    // The merged meshes are cut into squares of this many units of ground, so that each lamp of a
+    // street lights only the few near it rather than one mesh the length of the arena.
+    static constexpr float MergeSquare = 16;
 
     ArenaInstance* Arena() const;
     const std::vector<Engine::Scene::NodeHandle>& Placed() const { return _placed; }

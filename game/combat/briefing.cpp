@@ -11,20 +11,18 @@
 #include "core/rules/game/lore.h"
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "engine/text/rich_text.h"
 #include "game/combat/threat_warnings.h"
 
 namespace Taluma::Game::Combat::Briefing {
 
 using namespace Core::Combat;
 namespace Loc = Core::Texts::Loc;
+using Engine::Text::Colored;
 
 namespace {
 
 constexpr const char* NoBreak = "\xC2\xA0";
-
-std::string Colored(const char* hex, const std::string& text) {
-    return std::string("<color=#") + hex + ">" + text + "</color>";
-}
 
 std::string Replace(std::string s, std::string_view what, std::string_view with) {
     for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) {

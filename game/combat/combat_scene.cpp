@@ -13,9 +13,25 @@ std::vector<Arena::EnemyModel> EnemyTemplates(World& templates, const EnemyCatal
     holder.SetActive(false);
     std::vector<Arena::EnemyModel> models;
     for (const EnemyCatalog::Entry& e : enemies.Entries) {
-        if (e.Model) {
-            models.push_back({e.Key, &e.Model->Spawn(templates, e.Key, &holder), nullptr, 1});
+        if (!e.Model) {
+            continue;
         }
+        // Shared by every copy of the entry: the stages of each scene built after a change of
+        // language place the same template.
+        auto made = std::make_shared<NodeHandle>();
+        models.push_back({.Key = e.Key,
+                          .Made = [&templates, holder = holder.Handle(), made, model = e.Model,
+                                   key = e.Key]() -> const Node* {
+                              if (const Node* done = made->Get()) {
+                                  return done;
+                              }
+                              Node* parent = holder.Get();
+                              if (!parent) {
+                                  return nullptr;
+                              }
+                              *made = model->Spawn(templates, key, parent).Handle();
+                              return made->Get();
+                          }});
     }
     return models;
 }
@@ -29,9 +45,6 @@ CombatScene::CombatScene(Engine::Scene::World& world, const CombatSceneArt& art,
     Node& stage = world.Create("Arena");
     _stage = &stage.Add<Arena::ArenaStage>();
     _stage->Kits = art.Kits;
-    if (!art.Kits.empty()) {
-        _stage->Kit = art.Kits.front();
-    }
     _stage->Models = art.Models;
     _stage->MainCamera = _camera;
     // The arena's unmoving pieces in a few draw calls a pass.
@@ -57,7 +70,7 @@ CombatScene::~CombatScene() {
 }
 
 void CombatScene::Build(std::string_view arenaId) {
-    if (_stage->Kit) {
+    if (_stage->Kits || _stage->Kit) {
         _stage->Build(arenaId);
     }
 }

@@ -17,7 +17,8 @@ namespace Taluma::Game::Combat {
 
 // What the scene is dressed with; all optional.
 struct CombatSceneArt {
-    std::vector<std::shared_ptr<const Arena::ArenaKit>> Kits;
+    // Asked for a region's kit when its arena is first built, not before.
+    Arena::KitLookup Kits;
     std::vector<Arena::EnemyModel> Models;
     const OutfitCatalog* Outfits = nullptr;
     const ItemCatalog* Items = nullptr;
@@ -26,8 +27,9 @@ struct CombatSceneArt {
     ISoundPlayer* Sound = nullptr;
 };
 
-// Each enemy of the catalogue placed once, in its order, under an inactive "EnemyTemplates" node
-// of the world, for the stage to copy.
+// Each enemy of the catalogue, in its order, for the stage to copy: its template is placed under an
+// inactive "EnemyTemplates" node of the world when a fight first asks for it, not before. The
+// world must outlive the models and every stage given them.
 std::vector<Arena::EnemyModel> EnemyTemplates(Engine::Scene::World& templates, const EnemyCatalog& enemies);
 
 class CombatScene {

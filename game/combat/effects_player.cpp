@@ -7,19 +7,18 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "engine/render/color.h"
 
 namespace Taluma::Game::Combat {
 
 using namespace Engine::Scene;
+using Engine::Render::Clamp01;
 
 namespace {
 constexpr float Forever = std::numeric_limits<float>::infinity();
 // A projectile's copy lingers this long after landing so its trail and sparks die out.
 constexpr float AfterLanding = 0.5f;
 
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
 } // namespace
 
 FxPlayer::FxPlayer(World& world, const CombatFx* fx, Node* root, ISoundPlayer* sound)

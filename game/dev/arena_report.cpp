@@ -48,7 +48,7 @@ Outcome Measure(std::string_view arenaId, const std::vector<std::shared_ptr<cons
     }
     Engine::Scene::World world;
     auto& stage = world.Create("Stage").Add<Arena::ArenaStage>();
-    stage.Kits = kits;
+    stage.Kits = Arena::KitsAmong(kits);
     const Arena::ArenaBudget budget = Arena::ArenaBudget::Measure(stage.Build(arenaId));
     out.Report = std::string(arenaId) + ": " + budget.ToString();
     out.Ok = true;

@@ -14,7 +14,7 @@ HudDemoArena::HudDemoArena(World& world, std::vector<std::shared_ptr<const Arena
     _camera = &eye.Add<Engine::Scene::Camera>();
     Node& holder = world.Create("ArenaStage");
     _stage = &holder.Add<Arena::ArenaStage>();
-    _stage->Kits = std::move(kits);
+    _stage->Kits = Arena::KitsAmong(std::move(kits));
     _stage->Enemies = std::move(enemies);
     _stage->MainCamera = _camera;
     _stage->Build(stageId);

@@ -70,6 +70,8 @@ public:
     virtual void Celebrate(int32_t stage) = 0;
     virtual void ShowRift() = 0;
     virtual void ShowItemOverFight(int32_t uid) = 0;
+    // That card is open over the fight, in place of the result panel.
+    virtual bool CardOverFight() const = 0;
     // Where the fight's result panel reaches up to (a fraction of the screen's height from its
     // bottom, while it shows), for the shell's toasts to keep clear of it.
     virtual void KeepToastsClearOf(std::function<std::optional<float>()> top) { (void)top; }

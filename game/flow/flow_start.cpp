@@ -7,6 +7,7 @@
 #include "game/flow/local_fights.h"
 #include "game/flow/remote_combat.h"
 #include "game/hud/combat_hud.h"
+#include "game/hud/result_view.h"
 #include "game/net/google_sign_in.h"
 #include "game/net/net_client.h"
 #include "game/service/server_game.h"
@@ -217,6 +218,10 @@ void GameFlow::Update(double realDt, int backPresses) {
     for (int i = 0; i < backPresses; ++i)
         Back();
     _shell.Update(realDt);
+    // The item card over the fight stands in the result panel's place: the panel's edges
+    // would show above and below it.
+    if (auto* hud = HudView(); hud && hud->Result())
+        hud->Result()->Cover(_shell.CardOverFight());
 }
 
 MusicScene GameFlow::ForMusic() const {

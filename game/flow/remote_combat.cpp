@@ -43,31 +43,37 @@ bool RemoteCombat::MayStart() {
     return true;
 }
 
-void RemoteCombat::Begin(int32_t stage, const HeroSetup& hero, bool canSpeedUp, Refused refused) {
-    if (Queue([this, stage, hero, canSpeedUp, refused] { Begin(stage, hero, canSpeedUp, refused); }))
-        return;
-    if (!MayStart())
-        return;
+template <class StartMsg>
+void RemoteCombat::SendStart(const StartMsg& ask, bool rift, Refused refused) {
     _starting = true;
-    StartStageMsg ask;
-    ask.Stage = stage;
-    ask.Elixir = hero.Elixir;
     auto alive = Alive();
     _net.Ask<CombatStartMsg>(
         ask,
-        [this, alive](CombatStartMsg& reply) {
+        [this, alive, rift](CombatStartMsg& reply) {
             if (!alive.expired())
-                Started(reply, false);
+                Started(reply, rift);
         },
-        [this, alive, refused](ErrorCode code) {
+        [this, alive, rift, refused](ErrorCode code) {
             if (alive.expired())
                 return;
             _starting = false;
             if (TakeQueued())
                 return;
             _abandoned = false;
-            Service::Call(refused, Service::ServerGame::Say(code));
+            Service::Call(refused,
+                          rift ? Service::ServerGame::SayRift(code) : Service::ServerGame::Say(code));
         });
+}
+
+void RemoteCombat::Begin(int32_t stage, const HeroSetup& hero, bool canSpeedUp, Refused refused) {
+    if (Queue([this, stage, hero, canSpeedUp, refused] { Begin(stage, hero, canSpeedUp, refused); }))
+        return;
+    if (!MayStart())
+        return;
+    StartStageMsg ask;
+    ask.Stage = stage;
+    ask.Elixir = hero.Elixir;
+    SendStart(ask, false, std::move(refused));
 }
 
 void RemoteCombat::BeginRift(const HeroSetup& hero, Refused refused) {
@@ -75,23 +81,7 @@ void RemoteCombat::BeginRift(const HeroSetup& hero, Refused refused) {
         return;
     if (!MayStart())
         return;
-    _starting = true;
-    auto alive = Alive();
-    _net.Ask<CombatStartMsg>(
-        StartRiftMsg{},
-        [this, alive](CombatStartMsg& reply) {
-            if (!alive.expired())
-                Started(reply, true);
-        },
-        [this, alive, refused](ErrorCode code) {
-            if (alive.expired())
-                return;
-            _starting = false;
-            if (TakeQueued())
-                return;
-            _abandoned = false;
-            Service::Call(refused, Service::ServerGame::SayRift(code));
-        });
+    SendStart(StartRiftMsg{}, true, std::move(refused));
 }
 
 void RemoteCombat::Started(CombatStartMsg& reply, bool rift) {

@@ -48,6 +48,9 @@ public:
 private:
     // Steps shared by both starts: false when the call is to be ignored.
     bool MayStart();
+    // Asks the server for a stage's or the rift's fight and waits for its answer.
+    template <class StartMsg>
+    void SendStart(const StartMsg& ask, bool rift, Refused refused);
     void Started(Core::Net::CombatStartMsg& reply, bool rift);
     void LeaveUnseen(int32_t fightId);
     // Holds a start behind an abandoned one still unanswered; false when there is none.

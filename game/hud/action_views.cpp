@@ -7,24 +7,19 @@
 
 #include "core/rules/combat/glossary.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 
 namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::Clamp01;
+using Engine::Render::Lerp;
+using Engine::Render::WithAlpha;
 using Engine::Ui::FillMethod;
 using Engine::Ui::ImageType;
 
 namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-Color Lerp(Color a, Color b, float t) {
-    return a + (b - a) * t;
-}
-Color WithAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
 
 // A pie that hides what is left: radial from the top over the whole turn.
 void Radial(Engine::Ui::Image& im, bool clockwise) {
@@ -68,7 +63,6 @@ CardView::CardView(CombatHud& hud, Node& parent, const std::string& name, std::s
         _cost = &hud.Text("Cost", *Frame, sk.Number, 30, UiSkin::Teal, {0, 34 - size.y / 2}, {size.x, 40});
     } else {
         _cost = &hud.Badge("CostBadge", *Frame, {0, 34 - size.y / 2}, 48, UiSkin::Teal);
-        _badge = _cost->Style.Font ? Frame->Child("CostBadge") : nullptr;
     }
     _guard = &hud.Img("GuardBack", *Frame, "slot_round", {size.x / 2 - 26, size.y / 2 - 26}, {50, 50});
     _guard->Image->Color = UiSkin::Soot;
@@ -179,7 +173,8 @@ SealView::SealView(CombatHud& hud, Node& parent) {
     _ring = &hud.Img("DodgeRing", parent, "seal_large", at, {1.14f * S, 1.14f * S});
     _ring->Image->Color = {0, 0, 0, 0};
     Frame = &hud.Img("Dodge", parent, "seal_large", at, {S, S});
-    hud.Img("Icon", *Frame, "icon_dodge", {-4, 22}, {0.5f * S, 0.5f * S}).Image->Color = UiSkin::Cream;
+    _icon = &hud.Img("Icon", *Frame, "icon_dodge", {-4, 22}, {0.5f * S, 0.5f * S});
+    _icon->Image->Color = UiSkin::Cream;
     _label = &hud.Text("Label", *Frame, sk.Title, 50, UiSkin::Cream, {0, -0.27f * S}, {S, 56});
     _label->Text = std::string(Loc::T("Unik"));
     Kit::CombatBorder(*_label, 0.28f, UiSkin::Soot);
@@ -198,6 +193,9 @@ void SealView::Render(float cooldown, float cooldownMax, bool window, float dang
         _shade->Image->FillAmount = 0;
         _cd->Text.clear();
     }
+    // The arrow's speed lines end just left of the countdown and read as a minus sign in front
+    // of it: the arrow steps back while the seconds show.
+    _icon->Image->Color = cooldown > 0 ? WithAlpha(UiSkin::Cream, 0.3f) : UiSkin::Cream;
     const float a = 0.5f + 0.5f * std::sin(14 * clock);
     const bool open = cooldown <= 0 && window;
     _ring->Image->Color = open ? WithAlpha(UiSkin::TealGlow, 0.45f + 0.45f * a) : Color{0, 0, 0, 0};
@@ -227,6 +225,9 @@ float SealView::DangerFill() const {
 }
 const std::string& SealView::CooldownText() const {
     return _cd->Text;
+}
+Color SealView::IconTint() const {
+    return _icon->Image->Color;
 }
 
 SlotView::SlotView(CombatHud& hud, Node& parent, int index) : _hud(hud) {
@@ -289,7 +290,7 @@ std::pair<std::string, std::string> SkillTip(const HudSkill& k) {
     }
     std::string text = k.Tip.str();
     if (!k.IntoGuard.IsNull()) {
-        text = "<color=#" + Kit::HexOf(UiSkin::Steel) + ">" + k.IntoGuard.str() + "</color>\n" + text;
+        text = Kit::Colored(UiSkin::Steel, k.IntoGuard.str()) + "\n" + text;
     }
     return {k.Name.str(), text};
 }

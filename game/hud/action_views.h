@@ -29,7 +29,6 @@ private:
     Node* _icon = nullptr;
     Node* _shade = nullptr;
     Node* _guard = nullptr;
-    Node* _badge = nullptr;
     Engine::Ui::Label* _cost = nullptr;
     Engine::Ui::Label* _cd = nullptr;
     bool _ultimate = false;
@@ -46,9 +45,11 @@ public:
     void ToFront();
     float DangerFill() const;
     const std::string& CooldownText() const;
+    Color IconTint() const;
 
 private:
     Node* _ring = nullptr;
+    Node* _icon = nullptr;
     Node* _shade = nullptr;
     Node* _danger = nullptr;
     Engine::Ui::Label* _cd = nullptr;

@@ -6,17 +6,17 @@
 
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "game/kit/polish_text.h"
 
 namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::Clamp01;
+using Engine::Render::WithAlpha;
 using Engine::Ui::ImageType;
 
 namespace {
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
 
 // A top-centre child at depth y below the root's top edge.
 void Hang(Node& n, float y) {
@@ -101,8 +101,7 @@ void BossBarView::Render(const HudState& s, float dt) {
     int next = -1;
     for (size_t i = 0; i < _marks.size() && i < b.Marks.size(); ++i) {
         const bool ahead = share > b.Marks[i];
-        _marks[i]->Image->Color =
-            ahead ? UiSkin::GoldLight : Color{UiSkin::Gold.r, UiSkin::Gold.g, UiSkin::Gold.b, 0.35f};
+        _marks[i]->Image->Color = ahead ? UiSkin::GoldLight : WithAlpha(UiSkin::Gold, 0.35f);
         if (ahead && next < 0) {
             next = static_cast<int>(i);
         }

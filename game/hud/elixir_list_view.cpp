@@ -4,19 +4,15 @@
 #include <algorithm>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 
 namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::WithAlpha;
 using Engine::Ui::ImageType;
 using Engine::Ui::Label;
-
-namespace {
-Color Alpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-} // namespace
 
 ElixirListView::ElixirListView(CombatHud& hud, Node& parent) : _hud(hud) {
     const UiSkin& sk = hud.Sk();
@@ -73,13 +69,13 @@ void ElixirListView::Row(const HudElixir& e, float y) {
     Node& row =
         Kit::Rect("Row_" + e.Id.str(), *_rows, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {RowWidth, 128});
     if (e.Chosen) {
-        _hud.Img("Band", row, "", {0, 0}, {840, 124}).Image->Color = Alpha(UiSkin::Heal, 0.05f);
+        _hud.Img("Band", row, "", {0, 0}, {840, 124}).Image->Color = WithAlpha(UiSkin::Heal, 0.05f);
     }
-    _hud.Img("Rule", row, "", {0, -66}, {780, 2}).Image->Color = Alpha(UiSkin::Gold, 0.25f);
+    _hud.Img("Rule", row, "", {0, -66}, {780, 2}).Image->Color = WithAlpha(UiSkin::Gold, 0.25f);
     Node& back = _hud.Img("Back", row, "slot_round", {-356, 0}, {96, 96});
     _hud.Img("Icon", back, Kit::ElixirSprite(e.Id.str()), {0, 0}, {76, 76});
     _hud.Img("Ring", back, "roundel", {0, 0}, {102, 102}).Image->Color =
-        e.Helps || e.Chosen ? UiSkin::GoldLight : Alpha(UiSkin::Gold, 0.6f);
+        e.Helps || e.Chosen ? UiSkin::GoldLight : WithAlpha(UiSkin::Gold, 0.6f);
     Label& name = _hud.Text("Name", row, sk.Title, 40,
                             e.Chosen ? UiSkin::Heal : (e.Helps ? UiSkin::GoldLight : UiSkin::Cream),
                             {-86, 24}, {400, 52});

@@ -6,6 +6,7 @@
 
 #include "core/rules/combat/glossary.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/row.h"
 #include "game/hud/trail.h"
 
@@ -13,23 +14,15 @@ namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
 namespace Glossary = Core::Combat::Glossary;
+using Engine::Render::Clamp01;
+using Engine::Render::Lerp;
+using Engine::Render::WithAlpha;
 using Engine::Ui::ImageType;
+using Kit::Colored;
 
 namespace {
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-Color Lerp(Color a, Color b, float t) {
-    return a + (b - a) * t;
-}
-Color WithAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
 const Color Trail{0.918f, 0.875f, 0.784f, 0.55f};
 
-std::string Colored(Color c, const std::string& word) {
-    return "<color=#" + Kit::HexOf(c) + ">" + word + "</color>";
-}
 } // namespace
 
 PlateView::PlateView(CombatHud& hud, Node& layer, int id) : _hud(hud) {

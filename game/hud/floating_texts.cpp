@@ -6,15 +6,14 @@
 #include <glm/geometric.hpp>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "game/hud/combat_hud.h"
 #include "game/kit/polish_text.h"
 
 namespace Taluma::Game::Hud {
+using Engine::Render::Clamp01;
 
 namespace {
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
 float Uniform(Core::Rng& rng, float lo, float hi) {
     return lo + static_cast<float>(rng.Value()) * (hi - lo);
 }
@@ -132,8 +131,22 @@ void FloatText::Start(glm::vec2 p, const std::string& text, FloatKind kind, Core
     if (!st.Drifts) {
         _drift = 0;
     }
+    KeepInside();
     Node->Pos = _from;
     Node->Scale = {1, 1};
+}
+
+void FloatText::KeepInside() {
+    constexpr float Margin = 12;
+    const Engine::Ui::Node* layer = Node->Parent();
+    if (layer == nullptr) {
+        return;
+    }
+    const float width = layer->RectSize().x;
+    const float half = Node->Label->PreferredWidth() / 2 + Margin;
+    const float lo = half - std::min(0.0f, _drift);
+    const float hi = width - half - std::max(0.0f, _drift);
+    _from.x = lo <= hi ? std::clamp(_from.x, lo, hi) : width / 2;
 }
 
 bool FloatText::Tick(float dt) {

@@ -54,6 +54,10 @@ public:
     const std::string& Shown() const;
 
 private:
+    // Moves the start point so that the whole text, drift included, stays on its layer: a word
+    // over an enemy at the screen's edge would be cut.
+    void KeepInside();
+
     FloatKind _kind = FloatKind::Damage;
     glm::vec2 _from{0, 0};
     float _age = 0;

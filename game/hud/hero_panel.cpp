@@ -7,6 +7,7 @@
 #include "core/rules/combat/glossary.h"
 #include "core/rules/game/alchemy.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/row.h"
 #include "game/hud/trail.h"
 #include "game/kit/polish_text.h"
@@ -14,6 +15,9 @@
 namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::Clamp01;
+using Engine::Render::Lerp;
+using Engine::Render::WithAlpha;
 using Engine::Ui::ImageType;
 
 namespace {
@@ -21,13 +25,6 @@ constexpr glm::vec4 BarInset{0.045f, 0.24f, 0.045f, 0.24f};
 const Color Trail{0.918f, 0.875f, 0.784f, 0.55f}; // Cream at 0.55
 const Color EmptyRound{0.35f, 0.32f, 0.30f, 0.55f};
 const Color EmptyWound{0.35f, 0.30f, 0.30f, 0.55f};
-
-Color Lerp(Color a, Color b, float t) {
-    return a + (b - a) * t;
-}
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
 
 Node& ChannelText(Node& channel, std::string name) {
     Node& n = Kit::Rect(std::move(name), channel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -93,6 +90,8 @@ void HeroPanel::Build(Node& bottom) {
     zealLabel.Color = UiSkin::Cream;
     zealLabel.Preprocessor = Kit::PolishText::Instance();
     zealLabel.Text = std::string(Loc::T("Zapał"));
+    // Cream on the teal fill reads only with the number's dark edge.
+    Kit::Outline(zealLabel, 0.25f, UiSkin::Soot);
     Node& zt = ChannelText(*_zeal.Channel, "ZealText");
     Kit::Stretch(zt, 14);
     _zealText = &zt.AddLabel();
@@ -285,8 +284,7 @@ void HeroPanel::Render(const HudState& s, float dt) {
 
     if (s.HasGarda) {
         _gardaFill->AnchorMax.x = s.Garda ? Clamp01(s.GardaLeft / std::max(s.GardaMax, 0.1f)) : 0;
-        _gardaLabel->Color =
-            s.Garda ? UiSkin::Cream : Color{UiSkin::CreamDim.r, UiSkin::CreamDim.g, UiSkin::CreamDim.b, 0.6f};
+        _gardaLabel->Color = s.Garda ? UiSkin::Cream : WithAlpha(UiSkin::CreamDim, 0.6f);
     }
 
     _autoTrack->Scale.x = s.Auto ? -1.0f : 1.0f;

@@ -23,8 +23,6 @@ public:
     static float RoundWidth(int ammoMax);
     static float WoundSize(int woundsMax);
 
-    const BarView& Health() const { return _hp; }
-
 private:
     bool HealthPulse(const HudState& s) const;
 

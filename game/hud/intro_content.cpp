@@ -155,8 +155,7 @@ void IntroView::Draw(const HudIntro& r) {
     _title->Label->Text = r.Region.str();
     std::string stage = Loc::F("Etap {0}  ·  poziom {1}", r.Stage.str(), r.Level);
     if (!r.Tag.IsNull()) {
-        stage += "  ·  <color=#" + Kit::HexOf(r.Boss ? UiSkin::Danger : UiSkin::GoldLight) + ">" +
-                 r.Tag.str() + "</color>";
+        stage += "  ·  " + Kit::Colored(r.Boss ? UiSkin::Danger : UiSkin::GoldLight, r.Tag.str());
     }
     _stage->Label->Text = stage;
 
@@ -242,7 +241,7 @@ void IntroView::Draw(const HudIntro& r) {
     _advice->Active = advice;
     _adviceBack->Active = advice;
     if (advice) {
-        _advice->Label->Text = r.Advice.str();
+        _advice->Label->Text = Core::Texts::KeepTogether(r.Advice.str());
         _adviceLines = Lines(*_advice);
         _adviceIcon->Image->Sprite = r.AdviceIcon.empty() ? nullptr : sk.Get(r.AdviceIcon.str());
         _adviceIcon->Image->PreserveAspect = true;
@@ -254,7 +253,7 @@ void IntroView::Draw(const HudIntro& r) {
     _elixirButton->Active = elixir;
     _elixirMore->Active = elixir && r.ElixirMore;
     if (elixir) {
-        _elixir->Label->Text = r.Elixir.str();
+        _elixir->Label->Text = Core::Texts::KeepTogether(r.Elixir.str());
         _elixirLines = Lines(*_elixir);
         _elixirIcon->Image->Sprite = sk.Get(Kit::ElixirSprite(r.ElixirIcon.str()));
         _elixirButton->Child("Word")->Label->Text = r.ElixirButton.str();
@@ -273,7 +272,7 @@ void IntroView::Draw(const HudIntro& r) {
         }
         _boostIds[k] = r.Boosts[k].Id;
         Node& word = *_boosts[k]->Child("Word");
-        word.Label->Text = Core::Texts::FiguresKeepUnits(r.Boosts[k].Word.str());
+        word.Label->Text = Core::Texts::KeepTogether(r.Boosts[k].Word.str());
         _boosts[k]->Size = {w, 80};
         _boosts[k]->Pos = {(w + 16) * (static_cast<float>(k) - static_cast<float>(m - 1) / 2), 0};
         word.Size = {w - 30, BoostWordHeight};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "game/hud/elixir_list_view.h"
 #include "game/kit/polish_text.h"
@@ -12,6 +13,7 @@
 namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::WithAlpha;
 using Engine::Ui::ImageType;
 using Engine::Ui::Label;
 
@@ -74,7 +76,7 @@ void IntroView::Build(Node& parent) {
     _epithet = _panel->Children().back();
     for (Node*& rule : _rules) {
         rule = &_hud.Img("Rule", *_panel, "", {0, 0}, {780, 2});
-        rule->Image->Color = {UiSkin::Gold.r, UiSkin::Gold.g, UiSkin::Gold.b, 0.4f};
+        rule->Image->Color = WithAlpha(UiSkin::Gold, 0.4f);
     }
     _waveHead = &Head(std::string(Loc::T("Wrogowie")));
     for (int k = 0; k < MaxWaves; ++k) {

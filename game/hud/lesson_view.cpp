@@ -5,18 +5,17 @@
 #include <cmath>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "game/hud/action_views.h"
 
 namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::WithAlpha;
 
 namespace {
 float Toward(float v, float target, float step) {
     return target > v ? std::min(target, v + step) : std::max(target, v - step);
-}
-Color WithAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
 }
 } // namespace
 

@@ -1,9 +1,8 @@
 // Building and drawing the pause menu.
 #include "game/hud/pause_view.h"
 
-#include <cctype>
-
 #include "core/text/loc.h"
+#include "engine/text/rich_text.h"
 
 namespace Taluma::Game::Hud {
 
@@ -50,11 +49,8 @@ std::string PauseView::Line(const HudRule* rule) {
     if (!rule) {
         return "";
     }
-    std::string hex = Kit::HexOf(Kit::RuleTint(rule->Boon));
-    for (char& c : hex) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return "<color=#" + hex + ">" + rule->Name.str() + ".</color> " + rule->Text.str();
+    return Engine::Text::Colored(Kit::UpperHexOf(Kit::RuleTint(rule->Boon)), rule->Name.str() + ".") + " " +
+           rule->Text.str();
 }
 
 void PauseView::Render(const HudState& s) {

@@ -2,31 +2,25 @@
 #include "game/hud/result_view.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "game/kit/rarity_mark.h"
 
 namespace Taluma::Game::Hud {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::WithAlpha;
 using Engine::Ui::ImageType;
 using Engine::Ui::Label;
 
 namespace {
 const Color StarDim{0.25f, 0.21f, 0.18f, 0.9f};
 const Color MedalDim{0.2f, 0.18f, 0.2f, 0.85f};
-
-std::string UpperHex(Color c) {
-    std::string hex = Kit::HexOf(c);
-    for (char& ch : hex) {
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    }
-    return hex;
-}
 
 // Minutes and two-digit seconds of a whole count.
 std::string Clock(int64_t whole) {
@@ -210,6 +204,13 @@ void ResultView::Render(const HudState& s, float dt) {
         _wait -= dt;
         return;
     }
+    // Covered, it keeps its place, so that toasts stay clear of where it will show again.
+    _root->SubtreeHits = !_cover;
+    if (_cover) {
+        _root->Opacity = 0;
+        _open = 0;
+        return;
+    }
     _root->Active = true;
     if (_tilesDue) {
         _tilesDue = false;
@@ -248,8 +249,7 @@ void ResultView::Take(const HudResult& r, const HudState& s) {
             img.Color = earned ? UiSkin::GoldLight : StarDim;
         }
         img.PreserveAspect = true;
-        _starLabels[i]->Label->Color =
-            earned ? UiSkin::Cream : Color{UiSkin::CreamDim.r, UiSkin::CreamDim.g, UiSkin::CreamDim.b, 0.6f};
+        _starLabels[i]->Label->Color = earned ? UiSkin::Cream : WithAlpha(UiSkin::CreamDim, 0.6f);
         if (!r.Rift) {
             _starLabels[i]->Label->Text = StarWord(i, s.ParSeconds);
         } else if (i == 0) {
@@ -364,8 +364,9 @@ void ResultView::Refill(const HudResult& r) {
         _hints->Active = true;
         const char* first = rift ? "Serwer nie zapisał tego przebiegu." : "Serwer nie zapisał tej wygranej.";
         const char* second = rift ? "Nagroda za niego przepadła." : "Etap czeka: spróbuj jeszcze raz.";
-        _hints->Label->Text = "<color=#" + UpperHex(UiSkin::Danger) + ">" + std::string(Loc::T(first)) +
-                              "</color>\n" + std::string(Loc::T(second));
+        _hints->Label->Text =
+            Engine::Text::Colored(Kit::UpperHexOf(UiSkin::Danger), std::string(Loc::T(first))) + "\n" +
+            std::string(Loc::T(second));
         _nextWord->Text = std::string(Loc::T("Mapa"));
     }
 

@@ -34,6 +34,8 @@ public:
     void Tiles(const HudResult& r);
     void Layout();
 
+    // Unseen and untouchable while a card stands in its place; it fades back in afterwards.
+    void Cover(bool on) { _cover = on; }
     bool Visible() const { return _root->Active; }
     float Alpha() const { return _root->Opacity; }
     const Node& Panel() const { return *_panel; }
@@ -78,6 +80,7 @@ private:
     Node* _reportLink = nullptr;
     std::vector<Engine::Ui::NodeHandle> _tiles;
     std::shared_ptr<const HudResult> _shown;
+    bool _cover = false;
     bool _tilesDue = false;
     float _wait = 0;
     float _open = 0;

@@ -2,6 +2,7 @@
 #include "game/kit/widgets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "core/text/loc.h"
 #include "engine/render/per_context.h"
 #include "engine/render/texture.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/ui_tree.h"
 
 namespace Taluma::Game::Kit {
@@ -23,7 +25,8 @@ namespace {
 // has gone is swept when another is added.
 struct Parts {
     Engine::Ui::NodeHandle Handle;
-    std::unique_ptr<PressPunch> Punch;
+    // Shared with the node's tick, which steps it without looking it up every frame.
+    std::shared_ptr<PressPunch> Punch;
     std::unique_ptr<HoldTip> Tip;
 };
 std::map<const Node*, Parts>& Registry() {
@@ -115,11 +118,10 @@ PressPunch* PunchOf(const Node& node) {
 void Press(Node& target, std::function<void()> onClick) {
     Parts& parts = PartsOf(target);
     if (!parts.Punch) {
-        parts.Punch = std::make_unique<PressPunch>();
-        AddTick(target, [](Node& n, double dt) {
-            PressPunch* punch = PunchOf(n);
+        parts.Punch = std::make_shared<PressPunch>();
+        AddTick(target, [punch = parts.Punch](Node& n, double dt) {
             float s = 1;
-            if (punch && punch->Step(dt, s) && punch->Moves) {
+            if (punch->Step(dt, s) && punch->Moves) {
                 n.Scale = {n.Scale.x < 0 ? -s : s, s};
             }
         });
@@ -317,6 +319,18 @@ std::string HexOf(Color c) {
         out += digits[b & 15];
     }
     return out;
+}
+
+std::string UpperHexOf(Color c) {
+    std::string hex = HexOf(c);
+    for (char& ch : hex) {
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    }
+    return hex;
+}
+
+std::string Colored(Color c, std::string_view text) {
+    return Engine::Text::Colored(HexOf(c), text);
 }
 
 std::string Grouped(int64_t v) {

@@ -102,6 +102,10 @@ Color RuleTint(bool boon);
 std::string MedalSprite(int medal);
 // Six lower-case hex digits of a colour, for rich-text colour tags.
 std::string HexOf(Color c);
+// The same six digits in capitals.
+std::string UpperHexOf(Color c);
+// Text inside a colour tag of c.
+std::string Colored(Color c, std::string_view text);
 // By the value of a status (Burn 0 .. Curse 6) or an intent (None 0 .. Heal 5); anything else
 // reads as a curse, or as a plain attack.
 std::string StatusSprite(int status);

@@ -12,6 +12,7 @@
 
 #include "core/net/combat_messages.h"
 #include "core/rules/combat/combat_sim.h"
+#include "core/rules/game/character_state.h"
 #include "game/service/game_service.h"
 
 namespace Taluma::Game::Service {
@@ -20,7 +21,7 @@ class LocalGame : public IGameService {
 public:
     static constexpr const char* Key = "taluma.local.v1";
     // Offline every rule that pays experience stops at this level.
-    static constexpr int LevelCap = 60;
+    static constexpr int LevelCap = Core::Game::GameRules::LevelCap;
 
     // Device time, UTC Unix milliseconds.
     using Clock = std::function<int64_t()>;

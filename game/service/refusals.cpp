@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "core/rules/game/alchemy.h"
+#include "core/rules/game/market.h"
 #include "core/text/loc.h"
 #include "game/service/locked_words.h"
 
@@ -85,7 +87,8 @@ std::string Say(ErrorCode code) {
     case ErrorCode::TransmuteLocked:
         return LockedWords::TransmuteLockedWords();
     case ErrorCode::ElixirStockFull:
-        return Loc::F("Więcej się nie zmieści: najwyżej {0} dawek jednego eliksiru.", ElixirStockCap);
+        return Loc::F("Więcej się nie zmieści: najwyżej {0} dawek jednego eliksiru.",
+                      Core::Game::Alchemy::MaxStock);
     default:
         break;
     }
@@ -123,7 +126,8 @@ std::string SayQuest(ErrorCode code) {
 std::string SayMarket(ErrorCode code) {
     switch (code) {
     case ErrorCode::BadRequest:
-        return Loc::F("Cena: od {0} do {1} złota.", Loc::Grouped(MinPrice), Loc::Grouped(MaxPrice));
+        return Loc::F("Cena: od {0} do {1} złota.", Loc::Grouped(Core::Game::Market::MinPrice),
+                      Loc::Grouped(Core::Game::Market::MaxPrice));
     case ErrorCode::WrongSlot:
         return std::string(Loc::T("Najpierw zdejmij ten przedmiot."));
     case ErrorCode::ItemLocked:

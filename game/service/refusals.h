@@ -15,10 +15,4 @@ std::string SayRift(ErrorCode code);
 std::string SayQuest(ErrorCode code);
 std::string SayMarket(ErrorCode code);
 
-// The most doses of one elixir a hero may hold, as the refusal states it.
-inline constexpr int ElixirStockCap = 10;
-// The market's price range, as its refusal states it.
-inline constexpr int64_t MinPrice = 10;
-inline constexpr int64_t MaxPrice = 1000000000;
-
 } // namespace Taluma::Game::Service::Refusals

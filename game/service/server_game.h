@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/net/messages.h"
+#include "core/rules/game/character_state.h"
 #include "game/net/net_client.h"
 #include "game/service/game_service.h"
 #include "game/service/refusals.h"
@@ -33,7 +34,7 @@ public:
     static constexpr const char* UserKey = "taluma.net.user";
     static constexpr const char* PassKey = "taluma.net.pass";
     static constexpr const char* CharKey = "taluma.net.character";
-    static constexpr int MaxCharacters = 3;
+    static constexpr int MaxCharacters = Core::Game::GameRules::MaxCharactersPerAccount;
     // Registrations tried after the first when the drawn guest name is taken.
     static constexpr int GuestRetries = 3;
 

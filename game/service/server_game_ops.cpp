@@ -85,10 +85,7 @@ void ServerGame::SetPath(WeaponPath path, Refused refused) {
             Call(refused, std::string(Loc::T("Nie masz broni tej ścieżki.")));
         return;
     }
-    EquipMsg equip;
-    equip.Uid = weapon->Uid;
-    equip.Slot = EquipSlot::Weapon;
-    Edit(equip, nullptr, std::move(refused));
+    Equip(weapon->Uid, EquipSlot::Weapon, std::move(refused));
 }
 
 int32_t ServerGame::BagCapacity() const {

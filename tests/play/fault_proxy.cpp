@@ -120,7 +120,6 @@ struct FaultProxy::Impl {
         Acceptor.async_accept([this](boost::system::error_code ec, tcp::socket socket) {
             if (ec)
                 return;
-            ++AcceptedCount;
             if (Refusing.load()) {
                 boost::system::error_code ignored;
                 socket.close(ignored);
@@ -140,7 +139,6 @@ struct FaultProxy::Impl {
     std::vector<std::weak_ptr<Link>> Links;
     std::atomic<int> DelayMs{0};
     std::atomic<bool> Refusing{false};
-    std::atomic<int> AcceptedCount{0};
     std::thread Thread;
 };
 
@@ -186,10 +184,6 @@ void FaultProxy::Drop() {
 
 void FaultProxy::Refuse(bool on) {
     _impl->Refusing = on;
-}
-
-int FaultProxy::Accepted() const {
-    return _impl->AcceptedCount.load();
 }
 
 } // namespace Taluma::App::Testing

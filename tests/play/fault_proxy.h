@@ -26,8 +26,6 @@ public:
     void Drop();
     // New connections are closed as soon as they come.
     void Refuse(bool on);
-    // Connections accepted so far.
-    int Accepted() const;
 
 private:
     struct Impl;

@@ -1,12 +1,26 @@
 // The whole game starts headless, offline, on a hand-driven clock, shows its first screen and
-// leaves saving its settings; a second game in the same process draws as the first did.
+// leaves saving its settings; a second game in the same process draws as the first did; the
+// arena kits and the enemies' figures are made only once the map has been shown.
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/game/game_app.h"
+#include "art/arena/arena_kits.h"
+#include "art/arena/kit_warmup.h"
+#include "art/models/enemies.h"
+#include "art/models/enemy_warmup.h"
+#include "core/rules/combat/campaign.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/settings.h"
 #include "engine/render/image.h"
+#include "engine/scene/mesh_renderer.h"
+#include "game/arena/arena_stage.h"
+#include "game/combat/combat_scene.h"
+#include "game/flow/game_flow.h"
+#include "game/service/local_game.h"
+#include "game/service/local_save.h"
+#include "game/service/safe_prefs.h"
 #include "game/shell/frame/shell_ui.h"
 #include "tests/engine/platform/fake_keyring.h"
 #include "tests/support/temp_folder.h"
@@ -91,6 +105,76 @@ TEST(GameApp, ASecondGameInTheSameProcessDrawsAsTheFirst) {
         before.SavePng(out / "first.png");
         after.SavePng(out / "second.png");
     }
+}
+
+// The kits and the enemies' figures are the process's: a start makes none of them, the map's
+// first frame sets the one warm-up of the kits in the process going, and the first frame that
+// ends after the region's kit is made that of the enemies, each on a thread the game joins when
+// it goes; a fight gets its region's kit and its enemies whether the warm-up made them or the
+// fight waits for them.
+TEST(GameApp, MakesTheArenaKitsAndEnemiesOnlyOnceTheMapIsShown) {
+    for (std::string_view id : Art::Arena::KitIds()) {
+        if (Art::Arena::KitBuilt(id))
+            GTEST_SKIP() << "a kit was built earlier in this process";
+    }
+    for (const std::string& key : Art::Models::EnemyKeys()) {
+        if (Art::Models::EnemyMade(key))
+            GTEST_SKIP() << "an enemy was made earlier in this process";
+    }
+    const Testing::TempFolder folder("taluma-game-app-kits");
+    {
+        // A hunter who has cleared the first region: the map opens on the sewers (2-1).
+        auto settings = Engine::Settings::Open(folder.Path);
+        Core::Game::CharacterState hero;
+        hero.Name = "Hunter";
+        hero.Level = Core::Combat::Campaign::Stage(21).PlayerLevel;
+        hero.HighestStage = 20;
+        Game::Service::SafePrefs::SetString(
+            settings.get(), Game::Service::LocalGame::Key,
+            Game::Service::LocalSave::Write(hero, Core::Items::WeaponPath::Firearm));
+        settings->Save();
+    }
+    Engine::Testing::FakeKeyringState keyring;
+    Engine::ManualClock clock;
+    GameApp game(Offline(folder.Path, keyring), clock);
+    auto step = [&] {
+        clock.Advance(1.0 / 60);
+        game.Step({});
+    };
+    for (int frame = 0; frame < 600 && game.Shell().Tab() != Game::Shell::ShellTab::Map; ++frame)
+        step();
+    ASSERT_EQ(game.Shell().Tab(), Game::Shell::ShellTab::Map);
+    for (std::string_view id : Art::Arena::KitIds())
+        EXPECT_FALSE(Art::Arena::KitBuilt(id)) << id;
+    for (const std::string& key : Art::Models::EnemyKeys())
+        EXPECT_FALSE(Art::Models::EnemyMade(key)) << key;
+
+    game.Draw();
+    EXPECT_EQ(Art::Arena::WarmKits({}), nullptr);
+    game.Flow().Enter(21);
+    for (int frame = 0; frame < 600 && !game.Fight().Stage().Arena(); ++frame)
+        step();
+    ASSERT_NE(game.Fight().Stage().Arena(), nullptr);
+    EXPECT_EQ(game.Fight().Stage().Arena()->Kit->Id, "sewer");
+    // The region's kit is made: the end of the next frame sets the enemies' warm-up going.
+    step();
+    EXPECT_EQ(Art::Models::WarmEnemies({}), nullptr);
+    // Into the fight, whose first wave stands on the field with a figure each.
+    game.Flow().Fight();
+    for (int frame = 0; frame < 600 && game.Fight().Presenter().EnemyCount() == 0; ++frame)
+        step();
+    ASSERT_GT(game.Fight().Presenter().EnemyCount(), 0u);
+    // Each enemy is a copy of its model's template ("<key>_<slot>") with a figure to draw.
+    size_t figures = 0;
+    for (const Engine::Scene::Node* n : game.Fight().Stage().Arena()->Owner()->Children()) {
+        for (const std::string& key : Art::Models::EnemyKeys()) {
+            if (n->Name.rfind(key + "_", 0) == 0 && n->Name.size() == key.size() + 2 &&
+                !n->GetInChildren<Engine::Scene::MeshRenderer>().empty())
+                ++figures;
+        }
+    }
+    EXPECT_EQ(figures, game.Fight().Presenter().EnemyCount());
+    game.Leave();
 }
 
 } // namespace

@@ -90,16 +90,6 @@ bool Hands::Reachable(Node& node) {
            (Within(*hit, node) || Within(node, *hit) || (hit->Handlers && hit->Parent() == node.Parent()));
 }
 
-std::vector<Node*> Hands::Pressable() {
-    std::vector<Node*> all;
-    Collect(Tree().Root(), all);
-    std::vector<Node*> out;
-    for (Node* n : all)
-        if ((n->HitTarget || n->Handlers) && Reachable(*n))
-            out.push_back(n);
-    return out;
-}
-
 std::vector<Node*> Hands::Buttons() {
     std::vector<Node*> all;
     Collect(Tree().Root(), all);

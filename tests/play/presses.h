@@ -45,8 +45,6 @@ public:
     Engine::Ui::Node* FindPart(std::string_view part);
     // A shown label that reads `text` (or holds it, when `part`), pressable or not.
     Engine::Ui::Node* Shown(std::string_view text, bool part = false);
-    // Every node a press reaches, in drawing order.
-    std::vector<Engine::Ui::Node*> Pressable();
     // Every shown node with press handlers, whether in front or covered.
     std::vector<Engine::Ui::Node*> Buttons();
     // Whether a press at the node's centre reaches it (or the button it sits in).

@@ -27,6 +27,8 @@
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/node.h"
 #include "engine/ui/ui_tree.h"
 #include "game/combat/combat_scene.h"
 #include "game/flow/game_flow.h"
@@ -141,6 +143,20 @@ public:
     bool OnMap() {
         return _app->Shell().Enabled() && _app->Shell().Tab() == Taluma::Game::Shell::ShellTab::Map &&
                !_app->Flow().ShowingCombat();
+    }
+    // Whether a frame drawn now shows the region's map picture: the plan has its sprite, and it
+    // and every node above it are shown and not wholly clear (the map fades in as it opens).
+    bool MapPictureShows() {
+        const Engine::Ui::Node* plan = _app->ShellTree().Root().Find("Plan");
+        if (!plan || !plan->Image || !plan->Image->Sprite) {
+            return false;
+        }
+        for (const Engine::Ui::Node* n = plan; n; n = n->Parent()) {
+            if (!n->Active || n->Opacity <= 0) {
+                return false;
+            }
+        }
+        return true;
     }
     const Taluma::Game::Hud::HudState* Hud() { return _app->Hud().State.get(); }
     // A press on the stage and its briefing, with the forecast written in.
@@ -441,8 +457,13 @@ void GameStageToBriefing(benchmark::State& state) {
         state.SkipWithError("the map did not show");
         return;
     }
+    // The map's first frame drawn, as a player sees it before pressing: the game begins building
+    // the arena kits then, the hero's region first, so the first press may wait for its kit.
+    game.App().Draw();
+    Engine::Render::Gpu::Finish();
     int frames = 0;
     float chance = -1;
+    double first = -1;
     for (auto _ : state) {
         const auto start = Clock::now();
         game.App().Flow().Enter(stage);
@@ -459,7 +480,11 @@ void GameStageToBriefing(benchmark::State& state) {
                 Core::Combat::HeroBuilder::Reference(game.Hero().Level, Core::Items::WeaponPath::Firearm),
                 game.Hud()->Intro->WinChance, Taluma::Game::Flow::LocalCombat::ForecastRuns));
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        if (first < 0) {
+            first = took;
+        }
         frames += n;
         chance = game.Hud() && game.Hud()->Intro ? game.Hud()->Intro->WinChance : -1;
         state.PauseTiming();
@@ -470,6 +495,7 @@ void GameStageToBriefing(benchmark::State& state) {
     }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["chance"] = chance;
+    state.counters["first_ms"] = first * 1000;
 }
 // A first elite stage with a wave of five, and the last boss.
 BENCHMARK(GameStageToBriefing)
@@ -479,36 +505,56 @@ BENCHMARK(GameStageToBriefing)
     ->UseManualTime()
     ->Iterations(10);
 
-// From nothing to the map: the window, the art, the flow and the offline hero.
+// From nothing to the first frame drawn with the map in it: the window, the art, the flow and
+// the offline hero, then frames stepped and drawn as the game's loop runs them until one shows
+// the region's map picture.
 void GameStartToMap(benchmark::State& state) {
     int frames = 0;
-    double drawn = 0;
+    double first = -1;
+    double opened = 0;
+    double next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         Played game(1);
+        opened += std::chrono::duration<double>(Clock::now() - start).count();
         int n = 0;
-        while (!game.OnMap() && n < 600) {
+        bool shown = false;
+        while (!shown && n < 600) {
             game.Step();
+            shown = game.MapPictureShows();
+            game.App().Draw();
             ++n;
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        Engine::Render::Gpu::Finish();
+        if (!shown) {
+            state.SkipWithError("the map's picture did not show");
+            return;
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        if (first < 0) {
+            first = took;
+        }
         frames += n;
-        // The map's nodes come in over the next frames, and the labels' glyphs are rendered
-        // into the atlas as they are first drawn: the first two frames stepped and drawn, apart
-        // (out of the CPU time too).
+        // The map goes on fading in over the next frames: two more stepped and drawn, apart (out
+        // of the CPU time too).
         state.PauseTiming();
-        const auto shown = Clock::now();
+        const auto after = Clock::now();
         for (int i = 0; i < 2; ++i) {
             game.Step();
             game.App().Draw();
         }
         Engine::Render::Gpu::Finish();
-        drawn += std::chrono::duration<double>(Clock::now() - shown).count();
+        next += std::chrono::duration<double>(Clock::now() - after).count();
         state.ResumeTiming();
     }
     const auto starts = static_cast<double>(state.iterations());
     state.counters["frames"] = static_cast<double>(frames) / starts;
-    state.counters["first_frames_ms"] = drawn * 1000 / starts;
+    // The first start of the process, which alone builds what the process keeps.
+    state.counters["first_ms"] = first * 1000;
+    // Of the time, the making of the game up to its first frame.
+    state.counters["open_ms"] = opened * 1000 / starts;
+    state.counters["next_frames_ms"] = next * 1000 / starts;
 }
 BENCHMARK(GameStartToMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -540,16 +586,19 @@ void GameFightDrawn(benchmark::State& state) {
     }
     Played& game = *started;
     const double cpu = ProcessSeconds();
+    const double calling = ThreadSeconds();
     for (auto _ : state) {
         game.Step();
         game.App().Draw();
         Engine::Render::Gpu::Finish();
     }
+    const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     // What a frame costs all threads (the renderer's too): on a machine of its own the rate is
     // bound by this over the cores it gets, not by the wall time others' work adds.
-    state.counters["cpu_ms_all_threads"] =
-        (ProcessSeconds() - cpu) * 1000 /
-        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpu_ms_all_threads"] = (ProcessSeconds() - cpu) * 1000 / frames;
+    // This thread's share: our frame, and the software renderer's vertex work, setup and binning,
+    // which it does on the thread that makes the GL calls while its own threads wait for them.
+    state.counters["cpu_ms_calling_thread"] = (ThreadSeconds() - calling) * 1000 / frames;
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["MB"] = ResidentMb();
@@ -566,22 +615,39 @@ void GameFightPasses(benchmark::State& state) {
         return;
     }
     Played& game = *started;
-    std::map<std::string, double> spent;
-    double last = 0;
+    // Per pass: all threads' CPU, this thread's CPU and the wall time.
+    struct Spent {
+        double All = 0;
+        double Calling = 0;
+        double Wall = 0;
+    };
+    std::map<std::string, Spent> spent;
+    Spent last;
+    auto now = [] {
+        return Spent{.All = ProcessSeconds(),
+                     .Calling = ThreadSeconds(),
+                     .Wall = std::chrono::duration<double>(Clock::now().time_since_epoch()).count()};
+    };
+    auto add = [&](const std::string& pass) {
+        const Spent at = now();
+        Spent& s = spent[pass];
+        s.All += at.All - last.All;
+        s.Calling += at.Calling - last.Calling;
+        s.Wall += at.Wall - last.Wall;
+        last = at;
+    };
     auto& renderer = game.App().Renderer();
     renderer.PassDone = [&](const char* pass) {
         Engine::Render::Gpu::Finish();
-        const double now = ProcessSeconds();
-        spent[pass] += now - last;
-        last = now;
+        add(pass);
     };
     for (auto _ : state) {
         game.Step();
         Engine::Render::Gpu::Finish();
-        last = ProcessSeconds();
+        last = now();
         game.App().Draw();
         Engine::Render::Gpu::Finish();
-        spent["hud"] += ProcessSeconds() - last;
+        add("hud");
     }
     renderer.PassDone = nullptr;
     const auto stats = renderer.Stats();
@@ -590,9 +656,14 @@ void GameFightPasses(benchmark::State& state) {
     state.counters["scene_calls"] = stats.DrawCalls;
     const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     double all = 0;
-    for (const auto& [pass, seconds] : spent) {
-        state.counters[pass + "_ms"] = seconds * 1000 / frames;
-        all += seconds;
+    for (const auto& [pass, s] : spent) {
+        state.counters[pass + "_ms"] = s.All * 1000 / frames;
+        // The wall time and this thread's CPU of each pass (taken with the renderer waited for
+        // after it, so no pass overlaps another), to see which passes keep the renderer's threads
+        // waiting for this one.
+        state.counters[pass + "_calling_ms"] = s.Calling * 1000 / frames;
+        state.counters[pass + "_wall_ms"] = s.Wall * 1000 / frames;
+        all += s.All;
     }
     state.counters["frame_ms"] = all * 1000 / frames;
 }
@@ -640,6 +711,7 @@ void GameMemoryOverFights(benchmark::State& state) {
             ++played;
             if (i == 10) {
                 state.counters["MB_after_10"] = ResidentMb();
+                state.counters["heap_after_10"] = HeapMb();
             }
         }
         state.counters["MB_after_50"] = ResidentMb();

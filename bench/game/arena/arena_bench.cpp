@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/arena/arena_budget.h"
 #include "game/arena/arena_builder.h"
+#include "game/arena/arena_stage.h"
 
 using namespace Taluma;
 using namespace Taluma::Game::Arena;
@@ -33,7 +34,7 @@ void BuildArena(benchmark::State& state, const std::string& id, int riftRegion, 
         auto world = std::make_unique<Engine::Scene::World>();
         ArenaInstance& arena = ArenaBuilder::Build(kit, def, world->Create("Stage"));
         if (merge) {
-            Engine::Scene::CombineStatic(*world, *arena.Owner());
+            Engine::Scene::CombineStatic(*world, *arena.Owner(), ArenaStage::MergeSquare);
         }
         benchmark::DoNotOptimize(&arena);
         state.PauseTiming();

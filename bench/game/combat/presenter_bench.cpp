@@ -23,7 +23,11 @@ void PresenterFight(benchmark::State& state) {
     Game::UseModels(Art::Models::Catalogs());
     Game::Combat::CombatSceneArt art;
     art.Models = Game::Combat::EnemyTemplates(templates, Game::Enemies());
-    art.Kits = Art::Arena::ArenaKits();
+    // Every template placed before the timing, which is of the fight alone.
+    for (const Game::Arena::EnemyModel& m : art.Models) {
+        m.Made();
+    }
+    art.Kits = &Art::Arena::KitById;
     art.Outfits = &Game::Outfits();
     art.Items = &Game::Items();
     art.Fx = &fx;

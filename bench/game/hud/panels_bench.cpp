@@ -79,13 +79,18 @@ std::shared_ptr<HudResult> Victory() {
     return r;
 }
 
-void ResultQuietFrame(benchmark::State& state) {
-    static Built b;
+// The victory panel on screen, 1.8 s after the fight ended: past its delay.
+void ShowVictory(Built& b) {
     b.S->Intro = nullptr;
     b.S->Result = Victory();
     for (int i = 0; i < 12; ++i) {
         b.Hud.Redraw(0.15);
     }
+}
+
+void ResultQuietFrame(benchmark::State& state) {
+    static Built b;
+    ShowVictory(b);
     for (auto _ : state) {
         b.Hud.Result()->Render(*b.S, 0.016f);
     }
@@ -94,11 +99,7 @@ BENCHMARK(ResultQuietFrame);
 
 void ResultRefill(benchmark::State& state) {
     static Built b;
-    b.S->Intro = nullptr;
-    b.S->Result = Victory();
-    for (int i = 0; i < 12; ++i) {
-        b.Hud.Redraw(0.15);
-    }
+    ShowVictory(b);
     for (auto _ : state) {
         ++b.S->Result->LootVersion;
         b.Hud.Result()->Render(*b.S, 0.016f);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 
 namespace Taluma::Game::Shell {
@@ -12,6 +13,7 @@ namespace Taluma::Game::Shell {
 namespace {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 
 // Line-art icons, drawn in the card's ink.
@@ -79,8 +81,8 @@ HelpView::HelpView(ShellContext& ctx) : Overlay(ctx, "Help", CardWidth, Loc::T("
                                 {TextWidth, 40}, HAlign::Left);
         title.Text = Loc::T(topics[i].Title);
         const Color ink = Frame::Ink();
-        Label& text = kit.Text("Text" + n, card, kit.Skin().Body, 27, {ink.r, ink.g, ink.b, 0.85f},
-                               Frame::Top, {0, 0}, {TextWidth, 40}, HAlign::Left);
+        Label& text = kit.Text("Text" + n, card, kit.Skin().Body, 27, WithAlpha(ink, 0.85f), Frame::Top,
+                               {0, 0}, {TextWidth, 40}, HAlign::Left);
         text.Text = Loc::T(topics[i].Text);
         text.Style.Wrap = true;
         text.Style.Vertical = Engine::Text::VAlign::Top;

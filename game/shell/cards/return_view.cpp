@@ -6,6 +6,7 @@
 #include "core/rules/combat/rift.h"
 #include "core/rules/game/quests.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "game/service/safe_prefs.h"
@@ -15,11 +16,8 @@ namespace Taluma::Game::Shell {
 namespace {
 
 namespace Loc = Core::Texts::Loc;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
-
-Color Faded(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
 
 } // namespace
 
@@ -75,7 +73,7 @@ ReturnView::ReturnView(ShellContext& ctx) : ShellView(ctx) {
     _card = card.Handle();
     kit.Text("Title", card, kit.Skin().Title, 60, Frame::Ink(), Frame::Top, {0, -88}, {Inner, 72}).Text =
         Loc::T("Gdy cię nie było");
-    kit.Text("Sub", card, kit.Skin().Label, 30, Faded(Frame::Ink(), 0.75f), Frame::Top, {0, -146},
+    kit.Text("Sub", card, kit.Skin().Label, 30, WithAlpha(Frame::Ink(), 0.75f), Frame::Top, {0, -146},
              {Inner, 40});
     _sub = card.Children().back()->Handle();
     for (size_t k = 0; k < _rows.size(); ++k) {
@@ -86,7 +84,7 @@ ReturnView::ReturnView(ShellContext& ctx) : ShellView(ctx) {
         kit.Text("Word", row, kit.Skin().Label, 34, Frame::Ink(), Frame::Center, {-60, 18}, {420, 44},
                  HAlign::Left);
         p.Word = row.Children().back()->Handle();
-        kit.Text("Line", row, kit.Skin().Body, 28, Faded(Frame::Ink(), 0.8f), Frame::Center, {-60, -22},
+        kit.Text("Line", row, kit.Skin().Body, 28, WithAlpha(Frame::Ink(), 0.8f), Frame::Center, {-60, -22},
                  {420, 36}, HAlign::Left);
         p.Line = row.Children().back()->Handle();
         const int index = static_cast<int>(k);
@@ -131,15 +129,11 @@ void ReturnView::Show(int64_t awayMinutes) {
         }
         if (game->QuestsUnlocked()) {
             const auto quests = Core::Game::Quests::Of(*c, game->Today());
-            int done = 0, claimed = 0;
-            for (const auto& q : quests) {
-                done += q.IsDone() ? 1 : 0;
-                claimed += q.Claimed ? 1 : 0;
-            }
+            const auto [done, claimed, ready] = Core::Game::Quests::Count(quests);
             const auto show = [nav] { nav->ShowQuests(); };
-            if (claimed < done) {
-                Row("quest_board", Loc::T("Zlecenia"), Loc::F("do odebrania: {0}", done - claimed),
-                    Loc::T("Zobacz"), show);
+            if (ready > 0) {
+                Row("quest_board", Loc::T("Zlecenia"), Loc::F("do odebrania: {0}", ready), Loc::T("Zobacz"),
+                    show);
             } else if (claimed < static_cast<int>(quests.size())) {
                 Row("quest_board", Loc::T("Zlecenia dnia"),
                     Loc::F("wykonane: {0}/{1}", done, static_cast<int>(quests.size())), Loc::T("Zobacz"),

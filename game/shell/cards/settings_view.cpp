@@ -5,6 +5,7 @@
 
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -20,16 +21,13 @@ namespace {
 
 namespace Loc = Core::Texts::Loc;
 using Core::Texts::Language;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 using Kit::UiSkin;
 
 constexpr Color OtherLanguage{0.42f, 0.39f, 0.36f, 0.8f};
 constexpr Color DeleteInk{0x8e / 255.0f, 0x2a / 255.0f, 0x1e / 255.0f, 1};
 constexpr const char* GuestPrefix = "gosc_";
-
-Color Faded(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
 
 } // namespace
 
@@ -106,8 +104,8 @@ SettingsView::SettingsView(ShellContext& ctx) : Overlay(ctx, "Settings", CardWid
     kit.Text("Account", card, kit.Skin().Body, 32, Frame::Ink(), Frame::Top, {0, -626}, {740, 44},
              HAlign::Left);
     _account = card.Children().back()->Handle();
-    Label& note = kit.Text("AccountNote", card, kit.Skin().Body, 27, Faded(Frame::Ink(), 0.75f), Frame::Top,
-                           {0, -690}, {740, 72}, HAlign::Left);
+    Label& note = kit.Text("AccountNote", card, kit.Skin().Body, 27, WithAlpha(Frame::Ink(), 0.75f),
+                           Frame::Top, {0, -690}, {740, 72}, HAlign::Left);
     note.Style.Wrap = true;
     note.Style.Vertical = Engine::Text::VAlign::Top;
     _note = card.Children().back()->Handle();
@@ -149,7 +147,7 @@ SettingsView::SettingsView(ShellContext& ctx) : Overlay(ctx, "Settings", CardWid
         Ctx().Nav->ShowDeleteAccount();
     });
     _delete = delNode.Handle();
-    kit.Text("Version", card, kit.Skin().Label, 26, Faded(Frame::Ink(), 0.75f), Frame::Top, {0, 0},
+    kit.Text("Version", card, kit.Skin().Label, 26, WithAlpha(Frame::Ink(), 0.75f), Frame::Top, {0, 0},
              {740, 36});
     _version = card.Children().back()->Handle();
     Close();
@@ -182,7 +180,7 @@ Node& SettingsView::LanguageButton(const std::string& name, const std::string& w
     const bool current = Loc::CurrentLanguage() == language;
     b.Image->Color = current ? Color{1, 1, 1, 1} : OtherLanguage;
     Label* w = ShellKit::WordOf(b);
-    w->Color = current ? UiSkin::GoldLight : Faded(UiSkin::CreamDim, 0.55f);
+    w->Color = current ? UiSkin::GoldLight : WithAlpha(UiSkin::CreamDim, 0.55f);
     return b;
 }
 

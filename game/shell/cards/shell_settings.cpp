@@ -1,9 +1,8 @@
 // Volumes and language, read from and stored in the guarded settings.
 #include "game/shell/cards/shell_settings.h"
 
-#include <algorithm>
-
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "game/service/safe_prefs.h"
 
 #ifndef TALUMA_VERSION
@@ -11,14 +10,12 @@
 #endif
 
 namespace Taluma::Game::Shell::ShellSettings {
+using Engine::Render::Clamp01;
 
 namespace {
 namespace Loc = Core::Texts::Loc;
 float sfx = DefaultVolume;
 float music = DefaultMusic;
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
 } // namespace
 
 float SfxVolume() {

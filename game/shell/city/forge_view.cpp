@@ -55,6 +55,11 @@ ForgeView::ForgeView(ShellContext& ctx) : ShellView(ctx) {
                              {800, 200});
     _empty.Label->Style.Wrap = true;
     _empty.Label->Text = Loc::T("Nie masz jeszcze niczego, co kowal mógłby wzmocnić.");
+    // Built once and only moved: a refresh that rebuilt it while a finger rests on it (a reply
+    // or a sale replacing the character) would drop the press, and with it a confirming tap.
+    _worseButton =
+        &kit.Secondary("Worse", *_grid, Frame::Top, {0, 0}, {360, 70}, "", [this] { SalvageWorse(); });
+    _worseButton->Active = false;
     root.Active = false;
 }
 
@@ -160,7 +165,7 @@ void ForgeView::Refresh() {
         Ctx().Tree->Destroy(h);
     _tiles.clear();
     _tileOf.clear();
-    _worseButton = {};
+    _worseButton->Active = false;
 
     float top = -CityPage::Pad;
     if (!lists.Worn.empty())
@@ -185,12 +190,12 @@ float ForgeView::LayShelf(const std::string& heading, const std::vector<const It
     head.Label->Text = heading;
     _tiles.push_back(head.Box->Handle());
     if (worseButton) {
-        Node& b = ctx.Kit->Secondary("Worse", *_grid, Frame::Top,
-                                     {CityPage::GridWidth / 2 - 180, top - row / 2 + 4}, {360, 70},
-                                     WorseWordNow(), [this] { SalvageWorse(); });
+        Node& b = *_worseButton;
+        b.Active = true;
+        b.SetAsLastSibling(); // over its shelf's heading
+        b.Pos = {CityPage::GridWidth / 2 - 180, top - row / 2 + 4};
+        ShellKit::WordOf(b)->Text = WorseWordNow();
         ShellKit::Enable(b, !_worse.empty());
-        _worseButton = b.Handle();
-        _tiles.push_back(b.Handle());
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const ItemState& item = *items[i];
@@ -307,11 +312,8 @@ void ForgeView::Lay(bool upgrade, bool move, bool salvage, bool maxed) {
 void ForgeView::TickTimers(double dt) {
     _time += dt;
     const double now = Now();
-    if (_worseTap.Expired(now)) {
-        if (Node* b = _worseButton.Get())
-            if (Label* w = ShellKit::WordOf(*b))
-                w->Text = WorseWordNow();
-    }
+    if (_worseTap.Expired(now))
+        ShellKit::WordOf(*_worseButton)->Text = WorseWordNow();
     if (_salvageTap.Expired(now)) {
         if (Game() && Game()->Character())
             if (const ItemState* item = Items::Inventory::Find(*Game()->Character(), _uid))
@@ -452,9 +454,7 @@ void ForgeView::SalvageWorse() {
         return;
     }
     _worse = std::move(uids);
-    if (Node* b = _worseButton.Get())
-        if (Label* w = ShellKit::WordOf(*b))
-            w->Text = WorseWordNow();
+    ShellKit::WordOf(*_worseButton)->Text = WorseWordNow();
 }
 
 Service::Refused ForgeView::Refusal() {

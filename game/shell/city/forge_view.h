@@ -62,7 +62,7 @@ private:
     std::array<Node*, 15> _pips{};
     std::vector<Engine::Ui::NodeHandle> _tiles;
     std::map<int32_t, Engine::Ui::NodeHandle> _tileOf;
-    Engine::Ui::NodeHandle _worseButton;
+    Node* _worseButton = nullptr; // the bag shelf's "salvage worse", kept across refreshes
 
     int32_t _uid = 0;
     int32_t _moveFrom = 0;

@@ -22,6 +22,7 @@ namespace Market = Core::Game::Market;
 namespace Loc = Core::Loc;
 using Core::Game::ErrorCode;
 using Core::Game::ListingState;
+using Engine::Text::Colored;
 
 namespace {
 std::vector<std::string> Words(std::initializer_list<const char*> pl) {
@@ -34,9 +35,6 @@ const char* const RarityPl[] = {"Zwykły", "Niezwykły", "Rzadki", "Epicki", "Le
 std::string RarityName(Items::Rarity r) {
     const int i = std::clamp(static_cast<int>(r), 0, 4);
     return Loc::T(RarityPl[i]);
-}
-std::string Colored(const char* hex, const std::string& text) {
-    return std::string("<color=#") + hex + ">" + text + "</color>";
 }
 } // namespace
 

@@ -56,7 +56,6 @@ public:
     SellForm& Form() { return *_form; }
     const std::vector<Core::Game::MarketListing>& Found() const { return _found; }
     int PageAsked() const { return _page; }
-    bool Loading() const { return _loading; }
 
 protected:
     void Refresh() override;

@@ -49,8 +49,7 @@ SellForm::SellForm(ShellContext& ctx, MarketView& market) : _ctx(ctx), _market(m
 
     Node& card = kit.Pic("Card", root, "ledger", Frame::Top, {0, -CardTop}, {Width, 900}, true);
     card.Pivot = Frame::Top;
-    card.HitTarget = true;
-    card.AddHandlers(); // the card swallows taps that would close the form
+    ShellKit::KeepTaps(card);
     _card = &card;
     _glow = &kit.Pic("Glow", card, "", Frame::Top, {-305, -130}, {210, 210});
     kit.Pic("Ring", card, "slot_ring", Frame::Top, {-305, -130}, {156, 156});

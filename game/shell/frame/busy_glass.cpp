@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "game/kit/widgets.h"
 
 namespace Taluma::Game::Shell {
+
+using Engine::Render::WithAlpha;
 
 namespace {
 constexpr double FlipEvery = 1.2;
@@ -29,7 +32,7 @@ BusyGlass::BusyGlass(const ShellKit& kit, Node& shell) {
     Node& halo = kit.Box("Halo", sign, Frame::Center, {0, 0}, {300, 300});
     auto& haloImage = halo.AddImage();
     haloImage.Sprite = ShellKit::DotSprite();
-    haloImage.Color = {Kit::UiSkin::Soot.r, Kit::UiSkin::Soot.g, Kit::UiSkin::Soot.b, 0.8f};
+    haloImage.Color = WithAlpha(Kit::UiSkin::Soot, 0.8f);
     Node& ring = kit.Pic("Ring", sign, "slot_ring", Frame::Center, {0, 16}, {128, 128});
     _glass = kit.Pic("Glass", ring, "hourglass", Frame::Center, {0, 0}, {72, 72}).Handle();
     Label& word =

@@ -21,6 +21,7 @@ using Kit::UiSkin;
 
 // The picture keeps its own aspect; without one the screen's 9:16 stands in.
 constexpr float Aspect = 9.0f / 16.0f;
+// The words stand on the board's middle; a closed shop's emblem steps aside for its seal.
 constexpr float OpenX = 5;
 constexpr float ClosedX = -25;
 
@@ -63,7 +64,7 @@ bool Unlocked(ShopPage page, const Core::Game::CharacterState& c) {
 
 CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, const Actions& actions) {
     Node& picture = kit.Full("Picture", cityLayer);
-    picture.AddImage().Sprite = kit.Skin().Get("city");
+    picture.AddImage().Sprite = kit.Skin().Get(Frame::CityRoom);
     ShellKit::Cover(picture, Aspect);
     for (const Shop& shop : Shops) {
         const float side = shop.FromRight ? -1.0f : 1.0f;
@@ -81,16 +82,19 @@ CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, const Actions
         }
         Node& emblem = kit.Pic("Emblem", swing, shop.Emblem, Frame::Center, {x0, -48}, {96, 96});
         emblem.Image->Color = {1, 1, 1, 0.92f};
-        Label& name = kit.Text("Name", swing, kit.Skin().Title, 38, UiSkin::Cream, Frame::Center, {x0, -114},
-                               {196, 52});
+        Label& name = kit.Text("Name", swing, kit.Skin().Title, 38, UiSkin::Cream, Frame::Center,
+                               {OpenX * side, -114}, {CityTab::WordsWidth, 52});
         name.Text = Loc::T(shop.Name);
         name.Style.AutoSize = true;
         name.Style.MinSize = 32;
         name.Style.MaxSize = 38;
         Kit::Outline(name, 0.22f, UiSkin::Soot);
         Label& soon = kit.Text("Soon", swing, kit.Skin().Label, 26, UiSkin::CreamDim, Frame::Center,
-                               {x0, -147}, {230, 34});
+                               {OpenX * side, -147}, {CityTab::WordsWidth, 34});
         soon.Text = Loc::T("wkrótce");
+        soon.Style.AutoSize = true;
+        soon.Style.MinSize = 21;
+        soon.Style.MaxSize = 26;
         // Beside the emblem: lower down, in our fonts, it covered the closed words.
         Node& seal = kit.Pic("Seal", swing, "wax_stamp", Frame::Center, {x0 + 100 * side, -40}, {64, 64});
         seal.Rotation = -14 * side;
@@ -101,7 +105,7 @@ CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, const Actions
             s.Soon = swing.Child("Soon")->Handle();
             s.Seal = seal.Handle();
             s.Sign = board.Handle();
-            s.Words = {emblem.Handle(), swing.Child("Name")->Handle(), swing.Child("Soon")->Handle()};
+            s.Emblem = emblem.Handle();
             s.Side = side;
             Kit::Press(board, [open = actions.Open, page] {
                 if (open) {
@@ -142,10 +146,8 @@ bool CityTab::RedrawFrame(Service::IGameService* game) {
         if (Node* seal = s.Seal.Get()) {
             seal->Active = !open;
         }
-        for (const auto& w : s.Words) {
-            if (Node* n = w.Get()) {
-                n->Pos.x = (open ? OpenX : ClosedX) * s.Side;
-            }
+        if (Node* emblem = s.Emblem.Get()) {
+            emblem->Pos.x = (open ? OpenX : ClosedX) * s.Side;
         }
         if (!c) {
             continue;

@@ -40,6 +40,8 @@ public:
     static constexpr const char* AlchemistSeenKey = "taluma.ui.alchemistSeen.";
     static constexpr const char* MarketSeenKey = "taluma.ui.marketSeen.";
     static constexpr float SignSwing = 1.1f; // degrees
+    // The width of a sign's name and notice: within the board's inner brass line.
+    static constexpr float WordsWidth = 190;
 
     struct Actions {
         std::function<void(ShopPage)> Open;            // a sign with a screen was pressed
@@ -63,8 +65,7 @@ public:
 
 private:
     struct Status {
-        Engine::Ui::NodeHandle Soon, Seal, Sign;
-        std::vector<Engine::Ui::NodeHandle> Words; // emblem, name, soon
+        Engine::Ui::NodeHandle Soon, Seal, Sign, Emblem;
         float Side = 1;
     };
     Engine::Ui::NodeHandle _cityUi;

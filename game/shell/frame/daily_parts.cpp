@@ -100,6 +100,17 @@ bool DailyView::OpenPage(bool unlocked, const std::string& locked) {
     return true;
 }
 
+void DailyView::RedrawButton(double dt) {
+    _buttonTick -= dt;
+    if (_buttonTick > 0)
+        return;
+    _buttonTick = 1;
+    auto* game = Game();
+    if (game == nullptr || !game->Character())
+        return;
+    _button->Draw(ButtonLook(*game, *game->Character()));
+}
+
 void DailyView::Close() {
     if (!Visible())
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/ui/node_handle.h"
@@ -54,18 +55,32 @@ DailyPage BuildDailyPage(const ShellKit& kit, Node& safe, const std::string& nam
 void ShowMapBars(ShellContext& ctx, bool on);
 
 // A daily page's view: it opens in place of the other daily page, with the map's bars out of
-// its way, and gives them back as it closes over the Map tab.
+// its way, and gives them back as it closes over the Map tab. Its button on the action bar
+// redraws itself once a second.
 class DailyView : public ShellView {
 public:
     using ShellView::ShellView;
     void Close() override;
 
+    // Every frame while the Map tab is open; once a second it redraws the button.
+    void RedrawButton(double dt);
+    void ResetButton() { _buttonTick = 0; }
+    Node* Button() const { return _button->Root(); }
+
 protected:
+    // Built once, by the view's constructor.
+    void BuildButton(std::unique_ptr<BarButton> button) { _button = std::move(button); }
+    // The button's look, asked for only while there is a character.
+    virtual BarButtonLook ButtonLook(Service::IGameService& game, const Core::Game::CharacterState& c) = 0;
     // While the page is locked, refuses with the words and returns false. Otherwise closes the
     // other daily page, shows this one where it was built (under the top bar, the tabs and the
     // cards), draws it, fades it in with "page" and returns true.
     bool OpenPage(bool unlocked, const std::string& locked);
     virtual void CloseOther() = 0;
+
+private:
+    std::unique_ptr<BarButton> _button;
+    double _buttonTick = 0;
 };
 
 } // namespace Taluma::Game::Shell

@@ -17,7 +17,7 @@ Overlay::Overlay(ShellContext& ctx, std::string name, float width, const std::st
     SetRoot(root);
 
     Node& card = kit.Pic("Card", root, "ledger", Frame::Center, {0, 30}, {width, 800}, true);
-    card.AddHandlers(); // the card keeps its taps from the backdrop
+    ShellKit::KeepTaps(card);
     _card = card.Handle();
 
     Label& heading =

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_tree.h"
@@ -13,6 +14,7 @@ namespace Taluma::Game::Shell {
 
 namespace {
 
+using Engine::Render::WithAlpha;
 using Engine::Ui::ImageType;
 using Frame::Center;
 
@@ -160,8 +162,8 @@ Node& ShellKit::Input(std::string name, Node& parent, glm::vec2 pos, glm::vec2 s
     look.Font = _skin.Body;
     look.Size = 42;
     look.Color = UiSkin::Cream;
-    look.PlaceholderColor = {UiSkin::CreamDim.r, UiSkin::CreamDim.g, UiSkin::CreamDim.b, 0.6f};
-    look.SelectionColor = {UiSkin::Gold.r, UiSkin::Gold.g, UiSkin::Gold.b, 0.4f};
+    look.PlaceholderColor = WithAlpha(UiSkin::CreamDim, 0.6f);
+    look.SelectionColor = WithAlpha(UiSkin::Gold, 0.4f);
     look.Padding = 0;
     auto& input = Engine::Ui::TextInput::Attach(area, look);
     input.Placeholder = placeholder;
@@ -206,7 +208,7 @@ void ShellKit::Tap(Node& node, std::function<void()> action) {
 void ShellKit::Shade(Node& rect, bool top, float opacity) const {
     auto& image = rect.AddImage();
     image.Sprite = GradientSprite();
-    image.Color = {UiSkin::Soot.r, UiSkin::Soot.g, UiSkin::Soot.b, opacity};
+    image.Color = WithAlpha(UiSkin::Soot, opacity);
     if (!top) {
         rect.Scale.y = -rect.Scale.y;
     }

@@ -73,6 +73,9 @@ public:
     static void Enable(Node& button, bool on);
     // Takes presses with no punch, no press event and no click.
     static void Tap(Node& node, std::function<void()> action);
+    // A card over a backdrop that closes it: taps on the card's own blank parts end there
+    // instead of climbing to the backdrop (a hit target alone would pass them up).
+    static void KeepTaps(Node& card) { Tap(card, nullptr); }
     // A Soot gradient over the rectangle, dark at the top edge (or the bottom when not top).
     void Shade(Node& rect, bool top, float opacity) const;
     // The first label under a node, or null.

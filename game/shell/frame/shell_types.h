@@ -27,10 +27,6 @@ inline constexpr glm::vec2 Center{0.5f, 0.5f};
 inline constexpr glm::vec2 Top{0.5f, 1.0f};
 inline constexpr glm::vec2 Bottom{0.5f, 0.0f};
 
-// A colour at another opacity.
-inline Color Faded(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
 // Dark brown ink of text printed on paper cards.
 const Color& Ink();
 // Rarity colours, Common to Legendary: for text on dark backgrounds, and on paper.
@@ -71,6 +67,10 @@ std::string_view QuestIcon(std::string_view quest);
 inline constexpr glm::vec2 StudyPicture{1072, 1920};
 inline constexpr glm::vec2 StudyFloor{536, 1330};
 inline constexpr glm::vec2 MapPicture{1072, 1920};
+// The sprite keys of the town's and the character's rooms, pictures of a page each; the shell
+// builds its tabs with both.
+inline constexpr const char* CityRoom = "city";
+inline constexpr const char* StudyRoom = "study";
 } // namespace Frame
 
 } // namespace Taluma::Game::Shell

@@ -153,6 +153,10 @@ void ShellUi::ShowItemOverFight(const Core::Items::ItemState& item) {
     _impl->ShowItem(request);
 }
 
+bool ShellUi::CardOverFight() const {
+    return _impl->OverFightShown && _impl->Card && _impl->Card->Visible();
+}
+
 void ShellUi::ShowBag() {
     _impl->ShowBag();
 }

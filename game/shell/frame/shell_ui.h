@@ -61,6 +61,8 @@ public:
     void TakeChestCard();
     // The item card over a fight that is still on screen (a loot tile of the result).
     void ShowItemOverFight(const Core::Items::ItemState& item);
+    // That card is open over the fight.
+    bool CardOverFight() const;
     // The shell's way to put a hero screen into a given state (the tools call these); an
     // instant one finishes its opening at once.
     void ShowBag();

@@ -178,7 +178,7 @@ void ShellUi::Impl::Update(double dt) {
         Card->Tick(dt);
         TickBusy();
         Toaster->Tick(dt);
-        if (ClosingOverFight && !Toaster->Showing() && Toaster->Queued() == 0) {
+        if (ClosingOverFight && !NoticesPending()) {
             EndOverFight();
         }
     } else {
@@ -237,7 +237,9 @@ void ShellUi::Impl::RedrawBadge(const Core::Game::CharacterState& c) {
 }
 
 void ShellUi::Impl::TickBusy() {
-    const bool wanted = Game != nullptr && Game->Awaiting() && Enabled() && !GateUp();
+    // Once the card over a fight has closed, the fight's result shows under the last toasts: the
+    // hourglass would sit on its reward lines, which the awaited reply is about to redraw.
+    const bool wanted = Game != nullptr && Game->Awaiting() && Enabled() && !GateUp() && !ClosingOverFight;
     Glass->Tick(wanted, Game != nullptr ? Game->AwaitingFor() : 0, Ctx.Layers.ToastLayer,
                 [this](const std::string& t) { Face.Toast(t); });
 }

@@ -56,15 +56,23 @@ void ShellUi::Impl::ShowOverFight(int32_t uid) {
 }
 
 void ShellUi::Impl::ItemCardClosed() {
-    // A toast still up keeps the fight's screen back until it is gone.
+    // A toast still up, or still to come with a reply, keeps the fight's screen back until it
+    // is gone: shown once the shell is hidden, it would wait for the next screen.
     if (!OverFightShown) {
         return;
     }
-    if (Toaster->Showing() || Toaster->Queued() > 0) {
+    if (NoticesPending()) {
         ClosingOverFight = true;
     } else {
         EndOverFight();
     }
+}
+
+bool ShellUi::Impl::NoticesPending() const {
+    // A reply the glass has given up on brings nothing to wait for.
+    const bool replying =
+        Game != nullptr && Game->Awaiting() && Game->AwaitingFor() <= BusyGlass::GiveUpAfter;
+    return Toaster->Showing() || Toaster->Queued() > 0 || replying;
 }
 
 void ShellUi::Impl::Seen(ShopPage page) {

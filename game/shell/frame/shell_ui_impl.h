@@ -192,6 +192,9 @@ struct ShellUi::Impl final : INavigation {
 
     void HideShell();
     void EndOverFight();
+    // A toast showing or waiting, or a reply still awaited that brings one: the card over a
+    // fight closed meanwhile keeps the fight's screen back until they are done.
+    bool NoticesPending() const;
     // Closes the item card shown over a fight and ends that state at once.
     void CloseOverFight();
     // A loot tile of the fight result: the card over the fight, with the rest of the shell

@@ -2,6 +2,7 @@
 #include "game/shell/frame/tab_row.h"
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "game/kit/widgets.h"
@@ -9,6 +10,7 @@
 namespace Taluma::Game::Shell {
 
 namespace {
+using Engine::Render::WithAlpha;
 using Kit::UiSkin;
 constexpr Color Rest{0.6f, 0.56f, 0.53f, 1};
 } // namespace
@@ -28,7 +30,7 @@ TabRow::TabRow(const ShellKit& kit, Node& safe, std::function<void(ShellTab)> op
         Node& glow = kit.Box("Glow", tab, Frame::Center, {0, 24}, {170, 170});
         auto& g = glow.AddImage();
         g.Sprite = ShellKit::DotSprite();
-        g.Color = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, 0.28f};
+        g.Color = WithAlpha(UiSkin::TealGlow, 0.28f);
         Node& icon = kit.Pic("Icon", tab, icons[k], Frame::Center, {0, 24}, {104, 104});
         Label& word =
             kit.Text("Word", tab, kit.Skin().Title, 42, UiSkin::Cream, Frame::Center, {0, -52}, {300, 50});
@@ -60,9 +62,7 @@ void TabRow::Style(ShellTab open) {
         tab->Image->Color = on ? Color{1, 1, 1, 1} : Rest;
         tab->Pos.y = on ? OpenY : RestY;
         if (Node* icon = _icons[k].Get()) {
-            icon->Image->Color =
-                on ? Color{1, 1, 1, 1}
-                   : Color{UiSkin::CreamDim.r, UiSkin::CreamDim.g, UiSkin::CreamDim.b, 0.75f};
+            icon->Image->Color = on ? Color{1, 1, 1, 1} : WithAlpha(UiSkin::CreamDim, 0.75f);
         }
         if (Node* word = _words[k].Get()) {
             word->Label->Color = on ? UiSkin::GoldLight : UiSkin::CreamDim;

@@ -5,6 +5,7 @@
 #include "core/rules/combat/campaign.h"
 #include "core/text/loc.h"
 #include "core/text/utf8.h"
+#include "engine/render/color.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_input.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace Loc = Core::Texts::Loc;
 using Core::Items::WeaponPath;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 using Kit::UiSkin;
 
@@ -136,15 +138,15 @@ void GateView::BuildCreate() {
              HAlign::Left)
         .Text = Loc::T("Imię");
     _name = kit.Input("Name", card, {60, 200}, {560, 92}, Loc::T("Imię łowcy"), MaxName).Handle();
-    kit.Text("NameHint", card, kit.Skin().Body, 28, Frame::Faded(Frame::Ink(), 0.65f), Frame::Center,
-             {60, 134}, {560, 36})
+    kit.Text("NameHint", card, kit.Skin().Body, 28, WithAlpha(Frame::Ink(), 0.65f), Frame::Center, {60, 134},
+             {560, 36})
         .Text = Loc::T("3–16 liter");
 
     _male = kit.Choice("Male", card, {-196, 52}, Loc::T("Łowca"), [this] { Pick(false); }).Handle();
     _female = kit.Choice("Female", card, {196, 52}, Loc::T("Łowczyni"), [this] { Pick(true); }).Handle();
 
     Node& rule = kit.Box("Rule", card, Frame::Center, {0, -12}, {760, 3});
-    rule.AddImage().Color = Frame::Faded(Frame::Ink(), 0.3f);
+    rule.AddImage().Color = WithAlpha(Frame::Ink(), 0.3f);
     kit.Text("WeaponWord", card, kit.Skin().Label, 30, Frame::Ink(), Frame::Center, {0, -44}, {600, 40})
         .Text = Loc::T("Broń na start");
     _gun = kit.WeaponChoice(
@@ -177,8 +179,8 @@ void GateView::BuildChoose() {
     Node& box = BoxNode("Choose", 980, 640);
     _chooseBox = box.Handle();
     Node& card = BoxCard(box, Loc::T("Postacie"));
-    kit.Text("Count", card, kit.Skin().Number, 30, Frame::Faded(Frame::Ink(), 0.65f), Frame::Center,
-             {330, 296}, {120, 40}, HAlign::Right);
+    kit.Text("Count", card, kit.Skin().Number, 30, WithAlpha(Frame::Ink(), 0.65f), Frame::Center, {330, 296},
+             {120, 40}, HAlign::Right);
     _chooseCount = card.Child("Count")->Handle();
     _rows = kit.Box("Rows", card, Frame::Center, {0, 0}, {900, 740}).Handle();
     kit.Text("Note", card, kit.Skin().Body, 30, Frame::Ink(), Frame::Center, {0, -262}, {800, 40});

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "game/kit/widgets.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace Loc = Core::Texts::Loc;
 using Core::Texts::Language;
+using Engine::Render::WithAlpha;
 using Kit::UiSkin;
 
 constexpr Color PictureTint{0.55f, 0.55f, 0.6f, 1};
@@ -67,7 +69,7 @@ void GateView::BuildScreen() {
     _root = root.Handle();
     Node& picture = kit.Full("Picture", root);
     auto& image = picture.AddImage();
-    image.Sprite = kit.Skin().Get("city");
+    image.Sprite = kit.Skin().Get(Frame::CityRoom);
     image.Color = PictureTint;
     ShellKit::Cover(picture, Aspect);
     Node& top = Kit::Rect("ShadeTop", root, {0, 0.45f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -98,8 +100,7 @@ void GateView::BuildScreen() {
         word.Text = code;
         const bool current = Loc::CurrentLanguage() == language;
         tab.Image->Color = current ? Color{1, 1, 1, 1} : OtherLanguage;
-        word.Color = current ? UiSkin::GoldLight
-                             : Color{UiSkin::CreamDim.r, UiSkin::CreamDim.g, UiSkin::CreamDim.b, 0.55f};
+        word.Color = current ? UiSkin::GoldLight : WithAlpha(UiSkin::CreamDim, 0.55f);
         x += 130;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/rules/numbers.h"
+#include "engine/render/color.h"
 #include "game/kit/widgets.h"
 
 namespace Taluma::Game::Shell::CardWidgets {
@@ -14,7 +15,7 @@ CardParts LedgerCard(const ShellKit& kit, std::string name, Node& shell, glm::ve
     root.AddImage().Color = Frame::CardBackdrop;
     ShellKit::Tap(root, std::move(close));
     Node& card = kit.Pic("Card", root, "ledger", Frame::Center, pos, size, true);
-    card.HitTarget = true; // a tap on the card does not reach the backdrop
+    ShellKit::KeepTaps(card);
     return {root, card};
 }
 
@@ -47,12 +48,7 @@ void SetColor(Node* n, Color c) {
 }
 
 Color Ink(float alpha) {
-    return WithAlpha(Frame::Ink(), alpha);
-}
-
-Color WithAlpha(Color c, float alpha) {
-    c.a = alpha;
-    return c;
+    return Engine::Render::WithAlpha(Frame::Ink(), alpha);
 }
 
 void Place(Node& rt, float& y, float height, float gapAfter) {

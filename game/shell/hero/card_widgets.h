@@ -33,7 +33,6 @@ Node& Text(const ShellKit& kit, std::string name, Node& parent, const FontPtr& f
 void SetText(Node* n, const std::string& text);
 void SetColor(Node* n, Color c);
 Color Ink(float alpha);
-Color WithAlpha(Color c, float alpha);
 
 // Puts a top-anchored element's centre height / 2 + y below its parent's top edge (x kept),
 // then advances y by height + gapAfter.

@@ -12,6 +12,7 @@
 #include "core/rules/items/gear_choice.h"
 #include "core/rules/items/inventory.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/ui_tree.h"
 #include "game/kit/rarity_mark.h"
 #include "game/kit/widgets.h"
@@ -27,6 +28,7 @@ namespace Loc = Core::Loc;
 namespace Inv = Core::Items::Inventory;
 using namespace CardWidgets;
 using Core::Items::WeaponPath;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 
 namespace {
@@ -48,7 +50,8 @@ Node& Seal(const ShellKit& kit, Node& parent, glm::vec2 at, float size, Engine::
 
 CharacterTab::CharacterTab(ShellContext& ctx) : _ctx(ctx) {
     const ShellKit& kit = *ctx.Kit;
-    Node& study = kit.Pic("Study", *ctx.Layers.CharLayer, "study", Frame::Center, {0, 0}, StudyPicture);
+    Node& study =
+        kit.Pic("Study", *ctx.Layers.CharLayer, Frame::StudyRoom, Frame::Center, {0, 0}, StudyPicture);
     study.Image->PreserveAspect = false;
     _study = study.Handle();
     Node& ui = *ctx.Layers.CharUi;

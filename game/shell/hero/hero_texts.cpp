@@ -53,14 +53,6 @@ std::string PathShortName(int path) {
     return One(ShortNames, path);
 }
 
-std::string Number(double v, std::string_view format) {
-    return Loc::Number(v, format);
-}
-
-std::string Seconds(int32_t ticks) {
-    return Number(ticks / 10.0, "0.#") + " s";
-}
-
 std::optional<std::string> MasteryLine(const Service::StageReward* r) {
     if (!r || r->MasteryGained <= 0)
         return std::nullopt;

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/rules/combat/combat_records.h"
+#include "core/rules/combat/skill_text.h"
 #include "core/rules/game/character_state.h"
 #include "core/rules/game/passive_db.h"
 #include "core/rules/items/item_db.h"
@@ -32,10 +32,10 @@ std::array<std::string, Core::Items::PathCount> PathOf();
 std::string PathName(int path);
 std::string PathShortName(int path);
 
-// A number in an invariant format ("0.#", "0.0") with a decimal comma in Polish.
-std::string Number(double v, std::string_view format);
-// Fight ticks (100 ms) as seconds: 15 ticks read "1,5 s" in Polish, 20 ticks "2 s".
-std::string Seconds(int32_t ticks);
+// A number in an invariant format ("0.#", "0.0") with a decimal comma in Polish, and fight ticks
+// (100 ms) as seconds: 15 ticks read "1,5 s" in Polish, 20 ticks "2 s". The skill texts' own.
+using Core::Combat::SkillText::Number;
+using Core::Combat::SkillText::Seconds;
 
 // "Maestria szabli: 14", with the skills the gain unlocked in gold; none without a gain.
 std::optional<std::string> MasteryLine(const Service::StageReward* r);

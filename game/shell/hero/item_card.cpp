@@ -12,6 +12,7 @@
 #include "core/rules/items/legendary_db.h"
 #include "core/rules/items/loot.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "game/kit/widgets.h"
 #include "game/service/server_game.h"
 #include "game/shell/hero/card_widgets.h"
@@ -25,6 +26,7 @@ namespace Inv = Core::Items::Inventory;
 using namespace CardWidgets;
 using Core::Items::EquipSlot;
 using Core::Items::ItemState;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 
 namespace {

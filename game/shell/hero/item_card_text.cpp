@@ -15,6 +15,7 @@
 #include "core/rules/items/legendary_db.h"
 #include "core/rules/numbers.h"
 #include "core/text/loc.h"
+#include "engine/text/rich_text.h"
 #include "game/shell/frame/shell_kit.h"
 #include "game/shell/hero/hero_texts.h"
 
@@ -23,6 +24,7 @@ namespace Taluma::Game::Shell::ItemCardText {
 namespace Loc = Core::Loc;
 namespace Gear = Core::Items::Gear;
 using Core::Items::Rarity;
+using Engine::Text::Colored;
 
 namespace {
 
@@ -33,10 +35,6 @@ constexpr const char* SlotWords[] = {"Broń",  "Druga ręka", "Głowa",     "Tu�
 
 int RarityIndex(Rarity r) {
     return Core::Items::ItemBalance::RarityIndex(r);
-}
-
-std::string Colored(const char* hex, const std::string& text) {
-    return std::string("<color=#") + hex + ">" + text + "</color>";
 }
 
 bool Contains(const Core::Array<Core::Text>& list, const Core::Text& id) {

@@ -29,7 +29,8 @@ StatsView::StatsView(ShellContext& ctx) : ShellView(ctx) {
     Kit::Press(close, [this] { Close(); });
 
     for (int k = 0; k < 6; k++) {
-        const float y = 330.0f - 112.0f * k;
+        // The first row keeps clear of the "Suggested" button above it.
+        const float y = 306.0f - 112.0f * k;
         const std::string n = std::to_string(k);
         Node& icon = kit.Pic("Icon" + n, card, StatPoints::Icon(k), Frame::Center, {-384, y}, {64, 64});
         icon.Image->Color = Frame::Ink();

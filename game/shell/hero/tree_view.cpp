@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/node.h"
 #include "engine/ui/ui_tree.h"
@@ -20,6 +21,7 @@ namespace PassiveDB = Core::Game::PassiveDB;
 using namespace TreeRules;
 using Core::Game::ErrorCode;
 using Core::Game::PassiveKind;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 using Engine::Text::VAlign;
 using Kit::UiSkin;
@@ -300,7 +302,7 @@ void TreeView::Refresh() {
             word->Label->Text = s.Rank > 0 ? Loc::T("Wybrany") : Loc::T("Zwornik");
             word->Label->Color = s.Rank > 0 ? UiSkin::GoldLight
                                  : s.Open   ? UiSkin::Cream
-                                            : CardWidgets::WithAlpha(UiSkin::CreamDim, 0.6f);
+                                            : WithAlpha(UiSkin::CreamDim, 0.6f);
         }
         for (size_t i = 0; i < v.Pips.size(); ++i)
             v.Pips[i].Get()->Image->Color = static_cast<int>(i) < s.Rank ? UiSkin::GoldLight
@@ -315,7 +317,7 @@ void TreeView::Refresh() {
         v.Rank = s.Rank;
         if (n.Row > 0 && link < _links.size())
             _links[link++].Get()->Image->Color =
-                s.Open ? CardWidgets::WithAlpha(UiSkin::Gold, 0.85f) : Tint(0.3f, 0.27f, 0.25f, 0.9f);
+                s.Open ? WithAlpha(UiSkin::Gold, 0.85f) : Tint(0.3f, 0.27f, 0.25f, 0.9f);
     }
     _drawnPath = _path;
     Pulse();
@@ -332,7 +334,7 @@ void TreeView::Pulse() {
     for (NodeView& v : _nodes) {
         Node* glow = v.Glow.Get();
         glow->Image->Color = PassiveDB::CanAdd(c, v.Node) == ErrorCode::None
-                                 ? CardWidgets::WithAlpha(UiSkin::TealGlow, 0.22f + 0.14f * s)
+                                 ? WithAlpha(UiSkin::TealGlow, 0.22f + 0.14f * s)
                                  : Color{0, 0, 0, 0};
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/rules/game/outfit_db.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/node.h"
 #include "engine/ui/scroll_view.h"
@@ -21,6 +22,7 @@ namespace OutfitDB = Core::Game::OutfitDB;
 namespace Palette = Core::Game::OutfitPalette;
 using namespace WardrobeRules;
 using Core::Game::OutfitSource;
+using Engine::Render::WithAlpha;
 using Kit::UiSkin;
 
 namespace {
@@ -53,7 +55,7 @@ void WardrobeView::Build() {
     page.AddHandlers(); // covers the Character tab
 
     Node& study = kit.Box("Study", root, Frame::Center, {0, 0}, Frame::StudyPicture);
-    study.AddImage().Sprite = sk.Get("study");
+    study.AddImage().Sprite = sk.Get(Frame::StudyRoom);
     _study = study.Handle();
     // From 600 below the bottom to 1120 above it; the pivot is centred so that the flip that
     // puts the dark end at the bottom keeps the shade in place.
@@ -147,7 +149,7 @@ void WardrobeView::BuildPalette(Node& root) {
         ZoneView& z = _zones[static_cast<size_t>(k)];
         Node& glow = kit.Box("ZoneGlow" + std::to_string(k), root, Frame::Bottom, {x, 710}, {300, 140});
         glow.AddImage().Sprite = ShellKit::DotSprite();
-        glow.Image->Color = CardWidgets::WithAlpha(UiSkin::TealGlow, 0.3f);
+        glow.Image->Color = WithAlpha(UiSkin::TealGlow, 0.3f);
         z.Glow = glow.Handle();
         Node& frame =
             kit.Pic("Zone" + std::to_string(k), root, "label_tab", Frame::Bottom, {x, 710}, {244, 88}, true);
@@ -184,7 +186,7 @@ void WardrobeView::BuildPalette(Node& root) {
         const float x = 140.f * static_cast<float>(r) - 420;
         Node& glow = kit.Box("ShadeGlow" + std::to_string(r), root, Frame::Bottom, {x, 384}, {170, 150});
         glow.AddImage().Sprite = ShellKit::DotSprite();
-        glow.Image->Color = CardWidgets::WithAlpha(UiSkin::TealGlow, 0.45f);
+        glow.Image->Color = WithAlpha(UiSkin::TealGlow, 0.45f);
         _shadeGlows[static_cast<size_t>(r)] = glow.Handle();
         Node& shade = kit.Pic("Shade" + std::to_string(r), root, "item_tile", Frame::Bottom, {x, 384},
                               {128, 108}, true);
@@ -248,7 +250,7 @@ void WardrobeView::BuildCards() {
         card.Root = root.Handle();
         Node& glow = kit.Box("Glow", root, Frame::Center, {0, 0}, {224, 224});
         glow.AddImage().Sprite = ShellKit::DotSprite();
-        glow.Image->Color = CardWidgets::WithAlpha(UiSkin::TealGlow, 0.4f);
+        glow.Image->Color = WithAlpha(UiSkin::TealGlow, 0.4f);
         card.Glow = glow.Handle();
         Node& frame = kit.Pic("Frame", root, "item_tile", Frame::Center, {0, 0}, {CardSize, CardSize}, true);
         const std::string id = def.Id;

@@ -8,6 +8,7 @@
 #include "core/rules/items/gear_choice.h"
 #include "core/rules/items/inventory.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tree.h"
@@ -18,6 +19,7 @@
 namespace Taluma::Game::Shell {
 
 using Core::Texts::Loc::T;
+using Engine::Render::WithAlpha;
 using Frame::Center;
 using Frame::Top;
 using Kit::UiSkin;
@@ -29,15 +31,15 @@ ChestCard::ChestCard(ShellContext& ctx) : ShellView(ctx) {
     ShellKit::Tap(root, [this] { Dismiss(); });
     SetRoot(root);
     Node& card = kit.Pic("Card", root, "ledger", Center, {0, 40}, {ChestWords::Width, 800}, true);
-    card.HitTarget = true; // taps on the card do not reach the veil
+    ShellKit::KeepTaps(card);
     _card = card.Handle();
     const Color ink = Frame::Ink();
-    const Color inkSoft{ink.r, ink.g, ink.b, 0.75f};
+    const Color inkSoft = WithAlpha(ink, 0.75f);
     const float inner = ChestWords::Inner;
     _title = &kit.Text("Title", card, kit.Skin().Title, 64, ink, Top, {0, 0}, {inner, 76});
     _sub = &kit.Text("Sub", card, kit.Skin().Label, 30, inkSoft, Top, {0, 0}, {inner, 40});
     Node& rule = kit.Box("Rule", card, Top, {0, 0}, {inner, 3});
-    rule.AddImage().Color = {ink.r, ink.g, ink.b, 0.35f};
+    rule.AddImage().Color = WithAlpha(ink, 0.35f);
     _rule = rule.Handle();
     static constexpr const char* Icons[] = {"xp_book", "coin", "materials"};
     static constexpr const char* Words[] = {"Doświadczenie", "Złoto", "Materiały"};

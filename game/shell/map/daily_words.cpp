@@ -146,13 +146,7 @@ QuestButton QuestButtonOf(const CharacterState& c, bool unlocked,
     if (!b.Shown)
         return b;
     b.Locked = !unlocked;
-    int32_t done = 0;
-    int32_t claimed = 0;
-    for (const auto& q : today) {
-        done += q.IsDone() ? 1 : 0;
-        claimed += q.Claimed ? 1 : 0;
-    }
-    const int32_t ready = done - claimed;
+    const auto [done, claimed, ready] = Core::Game::Quests::Count(today);
     const bool someOpen = claimed < static_cast<int32_t>(today.size()) || today.empty();
     if (b.Locked)
         b.Sub = std::string(T("po etapie 1-5"));

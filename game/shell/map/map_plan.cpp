@@ -2,11 +2,13 @@
 #include "game/shell/map/map_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/geometric.hpp>
 
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/enemy_def.h"
 #include "core/rules/game/idle_chest.h"
+#include "core/rules/game/quests.h"
 #include "core/text/loc.h"
 #include "game/shell/map/region_paths.h"
 
@@ -27,6 +29,23 @@ glm::vec2 OnPlan(glm::vec2 px, glm::vec2 drawn) {
 
 int32_t NextStage(const CharacterState& c) {
     return std::clamp(c.HighestStage + 1, 1, Campaign::Stages);
+}
+
+int32_t OpeningRegion(const CharacterState& c) {
+    return Campaign::Region(NextStage(c));
+}
+
+namespace {
+constexpr std::array<const char*, 6> RegionMaps = {"map_alleys",    "map_sewers",     "map_docks",
+                                                   "map_factories", "map_necropolis", "map_manor"};
+} // namespace
+
+bool HasPicture(int32_t region) {
+    return region >= 1 && region <= static_cast<int32_t>(RegionMaps.size());
+}
+
+const char* RegionPicture(int32_t region) {
+    return HasPicture(region) ? RegionMaps[static_cast<size_t>(region - 1)] : RegionMaps[0];
 }
 
 float NodeSize(int32_t stage) {
@@ -191,7 +210,7 @@ bool BadgeWanted(bool chestUnlocked, const Core::Game::ChestContents& chest, boo
         return true;
     if (!questsUnlocked)
         return false;
-    return std::any_of(today.begin(), today.end(), [](const auto& q) { return q.IsDone() && !q.Claimed; });
+    return Core::Game::Quests::Count(today).Ready > 0;
 }
 
 ChestPanel Chest(bool unlocked, const Core::Game::ChestContents& contents, bool busy) {

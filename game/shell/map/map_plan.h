@@ -31,6 +31,12 @@ glm::vec2 PictureSize();
 glm::vec2 OnPlan(glm::vec2 px, glm::vec2 drawn);
 
 int32_t NextStage(const CharacterState& c); // HighestStage + 1 within 1..120
+// The region the map opens on: that of the next stage.
+int32_t OpeningRegion(const CharacterState& c);
+// The sprite key of a region's map picture; the first region's for one without its own.
+const char* RegionPicture(int32_t region);
+// Whether the region has a map picture of its own.
+bool HasPicture(int32_t region);
 float NodeSize(int32_t stage);
 std::string BossName(int32_t stage);
 int32_t StarsTotal(const CharacterState& c);

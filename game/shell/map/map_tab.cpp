@@ -8,6 +8,7 @@
 #include "core/rules/combat/campaign.h"
 #include "core/rules/game/quests.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -23,18 +24,11 @@ namespace Taluma::Game::Shell {
 
 namespace Campaign = Core::Combat::Campaign;
 using Core::Texts::Loc::T;
+using Engine::Render::WithAlpha;
 using Frame::Bottom;
 using Frame::Center;
 using Frame::Top;
 using Kit::UiSkin;
-
-namespace {
-constexpr std::array<const char*, 6> RegionMaps = {"map_alleys",    "map_sewers",     "map_docks",
-                                                   "map_factories", "map_necropolis", "map_manor"};
-Color WithAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-} // namespace
 
 void MapTab::BuildMap() {
     const ShellKit& kit = *_ctx.Kit;
@@ -135,7 +129,7 @@ void MapTab::BuildMapActions() {
 }
 
 void MapTab::BindTo(const Core::Game::CharacterState& c) {
-    _region = Campaign::Region(MapPlan::NextStage(c));
+    _region = MapPlan::OpeningRegion(c);
 }
 
 void MapTab::Rebuild() {
@@ -154,10 +148,9 @@ void MapTab::Rebuild() {
     const auto c = game->Character();
     _nodesStars = MapPlan::StarsTotal(*c);
     const bool open = Campaign::RegionOpen(*c, _region);
-    const auto index = static_cast<size_t>(std::clamp(_region, 1, 6) - 1);
-    const bool fallback = _region < 1 || _region > static_cast<int32_t>(RegionMaps.size());
+    const bool fallback = !MapPlan::HasPicture(_region);
     auto& picture = *_mapImage->Image;
-    picture.Sprite = _ctx.Skin->Get(fallback ? RegionMaps[0] : RegionMaps[index]);
+    picture.Sprite = _ctx.Skin->Get(MapPlan::RegionPicture(_region));
     picture.Color = !open      ? Color{0.36f, 0.34f, 0.36f, 1}
                     : fallback ? Color{0.6f, 0.58f, 0.64f, 1}
                                : Color{1, 1, 1, 1};

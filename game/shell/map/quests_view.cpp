@@ -5,6 +5,7 @@
 
 #include "core/rules/game/quests.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/kit/widgets.h"
@@ -15,6 +16,7 @@ namespace Taluma::Game::Shell {
 
 namespace Quests = Core::Game::Quests;
 using Core::Texts::Loc::T;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 using Frame::Center;
 using Frame::Top;
@@ -23,8 +25,8 @@ using Kit::UiSkin;
 QuestsView::QuestsView(ShellContext& ctx, Node& actionBar) : DailyView(ctx) {
     const ShellKit& kit = *ctx.Kit;
     const auto& skin = kit.Skin();
-    _button = std::make_unique<BarButton>(kit, actionBar, "Quests", 318, "quest_board", 132,
-                                          std::string(T("Zlecenia")), [this] { Ctx().Nav->ShowQuests(); });
+    BuildButton(std::make_unique<BarButton>(kit, actionBar, "Quests", 318, "quest_board", 132,
+                                            std::string(T("Zlecenia")), [this] { Ctx().Nav->ShowQuests(); }));
 
     const DailyPage page =
         BuildDailyPage(kit, *ctx.Layers.Safe, "QuestsPage", {0.05f, 0.05f, 0.055f, 1},
@@ -281,24 +283,16 @@ void QuestsView::Swap(size_t i) {
         });
 }
 
-void QuestsView::RedrawButton(double dt) {
-    _buttonTick -= dt;
-    if (_buttonTick > 0)
-        return;
-    _buttonTick = 1;
-    auto* game = Game();
-    if (game == nullptr || !game->Character())
-        return;
-    const auto c = game->Character();
-    const bool unlocked = game->QuestsUnlocked();
-    const auto today = unlocked ? Quests::Of(*c, game->Today()) : std::vector<Core::Game::QuestProgress>{};
-    const auto b = DailyWords::QuestButtonOf(*c, unlocked, today, game->QuestsResetMs());
+BarButtonLook QuestsView::ButtonLook(Service::IGameService& game, const Core::Game::CharacterState& c) {
+    const bool unlocked = game.QuestsUnlocked();
+    const auto today = unlocked ? Quests::Of(c, game.Today()) : std::vector<Core::Game::QuestProgress>{};
+    const auto b = DailyWords::QuestButtonOf(c, unlocked, today, game.QuestsResetMs());
     const float alpha = b.Glow ? 0.24f + 0.14f * static_cast<float>(std::sin(2.6 * Now())) : 0.0f;
-    _button->Draw({.Shown = b.Shown,
-                   .Locked = b.Locked,
-                   .Sub = b.Sub,
-                   .Dim = b.Dim,
-                   .Glow = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, alpha}});
+    return {.Shown = b.Shown,
+            .Locked = b.Locked,
+            .Sub = b.Sub,
+            .Dim = b.Dim,
+            .Glow = WithAlpha(UiSkin::TealGlow, alpha)};
 }
 
 std::vector<std::string> QuestsView::DoneNow() const {

@@ -27,9 +27,6 @@ public:
     void Open();
     // Acts on the shown card of that quest as if its action button were pressed.
     void Tap(const std::string& id);
-    void RedrawButton(double dt);
-    void ResetButton() { _buttonTick = 0; }
-    Node* Button() const { return _button->Root(); }
     // The card's swap button, for tests and the coach.
     Node* SwapOf(size_t card) const { return _cards[card].Swap.Get(); }
     // Ids of today's quests that reached their target.
@@ -39,6 +36,7 @@ protected:
     void Refresh() override;
     void TickTimers(double dt) override;
     void CloseOther() override { Ctx().Nav->CloseRift(); }
+    BarButtonLook ButtonLook(Service::IGameService& game, const Core::Game::CharacterState& c) override;
 
 private:
     struct Card {
@@ -57,9 +55,7 @@ private:
     void Clock();
     void Claim(const std::string& id, Node* from);
 
-    std::unique_ptr<BarButton> _button;
     Engine::Ui::NodeHandle _block, _casket;
-    double _buttonTick = 0;
     Label* _clock = nullptr;
     Label* _casketText = nullptr;
     Label* _note = nullptr;

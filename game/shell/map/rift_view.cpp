@@ -7,6 +7,7 @@
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/rift.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -20,6 +21,7 @@ namespace Taluma::Game::Shell {
 
 namespace Rift = Core::Combat::Rift;
 using Core::Texts::Loc::T;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 using Frame::Bottom;
 using Frame::Center;
@@ -35,8 +37,8 @@ Color Hex(const char* h) {
 RiftView::RiftView(ShellContext& ctx, Node& actionBar) : DailyView(ctx) {
     const ShellKit& kit = *ctx.Kit;
     const auto& skin = kit.Skin();
-    _button = std::make_unique<BarButton>(kit, actionBar, "Rift", -318, "rift_emblem", 138,
-                                          std::string(T("Wyrwa")), [this] { Ctx().Nav->ShowRift(); });
+    BuildButton(std::make_unique<BarButton>(kit, actionBar, "Rift", -318, "rift_emblem", 138,
+                                            std::string(T("Wyrwa")), [this] { Ctx().Nav->ShowRift(); }));
 
     // The page, on the safe layer; the frame places it right after the Character tab's pages.
     const DailyPage page = BuildDailyPage(kit, *ctx.Layers.Safe, "RiftPage", {0.055f, 0.045f, 0.07f, 1},
@@ -57,7 +59,7 @@ RiftView::RiftView(ShellContext& ctx, Node& actionBar) : DailyView(ctx) {
     _enemies->Style.Vertical = Engine::Text::VAlign::Top;
     _enemies->Style.Wrap = true;
     _enemies->Style.LineSpacing = -12;
-    kit.Box("Rule", card, Center, {0, 4}, {880, 3}).AddImage().Color = {ink.r, ink.g, ink.b, 0.3f};
+    kit.Box("Rule", card, Center, {0, 4}, {880, 3}).AddImage().Color = WithAlpha(ink, 0.3f);
     for (int v = 0; v < 2; ++v) {
         const float y = -62.0f - 112.0f * static_cast<float>(v);
         const auto i = static_cast<size_t>(v);
@@ -132,20 +134,11 @@ RiftView::RiftView(ShellContext& ctx, Node& actionBar) : DailyView(ctx) {
     root.Active = false;
 }
 
-void RiftView::RedrawButton(double dt) {
-    _buttonTick -= dt;
-    if (_buttonTick > 0)
-        return;
-    _buttonTick = 1;
-    auto* game = Game();
-    if (game == nullptr || !game->Character())
-        return;
-    const auto c = game->Character();
-    const bool unlocked = game->RiftUnlocked();
-    const auto b = DailyWords::RiftButtonOf(*c, unlocked, game->RiftToday().Day, game->RiftResetMs());
+BarButtonLook RiftView::ButtonLook(Service::IGameService& game, const Core::Game::CharacterState& c) {
+    const auto b = DailyWords::RiftButtonOf(c, game.RiftUnlocked(), game.RiftToday().Day, game.RiftResetMs());
     const float alpha = b.Glow ? 0.26f + 0.14f * static_cast<float>(std::sin(2.2 * Now())) : 0.0f;
-    _button->Draw(
-        {.Shown = b.Shown, .Locked = b.Locked, .Sub = b.Sub, .Dim = b.Dim, .Glow = {0.62f, 0.45f, 1, alpha}});
+    return {
+        .Shown = b.Shown, .Locked = b.Locked, .Sub = b.Sub, .Dim = b.Dim, .Glow = {0.62f, 0.45f, 1, alpha}};
 }
 
 void RiftView::Open() {
@@ -256,7 +249,7 @@ void RiftView::Table() {
         if (s.You) {
             Node& you = kit.Full("You", row);
             you.Size = {0, -4};
-            you.AddImage().Color = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, 0.09f};
+            you.AddImage().Color = WithAlpha(UiSkin::TealGlow, 0.09f);
         }
         const Color main = s.You ? UiSkin::GoldLight : UiSkin::Cream;
         auto& rank = kit.Text("Rank", row, skin.Number, 32, s.Rank < 4 ? UiSkin::GoldLight : UiSkin::CreamDim,

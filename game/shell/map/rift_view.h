@@ -24,10 +24,6 @@ public:
 
     void Open();
     void Enter();
-    // Every frame while the Map tab is open; once a second it redraws itself.
-    void RedrawButton(double dt);
-    void ResetButton() { _buttonTick = 0; }
-    Node* Button() const { return _button->Root(); }
     Node* EnterButton() const { return _enter.Get(); }
     size_t Rows() const { return _lines.size(); }
 
@@ -35,15 +31,14 @@ protected:
     void Refresh() override;
     void TickTimers(double dt) override;
     void CloseOther() override { Ctx().Nav->CloseQuests(); }
+    BarButtonLook ButtonLook(Service::IGameService& game, const Core::Game::CharacterState& c) override;
 
 private:
     void Ask();
     void Clock();
     void Table();
 
-    std::unique_ptr<BarButton> _button;
     Engine::Ui::NodeHandle _enter, _rows, _view;
-    double _buttonTick = 0;
 
     Label* _clock = nullptr;
     Label* _region = nullptr;

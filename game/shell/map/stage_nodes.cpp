@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/render/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/kit/widgets.h"
@@ -11,6 +12,7 @@
 
 namespace Taluma::Game::Shell::StageNodes {
 
+using Engine::Render::WithAlpha;
 using Frame::Center;
 using Kit::UiSkin;
 
@@ -23,7 +25,7 @@ NodeView Build(ShellContext& ctx, Node& layer, const Core::Game::CharacterState&
     Node& glow = kit.Box("Glow", root, Center, {0, 0}, {1.9f * size, 1.9f * size});
     auto& glowImage = glow.AddImage();
     glowImage.Sprite = ShellKit::DotSprite();
-    glowImage.Color = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, 0};
+    glowImage.Color = WithAlpha(UiSkin::TealGlow, 0);
     glow.Active = n.Next;
     if (n.Next)
         kit.Pic("Ring", root, "roundel", Center, {0, 0}, {size + 26, size + 26}).Image->Color =

@@ -66,8 +66,8 @@ glm::vec3 HeroPortrait::HeadPoint(const glm::vec3& feet) const {
     return feet + Up * 1.62f;
 }
 
-std::vector<std::uint64_t> HeroPortrait::HeadLook(const Node& hero) const {
-    std::vector<std::uint64_t> look;
+void HeroPortrait::HeadLook(const Node& hero, std::vector<std::uint64_t>& look) const {
+    look.clear();
     LookWords w{look};
     w.Add(std::uint64_t{HeadSide});
     w.Add(Facing(hero.ForwardAxis()));
@@ -102,7 +102,6 @@ std::vector<std::uint64_t> HeroPortrait::HeadLook(const Node& hero) const {
             w.Add(std::uint64_t{a->InTransition()});
         }
     });
-    return look;
 }
 
 void HeroPortrait::Ready() {
@@ -170,9 +169,10 @@ void HeroPortrait::Prepare(bool body, bool head) {
     Node* hero = _hero.Get();
     if ((!body && !head) || hero == nullptr)
         return;
-    std::vector<std::uint64_t> look;
+    // The look is taken into a list kept from frame to frame, so asking allocates nothing.
+    std::vector<std::uint64_t>& look = _lookNow;
     if (head) {
-        look = HeadLook(*hero);
+        HeadLook(*hero, look);
         head = !_ready || look != _headLook;
     }
     if (!body && !head)
@@ -199,7 +199,7 @@ void HeroPortrait::Prepare(bool body, bool head) {
         _bodyDue = true;
     }
     if (head) {
-        _headLook = std::move(look);
+        std::swap(_headLook, look);
         const glm::vec3 point = HeadPoint(feet);
         Node& cam = *_head.Get();
         cam.SetPosition(point + facing * 1.15f + Side(facing) * 0.25f + Up * 0.05f);

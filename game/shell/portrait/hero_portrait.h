@@ -85,7 +85,7 @@ private:
     // version, material and per-renderer look), the way the hero faces, the scene's ambient light,
     // the animation state it stands in, the pose within it counted PoseRate times a second, and
     // the picture's size.
-    std::vector<std::uint64_t> HeadLook(const Engine::Scene::Node& hero) const;
+    void HeadLook(const Engine::Scene::Node& hero, std::vector<std::uint64_t>& look) const;
     void Ready();
     // The side direction of a view from the front.
     static glm::vec3 Side(const glm::vec3& front);
@@ -102,6 +102,7 @@ private:
     bool _ready = false;
     bool _bodyDue = false, _headDue = false;
     std::vector<std::uint64_t> _headLook;
+    std::vector<std::uint64_t> _lookNow;
     int _headDraws = 0;
 };
 

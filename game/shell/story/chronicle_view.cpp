@@ -2,6 +2,7 @@
 #include "game/shell/story/chronicle_view.h"
 
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,6 +12,7 @@
 namespace Taluma::Game::Shell {
 
 using Core::Texts::Loc::T;
+using Engine::Render::WithAlpha;
 using Engine::Text::HAlign;
 using Frame::Center;
 using Frame::Top;
@@ -25,7 +27,7 @@ ChronicleView::ChronicleView(ShellContext& ctx) : Overlay(ctx, "Chronicle", 960,
     const auto& skin = kit.Skin();
     const Color ink = Frame::Ink();
     Node& card = Card();
-    _sub = &kit.Text("Sub", card, skin.Label, 30, {ink.r, ink.g, ink.b, 0.8f}, Top, {0, -134}, {860, 40});
+    _sub = &kit.Text("Sub", card, skin.Label, 30, WithAlpha(ink, 0.8f), Top, {0, -134}, {860, 40});
     for (size_t col = 0; col < 2; ++col) {
         for (int h = 0; h < MaxHeads; ++h)
             _heads[col][static_cast<size_t>(h)] =
@@ -44,7 +46,7 @@ ChronicleView::ChronicleView(ShellContext& ctx) : Overlay(ctx, "Chronicle", 960,
             _values[col][i] = card.Children().back()->Handle();
         }
     }
-    _note = &kit.Text("Note", card, skin.Body, 26, {ink.r, ink.g, ink.b, 0.75f}, Top, {0, 0}, {860, 70});
+    _note = &kit.Text("Note", card, skin.Body, 26, WithAlpha(ink, 0.75f), Top, {0, 0}, {860, 70});
     _note->Style.Wrap = true;
     _note->Style.Vertical = Engine::Text::VAlign::Top;
     _atlas = kit.Secondary("Atlas", card, Top, {0, 0}, {380, 90}, std::string(T("Atlas łowcy")),

@@ -5,6 +5,7 @@
 
 #include "core/rules/items/forge.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/render/per_context.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,7 @@
 
 namespace Taluma::Game::Shell {
 
+using Engine::Render::WithAlpha;
 using Frame::Center;
 using Kit::UiSkin;
 
@@ -228,7 +230,7 @@ void CoachView::Draw(const Coach::Step* step, double dt, double t) {
     Node& ring = *_ring.Get();
     ring.Pos = p.RingCentre;
     ring.Size = p.RingSize;
-    ring.Image->Color = {UiSkin::TealGlow.r, UiSkin::TealGlow.g, UiSkin::TealGlow.b, p.RingAlpha};
+    ring.Image->Color = WithAlpha(UiSkin::TealGlow, p.RingAlpha);
     _arrow->Pos = p.Arrow;
     _arrow->Rotation = p.ArrowRotation;
     note.Pos = p.Note;

@@ -5,6 +5,7 @@
 
 #include "core/rules/game/lore.h"
 #include "core/text/loc.h"
+#include "engine/render/color.h"
 #include "engine/ui/label.h"
 #include "game/kit/widgets.h"
 #include "game/service/safe_prefs.h"
@@ -16,13 +17,14 @@ using Core::Texts::Loc::T;
 using Engine::Text::HAlign;
 using Frame::Top;
 namespace Lore = Core::Game::Lore;
+using Engine::Render::WithAlpha;
 
 PageView::PageView(ShellContext& ctx) : Overlay(ctx, "LorePage", 900, "") {
     const ShellKit& kit = *ctx.Kit;
     const auto& skin = kit.Skin();
     const Color ink = Frame::Ink();
     Node& card = Card();
-    _sub = &kit.Text("Sub", card, skin.Label, 30, {ink.r, ink.g, ink.b, 0.75f}, Top, {0, -146}, {Inner, 40});
+    _sub = &kit.Text("Sub", card, skin.Label, 30, WithAlpha(ink, 0.75f), Top, {0, -146}, {Inner, 40});
     _clueHead = Head("ClueHead", Inner, std::string(T("Trop"))).Handle();
     const auto body = [&](const char* name, bool italic) {
         auto& l = kit.Text(name, card, skin.Body, 32, ink, Top, {0, 0}, {Inner, 40}, HAlign::Left);
@@ -34,8 +36,8 @@ PageView::PageView(ShellContext& ctx) : Overlay(ctx, "LorePage", 900, "") {
     _clue = body("Clue", true);
     _letterHead = Head("LetterHead", Inner, std::string(T("List z Zakonu"))).Handle();
     _letter = body("Letter", false);
-    auto& sign = kit.Text("Sign", card, skin.Body, 28, {ink.r, ink.g, ink.b, 0.8f}, Top, {0, 0}, {640, 40},
-                          HAlign::Right);
+    auto& sign =
+        kit.Text("Sign", card, skin.Body, 28, WithAlpha(ink, 0.8f), Top, {0, 0}, {640, 40}, HAlign::Right);
     sign.Style.Italic = true;
     _sign = card.Children().back()->Handle();
     _seal = kit.Pic("Seal", card, "wax_stamp", Top, {0, 0}, {76, 76}).Handle();

@@ -32,7 +32,6 @@ public:
     // whether the pages showed (a welcome-back card waiting for them is dropped when not).
     std::optional<bool> TickPending(double dt, bool up, bool blocked);
     bool Pending() const;
-    const LoreTurn& Turning() const { return _turn; }
 
 protected:
     void Fill() override;

@@ -16,6 +16,7 @@
 #include "game/arena/arena_budget.h"
 #include "game/arena/arena_builder.h"
 #include "game/arena/arena_layout.h"
+#include "game/arena/arena_stage.h"
 #include "tests/engine/render/headless_fixture.h"
 
 using namespace Taluma;
@@ -86,7 +87,7 @@ Engine::Render::Image Picture(SceneRenderer& renderer, const std::shared_ptr<con
     for (size_t i = 0; i < 3; ++i) {
         Figure(world, *arena.Owner(), ArenaLayout::EnemySlots[i], 1.6f, {0.72f, 0.12f, 0.11f, 1});
     }
-    CombineStatic(world, *arena.Owner());
+    CombineStatic(world, *arena.Owner(), ArenaStage::MergeSquare);
     Node& camNode = world.Create("Main Camera");
     auto& cam = camNode.Add<Camera>();
     ArenaLayout::Frame(cam);

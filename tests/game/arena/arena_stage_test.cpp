@@ -19,7 +19,7 @@ TEST(ArenaStage, BuildsOneArenaForTheIdsKit) {
     auto& stage = node.Add<ArenaStage>();
     auto first = std::make_shared<ArenaKit>(*Art::Arena::SewerKit());
     stage.Kit = Art::Arena::CityNightKit();
-    stage.Kits = {Art::Arena::SewerKit(), first};
+    stage.Kits = KitsAmong({Art::Arena::SewerKit(), first});
     Node& camNode = world.Create("Main Camera");
     stage.MainCamera = &camNode.Add<Camera>();
 
@@ -109,7 +109,8 @@ TEST(ArenaStage, MergedPiecesKeepEveryTriangleInFewerRenderersAndLeaveTheModels)
     const auto [pieces, triangles] = Drawn(*apart->Arena()->Owner());
     const auto [batches, mergedTriangles] = Drawn(*merged->Arena()->Owner());
     EXPECT_EQ(mergedTriangles, triangles);
-    EXPECT_LT(batches * 3, pieces);
+    // Merged by look within squares of ground: well under half as many renderers on this street.
+    EXPECT_LT(batches * 5, pieces * 2);
     // The model placed after the merge is still its own renderer, free to move.
     Node* model = merged->Placed().at(0).Get();
     EXPECT_TRUE(model->Get<MeshRenderer>()->Enabled);

@@ -85,7 +85,7 @@ protected:
     void SetUp() override {
         Sounds.Fx = &Art.Fx;
         Game::Combat::CombatSceneArt art;
-        art.Kits = Taluma::Art::Arena::ArenaKits();
+        art.Kits = &Taluma::Art::Arena::KitById;
         art.Models = Art.Models;
         art.Outfits = &Game::Outfits();
         art.Items = &Game::Items();

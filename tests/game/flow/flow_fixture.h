@@ -97,6 +97,7 @@ public:
     // Presses of the back key the shell takes for itself.
     int BackTaken = 0;
     bool Trying = false;
+    bool CardOver = false; // the item card is open over the fight
 
     IGate& Gate() override { return GateView; }
     void LoadSettings() override {}
@@ -124,7 +125,11 @@ public:
     void ShowSettings(bool) override { Opened.push_back("settings"); }
     void Celebrate(int32_t stage) override { Celebrated.push_back(stage); }
     void ShowRift() override { Opened.push_back("rift"); }
-    void ShowItemOverFight(int32_t uid) override { Opened.push_back("item" + std::to_string(uid)); }
+    void ShowItemOverFight(int32_t uid) override {
+        Opened.push_back("item" + std::to_string(uid));
+        CardOver = true;
+    }
+    bool CardOverFight() const override { return CardOver; }
     void ShowWardrobe(const std::string& outfit) override { Opened.push_back("wardrobe " + outfit); }
     bool TryingOn() const override { return Trying; }
     void ShowStats() override { Opened.push_back("stats"); }

@@ -61,6 +61,7 @@ TEST_F(ActionsTest, UltimateSealAndPotions) {
     EXPECT_FLOAT_EQ(Row().Ultimate().Glow().a, 0);
     EXPECT_EQ(Row().Seal().CooldownText(), "0,7");
     EXPECT_FLOAT_EQ(Row().Seal().DangerFill(), 0.6f);
+    EXPECT_LT(Row().Seal().IconTint().a, 0.5f); // the arrow steps back behind the seconds
     S->Ultimate.Charge = 1;
     S->DodgeCooldown = 2.2f;
     S->Danger = 0.5f;
@@ -70,6 +71,9 @@ TEST_F(ActionsTest, UltimateSealAndPotions) {
     EXPECT_FLOAT_EQ(Row().Seal().DangerFill(), 1);
     EXPECT_EQ(Row().Potion(0).CountText(), "0");
     EXPECT_EQ(Row().Potion(0).IconTint(), Color(0.40f, 0.38f, 0.36f, 0.8f));
+    S->DodgeCooldown = 0;
+    Hud.Redraw(0.016);
+    EXPECT_EQ(Row().Seal().IconTint(), UiSkin::Cream);
 }
 
 TEST_F(ActionsTest, HoldingACardShowsItsTipAndThatReleaseCastsNothing) {

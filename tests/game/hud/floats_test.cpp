@@ -43,6 +43,27 @@ TEST_F(FloatsTest, ACritDoesNotMergeAndStepsAside) {
     EXPECT_FLOAT_EQ(Live()[2]->Origin.y - a.y, 76);
 }
 
+// A word over an enemy at the screen's edge starts far enough in for the whole of it, drift
+// included, to stay on screen; one in the middle keeps its place.
+TEST_F(FloatsTest, AWordAtTheScreensEdgeStaysWhole) {
+    const float width = Hud.Floats()->RectSize().x;
+    for (const float x : {0.0f, 0.02f, 0.98f, 1.0f}) {
+        Hud.ClearFloats();
+        Hud.Float(x, 0.6f, "Przerwano!", FloatKind::Notice);
+        ASSERT_EQ(Live().size(), 1u);
+        Engine::Ui::Node& n = *Live()[0]->Node;
+        for (int i = 0; i < 8; ++i) {
+            const float half = n.Label->PreferredWidth() / 2;
+            EXPECT_GE(n.Pos.x - half, 0) << x;
+            EXPECT_LE(n.Pos.x + half, width) << x;
+            Hud.Redraw(0.1);
+        }
+    }
+    Hud.ClearFloats();
+    Hud.Float(0.5f, 0.6f, "Przerwano!", FloatKind::Notice);
+    EXPECT_NEAR(Live()[0]->Node->Pos.x, width / 2, 26);
+}
+
 TEST_F(FloatsTest, SignsOfMergedSums) {
     Hud.Float(0.2f, 0.2f, "15", FloatKind::Heal);
     Hud.Float(0.2f, 0.2f, "+10", FloatKind::Heal);

@@ -243,6 +243,12 @@ TEST_F(IntroTest, ABoostsFigureStaysOnTheLineOfItsUnit) {
     const Engine::Ui::Label& word = *V().BoostButton(1).Child("Word")->Label;
     EXPECT_TRUE(word.Style.Wrap);
     EXPECT_EQ(word.Text, "Załóż lepsze (1) · 14\xC2\xA0mat.");
+
+    // Nor is a short last word left alone on the second line.
+    r->Boosts = {{"a", "Ulepsz"}, {"b", "Ulepsz broń do +1"}, {"c", "Moc"}};
+    ++r->Version;
+    Hud.Redraw(0.016);
+    EXPECT_EQ(word.Text, "Ulepsz broń do\xC2\xA0+1");
 }
 
 TEST_F(IntroTest, ButtonsAndTheElixirLine) {

@@ -1,4 +1,4 @@
-// The boss bar, the tooltip and the dodge lesson.
+// The boss bar, the hero bars' words, the tooltip and the dodge lesson.
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
@@ -54,6 +54,17 @@ TEST_F(PanelsTest, BossBarMarksAndTheNextPhase) {
     Hud.Redraw(0.016);
     EXPECT_FLOAT_EQ(bar.Alpha(), 0);
     EXPECT_FALSE(bar.Floor(*Hud.Plates()));
+}
+
+// Cream words over a bright fill (the zeal label once sat bare on teal) need the dark edge.
+TEST_F(PanelsTest, EveryWordOnTheHeroBarsHasADarkEdge) {
+    Node* garda = Find("Garda").Child("Label");
+    ASSERT_NE(garda, nullptr);
+    for (Node* n : {&Find("HealthText"), &Find("ZealLabel"), &Find("ZealText"), garda}) {
+        ASSERT_NE(n->Label, nullptr) << n->Name;
+        EXPECT_GT(n->Label->Effects.OutlineWidth, 0.2f) << n->Name;
+        EXPECT_EQ(n->Label->Effects.OutlineColor, UiSkin::Soot) << n->Name;
+    }
 }
 
 TEST_F(PanelsTest, PlatesStayUnderTheBossBar) {

@@ -296,6 +296,29 @@ TEST_F(ResultTest, ABriefingHidesThePanelAtOnceAndItWaitsAgainAfter) {
     EXPECT_FALSE(V().Visible());
 }
 
+// A loot tile's card stands in the panel's place: the panel's edges would show around it. The
+// panel keeps its place for the toasts to stay clear of, and fades back once the card is gone.
+TEST_F(ResultTest, ACardOverThePanelHidesItUntilItCloses) {
+    S->Result = Victory();
+    Open();
+    const auto top = Hud.ResultTop();
+    V().Cover(true);
+    Hud.Redraw(0.016);
+    EXPECT_FLOAT_EQ(V().Alpha(), 0);
+    EXPECT_EQ(Hud.ResultTop(), top);
+    int next = 0;
+    auto sub = Hud.NextPressed.Subscribe([&] { ++next; });
+    Tap(V().Part("Next"));
+    EXPECT_EQ(next, 0) << "an unseen button takes no press";
+    V().Cover(false);
+    Hud.Redraw(0.016);
+    EXPECT_LT(V().Alpha(), 0.2f);
+    Open();
+    EXPECT_FLOAT_EQ(V().Alpha(), 1);
+    Tap(V().Part("Next"));
+    EXPECT_EQ(next, 1);
+}
+
 TEST_F(ResultTest, StarWordsAndTheChangeSignature) {
     EXPECT_EQ(ResultView::StarWord(2, 0), "w czasie");
     EXPECT_EQ(ResultView::StarWord(2, 0.4f), "w czasie");

@@ -5,7 +5,7 @@
 #include "game/service/local_game.h"
 #include "game/service/local_save.h"
 #include "game/service/locked_words.h"
-#include "service_fixture.h"
+#include "tests/game/service/service_fixture.h"
 
 namespace Taluma::Game::Service {
 namespace {

@@ -1,6 +1,6 @@
 // Guarded settings: fallbacks for what is absent or unreadable, one flush after a string.
 #include "game/service/safe_prefs.h"
-#include "service_fixture.h"
+#include "tests/game/service/service_fixture.h"
 
 namespace Taluma::Game::Service {
 namespace {

@@ -9,9 +9,9 @@
 #include "core/rules/items/inventory.h"
 #include "core/rules/items/item_db.h"
 #include "game/service/server_game.h"
-#include "server_link.h"
-#include "service_fixture.h"
 #include "tests/game/net/fake_connection.h"
+#include "tests/game/service/server_link.h"
+#include "tests/game/service/service_fixture.h"
 
 namespace Taluma::Game::Service {
 namespace {

@@ -1,8 +1,8 @@
 // The online service against replies the stand-in server never sends: taken names in a row,
 // and a character the rules could not use.
 #include "game/service/server_game.h"
-#include "service_fixture.h"
 #include "tests/game/net/fake_connection.h"
+#include "tests/game/service/service_fixture.h"
 
 namespace Taluma::Game::Service {
 namespace {

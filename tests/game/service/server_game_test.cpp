@@ -4,9 +4,9 @@
 
 #include "game/service/locked_words.h"
 #include "game/service/server_game.h"
-#include "server_link.h"
-#include "service_fixture.h"
 #include "tests/game/net/fake_connection.h"
+#include "tests/game/service/server_link.h"
+#include "tests/game/service/service_fixture.h"
 
 namespace Taluma::Game::Service {
 namespace {

@@ -1,7 +1,9 @@
 // The City tab: its four signs closed offline, a shop that opens online lighting the tab's
-// badge until its page is seen, the guild's notice, and the boards swinging on the City tab.
+// badge until its page is seen, the guild's notice, the signs' words kept on their boards in both
+// languages, and the boards swinging on the City tab.
 #include <gtest/gtest.h>
 
+#include "core/text/loc.h"
 #include "game/shell/frame/city_tab.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
@@ -24,14 +26,38 @@ TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
     for (const auto& [shop, text] : soon) {
         EXPECT_EQ(Text("Soon", &Sign(shop)), text) << shop;
         EXPECT_TRUE(Find("Seal", &Sign(shop)).Active) << shop;
-        EXPECT_FLOAT_EQ(Find("Name", &Sign(shop)).Pos.x,
-                        shop == std::string("Kowal") || shop == std::string("Rynek") ? -25.0f : 25.0f);
+        // Only the emblem steps aside for the seal; the words keep the board's middle.
+        const float side = shop == std::string("Alchemik") ? -1.0f : 1.0f;
+        EXPECT_FLOAT_EQ(Find("Emblem", &Sign(shop)).Pos.x, -25 * side) << shop;
+        EXPECT_FLOAT_EQ(Find("Name", &Sign(shop)).Pos.x, 5 * side) << shop;
+        EXPECT_FLOAT_EQ(Find("Soon", &Sign(shop)).Pos.x, 5 * side) << shop;
     }
     EXPECT_FALSE(Badge());
     Press("Board", &Sign("Gildia"));
     Frame();
     EXPECT_EQ(Text("Text", &Find("Toast", &Layer("ToastLayer"))), "Gildia otworzy się z gildiami i rajdami.");
     EXPECT_EQ(Text("Soon", &Sign("Gildia")), "wkrótce");
+}
+
+// The longest words a sign shows, closed and in English ("after stage 1-10", "Alchemist"), once
+// ran over the board's brass edge.
+TEST_F(CityTest, EverySignsWordsStayOnItsBoardInBothLanguages) {
+    for (const auto language : {Core::Texts::Language::Polish, Core::Texts::Language::English}) {
+        Core::Texts::Loc::SetLanguage(language);
+        Make();
+        Offline(60);
+        Press("TabCity");
+        Frame();
+        for (const Shop& shop : CityTab::Shops) {
+            for (const char* word : {"Name", "Soon"}) {
+                Node& n = Find(word, &Sign(shop.Name));
+                const float wide = n.Label->Layout(n.Size).Size.x;
+                EXPECT_GT(wide, 0) << shop.Name << " " << word;
+                EXPECT_LE(wide, CityTab::WordsWidth) << shop.Name << " " << word << ": " << n.Label->Text;
+            }
+        }
+    }
+    Core::Texts::Loc::SetLanguage(Core::Texts::Language::Polish);
 }
 
 TEST_F(CityTest, AShopJustOpenedLightsTheBadgeUntilItsPageIsSeen) {

@@ -17,16 +17,8 @@ namespace Loc = Core::Texts::Loc;
 using Core::Items::WeaponPath;
 using Core::Texts::Language;
 
-class FrameCaptures : public Testing::ShellUiFixture, public ::testing::WithParamInterface<Language> {
+class FrameCaptures : public Testing::ShellUiInLanguage {
 protected:
-    void SetUp() override {
-        Loc::SetLanguage(GetParam());
-        Testing::ShellUiFixture::SetUp();
-    }
-    void TearDown() override {
-        Testing::ShellUiFixture::TearDown();
-        Loc::SetLanguage(Language::Polish);
-    }
     void Capture(const std::string& name) {
         for (int i = 0; i < 20; ++i) {
             Frame(0.05);

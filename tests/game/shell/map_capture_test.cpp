@@ -18,16 +18,8 @@ namespace {
 namespace Loc = Core::Texts::Loc;
 using Core::Texts::Language;
 
-class MapCaptures : public Testing::ShellUiFixture, public ::testing::WithParamInterface<Language> {
+class MapCaptures : public Testing::ShellUiInLanguage {
 protected:
-    void SetUp() override {
-        Loc::SetLanguage(GetParam());
-        Testing::ShellUiFixture::SetUp();
-    }
-    void TearDown() override {
-        Testing::ShellUiFixture::TearDown();
-        Loc::SetLanguage(Language::Polish);
-    }
     // A new guest's hero on the server, moved on to a highest stage with its stars, the level
     // that goes with it, some gold and a chest filling for minutes; the map on the next stage.
     void Hero(int32_t highest, int minutes = 0,

@@ -131,6 +131,18 @@ TEST(MapPlan, HeaderWords) {
     EXPECT_EQ(MapPlan::Step(7, 1), 7);
 }
 
+TEST(MapPlan, TheMapOpensOnTheNextStagesRegionAndItsPicture) {
+    EXPECT_EQ(MapPlan::OpeningRegion(Hero(0)), 1);
+    EXPECT_EQ(MapPlan::OpeningRegion(Hero(20)), 2);
+    EXPECT_EQ(MapPlan::OpeningRegion(Hero(120)), 6);
+    EXPECT_STREQ(MapPlan::RegionPicture(1), "map_alleys");
+    EXPECT_STREQ(MapPlan::RegionPicture(6), "map_manor");
+    // The announced regions have no picture of their own.
+    EXPECT_FALSE(MapPlan::HasPicture(7));
+    EXPECT_STREQ(MapPlan::RegionPicture(7), "map_alleys");
+    EXPECT_STREQ(MapPlan::RegionPicture(0), "map_alleys");
+}
+
 TEST(MapPlan, FocusKeepsTheBossInViewWhenTheTargetFits) {
     MapPlan::FocusInput in{.TargetDepth = 1800,
                            .TargetSize = 108,

@@ -158,6 +158,17 @@ public:
         _ui.HandleInput({{.Kind = Engine::InputKind::PointerDown, .Position = px}}, 0);
         _ui.HandleInput({{.Kind = Engine::InputKind::PointerUp, .Position = px}}, 0);
     }
+    // A finger put down at the node's centre (returned, in pixels) and lifted there later, with
+    // frames between.
+    glm::vec2 Down(Engine::Ui::Node& node) {
+        _ui.ApplyLayout();
+        const auto r = node.CanvasBounds();
+        const glm::vec2 c = (r.Min + r.Max) * 0.5f;
+        const glm::vec2 px{c.x, _ui.CanvasSize().y - c.y};
+        _ui.HandleInput({{.Kind = Engine::InputKind::PointerDown, .Position = px}}, 0);
+        return px;
+    }
+    void Up(glm::vec2 px) { _ui.HandleInput({{.Kind = Engine::InputKind::PointerUp, .Position = px}}, 0); }
     // A drag from the node's centre by a canvas delta, in steps.
     void Drag(Engine::Ui::Node& node, glm::vec2 by, int steps = 4) {
         _ui.ApplyLayout();

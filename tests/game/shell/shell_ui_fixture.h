@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/rules/game/idle_chest.h"
+#include "core/text/loc.h"
 #include "game/service/local_game.h"
 #include "game/service/local_save.h"
 #include "game/shell/frame/shell_context.h"
@@ -138,6 +139,19 @@ protected:
     }
     // The shell's direct child of that name.
     Engine::Ui::Node& Layer(std::string_view name) { return *Ctx().Layers.Shell->Child(name); }
+};
+
+// The whole shell in the parameter's language, back to Polish after each test.
+class ShellUiInLanguage : public ShellUiFixture, public ::testing::WithParamInterface<Core::Texts::Language> {
+protected:
+    void SetUp() override {
+        Core::Texts::Loc::SetLanguage(GetParam());
+        ShellUiFixture::SetUp();
+    }
+    void TearDown() override {
+        ShellUiFixture::TearDown();
+        Core::Texts::Loc::SetLanguage(Core::Texts::Language::Polish);
+    }
 };
 
 } // namespace Taluma::Testing

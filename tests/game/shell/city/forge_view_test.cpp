@@ -27,6 +27,16 @@ protected:
         Give(c, Item(1, "revolver_service", 10, Rarity::Rare, 6), int(EquipSlot::Weapon));
         return c;
     }
+    // The smith open on an epic bag item beside a common one worse than the worn weapon.
+    void OpenWithWorse() {
+        CharacterState c = Smith();
+        Give(c, Item(2, "bowler", 5, Rarity::Epic));
+        Give(c, Item(3, "revolver_service", 2, Rarity::Common)); // worse than the worn one
+        Play(c);
+        Build();
+        Forge->Open(2);
+        Tick();
+    }
 };
 
 TEST_F(ForgeTest, ALevelTenItemAtSixFailsShakesAndPromisesASureNextStep) {
@@ -123,13 +133,7 @@ TEST_F(ForgeTest, ASecondTapActsUpToThreeSecondsAfterTheFirst) {
           Case{"Worse", 3, 3.0, true}, Case{"Worse", 3, 3.1, false}}) {
         SCOPED_TRACE(std::string(k.button) + " after " + std::to_string(k.gap) + " s");
         Reset();
-        CharacterState c = Smith();
-        Give(c, Item(2, "bowler", 5, Rarity::Epic));
-        Give(c, Item(3, "revolver_service", 2, Rarity::Common)); // worse than the worn one
-        Play(c);
-        Build();
-        Forge->Open(2);
-        Tick();
+        OpenWithWorse();
         Node& button = Find(k.button, Forge->Root());
         const std::string plain = ShellKit::WordOf(button)->Text;
         Clock = 100;
@@ -146,6 +150,23 @@ TEST_F(ForgeTest, ASecondTapActsUpToThreeSecondsAfterTheFirst) {
             EXPECT_EQ(ShellKit::WordOf(button)->Text, plain);
         }
     }
+}
+
+// A reply that replaces the character while the finger rests on "salvage worse" (here the lock
+// of the worn weapon; in play a sale on the market or an earlier press) redraws the shelves: the
+// confirming tap still acts.
+TEST_F(ForgeTest, AConfirmingTapSurvivesARedrawUnderTheFinger) {
+    OpenWithWorse();
+    Press("Worse", Forge->Root());
+    Tick();
+    const glm::vec2 finger = Down(Find("Worse", Forge->Root()));
+    Me->Game->Lock(1, true, [](const std::string& why) { ADD_FAILURE() << why; });
+    Tick(3);
+    ASSERT_TRUE(Core::Items::Inventory::Find(Now(), 1)->Locked);
+    Up(finger);
+    Tick(2);
+    EXPECT_EQ(Core::Items::Inventory::Find(Now(), 3), nullptr);
+    EXPECT_EQ(Card("Result").rfind("Rozebrano 1: +", 0), 0u) << Card("Result");
 }
 
 TEST_F(ForgeTest, MoveOffersTheHighestUpgradeOfTheKind) {

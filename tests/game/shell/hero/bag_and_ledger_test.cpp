@@ -7,7 +7,7 @@
 #include "game/shell/frame/shell_types.h"
 #include "game/shell/hero/bag_order.h"
 #include "game/shell/hero/character_ledger.h"
-#include "hero_fixture.h"
+#include "tests/game/shell/hero/hero_fixture.h"
 
 using namespace Taluma;
 using namespace Taluma::Game::Shell;

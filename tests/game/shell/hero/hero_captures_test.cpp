@@ -13,7 +13,7 @@
 #include "game/shell/hero/item_card.h"
 #include "game/shell/hero/sheet_view.h"
 #include "game/shell/hero/stats_view.h"
-#include "hero_screens.h"
+#include "tests/game/shell/hero/hero_screens.h"
 
 namespace Taluma::Game::Shell {
 namespace {

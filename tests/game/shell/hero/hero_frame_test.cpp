@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/rules/items/inventory.h"
+#include "core/rules/items/loot.h"
+#include "core/rules/rng.h"
 #include "game/shell/frame/shell_ui.h"
+#include "game/shell/frame/toasts.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
 namespace Taluma::Game::Shell {
@@ -12,7 +15,27 @@ namespace {
 using Core::Items::EquipSlot;
 namespace Inv = Core::Items::Inventory;
 
-class HeroFrameTest : public Testing::ShellUiFixture {};
+class HeroFrameTest : public Testing::ShellUiFixture {
+protected:
+    // Signed in with a new item of that rarity and kind in the bag, whose card is then shown over
+    // a fight and fully open; its uid.
+    int32_t OverFightWithNew(Core::Items::Rarity rarity, Core::Items::ItemKind kind) {
+        SignedIn();
+        int32_t uid = 0;
+        Reenter([&](Core::Game::CharacterState& c) {
+            Core::Rng rng(7, static_cast<uint64_t>(kind));
+            auto item = Core::Items::Loot::Create(
+                rng, 1, rarity, kind, static_cast<int32_t>(Core::Items::WeaponPath::Firearm), true);
+            item.Uid = uid = c.NextItemUid++;
+            c.Inventory.push_back(item);
+        });
+        Shell->Hide();
+        Shell->ShowItemOverFight(*Inv::Find(*Online->Character(), uid));
+        for (int i = 0; i < 30; i++)
+            Frame(0.02);
+        return uid;
+    }
+};
 
 TEST_F(HeroFrameTest, TheCharacterTabLeadsToTheHeroScreensAndBackClosesThemInOrder) {
     SignedIn();
@@ -47,6 +70,28 @@ TEST_F(HeroFrameTest, TheCharacterTabLeadsToTheHeroScreensAndBackClosesThemInOrd
     Press("BagButton");
     Press("TabMap");
     EXPECT_FALSE(Find("Bag").ActiveInTree());
+}
+
+// A tap on a card's blank parts (here its bottom margin, below the buttons) stays on the card; only
+// the backdrop beside it closes it. Each kind of card is built the same way.
+TEST_F(HeroFrameTest, ATapOnACardsBlankPartsKeepsItOpen) {
+    SignedIn();
+    Press("TabCharacter");
+    for (const char* layer : {"ItemCard", "Stats"}) {
+        SCOPED_TRACE(layer);
+        if (std::string_view(layer) == "ItemCard")
+            Press(*Find("Slot0").Child("Ring"));
+        else
+            Press("StatsButton");
+        ASSERT_TRUE(Layer(layer).Active);
+        const auto r = Find("Card", &Layer(layer)).CanvasBounds();
+        CanvasDriver::TapAt({(r.Min.x + r.Max.x) / 2, r.Min.y + 12});
+        Frame();
+        EXPECT_TRUE(Layer(layer).Active);
+        CanvasDriver::TapAt({540, 20});
+        Frame();
+        EXPECT_FALSE(Layer(layer).Active);
+    }
 }
 
 TEST_F(HeroFrameTest, TheFacePutsAHeroScreenIntoAStateAtOnce) {
@@ -87,7 +132,8 @@ TEST_F(HeroFrameTest, TheCardOverAFightHandsTheScreenBackOnceItsToastsAreDone) {
     Frame();
     EXPECT_TRUE(Shell->Enabled());
     EXPECT_TRUE(Layer("ItemCard").Active);
-    EXPECT_FALSE(Layer("Safe").Active); // the rest of the shell is hidden over the fight
+    EXPECT_TRUE(Shell->CardOverFight()); // the fight's result panel steps aside for it
+    EXPECT_FALSE(Layer("Safe").Active);  // the rest of the shell is hidden over the fight
     // A worn weapon over a fight offers no upgrade.
     EXPECT_FALSE(Find("Primary", &Layer("ItemCard")).ActiveInTree());
     Shell->Toast("Łup zebrany.");
@@ -95,7 +141,8 @@ TEST_F(HeroFrameTest, TheCardOverAFightHandsTheScreenBackOnceItsToastsAreDone) {
     CanvasDriver::TapAt({540, 60}); // beside the card: the backdrop closes it
     Frame();
     EXPECT_FALSE(Layer("ItemCard").Active);
-    EXPECT_TRUE(Shell->Enabled()); // the toast is still up
+    EXPECT_FALSE(Shell->CardOverFight()); // the panel comes back at once
+    EXPECT_TRUE(Shell->Enabled());        // the toast is still up
     for (int i = 0; i < 200; i++)
         Frame(0.02);
     EXPECT_FALSE(Shell->Enabled());
@@ -105,6 +152,52 @@ TEST_F(HeroFrameTest, TheCardOverAFightHandsTheScreenBackOnceItsToastsAreDone) {
     stranger.Uid = 999;
     stranger.Base = "no_such_base";
     Shell->ShowItemOverFight(stranger);
+    EXPECT_FALSE(Shell->Enabled());
+}
+
+// Equipping from the card over a fight: the power toast keeps its whole life over the fight's
+// result, through the reply and the card's closing, before the fight's screen is handed back.
+TEST_F(HeroFrameTest, ThePowerToastOfAnItemEquippedOverAFightLivesItsWholeLife) {
+    const int32_t uid = OverFightWithNew(Core::Items::Rarity::Legendary, Core::Items::ItemKind::Weapon);
+    Press("Primary", &Layer("ItemCard"));
+    Node& toast = *Ctx().Layers.ToastLayer->Child("Toast");
+    ASSERT_GT(toast.Opacity, 0);
+    const std::string said = Find("Text", &toast).Label->Text;
+    EXPECT_NE(said.find("→"), std::string::npos) << said;
+    // While the reply is awaited, the hourglass stays off the result panel the card gave back.
+    ASSERT_TRUE(Online->Awaiting());
+    double seen = 0;
+    for (; seen < 0.6; seen += 0.02)
+        Frame(0.02);
+    EXPECT_FALSE(Layer("Busy").Active);
+    for (int i = 0; i < 200 && Shell->Enabled() && toast.Opacity > 0; i++) {
+        Pump(1); // the reply lands while the toast shows
+        Frame(0.02);
+        seen += 0.02;
+    }
+    EXPECT_EQ(Inv::WornUid(*Online->Character(), EquipSlot::Weapon), uid);
+    EXPECT_GE(seen, Toasts::Life - 0.05);
+    EXPECT_FALSE(Shell->Enabled()); // then the fight's screen is handed back
+}
+
+// Salvaging from the card over a fight: the card closes at once, but the toast comes with the
+// reply, and the fight's screen comes back only once it has shown there.
+TEST_F(HeroFrameTest, TheSalvageToastOverAFightShowsThereBeforeTheScreenIsHandedBack) {
+    const int32_t uid = OverFightWithNew(Core::Items::Rarity::Common, Core::Items::ItemKind::Ring);
+    Press("Secondary", &Layer("ItemCard"));
+    EXPECT_FALSE(Layer("ItemCard").Active);
+    EXPECT_FALSE(Layer("Busy").Active); // no hourglass over the result meanwhile
+    Frame(0.02);
+    EXPECT_TRUE(Shell->Enabled()); // the reply, and its toast, are still to come
+    Pump();
+    Frame(0.02);
+    EXPECT_EQ(Inv::Find(*Online->Character(), uid), nullptr);
+    Node& toast = *Ctx().Layers.ToastLayer->Child("Toast");
+    EXPECT_TRUE(Shell->Enabled());
+    EXPECT_GT(toast.Opacity, 0);
+    EXPECT_EQ(Find("Text", &toast).Label->Text.rfind("+", 0), 0u) << Find("Text", &toast).Label->Text;
+    for (int i = 0; i < 200 && Shell->Enabled(); i++)
+        Frame(0.02);
     EXPECT_FALSE(Shell->Enabled());
 }
 

@@ -7,9 +7,9 @@
 #include "core/net/edit_messages.h"
 #include "game/service/local_game.h"
 #include "game/service/server_game.h"
-#include "hero_fixture.h"
 #include "tests/game/net/fake_connection.h"
 #include "tests/game/service/server_link.h"
+#include "tests/game/shell/hero/hero_fixture.h"
 #include "tests/game/shell/shell_fixture.h"
 #include "tests/server/server_harness.h"
 

@@ -8,7 +8,7 @@
 #include "game/shell/hero/item_card.h"
 #include "game/shell/hero/sheet_view.h"
 #include "game/shell/hero/stats_view.h"
-#include "hero_screens.h"
+#include "tests/game/shell/hero/hero_screens.h"
 
 namespace Taluma::Game::Shell {
 namespace {
@@ -30,6 +30,10 @@ TEST_F(HeroScreensTest, SuggestedPointsGoOutAsOneRequestOnConfirm) {
     StatsView stats(Ctx);
     stats.Open();
     Step();
+    // The button sat on the first row's name; both hang from the card's centre.
+    const Engine::Ui::Node& suggest = Find("Suggest");
+    const Engine::Ui::Node& first = Find("Name0");
+    EXPECT_GE((suggest.Pos.y - suggest.Size.y / 2) - (first.Pos.y + first.Size.y / 2), 16);
     Press("Suggest");
     EXPECT_EQ(stats.Pending(), (StatPoints::Pending{0, 1, 5, 0, 3, 1}));
     EXPECT_EQ(Text("Plus2"), "+5");

@@ -7,7 +7,7 @@
 #include "core/rules/items/loot.h"
 #include "core/text/loc.h"
 #include "game/shell/hero/hero_texts.h"
-#include "hero_fixture.h"
+#include "tests/game/shell/hero/hero_fixture.h"
 
 using namespace Taluma;
 using namespace Taluma::Game::Shell;

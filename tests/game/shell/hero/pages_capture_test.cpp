@@ -12,7 +12,7 @@
 #include "game/shell/hero/skills_view.h"
 #include "game/shell/hero/tree_view.h"
 #include "game/shell/hero/wardrobe_view.h"
-#include "pages_fixture.h"
+#include "tests/game/shell/hero/pages_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {

@@ -13,9 +13,9 @@
 #include "game/service/local_game.h"
 #include "game/service/server_game.h"
 #include "game/shell/frame/shell_view.h"
-#include "hero_pages_fixture.h"
 #include "tests/game/net/fake_connection.h"
 #include "tests/game/service/server_link.h"
+#include "tests/game/shell/hero/hero_pages_fixture.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace Taluma::Game::Shell::Testing {
@@ -40,7 +40,6 @@ protected:
     Engine::Scene::World Scene;
     CharacterAvatar* Avatar = nullptr;
     std::vector<ShellView*> Views;
-    int Redressed = 0;
 
     void SetUp() override {
         ShellFixture::SetUp();

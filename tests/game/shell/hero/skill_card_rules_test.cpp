@@ -4,7 +4,7 @@
 #include "core/rules/combat/loadout.h"
 #include "core/rules/combat/skill_def.h"
 #include "game/shell/hero/skill_card_rules.h"
-#include "hero_pages_fixture.h"
+#include "tests/game/shell/hero/hero_pages_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/rules/combat/skill_def.h"
 #include "game/shell/hero/skill_card.h"
 #include "game/shell/hero/skills_view.h"
-#include "pages_fixture.h"
+#include "tests/game/shell/hero/pages_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/rules/combat/skill_def.h"
 #include "game/shell/hero/skills_rules.h"
-#include "hero_pages_fixture.h"
+#include "tests/game/shell/hero/hero_pages_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {

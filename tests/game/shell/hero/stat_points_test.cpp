@@ -4,7 +4,7 @@
 #include "core/rules/items/inventory.h"
 #include "core/text/loc.h"
 #include "game/shell/hero/stat_points.h"
-#include "hero_fixture.h"
+#include "tests/game/shell/hero/hero_fixture.h"
 
 using namespace Taluma;
 using namespace Taluma::Game::Shell;

@@ -4,7 +4,7 @@
 #include "core/rules/game/passive_db.h"
 #include "core/text/loc.h"
 #include "game/shell/hero/tree_rules.h"
-#include "hero_pages_fixture.h"
+#include "tests/game/shell/hero/hero_pages_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/net/edit_messages.h"
 #include "engine/ui/scroll_view.h"
 #include "game/shell/hero/wardrobe_view.h"
-#include "pages_fixture.h"
+#include "tests/game/shell/hero/pages_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/rules/combat/campaign.h"
 #include "core/rules/game/outfit_db.h"
 #include "game/shell/hero/wardrobe_rules.h"
-#include "hero_pages_fixture.h"
+#include "tests/game/shell/hero/hero_pages_fixture.h"
 
 namespace Taluma::Game::Shell {
 namespace {
