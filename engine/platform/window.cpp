@@ -182,6 +182,11 @@ std::uint64_t Window::ContextSerial() {
     return Impl::Current();
 }
 
+bool Window::ContextOpen(std::uint64_t serial) {
+    const auto& open = Impl::OpenNow();
+    return std::any_of(open.begin(), open.end(), [serial](const Impl* w) { return w->Serial == serial; });
+}
+
 glm::ivec2 Window::PixelSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_impl->Handle, &w, &h);

@@ -67,6 +67,8 @@ public:
     // none is open. Whatever keeps GL objects notes it, so that nothing made in a context that
     // has closed is drawn with or deleted in a later one, where its names mean another object.
     static std::uint64_t ContextSerial();
+    // Whether the context that took this serial is still open, current or not.
+    static bool ContextOpen(std::uint64_t serial);
 
 private:
     Window() = default;

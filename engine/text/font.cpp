@@ -4,7 +4,6 @@
 #include <ft2build.h>
 
 #include "engine/platform/log.h"
-#include "engine/platform/window.h"
 #include "engine/render/per_context.h"
 #include "engine/text/utf8.h"
 #include FT_FREETYPE_H
@@ -143,9 +142,8 @@ struct Font::Impl {
     FT_Face Face = nullptr;
     hb_font_t* Hb = nullptr;
     std::vector<hb_feature_t> Features;
-    mutable std::unordered_map<std::uint32_t, GlyphImage> Glyphs;
-    // The GL context whose atlas holds the glyphs above.
-    mutable std::uint64_t GlyphsContext = 0;
+    // Each context's glyphs stand in that context's atlas.
+    mutable Render::PerContext<std::unordered_map<std::uint32_t, GlyphImage>> Glyphs;
 
     ~Impl() {
         if (Hb != nullptr) {
@@ -237,12 +235,9 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view utf8) const {
 }
 
 const GlyphImage& Font::Image(std::uint32_t glyph) const {
-    if (const std::uint64_t context = Window::ContextSerial(); _impl->GlyphsContext != context) {
-        _impl->Glyphs.clear();
-        _impl->GlyphsContext = context;
-    }
-    auto it = _impl->Glyphs.find(glyph);
-    if (it != _impl->Glyphs.end()) {
+    auto& glyphs = _impl->Glyphs.Get();
+    auto it = glyphs.find(glyph);
+    if (it != glyphs.end()) {
         return it->second;
     }
     GlyphImage image;
@@ -277,7 +272,7 @@ const GlyphImage& Font::Image(std::uint32_t glyph) const {
             Log::Warn("The glyph atlas is full; a glyph is left out");
         }
     }
-    return _impl->Glyphs.emplace(glyph, image).first->second;
+    return glyphs.emplace(glyph, image).first->second;
 }
 
 const Render::Texture& Font::SolidPage() {

@@ -118,24 +118,15 @@ void Linear(const Image& image, const Rect2& rect, const glm::vec4& uv, Builder&
     const float amount = std::clamp(image.FillAmount, 0.0f, 1.0f);
     Rect2 r = rect;
     glm::vec2 f0{0, 0}, f1{1, 1};
-    if (image.Fill == FillMethod::Horizontal) {
-        const float w = rect.Size().x * amount;
-        if (image.FillOrigin == 1) {
-            r.Min.x = rect.Max.x - w;
-            f0.x = 1 - amount;
-        } else {
-            r.Max.x = rect.Min.x + w;
-            f1.x = amount;
-        }
+    // Origin 1 fills from the far end of the axis: the right, or the top.
+    const int axis = image.Fill == FillMethod::Horizontal ? 0 : 1;
+    const float filled = rect.Size()[axis] * amount;
+    if (image.FillOrigin == 1) {
+        r.Min[axis] = rect.Max[axis] - filled;
+        f0[axis] = 1 - amount;
     } else {
-        const float h = rect.Size().y * amount;
-        if (image.FillOrigin == 1) {
-            r.Min.y = rect.Max.y - h;
-            f0.y = 1 - amount;
-        } else {
-            r.Max.y = rect.Min.y + h;
-            f1.y = amount;
-        }
+        r.Max[axis] = rect.Min[axis] + filled;
+        f1[axis] = amount;
     }
     b.Quad(r, f0, f1, uv);
 }

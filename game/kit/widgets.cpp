@@ -81,6 +81,11 @@ Engine::Event<Node&>& Pressed() {
     return event;
 }
 
+bool Shown(const Engine::Ui::NodeHandle& node) {
+    const Node* n = node.Get();
+    return n != nullptr && n->Active;
+}
+
 void AddTick(Node& node, std::function<void(Node&, double)> fn) {
     auto before = std::move(node.Tick);
     node.Tick = [before = std::move(before), fn = std::move(fn)](Node& n, double dt) {
@@ -355,8 +360,7 @@ Engine::Render::Image EdgeImage() {
             const double b = std::abs(2 * (x + 0.5) / 64 - 1);
             const double c = std::clamp((std::max(a, b) - 0.5) * 2, 0.0, 1.0);
             const double d = c * c * (3 - 2 * c);
-            const auto alpha = static_cast<std::uint8_t>(std::lround(d * d * 255));
-            im.Set(x, y, {255, 255, 255, alpha});
+            im.Set(x, y, {255, 255, 255, AlphaByte(d * d)});
         }
     }
     return im;
@@ -398,12 +402,14 @@ Engine::Render::Image StarImage() {
     return im;
 }
 
-namespace {
+std::uint8_t AlphaByte(double a) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+}
+
 SpritePtr MakeSprite(const Engine::Render::Image& im, std::string name) {
     auto tex = Engine::Render::Texture::FromImage(im, {.Linear = true, .Repeat = false});
     return Engine::Render::Sprite::Whole(tex, std::move(name));
 }
-} // namespace
 
 // Their textures belong to the GL context they were made in: a later game's window gets its own.
 SpritePtr EdgeSprite() {

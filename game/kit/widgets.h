@@ -3,6 +3,7 @@
 // formatter and the generated vignette and star sprites.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/render/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/node.h"
+#include "engine/ui/node_handle.h"
 #include "game/kit/ui_skin.h"
 
 namespace Taluma::Game::Kit {
@@ -34,6 +36,9 @@ void Press(Node& target, std::function<void()> onClick);
 // Press for a backdrop that covers the screen: it takes presses and raises Pressed like any
 // button, but does not dip, which would shrink everything drawn on it.
 void PressStill(Node& target, std::function<void()> onClick);
+
+// The node is there and active (its parents aside).
+bool Shown(const Engine::Ui::NodeHandle& node);
 
 // Runs fn every frame after whatever the node already ticks.
 void AddTick(Node& node, std::function<void(Node&, double)> fn);
@@ -115,11 +120,16 @@ std::string Grouped(int64_t v);
 // Minutes, two-digit seconds, the decimal mark and tenths: 83.46 s is "1:23,5" in Polish.
 std::string Tenths(double seconds);
 
+// A pixel's alpha byte for a share held to [0, 1].
+std::uint8_t AlphaByte(double a);
+// A sprite over the whole of a generated image, smoothly filtered, clamped at its edges.
+SpritePtr MakeSprite(const Engine::Render::Image& im, std::string name);
+
 // Pixels of the generated sprites, top row first: the 64 × 64 vignette edge and the
 // 128 × 128 five-pointed star.
 Engine::Render::Image EdgeImage();
 Engine::Render::Image StarImage();
-// The same as sprites, made on first use and kept for the life of the process.
+// The same as sprites, made on first use in each GL context and kept while it is open.
 SpritePtr EdgeSprite();
 SpritePtr StarSprite();
 

@@ -8,6 +8,7 @@
 
 #include "core/rules/game/character_state.h"
 #include "core/rules/items/item_types.h"
+#include "engine/render/color.h"
 #include "engine/ui/node.h"
 #include "game/shell/frame/item_tile.h"
 #include "game/shell/frame/shell_context.h"
@@ -83,9 +84,6 @@ Head BuildHead(ShellContext& ctx, Node& card, glm::vec2 at, float glow, float ri
 void DrawHead(ShellContext& ctx, const Head& head, const Core::Items::ItemState& item, bool worn);
 
 // A colour with another alpha.
-inline Color Alpha(Color c, float a) {
-    c.a = a;
-    return c;
-}
+inline constexpr auto& Alpha = Engine::Render::WithAlpha;
 
 } // namespace Taluma::Game::Shell::CityPage

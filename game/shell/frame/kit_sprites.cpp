@@ -7,7 +7,7 @@
 #include "core/text/format_arg.h"
 #include "core/text/loc.h"
 #include "engine/render/per_context.h"
-#include "engine/render/texture.h"
+#include "game/kit/widgets.h"
 #include "game/shell/frame/shell_kit.h"
 
 namespace Taluma::Game::Shell {
@@ -17,14 +17,8 @@ namespace {
 namespace Loc = Core::Texts::Loc;
 using Engine::Render::Image;
 
-std::uint8_t Alpha(double a) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
-}
-
-SpritePtr MakeSprite(const Image& im, std::string name) {
-    auto tex = Engine::Render::Texture::FromImage(im, {.Linear = true, .Repeat = false});
-    return Engine::Render::Sprite::Whole(tex, std::move(name));
-}
+using Kit::AlphaByte;
+using Kit::MakeSprite;
 
 // 3a² − 2a³: eases in and out.
 double Smooth(double a) {
@@ -41,7 +35,7 @@ Image ShellKit::DiscImage(int n, float soft) {
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
-            im.Set(x, y, {255, 255, 255, Alpha((1 - d / r) / s)});
+            im.Set(x, y, {255, 255, 255, AlphaByte((1 - d / r) / s)});
         }
     }
     return im;
@@ -51,7 +45,7 @@ Image ShellKit::GradientImage() {
     Image im(1, 64);
     for (int i = 0; i < 64; ++i) {
         // Row i counts from the bottom; the image's rows from the top.
-        im.Set(0, 63 - i, {255, 255, 255, Alpha(Smooth(i / 63.0))});
+        im.Set(0, 63 - i, {255, 255, 255, AlphaByte(Smooth(i / 63.0))});
     }
     return im;
 }

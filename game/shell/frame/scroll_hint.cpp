@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/render/per_context.h"
-#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_tree.h"
@@ -21,21 +20,14 @@ constexpr float FullVertical = 0.92f;
 constexpr float FullSideways = 1.0f;
 constexpr float EaseRate = 5; // opacity per second
 
-std::uint8_t Alpha(double a) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
-}
-
 // Kept for the GL context their textures were made in.
 SpritePtr Strip() {
-    static Engine::Render::PerContext<SpritePtr> s([] {
-        return Engine::Render::Sprite::Whole(Engine::Render::Texture::FromImage(StripImage()), "shade_strip");
-    });
+    static Engine::Render::PerContext<SpritePtr> s(
+        [] { return Kit::MakeSprite(StripImage(), "shade_strip"); });
     return s.Get();
 }
 SpritePtr Side() {
-    static Engine::Render::PerContext<SpritePtr> s([] {
-        return Engine::Render::Sprite::Whole(Engine::Render::Texture::FromImage(SideImage()), "shade_side");
-    });
+    static Engine::Render::PerContext<SpritePtr> s([] { return Kit::MakeSprite(SideImage(), "shade_side"); });
     return s.Get();
 }
 
@@ -100,7 +92,7 @@ Image StripImage() {
     Image im(1, 64);
     for (int i = 0; i < 64; ++i) {
         const double a = i / 63.0;
-        im.Set(0, 63 - i, {255, 255, 255, Alpha(a * a)});
+        im.Set(0, 63 - i, {255, 255, 255, Kit::AlphaByte(a * a)});
     }
     return im;
 }
@@ -109,7 +101,7 @@ Image SideImage() {
     Image im(64, 1);
     for (int i = 0; i < 64; ++i) {
         const double a = 1 - i / 63.0;
-        im.Set(i, 0, {255, 255, 255, Alpha(a * a * (3 - 2 * a))});
+        im.Set(i, 0, {255, 255, 255, Kit::AlphaByte(a * a * (3 - 2 * a))});
     }
     return im;
 }

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "engine/ui/node.h"
+#include "game/kit/widgets.h"
 
 namespace Taluma::Game::Shell {
 
 bool ShellView::Visible() const {
-    Node* root = _root.Get();
-    return root != nullptr && root->Active;
+    return Kit::Shown(_root);
 }
 
 void ShellView::Tick(double dt) {

@@ -147,8 +147,7 @@ Node& GateView::GoogleLink(Node& box) {
 }
 
 bool GateView::Visible() const {
-    Node* root = _root.Get();
-    return root != nullptr && root->Active;
+    return Kit::Shown(_root);
 }
 
 GateView::Box GateView::Showing() const {

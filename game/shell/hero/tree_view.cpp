@@ -223,8 +223,7 @@ void TreeView::Close() {
 }
 
 bool TreeView::CardVisible() const {
-    Node* root = _cardRoot.Get();
-    return root && root->Active;
+    return Kit::Shown(_cardRoot);
 }
 
 void TreeView::OpenCard(const Core::Game::PassiveNode& node) {
