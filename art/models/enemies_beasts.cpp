@@ -365,7 +365,7 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                           .Length = 0.4f * g,
                           .Width = 0.07f * g,
                           .Neck = 0.1f * g,
-                          .Head = 0.15f * g,
+                          .Head = 0.18f * g,
                           .Tail = 0.5f * g,
                           .Rump = 0.62f,
                           .Belly = 0.5f,
