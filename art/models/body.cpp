@@ -99,14 +99,18 @@ void AddTrunk(Sculpt& s, const Dress& d) {
     // The trousers come up to the waist.
     float waist = s.J(B::Hips).y + 0.035f * k;
     Repaint(torso, d.Legs, glm::vec3(0), 1.0f, [&](const glm::vec3& p) { return p.y < waist; });
-    s.Add(torso, {B::Hips, B::Spine, B::Chest, B::Neck}, 4);
     unsigned skin = s.S.Build.Skin;
+    const Paint neck = P(d.Face ? skin : Shade(skin, 0.8f));
+    // The shirt is open at the throat: its cloth drawn up round the foot of the neck would sit
+    // under the chin as a dark beard.
+    Repaint(torso, neck, glm::vec3(0), 1.0f, [&](const glm::vec3& p) { return p.y > 1.47f * k; });
+    s.Add(torso, {B::Hips, B::Spine, B::Chest, B::Neck}, 4);
     // Her neck is slender.
     const float n = s.S.Build.Female ? 0.9f : 1.0f;
     s.Add(Loft({{{0, 1.45f * k, -0.006f * k}, 0.052f * n * k, 0.05f * n * k},
                 {{0, 1.52f * k, 0}, 0.047f * n * k, 0.046f * n * k},
                 {{0, 1.575f * k, 0.005f * k}, 0.048f * n * k, 0.048f * n * k}},
-               P(d.Face ? skin : Shade(skin, 0.8f)), {.Sides = 12}),
+               neck, {.Sides = 12}),
           {B::Chest, B::Neck, B::Head}, 4);
 }
 
@@ -285,9 +289,15 @@ void AddHead(Sculpt& s, const Dress& d) {
         // Hers is brought forward over the left shoulder, where the front and the fight camera see it
         // past the brim: from behind the ear, out over the collar and down the chest.
         float k = s.K;
-        // Gathered first in a knot low at the nape, which shows under the brim from behind.
-        s.Add(Ball(hp + vec3(-0.012f, 0.025f, -0.088f) * h, vec3(0.05f, 0.04f, 0.034f) * h,
-                   Darker(hair, 0.9f), 3, 8),
+        // Gathered first in a knot low at the nape, which shows under the brim from behind: a coil
+        // of twisted strands, its grooves turning as it winds in to a point.
+        const vec3 nape = hp + vec3(-0.012f, 0.002f, -0.06f) * h;
+        s.Add(Loft({{nape, 0.034f * h, 0.028f * h},
+                    {nape + vec3(0, 0, -0.018f) * h, 0.052f * h, 0.042f * h, 2, 1, 6, 0.14f},
+                    {nape + vec3(0, 0, -0.036f) * h, 0.046f * h, 0.036f * h, 2, 1, 6, 0.18f, 30},
+                    {nape + vec3(0, 0, -0.05f) * h, 0.024f * h, 0.02f * h, 2, 1, 6, 0.2f, 60},
+                    {nape + vec3(0, 0, -0.055f) * h, 0.003f * h, 0.003f * h}},
+                   Darker(hair, 0.9f), {.Sides = 12, .Through = {0, 1, 0}}),
               {B::Head});
         vec3 ear = hp + vec3(-0.07f, 0.01f, -0.035f) * h;
         vec3 collar{-0.115f * k, 1.48f * k, 0.02f * k};

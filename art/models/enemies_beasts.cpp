@@ -23,6 +23,9 @@ struct Proportions {
     // How much higher the neck carries the head, and how far each joint of the tail falls, both
     // against the height.
     float Carriage = 0, TailDroop = 0;
+    // How far each joint of the tail swings to the right, against the tail's length: a tail drawn
+    // round beside the body shows from in front, where a straight one hides behind the rump.
+    float TailSweep = 0;
     // The muscle of the shoulders and the thighs over the legs, against the height (0: none).
     float Haunch = 0;
     // Degrees more the legs fold when it stands, so it squats low over its feet.
@@ -43,8 +46,9 @@ Rig MakeRig(const Proportions& p, Bones& b) {
     b.Head = r.Add("Head", b.Neck, {0, h * (0.06f + p.Carriage * 0.4f), p.Neck * 0.6f});
     b.Jaw = r.Add("Jaw", b.Head, {0, -p.Head * 0.18f, p.Head * 0.12f});
     b.Tail1 = r.Add("Tail1", b.Hips, {0, h * 0.02f, -p.Length * 0.3f});
-    b.Tail2 = r.Add("Tail2", b.Tail1, {0, -h * (0.04f + p.TailDroop), -p.Tail / 3});
-    b.Tail3 = r.Add("Tail3", b.Tail2, {0, -h * (0.05f + p.TailDroop * 1.3f), -p.Tail / 3});
+    b.Tail2 = r.Add("Tail2", b.Tail1, {p.TailSweep * p.Tail / 3, -h * (0.04f + p.TailDroop), -p.Tail / 3});
+    b.Tail3 = r.Add("Tail3", b.Tail2,
+                    {p.TailSweep * p.Tail * 0.6f, -h * (0.05f + p.TailDroop * 1.3f), -p.Tail / 3});
     const char* names[4] = {"FrontLeft", "FrontRight", "BackLeft", "BackRight"};
     for (int i = 0; i < 4; ++i) {
         bool front = i < 2;
@@ -61,7 +65,8 @@ Rig MakeRig(const Proportions& p, Bones& b) {
     r.Finish();
     r.Tip[size_t(b.Head)] = r.Rest[size_t(b.Head)] + vec3(0, -p.Head * 0.1f, p.Head);
     r.Tip[size_t(b.Jaw)] = r.Rest[size_t(b.Jaw)] + vec3(0, -p.Head * 0.05f, p.Head * 0.8f);
-    r.Tip[size_t(b.Tail3)] = r.Rest[size_t(b.Tail3)] + vec3(0, -h * 0.03f, -p.Tail / 3);
+    r.Tip[size_t(b.Tail3)] =
+        r.Rest[size_t(b.Tail3)] + vec3(p.TailSweep * p.Tail * 0.8f, -h * 0.03f, -p.Tail / 3);
     for (int i = 0; i < 4; ++i) {
         r.Tip[size_t(b.Leg[i][2])] = r.Rest[size_t(b.Leg[i][2])] + vec3(0, -h * 0.06f, h * 0.1f);
     }
@@ -281,7 +286,9 @@ std::vector<BeastClip> Clips(const Bones& b, float squat) {
         roar.Turn(b.Neck, {-34, 0, 0})
             .Turn(b.Head, {-14, 0, 0})
             .Turn(b.Jaw, {44, 0, 0})
-            .Turn(b.Tail1, {-30, 0, 0});
+            // A beast that squats low over its feet lashes its tail up: lashed down, it would go
+            // through the ground.
+            .Turn(b.Tail1, {squat > 0 ? 24.0f : -30.0f, 0, 0});
         out.push_back({"Taunt",
                        1.4f,
                        false,
@@ -348,36 +355,41 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
             // A sewer rat: a heavy rump over strong hind legs, tapering to the shoulders and snout.
             f = Make("rat", {.Rump = 0.56f, .Belly = 0.5f, .Chest = 0.36f, .Haunch = 0.34f}, {}, none);
         } else if (key == "rat_swarm") {
-            // One of the swarm a whistle calls: smaller and scrawnier than a sewer rat, grey and
-            // balding, with a torn ear, a hunched bristling back and eyes red as coals. Its legs are
-            // a rat's even so: thick haunches, short shanks and broad pink feet it squats on, so
-            // that from the fight camera it crouches on the ground instead of standing on sticks.
-            Proportions p{.Height = 0.22f,
-                          .Length = 0.4f,
-                          .Width = 0.07f,
-                          .Neck = 0.1f,
-                          .Head = 0.15f,
-                          .Tail = 0.5f,
+            // One of the swarm a whistle calls: scrawnier than a sewer rat, grey and balding, with a
+            // torn ear, a hunched bristling back and eyes red as coals. Its legs are a rat's even so:
+            // thick haunches, short shanks and broad pink feet it squats on, so that from the fight
+            // camera it crouches on the ground instead of standing on sticks. The swarm comes five at
+            // a time, so each is drawn as big as a terrier: any smaller and a wave reads as specks.
+            constexpr float g = 1.6f;
+            Proportions p{.Height = 0.22f * g,
+                          .Length = 0.4f * g,
+                          .Width = 0.07f * g,
+                          .Neck = 0.1f * g,
+                          .Head = 0.18f * g,
+                          .Tail = 0.5f * g,
                           .Rump = 0.62f,
                           .Belly = 0.5f,
                           .Chest = 0.32f,
                           .LegGirth = 0.21f,
                           .Breadth = 1.1f,
+                          .TailSweep = 0.5f,
                           .Haunch = 0.4f,
                           .Squat = 55};
-            Coat c{.Fur = 0x6a6664, .Belly = 0x8a807a, .Skin = 0xc89088, .Eye = 0xff8a70, .Teeth = 0xe0d090};
+            Coat c{.Fur = 0x57524e, .Belly = 0x7a706a, .Skin = 0xc89088, .Eye = 0xff8a70, .Teeth = 0xe0d090};
             f = Make("rat_swarm", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
                 vec3 hips = r.Rest[size_t(b.Hips)], chest = r.Rest[size_t(b.Chest)];
                 // The back arches up to a high rump over the hind legs and falls to the shoulders.
-                const vec3 rump{0.13f, 0.125f, 0.17f};
-                AddSkinned(m, r, Ball(hips + vec3(0, 0.04f, 0), rump, P(c.Fur), 6, 12), {b.Hips, b.Chest});
+                const vec3 rump = vec3(0.13f, 0.125f, 0.17f) * g;
+                AddSkinned(m, r, Ball(hips + vec3(0, 0.04f * g, 0), rump, P(c.Fur), 6, 12),
+                           {b.Hips, b.Chest});
                 for (int i = 0; i < 7; ++i) {
                     // On the line of the back, from the top of the rump down to the shoulders.
                     const float t = float(i) / 6.0f;
                     vec3 at = glm::mix(hips, chest, t) +
-                              vec3(0, glm::mix(0.03f + rump.y, p.Height * p.Chest * 0.9f, t), 0);
+                              vec3(0, glm::mix(0.03f * g + rump.y, p.Height * p.Chest * 0.9f, t), 0);
                     AddSkinned(m, r,
-                               Loft({{at, 0.014f, 0.018f}, {at + vec3(0, 0.045f, -0.02f), 0.002f, 0.002f}},
+                               Loft({{at, 0.014f * g, 0.018f * g},
+                                     {at + vec3(0, 0.045f, -0.02f) * g, 0.002f * g, 0.002f * g}},
                                     P(0x4a4644), {.Sides = 4}),
                                {b.Hips, b.Chest});
                 }
@@ -385,7 +397,8 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                 for (float x : {-1.0f, 1.0f}) {
                     vec3 at = glm::mix(hips, chest, 0.4f + 0.2f * x) +
                               vec3(x * p.Height * p.Breadth * p.Belly * 0.9f, 0, 0);
-                    AddSkinned(m, r, Ball(at, {0.012f, 0.025f, 0.03f}, P(0xa87870), 4, 8), {b.Hips, b.Chest});
+                    AddSkinned(m, r, Ball(at, vec3(0.012f, 0.025f, 0.03f) * g, P(0xa87870), 4, 8),
+                               {b.Hips, b.Chest});
                 }
                 // Big thin ears that show over the head at the fight's distance, the left one torn
                 // short.

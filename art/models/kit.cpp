@@ -426,6 +426,19 @@ Mesh Moved(const Mesh& mesh, const glm::mat4& matrix) {
 
 Mesh Ball(const glm::vec3& at, const glm::vec3& radii, const Paint& paint, int rings, int segments) {
     Mesh sphere = Engine::Scene::Primitives::MakeSphere(1, rings, segments);
+    // The rows at the poles close on a point: their triangles with two corners there have no area
+    // and are dropped.
+    std::vector<uint32_t> kept;
+    kept.reserve(sphere.Indices.size());
+    for (size_t t = 0; t + 2 < sphere.Indices.size(); t += 3) {
+        const glm::vec3 a = sphere.Positions[sphere.Indices[t]], b = sphere.Positions[sphere.Indices[t + 1]],
+                        c = sphere.Positions[sphere.Indices[t + 2]];
+        auto same = [](const glm::vec3& p, const glm::vec3& q) { return glm::dot(p - q, p - q) < 1e-12f; };
+        if (!same(a, b) && !same(b, c) && !same(a, c)) {
+            kept.insert(kept.end(), sphere.Indices.begin() + long(t), sphere.Indices.begin() + long(t) + 3);
+        }
+    }
+    sphere.Indices = std::move(kept);
     PaintAll(sphere, paint);
     sphere.Uvs.clear();
     return Moved(sphere, At(at, {0, 0, 0}, radii));

@@ -13,16 +13,17 @@ namespace {
 using B = HumanBone;
 using glm::vec3;
 
-// A flat band round the trunk through the heights a function gives for each angle.
-Mesh Band(const Sculpt& s, auto&& height, float halfWidth, float thickness, float push, const Paint& paint) {
+// A flat band round the trunk through the heights a function gives for each angle, in steps,
+// starting and ending at the angle from.
+Mesh Band(const Sculpt& s, auto&& height, float halfWidth, float thickness, float push, const Paint& paint,
+          int sides = 6, float from = 0, int steps = 24) {
     std::vector<Section> path;
-    const int steps = 24;
     for (int i = 0; i <= steps; ++i) {
-        float deg = 360.0f * float(i) / float(steps);
+        float deg = from + 360.0f * float(i) / float(steps);
         vec3 p = OnTrunk(s, height(deg), deg, push + thickness);
         path.push_back({p, thickness, halfWidth});
     }
-    return Loft(path, paint, {.Sides = 6, .Through = {0, 1, 0}});
+    return Loft(path, paint, {.Sides = sides, .Through = {0, 1, 0}});
 }
 
 } // namespace
@@ -62,41 +63,77 @@ void AddCoat(Sculpt& s, const Coat& c) {
             {{0, hem, -0.03f * k}, fx, fz, 2},
             {{0, hem + 0.015f * k, -0.03f * k}, fx * 0.965f, fz * 0.96f, 2},
         };
+        // A band of facing turned up inside the hem shows below the cloth's edge, darker, so that
+        // the hem reads as finished, behind as well as in front.
+        {
+            const Section &mid = skirt[3], &low = skirt[4];
+            const float t = glm::clamp(0.04f * k / (mid.Center.y - low.Center.y), 0.0f, 1.0f);
+            Section band = low;
+            band.Center = glm::mix(low.Center, mid.Center, t);
+            band.Rx = glm::mix(low.Rx, mid.Rx, t);
+            band.Rz = glm::mix(low.Rz, mid.Rz, t);
+            band.Power = glm::mix(low.Power, mid.Power, t);
+            skirt.insert(skirt.begin() + 4, band);
+        }
+        Mesh coat = Loft(skirt, c.Cloth, {.Sides = 20});
+        const glm::vec4 facing = Darker(c.Cloth, 0.72f).Color;
+        for (size_t v = 0; v < coat.Positions.size(); ++v) {
+            if (coat.Positions[v].y < hem + 0.03f * k) {
+                coat.Colors[v] = facing;
+            }
+        }
         // A short coat moves with the shins as well; a long one only with the thighs, so that its
         // hem never sweeps into the ground.
-        if (c.Hem >= 0.7f) {
-            s.Add(Loft(skirt, c.Cloth, {.Sides = 20}),
-                  {B::Hips, B::RightUpperLeg, B::LeftUpperLeg, B::RightLowerLeg, B::LeftLowerLeg}, 3);
-        } else {
-            s.Add(Loft(skirt, c.Cloth, {.Sides = 20}), {B::Hips, B::RightUpperLeg, B::LeftUpperLeg}, 3);
-        }
-        // The front edges of the open coat.
+        auto onSkirt = [&](const Mesh& part) {
+            if (c.Hem >= 0.7f) {
+                s.Add(part, {B::Hips, B::RightUpperLeg, B::LeftUpperLeg, B::RightLowerLeg, B::LeftLowerLeg},
+                      3);
+            } else {
+                s.Add(part, {B::Hips, B::RightUpperLeg, B::LeftUpperLeg}, 3);
+            }
+        };
+        onSkirt(coat);
+        const Paint seam = Darker(c.Cloth, 0.7f);
+        // The front edges of the open coat, skinned as the skirt is, so the edges stay on it.
         for (float side : {-1.0f, 1.0f}) {
             vec3 top = OnTrunk(s, hips + 0.06f * k, side * 6, 0.004f * k);
             vec3 bottom{side * 0.03f * k, hem + 0.01f * k, fz * 0.98f - 0.03f * k};
-            // Skinned as the skirt is, so the edges stay on it.
-            Mesh edge = Loft({{top, 0.012f * k, 0.006f * k}, {bottom, 0.012f * k, 0.006f * k}},
-                             Darker(c.Cloth, 0.7f), {.Sides = 6, .Through = {0, 0, 1}});
-            if (c.Hem >= 0.7f) {
-                s.Add(edge, {B::Hips, B::RightUpperLeg, B::LeftUpperLeg, B::RightLowerLeg, B::LeftLowerLeg},
-                      3);
-            } else {
-                s.Add(edge, {B::Hips, B::RightUpperLeg, B::LeftUpperLeg}, 3);
-            }
+            onSkirt(Loft({{top, 0.012f * k, 0.006f * k}, {bottom, 0.012f * k, 0.006f * k}}, seam,
+                         {.Sides = 6, .Through = {0, 0, 1}}));
+        }
+        // Behind, a seam runs down from the waist and parts in a vent over the last third.
+        const std::vector<Section> rising(skirt.rbegin() + 1, skirt.rend());
+        auto back = [&](float y, float deg, float out) { return OnSections(rising, y, 180 + deg, out * k); };
+        const float vent = hem + (hips - hem) * 0.36f;
+        onSkirt(Loft({{back(hips - 0.04f * k, 0, 0.003f), 0.005f * k, 0.003f * k},
+                      {back((hips - 0.04f * k + vent) * 0.5f, 0, 0.003f), 0.005f * k, 0.003f * k},
+                      {back(vent, 0, 0.003f), 0.005f * k, 0.003f * k}},
+                     seam, {.Sides = 4, .Through = {0, 0, 1}}));
+        for (float side : {-1.0f, 1.0f}) {
+            onSkirt(Loft({{back(vent, 0, 0.003f), 0.005f * k, 0.003f * k},
+                          {back((vent + hem) * 0.5f, side * 3, 0.004f), 0.006f * k, 0.003f * k},
+                          {back(hem + 0.035f * k, side * 5, 0.004f), 0.006f * k, 0.003f * k}},
+                         seam, {.Sides = 4, .Through = {0, 0, 1}}));
         }
     }
     if (c.Collar) {
-        // Stood up round her slender neck, not a man's, and lower, so that its dark inside does
-        // not show under her chin like a beard.
+        // Stood up round the neck, hers slender and lower, and parted in front where the coat
+        // opens: it falls away from the nape to the throat, so that no cloth sits under the chin
+        // like a beard.
         const bool f = s.S.Build.Female;
         const float n = f ? 0.92f : 1.0f;
         const float top = f ? 1.495f : 1.545f;
-        s.Add(Loft({{{0, 1.43f * k, -0.012f * k}, 0.09f * n * k, 0.078f * n * k, 2, 0.92f},
-                    {{0, (f ? 1.47f : 1.5f) * k, -0.022f * k}, 0.094f * n * k, 0.086f * n * k, 2, 0.9f},
-                    {{0, top * k, -0.03f * k}, 0.104f * n * k, 0.094f * n * k, 2, 0.85f},
-                    {{0, (top - 0.01f) * k, -0.03f * k}, 0.096f * n * k, 0.086f * n * k, 2, 0.85f}},
-                   c.Cloth, {.Sides = 16}),
-              {B::Chest, B::Neck}, 4);
+        Mesh collar =
+            Loft({{{0, 1.43f * k, -0.012f * k}, 0.09f * n * k, 0.078f * n * k, 2, 0.92f},
+                  {{0, (f ? 1.47f : 1.5f) * k, -0.022f * k}, 0.094f * n * k, 0.086f * n * k, 2, 0.9f},
+                  {{0, top * k, -0.03f * k}, 0.104f * n * k, 0.094f * n * k, 2, 0.85f},
+                  {{0, (top - 0.01f) * k, -0.03f * k}, 0.096f * n * k, 0.086f * n * k, 2, 0.85f}},
+                 c.Cloth, {.Sides = 16});
+        for (vec3& p : collar.Positions) {
+            const float front = glm::clamp((p.z + 0.03f * k) / (0.07f * k), 0.0f, 1.0f);
+            p.y -= (top - 1.41f) * k * std::pow(front, 1.5f);
+        }
+        s.Add(collar, {B::Chest, B::Neck}, 4);
     }
     if (c.Lapels) {
         for (float side : {-1.0f, 1.0f}) {
@@ -176,8 +213,10 @@ void AddSatchel(Sculpt& s, const Paint& leather) {
 void AddMantle(Sculpt& s, const Paint& cloth, float length) {
     float k = s.K;
     float sh = s.J(B::RightUpperArm).x;
-    s.Add(Loft({{{0, 1.49f * k, -0.012f * k}, 0.075f * k, 0.07f * k},
-                {{0, 1.46f * k, -0.015f * k}, sh * 0.9f, 0.1f * k, 2.2f},
+    // Its neck opens low and wide, showing the throat: drawn up round the neck it sits under the
+    // chin as a dark beard.
+    s.Add(Loft({{{0, 1.462f * k, -0.014f * k}, 0.08f * k, 0.074f * k},
+                {{0, 1.445f * k, -0.016f * k}, sh * 0.9f, 0.105f * k, 2.2f},
                 {{0, 1.42f * k, -0.02f * k}, sh + 0.07f * k, 0.15f * k, 2.2f},
                 {{0, (1.42f - length) * k, -0.03f * k}, sh + 0.1f * k, 0.18f * k, 2.2f},
                 {{0, (1.43f - length) * k, -0.03f * k}, sh + 0.09f * k, 0.17f * k, 2.2f}},
@@ -187,23 +226,45 @@ void AddMantle(Sculpt& s, const Paint& cloth, float length) {
 
 void AddScarf(Sculpt& s, const Paint& cloth) {
     float k = s.K;
-    // Hers is knotted lower and closer round a slender neck, so her jaw and throat show above it.
-    const bool f = s.S.Build.Female;
-    const float n = f ? 0.84f : 1.0f;
-    const float rim = f ? 1.51f : 1.52f;
-    s.Add(Lathe({{0.05f * n * k, 1.43f * k},
-                 {0.082f * n * k, 1.445f * k},
-                 {0.085f * n * k, (f ? 1.478f : 1.49f) * k},
-                 {0.06f * n * k, rim * k}},
-                cloth, 14, 1.05f),
+    // Wound twice round the foot of the neck, low on the collarbones and out over the shoulders,
+    // so that the throat shows between it and the chin and it spreads wider than any jaw: a
+    // muffler, where a roll up under the chin would read as a beard. The turns cross, the lower
+    // dipping in front and the upper rising to the left, with a crease between them.
+    const Paint under = Darker(cloth, 0.82f);
+    // Each closes behind the neck, where the hair and the collar hide the seam.
+    s.Add(Band(
+              s, [&](float deg) { return (1.428f - 0.012f * std::cos(glm::radians(deg))) * k; }, 0.026f * k,
+              0.011f * k, 0.002f * k, under, 4, 180, 16),
           {B::Chest, B::Neck}, 4);
-    vec3 top = OnTrunk(s, 1.43f * k, 20, 0.01f * k);
-    vec3 low = OnTrunk(s, 1.24f * k, 26, 0.012f * k);
-    s.Add(Loft({{top, 0.03f * k, 0.008f * k},
-                {low, 0.034f * k, 0.008f * k},
-                {low + vec3(0, -0.02f * k, 0.002f), 0.02f * k, 0.004f * k}},
-               cloth, {.Sides = 6, .Through = {0, 0, 1}}),
-          {B::Chest}, 4);
+    s.Add(Band(
+              s, [&](float deg) { return (1.455f - 0.006f * std::sin(glm::radians(deg))) * k; }, 0.022f * k,
+              0.012f * k, 0.004f * k, cloth, 4, 180, 16),
+          {B::Chest, B::Neck}, 4);
+    // Knotted off the middle on the right, the two ends hanging from the knot to unequal lengths,
+    // each with a pale band across it above its frayed end.
+    const glm::vec4 stripe = glm::mix(cloth.Color, P(0xbfb196).Color, 0.6f);
+    vec3 knot = OnTrunk(s, 1.44f * k, 26, 0.03f * k);
+    s.Add(Moved(Ball(vec3(0), vec3(0.03f, 0.024f, 0.013f) * k, cloth, 3, 6), At(knot, {0, 20, 35})),
+          {B::Chest});
+    for (int end = 0; end < 2; ++end) {
+        const float deg = end ? 34.0f : 18.0f, low = end ? 1.27f : 1.22f, w = (end ? 0.03f : 0.034f) * k;
+        auto at = [&](float y, float out) { return OnTrunk(s, y * k, deg, out * k); };
+        const vec3 tip = at(low, 0.014f);
+        Mesh tail = Loft({{knot + vec3(0, -0.02f * k, 0), w * 0.8f, 0.008f * k},
+                          {at(low + 0.05f, 0.016f - 0.004f * float(end)), w, 0.0085f * k},
+                          {at(low + 0.03f, 0.015f), w * 1.02f, 0.0085f * k},
+                          {tip, w * 1.06f, 0.008f * k},
+                          {tip + vec3(0, -0.012f * k, 0), w * 0.9f, 0.005f * k, 2, 1, 3, 0.4f}},
+                         end ? under : cloth, {.Sides = 6, .Through = {0, 0, 1}});
+        // The second and third rings carry the stripe.
+        for (size_t v = 0; v < tail.Positions.size(); ++v) {
+            const float y = tail.Positions[v].y / k;
+            if (y < low + 0.055f && y > low + 0.025f) {
+                tail.Colors[v] = stripe;
+            }
+        }
+        s.Add(tail, {B::Chest}, 4);
+    }
 }
 
 void AddApron(Sculpt& s, const Paint& cloth, float bottom) {

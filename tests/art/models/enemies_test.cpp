@@ -160,7 +160,7 @@ TEST(Enemies, ShiningPartsAreTakenApartFromTheLitBody) {
 }
 
 TEST(Enemies, BeastsKeepTheirFeetOnTheGround) {
-    for (const char* key : {"rat", "rat_big", "rat_king", "dog", "greyhound"}) {
+    for (const char* key : {"rat", "rat_swarm", "rat_big", "rat_king", "dog", "greyhound"}) {
         auto beast = BeastEnemy(key);
         ASSERT_TRUE(beast);
         for (const BeastClip& clip : beast->Clips) {

@@ -66,6 +66,55 @@ TEST(Figures, EveryOutfitBuildsASoundSkinnedMeshWithinBudget) {
     EXPECT_NE(OutfitFigure("hunter", false)->Body, OutfitFigure("hunter", true)->Body);
 }
 
+// Cloth drawn up under the chin, a scarf, a collar or a shirt, reads as a beard in the portraits.
+// Looking straight at the throat just below the chin, the first thing met is the bare neck or the
+// beard on the head itself.
+TEST(Figures, TheThroatUnderTheChinIsBare) {
+    for (const std::string& id : OutfitIds()) {
+        // Masked faces and the fur collar's roll are meant to close round the chin.
+        if (id == "plague" || id == "diver" || id == "northman") {
+            continue;
+        }
+        for (bool female : {false, true}) {
+            auto figure = OutfitFigure(id, female);
+            const Mesh& m = *figure->Body;
+            const float k = figure->Rig.Build.Height / 1.8f;
+            const glm::vec3 head = figure->Rig.At(HumanBone::Head);
+            const glm::vec3 skin = P(figure->Rig.Build.Skin).Color;
+            for (float x : {-0.02f, 0.0f, 0.02f}) {
+                for (float y : {-0.05f, -0.055f, -0.06f}) {
+                    // A ray from in front, back along z.
+                    const glm::vec3 from = head + glm::vec3(x, y, 0.5f) * k;
+                    float nearest = 1e9f;
+                    uint32_t hit = 0;
+                    for (size_t t = 0; t + 2 < m.Indices.size(); t += 3) {
+                        const glm::vec3 a = m.Positions[m.Indices[t]], b = m.Positions[m.Indices[t + 1]],
+                                        c = m.Positions[m.Indices[t + 2]];
+                        const glm::vec3 e1 = b - a, e2 = c - a, q = glm::cross({0, 0, -1}, e2);
+                        const float det = glm::dot(e1, q);
+                        if (std::abs(det) < 1e-12f) {
+                            continue;
+                        }
+                        const glm::vec3 o = from - a;
+                        const float u = glm::dot(o, q) / det;
+                        const glm::vec3 r = glm::cross(o, e1);
+                        const float v = glm::dot(glm::vec3(0, 0, -1), r) / det, d = glm::dot(e2, r) / det;
+                        if (u >= 0 && v >= 0 && u + v <= 1 && d > 0 && d < nearest) {
+                            nearest = d;
+                            hit = m.Indices[t + (u > v ? (u > 1 - u - v ? 1 : 0) : (v > 1 - u - v ? 2 : 0))];
+                        }
+                    }
+                    ASSERT_LT(nearest, 1e8f) << id;
+                    const bool onHead =
+                        m.BoneIndices[hit][0] == int(HumanBone::Head) && m.BoneWeights[hit][0] > 0.5f;
+                    EXPECT_TRUE(onHead || glm::distance(glm::vec3(m.Colors[hit]), skin) < 0.01f)
+                        << id << (female ? " f" : " m") << " at " << x << " " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(Figures, EveryCueStateHasAClipAndTheControllerRunsThem) {
     auto figure = OutfitFigure("hunter", false);
     const auto& c = *figure->Controller;
