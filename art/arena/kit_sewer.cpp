@@ -156,9 +156,15 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
             k.Box({0, y, 0.16f}, {4.2f, 0.08f, 0.08f}, Iron);
         }
         k.Box({0, 0.3f, 0.06f}, {14, 0.6f, 0.12f}, Slime);
-        kit.EndCaps.push_back(
-            &MakePiece(kit, "Tunnel_End", k.Done("Tunnel_End"), wet,
-                       {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.2f, .Height = 6}));
+        // A lamp somewhere beyond the grille, caught on the water at its foot: the bars stand
+        // black against it, so the end of the tunnel reads from the far side of the fight rather
+        // than sinking into the dark with the vault.
+        ModelKit g;
+        g.Fade({0, 1.6f, 0.05f}, {4.3f, 3.3f}, Hex(0x5a6a44), Hex(0x0a0d0b));
+        Node& end = MakePiece(kit, "Tunnel_End", k.Done("Tunnel_End"), wet,
+                              {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.2f, .Height = 6});
+        AddWindowGlow(end, g.Done("Tunnel_End_glow"));
+        kit.EndCaps.push_back(&end);
     }
 }
 
@@ -434,8 +440,9 @@ ArenaMood Mood(const char* name) {
 void Moods(ArenaKit& kit) {
     ArenaMood dark = Mood("dark");
     dark.Fog = {0.05f, 0.07f, 0.065f, 1};
+    // Deep enough that the ribs down the vault and the lit grille at its end still show.
     dark.FogStart = 9;
-    dark.FogEnd = 30;
+    dark.FogEnd = 54;
     dark.Sky = {0.16f, 0.2f, 0.2f, 1};
     dark.Equator = {0.13f, 0.14f, 0.13f, 1};
     dark.Ground = {0.08f, 0.08f, 0.06f, 1};

@@ -106,8 +106,8 @@ ModelKit& ModelKit::Bevelled(glm::vec3 centre, glm::vec3 size, float bevel, glm:
 ModelKit& ModelKit::Lump(glm::vec3 centre, glm::vec3 radii, glm::vec4 colour, glm::vec4 fold) {
     // Fine enough that the swells shade smoothly and the creases run as lines, not as facets.
     const float size = (radii.x + radii.y + radii.z) / 3;
-    const int rings = std::clamp(int(std::round(size * 24)), 8, 12);
-    Mesh part = Models::Ball(glm::vec3(0), radii, Models::Paint{colour}, rings, rings * 5 / 3);
+    const int rings = std::clamp(int(std::round(size * 22)), 7, 10);
+    Mesh part = Models::Ball(glm::vec3(0), radii, Models::Paint{colour}, rings, rings * 8 / 5);
     // Two or three broad swells across, and over them folds: where a finer noise passes through
     // naught the skin is drawn in to a narrow crease, so the lines wander and branch like folds
     // of flesh instead of the even dimples of a single noise.
