@@ -468,7 +468,7 @@ void Moods(ArenaKit& kit) {
     // vault a cold slate, so the fumes read as a colour among others and not as a green wash.
     toxic.Fog = {0.06f, 0.09f, 0.075f, 1};
     toxic.FogStart = 8;
-    toxic.FogEnd = 28;
+    toxic.FogEnd = 46;
     toxic.Sky = {0.17f, 0.2f, 0.24f, 1};
     toxic.Equator = {0.15f, 0.14f, 0.13f, 1};
     toxic.Ground = {0.1f, 0.09f, 0.07f, 1};
