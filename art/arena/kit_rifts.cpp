@@ -32,6 +32,11 @@ struct RiftLook {
     // drinks more of it.
     float Light = 1;
     float Exposure = 0;
+    // Where the place starts to dissolve and where it is gone, and how hard the edges sink: a
+    // region whose far end holds what the top of the picture shows keeps more of it.
+    float FogStart = 8;
+    float FogEnd = 26;
+    float Vignette = 0.65f;
 };
 
 constexpr std::array<RiftLook, 6> Looks = {{
@@ -77,7 +82,7 @@ constexpr std::array<RiftLook, 6> Looks = {{
     // light and a red haze over it would drown the lane, so the light is stronger, the sky's share
     // of it paler, and the shadows sink to a deep maroon instead of lifting to a haze.
     {"industrial",
-     {0.11f, 0.05f, 0.04f, 1},
+     {0.3f, 0.13f, 0.08f, 1},
      {0.5f, 0.37f, 0.32f, 1},
      {0.32f, 0.22f, 0.18f, 1},
      {0.15f, 0.1f, 0.08f, 1},
@@ -88,7 +93,12 @@ constexpr std::array<RiftLook, 6> Looks = {{
      0.64f,
      {0.12f, 0.03f, 0.01f},
      1.9f,
-     0.3f},
+     0.3f,
+     // The far end's mills and their lit windows stand as silhouettes in an ember haze, instead
+     // of the top of the picture sinking into a flat maroon.
+     12,
+     36,
+     0.42f},
     // The cemetery: bone-pale and bloodless, a dead white light.
     {"cemetery",
      {0.09f, 0.095f, 0.11f, 1},
@@ -128,8 +138,8 @@ ArenaMood RiftMood(std::string_view kitId) {
     rift.Name = "rift";
     rift.Fog = look->Fog;
     // The place dissolves sooner than on an ordinary night.
-    rift.FogStart = 8;
-    rift.FogEnd = 26;
+    rift.FogStart = look->FogStart;
+    rift.FogEnd = look->FogEnd;
     rift.Sky = look->Sky;
     rift.Equator = look->Equator;
     rift.Ground = look->Ground;
@@ -143,8 +153,8 @@ ArenaMood RiftMood(std::string_view kitId) {
     rift.Lamp = look->Lamp;
     rift.LampScale = 0.7f;
     rift.Wet = 1.1f;
-    auto grade = std::make_shared<PostProfile>(
-        *Grade(0.42f + look->Exposure, 1.1f, look->Saturation, look->Filter, look->Lift, 0.9f, 0.65f));
+    auto grade = std::make_shared<PostProfile>(*Grade(0.42f + look->Exposure, 1.1f, look->Saturation,
+                                                      look->Filter, look->Lift, 0.9f, look->Vignette));
     grade->VignetteColor = look->Edge;
     grade->VignetteSmoothness = 0.5f;
     rift.Post = grade;

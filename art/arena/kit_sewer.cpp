@@ -156,9 +156,15 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
             k.Box({0, y, 0.16f}, {4.2f, 0.08f, 0.08f}, Iron);
         }
         k.Box({0, 0.3f, 0.06f}, {14, 0.6f, 0.12f}, Slime);
-        kit.EndCaps.push_back(
-            &MakePiece(kit, "Tunnel_End", k.Done("Tunnel_End"), wet,
-                       {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.2f, .Height = 6}));
+        // A lamp somewhere beyond the grille, caught on the water at its foot: the bars stand
+        // black against it, so the end of the tunnel reads from the far side of the fight rather
+        // than sinking into the dark with the vault.
+        ModelKit g;
+        g.Fade({0, 1.6f, 0.05f}, {4.3f, 3.3f}, Hex(0x5a6a44), Hex(0x0a0d0b));
+        Node& end = MakePiece(kit, "Tunnel_End", k.Done("Tunnel_End"), wet,
+                              {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.2f, .Height = 6});
+        AddWindowGlow(end, g.Done("Tunnel_End_glow"));
+        kit.EndCaps.push_back(&end);
     }
 }
 
@@ -371,7 +377,7 @@ void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
     const glm::vec4 sac = Hex(0x8a9a4a);
     const glm::vec4 bone = Hex(0xa89a7e);
     for (float x : {-2.0f, -1.45f, 1.45f, 2.0f}) {
-        k.Bevelled({x, 0.09f, d / 2 - 0.45f}, {0.8f, 0.18f, 0.7f}, 0.08f, Shade(flesh, 0.8f));
+        k.Lump({x, 0.04f, d / 2 - 0.45f}, {0.42f, 0.14f, 0.36f}, Shade(flesh, 0.8f), fold);
     }
     struct Lump {
         glm::vec3 At;
@@ -384,6 +390,12 @@ void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         {{1.7f, 0.95f, -0.95f}, {1.0f, 0.9f, 1.0f}, 1.0f},
         {{1.5f, 1.55f, -1.3f}, {0.8f, 0.8f, 0.8f}, 1.1f},
         {{1.3f, 2.05f, -1.5f}, {0.55f, 0.6f, 0.55f}, 1.15f},
+        // Smaller ones packed into the joins and spilling at the foot, so the heap reads as one
+        // mass rather than a pile of balls.
+        {{2.65f, 0.2f, -0.15f}, {0.75f, 0.45f, 0.7f}, 0.8f},
+        {{2.0f, 0.3f, -1.95f}, {0.9f, 0.6f, 0.8f}, 0.75f},
+        {{2.0f, 1.3f, -1.5f}, {0.6f, 0.6f, 0.6f}, 0.95f},
+        {{1.5f, 0.18f, -0.05f}, {0.5f, 0.36f, 0.5f}, 0.85f},
     };
     const Lump sacs[] = {
         {{1.25f, 0.3f, 0.05f}, {0.42f, 0.5f, 0.4f}, 1.0f},
@@ -404,15 +416,14 @@ void MotherNest(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
             const float z = -0.6f - 0.5f * float(j);
             const float wide = 1 + 0.14f * float(j);
             const float reach = 1 - 0.08f * float(j);
-            for (size_t i = 0; i + 1 < std::size(rib); ++i) {
-                const float t = float(i) / float(std::size(rib) - 1);
-                k.Strut({s * rib[i].x * wide, rib[i].y * reach, z},
-                        {s * rib[i + 1].x * wide, rib[i + 1].y * reach, z}, 0.15f - 0.08f * t,
-                        Shade(bone, 1 - 0.15f * t));
+            std::vector<glm::vec3> points;
+            for (const glm::vec2& p : rib) {
+                points.push_back({s * p.x * wide, p.y * reach, z});
             }
+            k.Tube(points, 0.1f, 0.04f, Shade(bone, 1 - 0.07f * float(j)));
         }
     }
-    k.Box({0, 0.03f, -0.6f}, {2.0f, 0.06f, 1.6f}, Hex(0x2c3a1c));
+    k.Cylinder({0, 0, -0.6f}, 0.9f, 0.05f, Hex(0x2c3a1c), 14);
     SlimeApron(k);
     auto& n = MakePiece(kit, "Prop_mother_nest", k.Done("Prop_mother_nest"), wet,
                         {.Kind = PieceKind::Landmark, .Width = 4.4f, .Depth = d, .Height = 2.8f});
@@ -429,8 +440,9 @@ ArenaMood Mood(const char* name) {
 void Moods(ArenaKit& kit) {
     ArenaMood dark = Mood("dark");
     dark.Fog = {0.05f, 0.07f, 0.065f, 1};
+    // Deep enough that the ribs down the vault and the lit grille at its end still show.
     dark.FogStart = 9;
-    dark.FogEnd = 30;
+    dark.FogEnd = 54;
     dark.Sky = {0.16f, 0.2f, 0.2f, 1};
     dark.Equator = {0.13f, 0.14f, 0.13f, 1};
     dark.Ground = {0.08f, 0.08f, 0.06f, 1};
@@ -456,7 +468,7 @@ void Moods(ArenaKit& kit) {
     // vault a cold slate, so the fumes read as a colour among others and not as a green wash.
     toxic.Fog = {0.06f, 0.09f, 0.075f, 1};
     toxic.FogStart = 8;
-    toxic.FogEnd = 28;
+    toxic.FogEnd = 46;
     toxic.Sky = {0.17f, 0.2f, 0.24f, 1};
     toxic.Equator = {0.15f, 0.14f, 0.13f, 1};
     toxic.Ground = {0.1f, 0.09f, 0.07f, 1};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/scene/noise.h"
 #include "engine/scene/primitives.h"
@@ -46,6 +47,39 @@ ModelKit& ModelKit::Strut(glm::vec3 from, glm::vec3 to, float thickness, glm::ve
     return *this;
 }
 
+ModelKit& ModelKit::Tube(const std::vector<glm::vec3>& points, float fromRadius, float toRadius,
+                         glm::vec4 colour, int sides) {
+    if (points.size() < 2) {
+        return *this;
+    }
+    // Bent through the points on a smooth curve, four sections to a span, so it does not kink.
+    std::vector<Models::Section> sections;
+    constexpr int Steps = 4;
+    const size_t spans = points.size() - 1;
+    for (size_t i = 0; i < spans; ++i) {
+        const glm::vec3 p0 = points[i > 0 ? i - 1 : i], p1 = points[i], p2 = points[i + 1];
+        const glm::vec3 p3 = points[i + 2 < points.size() ? i + 2 : i + 1];
+        for (int k = 0; k < Steps || (i + 1 == spans && k == Steps); ++k) {
+            const float t = float(k) / float(Steps);
+            const glm::vec3 at =
+                0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
+                        (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t * t);
+            const float r = glm::mix(fromRadius, toRadius, (float(i) + t) / float(spans));
+            sections.push_back({.Center = at, .Rx = r, .Rz = r});
+        }
+    }
+    // A sliver past each end rounds it off instead of leaving it open.
+    const glm::vec3 head = points[0] - glm::normalize(points[1] - points[0]) * (fromRadius * 0.6f);
+    const glm::vec3 tail =
+        points.back() + glm::normalize(points.back() - points[points.size() - 2]) * (toRadius * 0.6f);
+    sections.insert(sections.begin(), {.Center = head, .Rx = fromRadius * 0.45f, .Rz = fromRadius * 0.45f});
+    sections.push_back({.Center = tail, .Rx = toRadius * 0.45f, .Rz = toRadius * 0.45f});
+    sections.insert(sections.begin(), {.Center = head, .Rx = 0.001f, .Rz = 0.001f});
+    sections.push_back({.Center = tail, .Rx = 0.001f, .Rz = 0.001f});
+    Add(Models::Loft(sections, Models::Paint{colour}, {.Sides = sides}), glm::mat4(1), colour);
+    return *this;
+}
+
 ModelKit& ModelKit::Lattice(glm::vec3 from, glm::vec3 to, glm::vec3 across, glm::vec4 colour, float bay,
                             float thickness) {
     const float length = glm::length(to - from);
@@ -70,23 +104,57 @@ ModelKit& ModelKit::Bevelled(glm::vec3 centre, glm::vec3 size, float bevel, glm:
 }
 
 ModelKit& ModelKit::Lump(glm::vec3 centre, glm::vec3 radii, glm::vec4 colour, glm::vec4 fold) {
-    Mesh part = Models::Ball(glm::vec3(0), radii, Models::Paint{colour}, 6, 10);
+    // Fine enough that the swells shade smoothly and the creases run as lines, not as facets.
     const float size = (radii.x + radii.y + radii.z) / 3;
-    // About three knobs across, each standing out or sinking in by up to a quarter of the radius.
-    const float f = 1.6f / size;
+    const int rings = std::clamp(int(std::round(size * 22)), 7, 10);
+    Mesh part = Models::Ball(glm::vec3(0), radii, Models::Paint{colour}, rings, rings * 8 / 5);
+    // Two or three broad swells across, and over them folds: where a finer noise passes through
+    // naught the skin is drawn in to a narrow crease, so the lines wander and branch like folds
+    // of flesh instead of the even dimples of a single noise.
+    const float swell = 1.3f / size;
+    const float crease = 2.4f / size;
+    const float creaseWidth = 0.3f;
     std::vector<float> rise(part.Positions.size());
+    std::vector<float> drawn(part.Positions.size());
     for (size_t i = 0; i < part.Positions.size(); ++i) {
         const glm::vec3 w = centre + part.Positions[i];
-        rise[i] = Engine::Scene::Noise::Smooth3(w.x * f, w.y * f, w.z * f);
-        part.Positions[i] += part.Normals[i] * (rise[i] * 0.25f * size);
+        rise[i] = Engine::Scene::Noise::Smooth3(w.x * swell, w.y * swell, w.z * swell);
+        const float c = std::abs(
+            Engine::Scene::Noise::Smooth3(w.x * crease + 17.3f, w.y * crease - 5.1f, w.z * crease + 9.7f));
+        const float t = glm::clamp(c / creaseWidth, 0.0f, 1.0f);
+        // 1 on the crease's line, easing to 0 at its shoulders.
+        drawn[i] = 1 - t * t * (3 - 2 * t);
+        part.Positions[i] += part.Normals[i] * ((rise[i] * 0.2f - drawn[i] * 0.09f) * size);
+        // The lower part slumps under its own weight, spreading out as it squats, so a lump sits
+        // heavy on what it lies on instead of floating on it like a ball.
+        const float below = -part.Positions[i].y / radii.y - 0.3f;
+        if (below > 0) {
+            part.Positions[i].y += below * 0.45f * radii.y;
+            part.Positions[i].x *= 1 + below * 0.18f;
+            part.Positions[i].z *= 1 + below * 0.18f;
+        }
     }
     part.RecalculateNormals();
-    // The ball's seam repeats its vertices; their normals are made one so the seam does not show.
+    // The ball's seam and poles repeat their vertices; each group takes one normal so neither shows.
+    std::vector<bool> welded(part.Positions.size(), false);
+    std::vector<size_t> group;
     for (size_t i = 0; i < part.Positions.size(); ++i) {
+        if (welded[i]) {
+            continue;
+        }
+        group.assign(1, i);
+        glm::vec3 sum = part.Normals[i];
         for (size_t j = i + 1; j < part.Positions.size(); ++j) {
-            if (glm::length(part.Positions[i] - part.Positions[j]) < 1e-5f) {
-                const glm::vec3 n = glm::normalize(part.Normals[i] + part.Normals[j]);
-                part.Normals[i] = part.Normals[j] = n;
+            if (!welded[j] && glm::length(part.Positions[i] - part.Positions[j]) < 1e-5f) {
+                group.push_back(j);
+                sum += part.Normals[j];
+            }
+        }
+        const float l = glm::length(sum);
+        for (size_t j : group) {
+            welded[j] = true;
+            if (l > 1e-6f) {
+                part.Normals[j] = sum / l;
             }
         }
     }
@@ -94,7 +162,9 @@ ModelKit& ModelKit::Lump(glm::vec3 centre, glm::vec3 radii, glm::vec4 colour, gl
     for (size_t i = 0; i < part.Positions.size(); ++i) {
         const float knob = glm::clamp(rise[i] * 1.6f + 0.5f, 0.0f, 1.0f);
         const float foot = glm::clamp(-part.Positions[i].y / radii.y, 0.0f, 1.0f);
-        part.Colors[i] = glm::mix(glm::mix(fold, Shade(colour, 1.2f), knob), fold, foot * 0.6f);
+        const glm::vec4 skin =
+            glm::mix(glm::mix(Shade(colour, 0.8f), Shade(colour, 1.2f), knob), fold, drawn[i] * 0.85f);
+        part.Colors[i] = glm::mix(skin, fold, foot * 0.6f);
     }
     _mesh.Append(part, glm::translate(glm::mat4(1), centre));
     return *this;

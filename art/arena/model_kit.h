@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <vector>
 
 #include "art/models/kit.h"
 #include "engine/scene/mesh.h"
@@ -35,7 +36,8 @@ public:
     ModelKit& Cone(glm::vec3 foot, float radius, float height, glm::vec4 colour, int sides = 8);
     // A ball pushed out of round into knobs and folds, by smooth noise over its place (so no two
     // lumps are alike, mirrored or not), mottled from its colour on the knobs to `fold` in the
-    // creases and at its foot: flesh, fungus, the wet heaps of a nest.
+    // creases and at its foot, its lower part slumped and spread: flesh, fungus, the wet heaps of
+    // a nest.
     ModelKit& Lump(glm::vec3 centre, glm::vec3 radii, glm::vec4 colour, glm::vec4 fold);
     // An upright cylinder narrowing (or widening) from the foot's radius to the top's.
     ModelKit& Tapered(glm::vec3 foot, float footRadius, float topRadius, float height, glm::vec4 colour,
@@ -102,6 +104,10 @@ public:
 
     // A square bar of the thickness from one point to another, at any slant: braces and stays.
     ModelKit& Strut(glm::vec3 from, glm::vec3 to, float thickness, glm::vec4 colour);
+    // A smooth round tube bent through the points, its radius easing from the first given to the last:
+    // ribs, tusks, horns. Its ends close on themselves.
+    ModelKit& Tube(const std::vector<glm::vec3>& points, float fromRadius, float toRadius, glm::vec4 colour,
+                   int sides = 8);
     // A braced girder: two chords from `from` and from `from + across` running along `to - from`,
     // joined at every bay by a rung and a diagonal in turn, as cranes' jibs and towers and
     // gantries are built. Two lattices a depth apart make a box girder.
