@@ -39,7 +39,12 @@ TEST(Format, AShortLastWordKeepsTheWordBeforeItOnItsLine) {
         {"Upgrade weapon to +1", "Upgrade weapon to" + nb + "+1"},
         {"Ulepsz broń do +12", "Ulepsz broń do" + nb + "+12"},
         {"Rozdaj punkty (12)", "Rozdaj punkty" + nb + "(12)"},
-        {"Spend points (100)", "Spend points (100)"}, // five characters stand alone
+        {"Spend points (100)", "Spend points" + nb + "(100)"},
+        {"Zapłać tysiąc złota.", "Zapłać tysiąc" + nb + "złota."}, // six characters still join
+        {"Spend points quickly", "Spend points quickly"},          // seven stand alone
+        {"Tap what is better.", "Tap what is" + nb + "better."},   // the stop is not counted
+        {"Wait a moment…", "Wait a" + nb + "moment…"},
+        {"Is it quickly?!", "Is it quickly?!"},
         {"Ulepsz do +1", "Ulepsz do" + nb + "+1"},
         {"do +1", "do +1"},                                     // two words keep their break
         {"  do +1", "  do +1"},                                 // also after leading spaces
