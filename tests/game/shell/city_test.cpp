@@ -49,7 +49,8 @@ TEST_F(CityTest, EverySignsWordsStayOnItsBoardInBothLanguages) {
         Press("TabCity");
         for (const bool online : {false, true}) {
             if (online) {
-                SignedIn(); // a new hero: every shop closed until its stage
+                // A new hero, one for each language: every shop closed until its stage.
+                SignedIn(language == Core::Texts::Language::Polish ? "Bronisława" : "Wiktor");
                 Press("TabCity");
                 EXPECT_EQ(Text("Soon", &Sign("Rynek")), Core::Texts::Loc::T("po etapie 1-10"));
             }
