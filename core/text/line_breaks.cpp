@@ -24,6 +24,21 @@ int ShownLength(std::string_view word) {
     return n;
 }
 
+// A word's shown length without the stops after it: "better." is as short as "better".
+int TailLength(std::string_view word) {
+    constexpr std::string_view Ellipsis = "\xE2\x80\xA6";
+    while (!word.empty()) {
+        if (word.ends_with(Ellipsis)) {
+            word.remove_suffix(Ellipsis.size());
+        } else if (std::string_view(".,;:!?").find(word.back()) != std::string_view::npos) {
+            word.remove_suffix(1);
+        } else {
+            break;
+        }
+    }
+    return ShownLength(word);
+}
+
 // The line with its last space made a no-break space when the word after it is short and
 // another space, with a word on each side, is left to break at.
 void KeepTail(std::string_view line, std::string& out) {
@@ -33,7 +48,7 @@ void KeepTail(std::string_view line, std::string& out) {
     const bool afterWord = space != None && space > 0 && line[space - 1] != ' ';
     const size_t other = afterWord ? line.rfind(' ', space - 1) : None;
     const bool joins = other != None && other > line.find_first_not_of(' ') &&
-                       ShownLength(line.substr(space + 1, end - space)) <= ShortTail;
+                       TailLength(line.substr(space + 1, end - space)) <= ShortTail;
     if (!joins) {
         out += line;
         return;

@@ -12,9 +12,11 @@ namespace Taluma::Core::Texts {
 // on the next line.
 std::string FiguresKeepUnits(std::string_view text);
 
-// The longest last word (in characters, tags not counted) that may not stand alone on a line:
-// "+1", "(12)", "do".
-inline constexpr int ShortTail = 4;
+// The longest last word (in characters, tags and the stops after it not counted) that may not
+// stand alone on a line: "+1", "(12)", "do", "złota.", "better.". Longer words hold a line of
+// their own well enough, and joining them to the word before could leave a pair too wide for
+// a narrow button.
+inline constexpr int ShortTail = 6;
 
 // The text with the space before each line's last word made a no-break space when that word is
 // at most ShortTail characters long, so that "Upgrade weapon to +1" never leaves "+1" alone on

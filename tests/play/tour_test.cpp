@@ -17,6 +17,7 @@
 #include "core/rules/game/passive_db.h"
 #include "core/rules/items/item_db.h"
 #include "core/rules/items/loot.h"
+#include "core/text/line_breaks.h"
 #include "core/text/loc.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
@@ -167,7 +168,7 @@ protected:
 
     // Waits until the coach's note reads that text (the Polish source), fully faded in.
     ::testing::AssertionResult Hint(const char* text) {
-        const std::string want(Loc::T(text));
+        const std::string want = Core::Texts::ShortTailsKeepTheirWord(Loc::T(text));
         Engine::Ui::Node* coach = Shell().Context().Layers.Shell->Child("Coach");
         Engine::Ui::Node* note = coach->Find("Text");
         if (Until([&] { return coach->Active && coach->Opacity >= 1 && note->Label->Text == want; }, 5))

@@ -45,7 +45,7 @@ void Toasts::ShowToast(const std::string& text) {
     _shown = 0;
     _current = text;
     Label& label = *textNode->Label;
-    label.Text = Core::Texts::FiguresKeepUnits(text);
+    label.Text = Core::Texts::KeepTogether(text);
     const float h = std::max(60.0f, label.PreferredHeight(TextWidth));
     textNode->Size = {TextWidth, h};
     toast->Size = {900, h + 40};

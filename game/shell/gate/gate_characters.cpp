@@ -256,8 +256,9 @@ void GateView::Row(int index, const Core::Game::CharacterSummary& c) {
     ShellKit& kit = *_ctx.Kit;
     Node& rows = *_rows.Get();
     const glm::vec2 at{0, 172 - 160 * static_cast<float>(index)};
-    Node& rim =
-        kit.Pic("Rim_" + std::to_string(c.Id), rows, "label_tab", Frame::Center, at, {816, 164}, true);
+    // The rim is plain gold: the dark plate picture under a gold tint stayed nearly as dark as
+    // the plates around it, and the chosen row hardly showed.
+    Node& rim = kit.Pic("Rim_" + std::to_string(c.Id), rows, "", Frame::Center, at, {816, 164});
     rim.Image->Color = UiSkin::Gold;
     rim.Active = false;
     Node& plate = Plate(rows, c, at);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/rules/items/forge.h"
+#include "core/text/line_breaks.h"
 #include "core/text/loc.h"
 #include "engine/render/color.h"
 #include "engine/render/per_context.h"
@@ -203,7 +204,7 @@ void CoachView::Draw(const Coach::Step* step, double dt, double t) {
     Node& note = *_note.Get();
     if (active && step != _shown) {
         _shown = step;
-        _text->Text = std::string(Core::Texts::Loc::T(step->Text));
+        _text->Text = Core::Texts::ShortTailsKeepTheirWord(Core::Texts::Loc::T(step->Text));
         const float h = Coach::NoteHeight(_text->PreferredHeight(520));
         note.Size.y = h;
         if (Node* box = note.Child("Text"))

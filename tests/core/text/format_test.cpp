@@ -39,20 +39,26 @@ TEST(Format, AShortLastWordKeepsTheWordBeforeItOnItsLine) {
         {"Upgrade weapon to +1", "Upgrade weapon to" + nb + "+1"},
         {"Ulepsz broń do +12", "Ulepsz broń do" + nb + "+12"},
         {"Rozdaj punkty (12)", "Rozdaj punkty" + nb + "(12)"},
-        {"Spend points (100)", "Spend points (100)"}, // five characters stand alone
+        {"Spend points (100)", "Spend points" + nb + "(100)"},
+        {"Zapłać tysiąc złota.", "Zapłać tysiąc" + nb + "złota."}, // six characters still join
+        {"Spend points quickly", "Spend points quickly"},          // seven stand alone
+        {"Tap what is better.", "Tap what is" + nb + "better."},   // the stop is not counted
+        {"Wait a moment…", "Wait a" + nb + "moment…"},
+        {"Is it quickly?!", "Is it quickly?!"},
         {"Ulepsz do +1", "Ulepsz do" + nb + "+1"},
-        {"do +1", "do +1"},                                     // two words keep their break
-        {"  do +1", "  do +1"},                                 // also after leading spaces
-        {"Wypij to  +1", "Wypij to  +1"},                       // not across a double space
-        {"Idź po nóż ", "Idź po" + nb + "nóż "},                // characters, not bytes
-        {"Wear it <b>now</b>", "Wear it" + nb + "<b>now</b>"},  // tags count for nothing
-        {"Go to the smith\nfor +1", "Go to the smith\nfor +1"}, // each line on its own
+        {"do +1", "do +1"},                                              // two words keep their break
+        {"  do +1", "  do +1"},                                          // also after leading spaces
+        {"Wypij to  +1", "Wypij to  +1"},                                // not across a double space
+        {"Idź po nóż ", "Idź po" + nb + "nóż "},                         // characters, not bytes
+        {"Wear it <b>now</b>", "Wear it" + nb + "<b>now</b>"},           // tags count for nothing
+        {"Go to the smith\nfor +1", "Go to the" + nb + "smith\nfor +1"}, // each line on its own
         {"Take a bow\nand go on", "Take a" + nb + "bow\nand go" + nb + "on"},
         {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortTailsKeepTheirWord(c.In), c.Out) << c.In;
-    EXPECT_EQ(KeepTogether("Załóż lepsze (1) · 14 mat."), "Załóż lepsze (1) · 14" + nb + "mat.");
+    // A figure and its unit make one word, which keeps the mark before it.
+    EXPECT_EQ(KeepTogether("Załóż lepsze (1) · 14 mat."), "Załóż lepsze (1) ·" + nb + "14" + nb + "mat.");
 }
 
 TEST(Format, PlaceholdersTakeTheirFormats) {

@@ -242,7 +242,8 @@ TEST_F(IntroTest, ABoostsFigureStaysOnTheLineOfItsUnit) {
     Show(r);
     const Engine::Ui::Label& word = *V().BoostButton(1).Child("Word")->Label;
     EXPECT_TRUE(word.Style.Wrap);
-    EXPECT_EQ(word.Text, "Załóż lepsze (1) · 14\xC2\xA0mat.");
+    EXPECT_EQ(word.Text, "Załóż lepsze (1) ·\xC2\xA0"
+                         "14\xC2\xA0mat."); // the mark goes with them
 
     // Nor is a short last word left alone on the second line.
     r->Boosts = {{"a", "Ulepsz"}, {"b", "Ulepsz broń do +1"}, {"c", "Moc"}};

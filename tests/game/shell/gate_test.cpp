@@ -6,6 +6,8 @@
 #include "core/net/account_messages.h"
 #include "core/rules/combat/campaign.h"
 #include "core/text/loc.h"
+#include "engine/render/batch2d.h"
+#include "engine/ui/capture.h"
 #include "engine/ui/image.h"
 #include "game/shell/cards/shell_settings.h"
 #include "tests/game/shell/shell_ui_fixture.h"
@@ -168,6 +170,37 @@ TEST_F(GateTest, APlateShowsItsOutfitsPortraitOrTheTabsFigureAndItsPathsWeapon) 
     EXPECT_EQ(sprite("Character_2", "Portrait"), "tab_character");
     EXPECT_EQ(sprite("Character_1", "Weapon"), "sabre_cavalry");
     EXPECT_EQ(sprite("Character_2", "Weapon"), "revolver_service");
+}
+
+TEST_F(GateTest, TheChosenRowStandsInAGoldRim) {
+    Core::Game::CharacterSummary a, b;
+    a.Id = 1;
+    a.Name = "Ambroży";
+    b.Id = 2;
+    b.Name = "Wiktor";
+    Gate().Choose({a, b}, 2, false, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 20; ++i)
+        Frame(0.05);
+    Engine::Render::Batch2D batch;
+    const Engine::Render::Image shot = Engine::Ui::CaptureCanvas(Ui, batch, {1080, 1920});
+    // The rim shows 8 units round its plate: the middle of its left band, in pixels from the top.
+    const auto band = [&](const char* row) {
+        Node& rim = Find(row, &Gate().Root());
+        const auto r = rim.LocalRect();
+        const glm::vec2 p = rim.ToCanvasPoint({r.Min.x + 4, (r.Min.y + r.Max.y) / 2});
+        return shot.At(static_cast<int>(p.x), static_cast<int>(1920 - p.y));
+    };
+    // The skin's gold, c9a25a, give or take the edge's smoothing.
+    const auto gold = [](Engine::Render::Rgba8 p) {
+        return std::abs(p.R - 0xc9) <= 24 && std::abs(p.G - 0xa2) <= 24 && std::abs(p.B - 0x5a) <= 24;
+    };
+    EXPECT_TRUE(gold(band("Rim_2")));
+    Gate().PickCharacter(1);
+    Frame();
+    const Engine::Render::Image after = Engine::Ui::CaptureCanvas(Ui, batch, {1080, 1920});
+    Node& old = Find("Rim_2", &Gate().Root());
+    const glm::vec2 p = old.ToCanvasPoint({old.LocalRect().Min.x + 4, 0});
+    EXPECT_FALSE(gold(after.At(static_cast<int>(p.x), static_cast<int>(1920 - p.y)))); // gone with the pick
 }
 
 TEST_F(GateTest, StatusDotsRunOnAndTheBackKeyIsOnlyForTheCreateAndDeleteBoxes) {

@@ -20,7 +20,13 @@ protected:
             Frame();
     }
     // The toasts the shell put up, by the text on its toast box.
-    std::string ToastText() { return Text("Text", &Find("Toast")); }
+    // The toast's text as given, without the no-break spaces it is shown with.
+    std::string ToastText() {
+        std::string s = Text("Text", &Find("Toast"));
+        for (size_t at; (at = s.find("\xC2\xA0")) != std::string::npos;)
+            s.replace(at, 2, " ");
+        return s;
+    }
 };
 
 TEST_F(MapShell, WinningStageTwentyOpensTheSecondDistrictWithItsToastAndPage) {

@@ -6,6 +6,7 @@
 
 #include "core/rules/items/loot.h"
 #include "core/rules/rng.h"
+#include "core/text/line_breaks.h"
 #include "core/text/loc.h"
 #include "game/shell/frame/busy_glass.h"
 #include "game/shell/frame/toasts.h"
@@ -64,11 +65,15 @@ TEST_F(ToastTest, ALongToastWrapsAndLivesLonger) {
     EXPECT_FALSE(t.Layer().SubtreeHits);
 }
 
-TEST_F(ToastTest, ATimeKeepsItsUnitWhenTheToastWraps) {
+TEST_F(ToastTest, ATimeKeepsItsUnitAndAShortLastWordItsNeighbourWhenTheToastWraps) {
     Shell::Toasts t(*Kit, *Ctx.Layers.Shell);
     t.Toast("Wystawiono: Melonik +2 z kolekcji Przemytnika za 1 500 złota na 48 h.");
     const std::string& shown = t.Layer().Child("Toast")->Child("Text")->Label->Text;
     EXPECT_NE(shown.find("48\xC2\xA0h."), std::string::npos) << shown;
+    // Nor does a short last word stand alone on the second line.
+    t.ShowToast("Za mało materiałów. Rozbierz zbędne przedmioty w torbie.");
+    EXPECT_NE(shown.find("w\xC2\xA0torbie."), std::string::npos) << shown;
+    EXPECT_EQ(t.Current(), "Za mało materiałów. Rozbierz zbędne przedmioty w torbie.");
 }
 
 TEST_F(ToastTest, AToastMovesUpOutOfTheWayOfACardUnderItAndNeverSinksDuringItsLife) {
@@ -180,7 +185,8 @@ TEST_F(GlassTest, ASlowReplyBringsTheGlassWhichGivesUpAfterTenSeconds) {
     EXPECT_FLOAT_EQ(sign.Opacity, 1);
     wait(9.0);
     EXPECT_FALSE(busy.Active);
-    EXPECT_EQ(Text("Text", &Find("Toast", &Layer("ToastLayer"))), BusyGlass::GiveUpWords());
+    EXPECT_EQ(Text("Text", &Find("Toast", &Layer("ToastLayer"))),
+              Core::Texts::KeepTogether(BusyGlass::GiveUpWords()));
     wait(1.0); // one toast per wait, not one per frame
     EXPECT_FALSE(busy.Active);
     Press("TabCity");
