@@ -168,7 +168,6 @@ constexpr Row Rows[] = {
     {"eliksiry", "elixirs"},
     {"handel", "trade"},
     {"po etapie 1-10", "after stage 1-10"},
-    {"po połączeniu", "once connected"},
     {"Skrzynia zacznie się napełniać po wygraniu etapu 1-1.", "The chest starts filling once stage 1-1 is won."},
     {"Zabierz", "Collect"},
     {"komplet zleceń dnia  ·  „{0}” odebrane", "all the day's contracts  ·  “{0}” claimed"},

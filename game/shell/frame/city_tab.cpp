@@ -35,8 +35,6 @@ constexpr std::array<ShopTexts, 3> Soon = {{
     {"handel", "po etapie 1-10"},
 }};
 
-constexpr const char* OfflineSoon = "po połączeniu";
-
 int PageOf(std::string_view shop) {
     if (shop == "Kowal") {
         return static_cast<int>(ShopPage::Smith);
@@ -142,8 +140,7 @@ bool CityTab::RedrawFrame(Service::IGameService* game) {
         Status& s = _shops[i];
         const bool open = online && c && Unlocked(page, *c);
         if (Node* soon = s.Soon.Get()) {
-            // Offline no shop opens at any stage: the sign says what it waits for.
-            soon->Label->Text = Loc::T(open ? Soon[i].Open : online ? Soon[i].Closed : OfflineSoon);
+            soon->Label->Text = Loc::T(open ? Soon[i].Open : Soon[i].Closed);
             soon->Label->Color = open ? UiSkin::GoldLight : UiSkin::CreamDim;
         }
         if (Node* seal = s.Seal.Get()) {

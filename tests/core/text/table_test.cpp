@@ -43,7 +43,7 @@ protected:
 
 TEST_F(TableTest, TenGroupsInOrderWithTheirRows) {
     const std::pair<const char*, size_t> expected[] = {
-        {"Combat", 102}, {"Content", 174}, {"Flow", 218}, {"Game", 276},    {"Gate", 49},
+        {"Combat", 102}, {"Content", 174}, {"Flow", 217}, {"Game", 276},    {"Gate", 49},
         {"Hero", 192},   {"Hud", 151},     {"Lore", 38},  {"Settings", 43}, {"Trade", 258},
     };
     const auto groups = En::Tables();
@@ -56,8 +56,8 @@ TEST_F(TableTest, TenGroupsInOrderWithTheirRows) {
             EXPECT_FALSE(row.En.empty()) << row.Pl;
         }
     }
-    EXPECT_EQ(Loc::EnglishPairs().size(), 1501u);
-    EXPECT_EQ(Loc::EnglishTable().size(), 1486u);
+    EXPECT_EQ(Loc::EnglishPairs().size(), 1500u);
+    EXPECT_EQ(Loc::EnglishTable().size(), 1485u);
 }
 
 TEST_F(TableTest, KeysAreExactLiterals) {

@@ -21,10 +21,10 @@ protected:
 TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
     Offline(60);
     Press("TabCity");
-    // Past every shop's stage, the signs do not send the hero back to it: offline they wait
-    // for the server.
-    for (const char* shop : {"Kowal", "Alchemik", "Rynek"}) {
-        EXPECT_EQ(Text("Soon", &Sign(shop)), "po połączeniu") << shop;
+    const std::pair<const char*, const char*> soon[] = {
+        {"Kowal", "po etapie 1-5"}, {"Alchemik", "po etapie 1-20"}, {"Rynek", "po etapie 1-10"}};
+    for (const auto& [shop, text] : soon) {
+        EXPECT_EQ(Text("Soon", &Sign(shop)), text) << shop;
         EXPECT_TRUE(Find("Seal", &Sign(shop)).Active) << shop;
         // Only the emblem steps aside for the seal; the words keep the board's middle.
         const float side = shop == std::string("Alchemik") ? -1.0f : 1.0f;
@@ -39,29 +39,21 @@ TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
     EXPECT_EQ(Text("Soon", &Sign("Gildia")), "wkrótce");
 }
 
-// The longest words a sign shows, closed and in English ("after stage 1-10", "once connected",
-// "Alchemist"), once ran over the board's brass edge.
+// The longest words a sign shows, closed and in English ("after stage 1-10", "Alchemist"), once
+// ran over the board's brass edge.
 TEST_F(CityTest, EverySignsWordsStayOnItsBoardInBothLanguages) {
     for (const auto language : {Core::Texts::Language::Polish, Core::Texts::Language::English}) {
         Core::Texts::Loc::SetLanguage(language);
         Make();
         Offline(60);
         Press("TabCity");
-        for (const bool online : {false, true}) {
-            if (online) {
-                // A new hero, one for each language: every shop closed until its stage.
-                SignedIn(language == Core::Texts::Language::Polish ? "Bronisława" : "Wiktor");
-                Press("TabCity");
-                EXPECT_EQ(Text("Soon", &Sign("Rynek")), Core::Texts::Loc::T("po etapie 1-10"));
-            }
-            Frame();
-            for (const Shop& shop : CityTab::Shops) {
-                for (const char* word : {"Name", "Soon"}) {
-                    Node& n = Find(word, &Sign(shop.Name));
-                    const float wide = n.Label->Layout(n.Size).Size.x;
-                    EXPECT_GT(wide, 0) << shop.Name << " " << word;
-                    EXPECT_LE(wide, CityTab::WordsWidth) << shop.Name << " " << word << ": " << n.Label->Text;
-                }
+        Frame();
+        for (const Shop& shop : CityTab::Shops) {
+            for (const char* word : {"Name", "Soon"}) {
+                Node& n = Find(word, &Sign(shop.Name));
+                const float wide = n.Label->Layout(n.Size).Size.x;
+                EXPECT_GT(wide, 0) << shop.Name << " " << word;
+                EXPECT_LE(wide, CityTab::WordsWidth) << shop.Name << " " << word << ": " << n.Label->Text;
             }
         }
     }
