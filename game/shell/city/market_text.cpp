@@ -8,6 +8,7 @@
 #include "core/rules/items/item_db.h"
 #include "core/rules/items/legendary_db.h"
 #include "core/text/loc.h"
+#include "core/text/utf8.h"
 #include "engine/text/rich_text.h"
 #include "game/kit/widgets.h"
 #include "game/service/safe_prefs.h"
@@ -72,8 +73,8 @@ int SortChoices(bool onlyBetter) {
     return onlyBetter ? 3 : 2;
 }
 
-float ChipCell(float wordWidth) {
-    return wordWidth <= NarrowCell - ChipInset - WordInset ? NarrowCell : WideCell;
+float ChipCell(const std::string& word) {
+    return Core::Texts::Utf8::Length(word) < 8 ? 170.0f : 214.0f;
 }
 
 std::string Left(int64_t ms) {

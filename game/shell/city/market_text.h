@@ -45,13 +45,8 @@ Filters StoredFilters();
 // How many sort orders the pick list offers: gain only together with the better filter.
 int SortChoices(bool onlyBetter);
 
-// A chip's cell, from its word's width at the chip's full size: 170 when the word fits the
-// narrow chip's word box, else 214.
-inline constexpr float NarrowCell = 170;
-inline constexpr float WideCell = 214;
-inline constexpr float ChipInset = 8;  // the button inside a cell is this much narrower
-inline constexpr float WordInset = 50; // and its word box this much narrower again
-float ChipCell(float wordWidth);
+// A chip's cell: 214 for a word of 8 characters or more, else 170.
+float ChipCell(const std::string& word);
 
 std::string Left(int64_t ms);
 std::string Ago(int64_t ms);

@@ -116,17 +116,9 @@ void MarketView::BuildFilters(Node& root) {
     const auto names = MarketText::KindNames();
     float x = 0;
     for (int i = 0; i < 9; ++i) {
-        Node& chip = kit.Secondary("Chip" + std::to_string(i), chips, {0, 0.5f}, {0, 0},
-                                   {MarketText::WideCell - MarketText::ChipInset, 68}, names[i],
-                                   [this, i] { Kind(i - 1); });
-        // The word is measured as drawn, at its full size: "Broń" and "Weapon" count alike
-        // in letters but not in width.
-        Node* word = WordNode(chip);
-        const float cell = MarketText::ChipCell(word != nullptr ? word->Label->PreferredWidth() : 0);
-        chip.Pos.x = x + cell / 2;
-        chip.Size.x = cell - MarketText::ChipInset;
-        if (word != nullptr)
-            word->Size.x = chip.Size.x - MarketText::WordInset;
+        const float cell = MarketText::ChipCell(names[i]);
+        Node& chip = kit.Secondary("Chip" + std::to_string(i), chips, {0, 0.5f}, {x + cell / 2, 0},
+                                   {cell - 8, 68}, names[i], [this, i] { Kind(i - 1); });
         _kinds[i] = &chip;
         x += cell;
     }

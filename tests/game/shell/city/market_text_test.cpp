@@ -28,11 +28,11 @@ TEST(MarketText, StoredFiltersAreClamped) {
     EXPECT_EQ(SortChoices(true), 3);
 }
 
-TEST(MarketText, ChipCellsFollowTheWordsWidth) {
-    EXPECT_EQ(ChipCell(0), 170);
-    EXPECT_EQ(ChipCell(112), 170); // just fills the narrow chip's word box
-    EXPECT_EQ(ChipCell(112.5f), 214);
-    EXPECT_EQ(ChipCell(400), 214); // wider still: the wide cell, and the word shrinks in it
+TEST(MarketText, ChipCellsCountCharacters) {
+    EXPECT_EQ(ChipCell("Pierścień"), 214); // nine characters, eleven bytes
+    EXPECT_EQ(ChipCell("Wszystko"), 214);  // exactly eight
+    EXPECT_EQ(ChipCell("Amulet"), 170);
+    EXPECT_EQ(ChipCell("Dłonie"), 170); // six characters, seven bytes
 }
 
 TEST(MarketText, TimeTexts) {

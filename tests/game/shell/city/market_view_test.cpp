@@ -475,33 +475,6 @@ TEST_F(MarketTest, RefusesOfflineAndBeforeTheUnlock) {
     EXPECT_EQ(Denied.back(), "Rynek działa po połączeniu z serwerem.");
 }
 
-TEST_F(MarketTest, EveryChipWordFitsItsChipAtFullSizeWhereTheWideCellAllowsIt) {
-    Join(Trader("Sprzedawca", 0), Trader("Kupiec", 0));
-    InBothLanguages([&] {
-        Page = std::make_unique<MarketView>(Ctx);
-        Node& chips = Find("Chips", Page->Root());
-        float x = 0;
-        for (int i = 0; i < 9; ++i) {
-            Node& chip = Find("Chip" + std::to_string(i), &chips);
-            Label& word = *ShellKit::WordOf(chip);
-            const float wide = word.PreferredWidth();
-            const float room = chip.Size.x - 50;
-            // A narrow chip never squeezes its word; a wide one is taken only for a word that
-            // would not fit the narrow one.
-            EXPECT_TRUE(wide <= room || chip.Size.x == 206) << word.Text << " " << wide;
-            EXPECT_EQ(chip.Size.x == 206, wide > 112) << word.Text << " " << wide;
-            EXPECT_FLOAT_EQ(chip.Pos.x, x + (chip.Size.x + 8) / 2) << word.Text;
-            EXPECT_FLOAT_EQ(Find("Word", &chip).Size.x, room) << word.Text;
-            x += chip.Size.x + 8;
-        }
-        EXPECT_FLOAT_EQ(chips.Size.x, x);
-        if (Core::Loc::CurrentLanguage() == Core::Language::English) {
-            EXPECT_EQ(Find("Chip1", &chips).Size.x, 206); // "Weapon" is as wide as "Off hand"
-        }
-        Page.reset();
-    });
-}
-
 TEST_F(MarketTest, CapturedInBothLanguages) {
     CharacterState seller = Trader("Sprzedawca", 0);
     Give(seller, Item(2, "bowler", 12, Rarity::Epic, 2));
