@@ -229,7 +229,7 @@ void IntroView::Draw(const HudIntro& r) {
     _forecast->Active = r.WinChance >= 0;
     if (_forecast->Active) {
         const auto [line, color] = Forecast(r.WinChance, !r.Boosts.empty());
-        _forecast->Label->Text = line;
+        _forecast->Label->Text = Core::Texts::KeepTogether(line);
         _forecast->Label->Color = color;
         _forecast->Size = {800, 88};
         const bool two = Lines(*_forecast) >= 2;

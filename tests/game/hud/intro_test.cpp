@@ -250,6 +250,12 @@ TEST_F(IntroTest, ABoostsFigureStaysOnTheLineOfItsUnit) {
     ++r->Version;
     Hud.Redraw(0.016);
     EXPECT_EQ(word.Text, "Ulepsz broń do\xC2\xA0+1");
+
+    // The odds line that leads into the boosts keeps its last word too.
+    r->WinChance = 0.1f;
+    ++r->Version;
+    Hud.Redraw(0.016);
+    EXPECT_EQ(Text("Forecast"), "Szanse: małe (10%). Przegrana nic nie kosztuje, a to\xC2\xA0pomoże:");
 }
 
 TEST_F(IntroTest, ButtonsAndTheElixirLine) {
