@@ -68,14 +68,19 @@ ModelKit& ModelKit::Tube(const std::vector<glm::vec3>& points, float fromRadius,
             sections.push_back({.Center = at, .Rx = r, .Rz = r});
         }
     }
-    // A sliver past each end rounds it off instead of leaving it open.
-    const glm::vec3 head = points[0] - glm::normalize(points[1] - points[0]) * (fromRadius * 0.6f);
-    const glm::vec3 tail =
-        points.back() + glm::normalize(points.back() - points[points.size() - 2]) * (toRadius * 0.6f);
+    // A sliver past each end rounds it off instead of leaving it open. Each closes on a point a
+    // little further out than its last ring: the rings take their bearing from their neighbours,
+    // and a point standing on a ring leaves the end ring none, so a tube leaving straight along
+    // the depth would be flattened into a sheet.
+    const glm::vec3 headward = glm::normalize(points[0] - points[1]);
+    const glm::vec3 tailward = glm::normalize(points.back() - points[points.size() - 2]);
+    const glm::vec3 head = points[0] + headward * (fromRadius * 0.6f);
+    const glm::vec3 tail = points.back() + tailward * (toRadius * 0.6f);
     sections.insert(sections.begin(), {.Center = head, .Rx = fromRadius * 0.45f, .Rz = fromRadius * 0.45f});
     sections.push_back({.Center = tail, .Rx = toRadius * 0.45f, .Rz = toRadius * 0.45f});
-    sections.insert(sections.begin(), {.Center = head, .Rx = 0.001f, .Rz = 0.001f});
-    sections.push_back({.Center = tail, .Rx = 0.001f, .Rz = 0.001f});
+    sections.insert(sections.begin(),
+                    {.Center = head + headward * (fromRadius * 0.05f), .Rx = 0.001f, .Rz = 0.001f});
+    sections.push_back({.Center = tail + tailward * (toRadius * 0.05f), .Rx = 0.001f, .Rz = 0.001f});
     Add(Models::Loft(sections, Models::Paint{colour}, {.Sides = sides}), glm::mat4(1), colour);
     return *this;
 }

@@ -1,6 +1,9 @@
 // The tree drawn on a headless context, checked by pixel probes: nine slices, fills, clips,
 // masks, tints above 1, cover, batching and the label cache.
+#include <glm/common.hpp>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/platform/window.h"
 #include "engine/render/gpu.h"
@@ -147,6 +150,54 @@ TEST_F(DrawTest, FillsHorizontallyAndRadially) {
     EXPECT_EQ(At(shot, {560, 500}).B, 0);   // about 173°
     EXPECT_EQ(At(shot, {440, 760}).B, 0);
     EXPECT_EQ(At(shot, {440, 560}).B, 0);
+}
+
+// A linear fill along either axis and from either end: the part shown, and the sprite cut to it
+// rather than squeezed into it.
+TEST(LinearFill, CoversItsShareFromItsOriginAndCropsTheSprite) {
+    const Render::Rect2 rect{{10, 20}, {110, 70}};
+    struct Case {
+        FillMethod Fill;
+        int Origin;
+        float Amount;
+        glm::vec2 Min, Max;
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, 0.25f, {10, 20}, {35, 70}},
+        {FillMethod::Horizontal, 1, 0.25f, {85, 20}, {110, 70}}, // from the right
+        {FillMethod::Vertical, 0, 0.4f, {10, 20}, {110, 40}},
+        {FillMethod::Vertical, 1, 0.4f, {10, 50}, {110, 70}}, // from the top
+        {FillMethod::Vertical, 1, 1.5f, {10, 20}, {110, 70}}, // held to the whole
+        {FillMethod::Horizontal, 1, -1.0f, {0, 0}, {0, 0}},   // held to nothing
+    };
+    for (const Case& c : cases) {
+        Image image;
+        image.Type = ImageType::Filled;
+        image.Fill = c.Fill;
+        image.FillOrigin = c.Origin;
+        image.FillAmount = c.Amount;
+        std::vector<Render::Vertex2D> vertices;
+        std::vector<std::uint16_t> indices;
+        BuildImage(image, rect, vertices, indices);
+        const std::string what =
+            std::to_string(int(c.Fill)) + " " + std::to_string(c.Origin) + " " + std::to_string(c.Amount);
+        if (c.Max == c.Min) {
+            EXPECT_TRUE(indices.empty()) << what;
+            continue;
+        }
+        ASSERT_EQ(vertices.size(), 4u) << what;
+        glm::vec2 low{1e9f}, high{-1e9f};
+        for (const Render::Vertex2D& v : vertices) {
+            low = glm::min(low, v.Position);
+            high = glm::max(high, v.Position);
+            // The whole sprite spans the whole rectangle, its first row at the top.
+            const glm::vec2 f = (v.Position - rect.Min) / rect.Size();
+            EXPECT_NEAR(v.Uv.x, f.x, 1e-5f) << what;
+            EXPECT_NEAR(v.Uv.y, 1 - f.y, 1e-5f) << what;
+        }
+        EXPECT_EQ(low, c.Min) << what;
+        EXPECT_EQ(high, c.Max) << what;
+    }
 }
 
 TEST_F(DrawTest, ClipsCutChildrenWithSoftEdgesAndMasksShapeThem) {

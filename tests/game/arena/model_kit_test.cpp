@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 #include "art/arena/model_kit.h"
 
@@ -54,20 +56,42 @@ TEST(ModelKit, ALumpHasOneNormalWhereItsVerticesMeetAndSitsOnItsFoot) {
 }
 
 TEST(ModelKit, ATubeRunsThroughItsPointsAtTheirRadii) {
-    const std::vector<glm::vec3> points = {{0, 0, 0}, {0, 1, 0}, {0.6f, 1.6f, 0}, {1.4f, 1.7f, 0}};
-    const auto mesh = ModelKit().Tube(points, 0.1f, 0.04f, {0.7f, 0.6f, 0.5f, 1}, 10).Done("tube");
-    ASSERT_FALSE(mesh->Positions.empty());
-    for (size_t i = 0; i < points.size(); ++i) {
-        const float r = 0.1f + (0.04f - 0.1f) * float(i) / float(points.size() - 1);
-        // Its skin a radius from the points between; the end points sit inside the rounded caps.
-        if (i > 0 && i + 1 < points.size()) {
-            EXPECT_NEAR(Nearest(*mesh, points[i]), r, r * 0.1f) << i;
-        } else {
-            EXPECT_LT(Nearest(*mesh, points[i]), r) << i;
+    // Bent across the view, and leaving its root straight along the depth (a tusk, a horn).
+    struct Path {
+        std::vector<glm::vec3> Points;
+        bool StraightRoot;
+    };
+    const Path paths[] = {
+        {{{0, 0, 0}, {0, 1, 0}, {0.6f, 1.6f, 0}, {1.4f, 1.7f, 0}}, false},
+        {{{0, 0, 0}, {0, 0, 0.8f}, {0, 0, 1.6f}, {0.4f, 0.6f, 2.1f}}, true},
+    };
+    for (size_t path = 0; path < std::size(paths); ++path) {
+        const std::vector<glm::vec3>& points = paths[path].Points;
+        const size_t spans = points.size() - 1;
+        const auto mesh = ModelKit().Tube(points, 0.1f, 0.04f, {0.7f, 0.6f, 0.5f, 1}, 10).Done("tube");
+        ASSERT_FALSE(mesh->Positions.empty());
+        const auto radius = [&](float along) { return 0.1f + (0.04f - 0.1f) * along / float(spans); };
+        for (size_t i = 0; i < points.size(); ++i) {
+            const float r = radius(float(i));
+            // Its skin a radius from the points between; the end points sit inside the rounded caps.
+            if (i > 0 && i + 1 < points.size()) {
+                EXPECT_NEAR(Nearest(*mesh, points[i]), r, r * 0.1f) << "path " << path << " point " << i;
+            } else {
+                EXPECT_LT(Nearest(*mesh, points[i]), r) << "path " << path << " point " << i;
+            }
         }
+        // A straight root runs on the line between its points, round all the way and not
+        // flattened into a sheet along it.
+        if (paths[path].StraightRoot) {
+            // Between rings, so a little further from the nearest corner than the radius.
+            const float r = radius(0.5f), d = Nearest(*mesh, (points[0] + points[1]) * 0.5f);
+            EXPECT_GT(d, r * 0.9f) << "path " << path;
+            EXPECT_LT(d, r * 1.25f) << "path " << path;
+        }
+        // Closed past both ends, not open rings.
+        const glm::vec3 root = points[0], end = points.back();
+        EXPECT_LT(Nearest(*mesh, root - glm::normalize(points[1] - root) * 0.06f), 0.01f) << path;
+        EXPECT_LT(Nearest(*mesh, end + glm::normalize(end - points[spans - 1]) * 0.024f), 0.01f) << path;
     }
-    // Closed past both ends, not open rings.
-    EXPECT_LT(Nearest(*mesh, {0, -0.06f, 0}), 0.01f);
-    EXPECT_LT(Nearest(*mesh, {1.4f + 0.024f, 1.7f, 0}), 0.01f);
     EXPECT_TRUE(ModelKit().Tube({{0, 0, 0}}, 0.1f, 0.1f, {1, 1, 1, 1}).Done("none")->Positions.empty());
 }
