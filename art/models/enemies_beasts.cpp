@@ -355,7 +355,7 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
             // A sewer rat: a heavy rump over strong hind legs, tapering to the shoulders and snout.
             f = Make("rat", {.Rump = 0.56f, .Belly = 0.5f, .Chest = 0.36f, .Haunch = 0.34f}, {}, none);
         } else if (key == "rat_swarm") {
-            // One of the swarm a whistle calls: scrawnier than a sewer rat, grey and balding, with a
+            // One of the swarm a whistle calls: lean, grey and balding, with a
             // torn ear, a hunched bristling back and eyes red as coals. Its legs are a rat's even so:
             // thick haunches, short shanks and broad pink feet it squats on, so that from the fight
             // camera it crouches on the ground instead of standing on sticks. The swarm comes five at
