@@ -256,14 +256,21 @@ void EnemyPlates::Render(HudState& s, float dt, std::optional<float> floor) {
     _seen.clear();
     const glm::vec2 size = layer->RectSize();
     const float w = size.x, h = size.y;
+    _lowered.clear();
+    for (HudEnemy& e : s.Enemies) {
+        if (floor && h > 0 && *floor < h * e.Anchor.y + e.PlateHeight()) {
+            _lowered.push_back({e.Anchor.y, &e});
+            e.Anchor.y = (*floor - e.PlateHeight()) / h;
+        }
+    }
+    if (!_lowered.empty()) {
+        SettleUnderFloor(s, h);
+    }
     for (HudEnemy& e : s.Enemies) {
         _seen.insert(e.Id);
         auto& view = _plateViews[e.Id];
         if (!view) {
             view = std::make_unique<PlateView>(_hud, *layer, e.Id);
-        }
-        if (floor && h > 0 && *floor < h * e.Anchor.y + e.PlateHeight()) {
-            e.Anchor.y = (*floor - e.PlateHeight()) / h;
         }
         view->Root->Pos = {w * e.Anchor.x, h * e.Anchor.y};
         view->Render(e, dt, _hud.Clock(), w, h);
@@ -276,6 +283,39 @@ void EnemyPlates::Render(HudState& s, float dt, std::optional<float> floor) {
     }
     for (int id : _gone) {
         _plateViews.erase(id);
+    }
+}
+
+void EnemyPlates::SettleUnderFloor(HudState& s, float h) {
+    // Plates the floor lowered keep the order they had; every plate left where it was stands
+    // where the presenter put it, apart from the others.
+    _order.clear();
+    for (HudEnemy& e : s.Enemies) {
+        auto it =
+            std::find_if(_lowered.begin(), _lowered.end(), [&](const auto& l) { return l.second == &e; });
+        _order.push_back({it == _lowered.end() ? e.Anchor.y : it->first, &e});
+    }
+    std::stable_sort(_order.begin(), _order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // From the top down, a plate lying on one above it goes down to PlateSpace under it.
+    for (size_t i = 1; i < _order.size(); ++i) {
+        HudEnemy& p = *_order[i].second;
+        for (size_t pass = 0; pass < _order.size(); ++pass) {
+            bool moved = false;
+            for (size_t j = 0; j < i; ++j) {
+                const HudEnemy& q = *_order[j].second;
+                const float below = q.Anchor.y - (p.PlateHeight() + PlateSpace) / h;
+                const float above = q.Anchor.y + (q.PlateHeight() + PlateSpace) / h;
+                if (std::abs(p.Anchor.x - q.Anchor.x) < PlateWidth && below < p.Anchor.y &&
+                    p.Anchor.y < above) {
+                    p.Anchor.y = below;
+                    moved = true;
+                }
+            }
+            if (!moved) {
+                break;
+            }
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "game/hud/combat_hud.h"
 
@@ -64,8 +66,14 @@ private:
 
 class EnemyPlates {
 public:
+    // Viewport width and canvas units within which two plates would cover each other: the
+    // presenter keeps plates apart by them, and so do the plates pushed under the floor.
+    static constexpr float PlateWidth = 0.21f;
+    static constexpr float PlateSpace = 6;
+
     explicit EnemyPlates(CombatHud& hud) : _hud(hud) {}
-    // floor: the height in the Plates layer under which plates stay, while the boss bar shows.
+    // floor: the height in the Plates layer under which plates stay, while the boss bar shows;
+    // plates it lowers onto others are stacked down under them.
     void Render(HudState& s, float dt, std::optional<float> floor);
     PlateView* Plate(int id);
     size_t Count() const { return _plateViews.size(); }
@@ -76,6 +84,11 @@ private:
     std::map<int, std::unique_ptr<PlateView>> _plateViews;
     std::set<int> _seen;
     std::vector<int> _gone;
+    // Records the floor lowered, with their anchor height before; all records in settling order.
+    std::vector<std::pair<float, HudEnemy*>> _lowered;
+    std::vector<std::pair<float, HudEnemy*>> _order;
+
+    void SettleUnderFloor(HudState& s, float h);
 };
 
 } // namespace Taluma::Game::Hud

@@ -64,6 +64,25 @@ TEST_F(PlatesTest, APlateIsPushedUnderTheFloorAndTheRecordKeepsIt) {
     EXPECT_FLOAT_EQ(Plate(1).Root->Pos.y + 30, 1700);
 }
 
+TEST_F(PlatesTest, PlatesPushedUnderTheFloorStayApartInTheirOrder) {
+    // A boss plate at 1500 and an add over it at 1505 would both end at 1495 under a floor at 1525.
+    HudEnemy& boss = Add(1);
+    boss.Boss = true;
+    boss.Anchor.y = 1500.0f / 1920;
+    Add(2).Anchor.y = 1505.0f / 1920;
+    // Beside them, not under them: left where it is.
+    HudEnemy& side = Add(3);
+    side.Anchor = {0.8f, 1400.0f / 1920};
+    // Under the boss, low enough that the boss's plate comes down onto it.
+    Add(4).Anchor.y = 1440.0f / 1920;
+    Hud.PlateViews()->Render(*S, 0.016f, 1525.0f);
+    EXPECT_FLOAT_EQ(Plate(2).Root->Pos.y, 1495);
+    EXPECT_FLOAT_EQ(Plate(1).Root->Pos.y, 1495 - 36);
+    EXPECT_FLOAT_EQ(Plate(4).Root->Pos.y, 1495 - 72);
+    EXPECT_FLOAT_EQ(Plate(3).Root->Pos.y, 1400);
+    EXPECT_FLOAT_EQ(S->Enemies[0].Anchor.y, (1495.0f - 36) / 1920);
+}
+
 TEST_F(PlatesTest, StunComesFirstAndSixSlotsAtMost) {
     HudEnemy& e = Add(1);
     e.StunLeft = 1;
