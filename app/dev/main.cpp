@@ -287,6 +287,8 @@ int main(int argc, char** argv) {
         strip->add_option("KEY", stripKey, "the model")->required();
         strip->add_option("CLIPS", stripClips, "the clips (animator states)")->required();
         strip->add_option("--out", stripOut, "the folder for the pictures");
+        std::string stripHold;
+        strip->add_option("--hold", stripHold, "a weapon in an outfit's right hand (sabre, razor...)");
 
         auto* arena = app.add_subcommand("arena", "print the rendering budget of a stage's or rift's arena");
         std::string arenaId;
@@ -317,7 +319,7 @@ int main(int argc, char** argv) {
             auto window =
                 Engine::Window::Open({.Title = "Taluma dev", .Headless = true, .Width = 64, .Height = 64});
             if (strip->parsed()) {
-                return App::DevTools::CaptureClip(stripOut, stripKey, stripClips);
+                return App::DevTools::CaptureClip(stripOut, stripKey, stripClips, stripHold);
             }
             return models->parsed() ? App::DevTools::CaptureModels(modelsOut, keys, yaws, tile, face)
                                     : App::DevTools::CaptureFight(fightOut, fightKeys, fightHero, fightName);

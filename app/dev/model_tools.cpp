@@ -6,12 +6,16 @@
 #include <iostream>
 
 #include "art/arena/arena_kits.h"
+#include "art/models/blade_motion.h"
+#include "art/models/catalogs.h"
 #include "engine/platform/clock.h"
 #include "engine/render/gpu.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/space.h"
 #include "game/arena/arena_layout.h"
+#include "game/avatar/blade_grip.h"
+#include "game/avatar/character_avatar.h"
 #include "game/dev/arena_report.h"
 #include "game/dev/model_capture.h"
 #include "game/dev/model_shelf.h"
@@ -162,17 +166,20 @@ int CaptureFight(const fs::path& out, const std::vector<std::string>& keys, cons
     return 0;
 }
 
-int CaptureClip(const fs::path& out, const std::string& key, const std::vector<std::string>& clips) {
+int CaptureClip(const fs::path& out, const std::string& key, const std::vector<std::string>& clips,
+                const std::string& hold) {
     const std::vector<std::string> all = Game::Dev::ModelShelf::Keys();
     if (std::find(all.begin(), all.end(), key) == all.end()) {
         std::cerr << "no model has the key \"" << key << "\"\n";
         return 2;
     }
+    const auto weapon = hold.empty() ? nullptr : Art::Models::WeaponPrefab(hold);
     SceneRenderer renderer;
     constexpr int frames = 6;
     for (const std::string& clip : clips) {
         World world;
         Game::Dev::ShowStage stage(world);
+        std::vector<std::unique_ptr<Game::Combat::BladeGrip>> grips;
         float step = 1, height = 1;
         for (int i = 0; i < frames; ++i) {
             Node* model = Game::Dev::ModelShelf::Spawn(world, key);
@@ -181,6 +188,18 @@ int CaptureClip(const fs::path& out, const std::string& key, const std::vector<s
             if (!anim || !anim->HasState(clip)) {
                 std::cerr << key << " has no clip \"" << clip << "\"\n";
                 return 2;
+            }
+            if (weapon) {
+                auto* avatar = model->Get<Game::CharacterAvatar>();
+                Game::CharacterRig* rig = avatar ? avatar->Rig() : nullptr;
+                if (!rig) {
+                    std::cerr << key << " has no hands to hold \"" << hold << "\"\n";
+                    return 2;
+                }
+                Node& held = weapon->Spawn(world, weapon->Name(), nullptr);
+                rig->Hold(Game::CharacterRig::Hand::Right, &held);
+                grips.push_back(
+                    std::make_unique<Game::Combat::BladeGrip>(&held, anim, Art::Models::BladeMotion().get()));
             }
             if (i == 0) {
                 const auto frame = Game::Dev::ModelShelf::Frame(*model);
@@ -193,12 +212,26 @@ int CaptureClip(const fs::path& out, const std::string& key, const std::vector<s
             const float length = anim->Current().Length;
             anim->Play(clip, length * float(i) / float(frames - 1));
         }
-        world.Step(0);
+        // The first pass finds each grip's track, the second turns the wrists fully onto it.
+        const auto late = [&] {
+            for (auto& grip : grips) {
+                grip->Late();
+            }
+        };
+        world.Step(0, late);
+        for (auto& grip : grips) {
+            grip->Tick(1);
+        }
+        world.Step(0, late);
         stage.Frame(0, float(frames - 1) * step, height, 1400.0f / 400);
         Camera& cam = stage.Camera();
         cam.Target = std::make_shared<RenderTexture>(1400, 400);
         renderer.Render(world, cam);
-        const fs::path path = out / std::string("clip_").append(key).append("_").append(clip).append(".png");
+        std::string name = std::string("clip_").append(key);
+        if (!hold.empty()) {
+            name.append("_").append(hold);
+        }
+        const fs::path path = out / name.append("_").append(clip).append(".png");
         cam.Target->ReadPixels().SavePng(path);
         cam.Target = nullptr;
         std::cout << path.string() << "\n";

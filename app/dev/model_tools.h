@@ -21,9 +21,10 @@ int CaptureModels(const std::filesystem::path& out, const std::vector<std::strin
 // through the fight's camera.
 int CaptureFight(const std::filesystem::path& out, const std::vector<std::string>& keys,
                  const std::string& hero, const std::string& name);
-// A strip of six poses through each clip of the key's model, one file per clip.
+// A strip of six poses through each clip of the key's model, one file per clip; with a weapon's
+// key, an outfit's figure holds it in the right hand, a blade turned as in a fight.
 int CaptureClip(const std::filesystem::path& out, const std::string& key,
-                const std::vector<std::string>& clips);
+                const std::vector<std::string>& clips, const std::string& hold = "");
 int Arena(const std::string& id);
 
 } // namespace Taluma::App::DevTools

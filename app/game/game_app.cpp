@@ -16,6 +16,7 @@
 #include "art/arena/kit_warmup.h"
 #include "art/audio/sound_catalogue.h"
 #include "art/effects/fx_catalogue.h"
+#include "art/models/blade_motion.h"
 #include "art/models/catalogs.h"
 #include "art/models/enemy_warmup.h"
 #include "core/rules/combat/campaign.h"
@@ -61,6 +62,8 @@ struct Catalogues {
     Engine::Scene::World Templates;
     Game::Combat::CombatFx Fx;
     std::vector<Game::Arena::EnemyModel> Models;
+    // How a held blade turns in the hand through each blow.
+    std::shared_ptr<const Game::Combat::PropMotion> Blades;
 
     explicit Catalogues(const fs::path& audio) {
         Fx = Taluma::Art::Effects::BuildCatalogue(Templates);
@@ -70,6 +73,7 @@ struct Catalogues {
         Taluma::Art::Effects::AddSounds(Fx, sounds);
         Game::UseModels(Taluma::Art::Models::Catalogs());
         Models = Game::Combat::EnemyTemplates(Templates, Game::Enemies());
+        Blades = Taluma::Art::Models::BladeMotion();
     }
 };
 
@@ -148,6 +152,7 @@ struct GameApp::Impl {
         art.Outfits = &Game::Outfits();
         art.Items = &Game::Items();
         art.Fx = &Art->Fx;
+        art.BladeMotion = Art->Blades.get();
         art.Sound = Sound.get();
         const float aspect =
             view.Height > 0 ? static_cast<float>(view.Width) / static_cast<float>(view.Height) : 9.0f / 16;

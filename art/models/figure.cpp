@@ -131,7 +131,7 @@ Node& Spawn(World& world, const HumanFigure& figure, std::string name, Node* par
     }
     float k = figure.Rig.Build.Height / 1.8f;
     Node& right = world.Create(RightHandSocket, bones[size_t(HumanBone::RightHand)]);
-    right.SetLocalPosition(glm::vec3(-0.02f, -0.1f, 0.004f) * k);
+    right.SetLocalPosition(RightHoldAt * k);
     Node& left = world.Create(LeftHandSocket, bones[size_t(HumanBone::LeftHand)]);
     left.SetLocalPosition(glm::vec3(0.02f, -0.1f, 0.004f) * k);
 

@@ -58,6 +58,8 @@ Engine::Scene::Node& SpawnProp(Engine::Scene::World& world, const HeldProp& prop
 // Names of the nodes the game looks for: the hand sockets are the game's, the rest our own.
 inline constexpr const char* RightHandSocket = Game::ModelNodes::RightHandSocket;
 inline constexpr const char* LeftHandSocket = Game::ModelNodes::LeftHandSocket;
+// Where the right hand's socket sits in the hand's space, on a figure 1.8 tall: in the palm.
+inline constexpr glm::vec3 RightHoldAt{-0.02f, -0.1f, 0.004f};
 inline constexpr const char* BodyNode = "Body";
 inline constexpr const char* GlowNode = "Glow";
 inline constexpr const char* ShineNode = "Shine";

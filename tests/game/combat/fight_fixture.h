@@ -10,6 +10,7 @@
 
 #include "art/arena/arena_kits.h"
 #include "art/effects/fx_catalogue.h"
+#include "art/models/blade_motion.h"
 #include "core/rules/combat/combat_sim.h"
 #include "engine/ui/ui_tree.h"
 #include "game/combat/combat_scene.h"
@@ -90,6 +91,7 @@ protected:
         art.Outfits = &Game::Outfits();
         art.Items = &Game::Items();
         art.Fx = &Art.Fx;
+        art.BladeMotion = Taluma::Art::Models::BladeMotion().get();
         art.Sound = &Sounds;
         Scene = std::make_unique<Game::Combat::CombatScene>(World, art, &Hud);
         Scene->Avatar().Show("hunter", false, Core::Array<int32_t>::Empty());

@@ -431,6 +431,32 @@ TEST_F(Presenter, BladeBlowsMeetTheirTickThenTheAnimatorRunsAtThePlaybackSpeed) 
     EXPECT_FLOAT_EQ(P().Hero()->Anim()->Rate, 1);
 }
 
+TEST_F(Presenter, TheHerosBladeTurnsInTheHandThroughEachBlow) {
+    for (Items::WeaponPath path : {Items::WeaponPath::Sabre, Items::WeaponPath::Blades}) {
+        Start(1, path);
+        Run(0.4f);
+        Game::Combat::HeroView* hero = P().Hero();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(hero->Grip(), nullptr);
+        Engine::Scene::Animator* anim = hero->Anim();
+        Engine::Scene::Node* hand = anim->Bone(Engine::Scene::HumanBone::RightHand);
+        ASSERT_NE(hand, nullptr);
+        // In the stance the hand alone holds the blade.
+        EXPECT_FALSE(hero->Grip()->Live());
+        EXPECT_FLOAT_EQ(hero->Grip()->Weight(), 0);
+        Game::Combat::UnitAnimator::Play(anim, "Cut2", 0, 0);
+        Run(0.28f, 0.01f);
+        EXPECT_TRUE(hero->Grip()->Live());
+        EXPECT_FLOAT_EQ(hero->Grip()->Weight(), 1);
+        const glm::quat turned = hand->LocalRotation();
+        // The animator's own pose of the same moment, without the wrist's turn.
+        World.Step(0);
+        const glm::quat posed = hand->LocalRotation();
+        const float degrees = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(turned, posed)))));
+        EXPECT_GT(degrees, 15) << int(path);
+    }
+}
+
 TEST_F(Presenter, DodgesAlternateWhenNeutralAndGoAwayFromAnAttacker) {
     Start(1, Items::WeaponPath::Firearm);
     Wave();
