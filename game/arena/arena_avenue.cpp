@@ -129,21 +129,15 @@ void Graves(Context& c) {
 
 void Garden(Context& c) {
     const ArenaKit& kit = c.Kit;
-    c.Arena.FarFrom = FarFromGarden;
     Avenue a = LayAvenue(c);
-    // The villas stand behind the fight and near enough the path that the fight camera, whose
-    // view narrows towards the hero, frames their fronts over the lawn; their forecourts keep
-    // the lawn's landmarks out of the stretch they face.
-    std::vector<Span> forecourts;
     for (int side : {-1, 1}) {
-        float z = Lerp(c.Rng, 15.5f, 18);
+        float z = Lerp(c.Rng, 9, 13);
         while (!a.Halls.empty() && z < 36) {
             Piece piece = Pick(c.Rng, a.Halls);
-            float offset = Lerp(c.Rng, 2.3f, 2.8f);
+            // Beyond the lawn.
+            float offset = Lerp(c.Rng, 3.6f, 4.4f);
             bool mirror = c.Rng.Chance(0.5);
             Spawn(c, piece, {(a.Edge + offset) * float(side), 0, z}, RowYaw(side), mirror);
-            const float reach = PieceOf(piece).Width / 2;
-            forecourts.push_back({side, z - reach, z + reach});
             z = z + Lerp(c.Rng, 13, 17);
         }
     }
@@ -167,7 +161,7 @@ void Garden(Context& c) {
             if (c.Rng.Chance(band.Chance)) {
                 float x = float(double(a.Edge + 0.8f + ph) + 0.3 * u1);
                 // Only where it fits inside the lawn, short of its far 0.3.
-                if (x + ph < a.Edge + 3.3f && FreeOn(forecourts, side, z - ph, z + ph)) {
+                if (x + ph < a.Edge + 3.3f) {
                     float yaw = float(-20 + 40 * u2) + RowYaw(side);
                     Spawn(c, piece, {x * float(side), 0, z}, yaw, false);
                 }

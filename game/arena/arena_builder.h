@@ -18,8 +18,6 @@ inline constexpr float Near = -6;
 inline constexpr float Far = 46;
 inline constexpr float FarFromStreet = 15;
 inline constexpr float FarFromSquare = 9;
-// The garden's first villas stand behind the fight in full view, so they keep their detail.
-inline constexpr float FarFromGarden = 20;
 inline constexpr float OverhangFrom = 14;
 inline constexpr float WallLightHeight = 2.6f;
 inline constexpr float GardenLawn = 3.6f;

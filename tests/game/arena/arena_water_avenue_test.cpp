@@ -212,3 +212,37 @@ TEST(AvenueLayouts, GardenLandmarksOnlyWhereTheLawnHoldsThem) {
     }
     EXPECT_GT(placed, 32);
 }
+
+TEST(AvenueLayouts, GardenHallsStandBeyondTheLawn) {
+    TestKit kit;
+    kit.Piece(kit.Kit->Sides, "Villa", 5, 4, 6, PieceKind::Side);
+    kit.Piece(kit.Kit->Landmarks, "Statue", 0.8f, 0.8f, 2);
+    int far = 0;
+    for (uint32_t seed = 0; seed < 16; ++seed) {
+        World w;
+        auto& arena = Build(kit, "garden", seed, w);
+        // Far pieces lose their detail from the street's depth on, as everywhere else.
+        EXPECT_FLOAT_EQ(arena.FarFrom, 15) << seed;
+        auto villas = Named(arena, "Villa");
+        ASSERT_GE(villas.size(), 4u) << seed;
+        for (int side : {-1, 1}) {
+            float first = 1e9f;
+            for (const Node* v : villas) {
+                glm::vec3 p = v->LocalPosition();
+                if (p.x * float(side) > 0) {
+                    first = std::min(first, p.z);
+                    // The fence line lies 2.4 to 2.95 out, the villas 3.6 to 4.4 beyond it.
+                    EXPECT_GE(std::abs(p.x), 2.4f + 3.6f) << seed;
+                    EXPECT_LE(std::abs(p.x), 2.95f + 4.4f) << seed;
+                }
+            }
+            EXPECT_GE(first, 9) << seed;
+            EXPECT_LE(first, 13) << seed;
+        }
+        for (const Node* s : Named(arena, "Statue")) {
+            far += s->LocalPosition().z >= 15 ? 1 : 0;
+        }
+    }
+    // The lawn's far band keeps its chance of 0.7 in front of the villas too (32 tries).
+    EXPECT_GT(far, 16);
+}
