@@ -17,12 +17,12 @@ int main(int argc, char** argv) {
     }
     const Taluma::Testing::TempFolder data("taluma-kill-trades");
     const auto start = std::chrono::steady_clock::now();
-    // Shorter waits than the test's, so that a thousand kills take minutes; each still lands
-    // among trades, since a trader signs in within a few milliseconds.
-    const auto run = Taluma::Server::Testing::KillDuringTrades(data.Str(), kills, seed, 10000, 80000);
+    // Shorter waits than the test's, so that a thousand kills take minutes.
+    const auto run = Taluma::Server::Testing::KillDuringTrades(data.Str(), kills, seed, 2000, 60000);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d kills in %.0f s: %zu listings, %zu purchases, %zu withdrawals acknowledged\n", run.Kills,
-                seconds, run.Listed, run.Bought, run.Withdrawn);
+    std::printf("%d kills in %.0f s, %d of them amid trades: %zu listings, %zu purchases, %zu withdrawals "
+                "acknowledged\n",
+                run.Kills, seconds, run.AmidTrades, run.Listed, run.Bought, run.Withdrawn);
     for (const auto& f : run.Faults)
         std::printf("FAULT %s\n", f.c_str());
     std::printf(run.Faults.empty() ? "nothing lost or doubled\n" : "the folder lost or doubled a change\n");

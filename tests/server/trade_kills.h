@@ -18,6 +18,8 @@ namespace Taluma::Server::Testing {
 
 struct KillRun {
     int Kills = 0;
+    // Kills that came after the trader had a change acknowledged, so amid the trading.
+    int AmidTrades = 0;
     size_t Listed = 0;
     size_t Bought = 0;
     size_t Withdrawn = 0;
@@ -56,6 +58,7 @@ inline void SignIn(Client& c, const std::string& user, int32_t id) {
     Client b(w);
     SignIn(a, "trader_a", idA);
     SignIn(b, "trader_b", idB);
+    Say(fd, "R 0");
     Client* pair[2] = {&a, &b};
     std::mt19937 gen(seed);
     for (;;) {
@@ -96,8 +99,8 @@ inline void SignIn(Client& c, const std::string& user, int32_t id) {
 
 } // namespace TradeKills
 
-// Kills a trading server `kills` times, each after a random wait in [minWaitUs, maxWaitUs),
-// and checks the folder after each kill. Stops at the first kill whose folder is wrong.
+// Kills a trading server `kills` times, each a random wait in [minWaitUs, maxWaitUs) after its
+// traders signed in, and checks the folder after each kill. Stops at the first kill whose folder is wrong.
 inline KillRun KillDuringTrades(const std::string& folder, int kills, uint32_t seed, int minWaitUs,
                                 int maxWaitUs) {
     using namespace TradeKills;
@@ -136,6 +139,16 @@ inline KillRun KillDuringTrades(const std::string& folder, int kills, uint32_t s
             Trade(folder, idA, idB, pipeFd[1], seed * 7919u + static_cast<uint32_t>(run.Kills) + 1);
         }
         close(pipeFd[1]);
+        // The wait starts once both traders are signed in, so that every kill lands amid trades
+        // however slowly the child starts.
+        std::string acks;
+        char buf[4096];
+        while (acks.find('\n') == std::string::npos) {
+            const ssize_t n = read(pipeFd[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            acks.append(buf, static_cast<size_t>(n));
+        }
         usleep(static_cast<useconds_t>(minWaitUs + static_cast<int>(gen() % (maxWaitUs - minWaitUs))));
         kill(child, SIGKILL);
         int status = 0;
@@ -143,16 +156,20 @@ inline KillRun KillDuringTrades(const std::string& folder, int kills, uint32_t s
         ++run.Kills;
         if (!WIFSIGNALED(status))
             fault("the trader stopped by itself: " + std::to_string(WEXITSTATUS(status)));
-        std::string acks;
-        char buf[4096];
         for (ssize_t n; (n = read(pipeFd[0], buf, sizeof buf)) > 0;)
             acks.append(buf, static_cast<size_t>(n));
         close(pipeFd[0]);
         std::istringstream lines(acks);
         std::string what;
         int64_t id = 0;
-        while (lines >> what >> id)
+        bool traded = false;
+        while (lines >> what >> id) {
+            if (what == "R")
+                continue;
             (what == "L" ? listed : what == "B" ? bought : withdrawn).insert(id);
+            traded = true;
+        }
+        run.AmidTrades += traded;
 
         auto store = Storage::Open(folder);
         const auto a = store->LoadCharacter(idA);
