@@ -90,7 +90,7 @@ ErrorCode GameServer::Login(Conn& c, const LoginMsg& m) {
 }
 
 ErrorCode GameServer::Resume(Conn& c, const ResumeMsg& m) {
-    const auto id = _store->AccountOfToken(Secrets::TokenDigest(m.Token.str()));
+    const auto id = _store->AccountOfToken(Secrets::TokenDigest(m.Token.str()), Now());
     const auto a = id ? _store->AccountById(*id) : std::nullopt;
     if (!a)
         return ErrorCode::SessionExpired;

@@ -109,34 +109,49 @@ ErrorCode GameServer::Search(Conn& c, const MarketSearchMsg& m) {
     if (m.Page < 0 || (m.Sort != Core::Game::MarketSort::Cheapest &&
                        m.Sort != Core::Game::MarketSort::Newest && m.Sort != Core::Game::MarketSort::Gain))
         return ErrorCode::BadRequest;
-    const int64_t now = Now();
-    std::vector<MarketListing> found;
-    for (auto& l : _store->OpenListings())
-        if (Market::Matches(m, l, c.Character->Id, now))
-            found.push_back(std::move(l));
-    const auto byId = [](const MarketListing& a, const MarketListing& b) { return a.Id < b.Id; };
-    std::vector<double> gains;
-    if (m.Better || m.Sort == Core::Game::MarketSort::Gain) {
-        // Judging an item costs a hero build, so only the newest offers are judged.
-        if (found.size() > static_cast<size_t>(Market::BetterScan))
-            found.resize(Market::BetterScan);
-        std::vector<Core::Items::ItemState> items;
-        items.reserve(found.size());
-        for (const auto& l : found)
-            items.push_back(*l.Item);
-        gains = Market::Gains(*c.Character, items);
-        std::vector<std::pair<MarketListing, double>> judged;
-        for (size_t i = 0; i < found.size(); ++i)
-            if (!m.Better || (i < gains.size() && gains[i] > 0))
-                judged.emplace_back(std::move(found[i]), i < gains.size() ? gains[i] : 0.0);
-        if (m.Sort == Core::Game::MarketSort::Gain)
-            std::stable_sort(judged.begin(), judged.end(), [&](const auto& a, const auto& b) {
-                return a.second != b.second ? a.second > b.second : byId(a.first, b.first);
-            });
-        found.clear();
-        for (auto& [l, g] : judged)
-            found.push_back(std::move(l));
+    ListingFilter filter;
+    filter.Kind = m.Kind;
+    filter.MinRarity = static_cast<int32_t>(m.MinRarity);
+    filter.MinLevel = m.MinLevel;
+    filter.MaxLevel = m.MaxLevel;
+    filter.NotSeller = c.Character->Id;
+    filter.LiveAtMs = Now();
+    const auto from = static_cast<int64_t>(m.Page) * Market::PageSize;
+    MarketPageMsg page;
+    page.RequestId = m.RequestId;
+    if (!m.Better && m.Sort != Core::Game::MarketSort::Gain) {
+        // One row past the page tells whether another page follows.
+        auto found = _store->FindListings(filter,
+                                          m.Sort == Core::Game::MarketSort::Cheapest ? ListingOrder::Cheapest
+                                                                                     : ListingOrder::Newest,
+                                          from, Market::PageSize + 1);
+        page.More = found.size() > static_cast<size_t>(Market::PageSize);
+        if (page.More)
+            found.pop_back();
+        for (auto& l : found)
+            page.Listings.push_back(std::move(l));
+        Send(c, page);
+        return ErrorCode::None;
     }
+    // Judging an item costs a hero build, so only the newest offers are judged.
+    auto found = _store->FindListings(filter, ListingOrder::Latest, 0, Market::BetterScan);
+    const auto byId = [](const MarketListing& a, const MarketListing& b) { return a.Id < b.Id; };
+    std::vector<Core::Items::ItemState> items;
+    items.reserve(found.size());
+    for (const auto& l : found)
+        items.push_back(*l.Item);
+    const std::vector<double> gains = Market::Gains(*c.Character, items);
+    std::vector<std::pair<MarketListing, double>> judged;
+    for (size_t i = 0; i < found.size(); ++i)
+        if (!m.Better || (i < gains.size() && gains[i] > 0))
+            judged.emplace_back(std::move(found[i]), i < gains.size() ? gains[i] : 0.0);
+    if (m.Sort == Core::Game::MarketSort::Gain)
+        std::stable_sort(judged.begin(), judged.end(), [&](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second > b.second : byId(a.first, b.first);
+        });
+    found.clear();
+    for (auto& [l, g] : judged)
+        found.push_back(std::move(l));
     if (m.Sort == Core::Game::MarketSort::Cheapest)
         std::sort(found.begin(), found.end(), [&](const MarketListing& a, const MarketListing& b) {
             return a.Price != b.Price ? a.Price < b.Price : byId(a, b);
@@ -145,9 +160,6 @@ ErrorCode GameServer::Search(Conn& c, const MarketSearchMsg& m) {
         std::sort(found.begin(), found.end(), [&](const MarketListing& a, const MarketListing& b) {
             return a.ListedMs != b.ListedMs ? a.ListedMs > b.ListedMs : byId(a, b);
         });
-    const auto from = static_cast<int64_t>(m.Page) * Market::PageSize;
-    MarketPageMsg page;
-    page.RequestId = m.RequestId;
     for (int64_t i = from; i < from + Market::PageSize && i < static_cast<int64_t>(found.size()); ++i)
         page.Listings.push_back(found[static_cast<size_t>(i)]);
     page.More = static_cast<int64_t>(found.size()) > from + Market::PageSize;
@@ -248,9 +260,22 @@ ErrorCode GameServer::PriceCheck(Conn& c, const MarketPriceCheckMsg& m) {
             return ErrorCode::ListingGone;
         item = l->Item;
     }
+    // The same figures as the market rules' price check over every listing, read from the
+    // similar rows alone.
     const int64_t now = Now();
-    const auto ground = _store->PriceGround(now - Market::HistoryMs);
-    auto prices = Market::Prices(*item, ground, now, m.ListingId, c.Character->Id);
+    MarketPricesMsg prices;
+    if (const int kind = Market::KindOf(&*item); kind != -1) {
+        PriceFilter f;
+        f.Kind = kind;
+        f.Rarity = static_cast<int32_t>(item->Rarity);
+        f.MinLevel = int64_t{item->Level} - Market::SimilarLevels;
+        f.MaxLevel = int64_t{item->Level} + Market::SimilarLevels;
+        f.ExceptId = m.ListingId;
+        auto sold = _store->SalePrices(f, now - Market::HistoryMs);
+        prices.SoldCount = static_cast<int32_t>(sold.size());
+        prices.SoldMedian = Market::Median(sold);
+        prices.Cheapest = _store->CheapestOffer(f, now, c.Character->Id);
+    }
     prices.RequestId = m.RequestId;
     Send(c, prices);
     return ErrorCode::None;

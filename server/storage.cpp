@@ -1,8 +1,10 @@
 // SQLite storage: the schema, the folder lock and the records kept as the wire encodes them.
 #include "server/storage.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 
 #include "core/net/messages.h"
 #include "core/net/wire.h"
+#include "core/rules/game/market.h"
 
 namespace Taluma::Server {
 
@@ -30,7 +33,8 @@ CREATE TABLE IF NOT EXISTS accounts (
 CREATE TABLE IF NOT EXISTS tokens (
   digest TEXT PRIMARY KEY,
   account INTEGER NOT NULL,
-  made_ms INTEGER NOT NULL);
+  made_ms INTEGER NOT NULL,
+  used_ms INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS characters (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   account INTEGER NOT NULL,
@@ -45,9 +49,13 @@ CREATE TABLE IF NOT EXISTS listings (
   sold_ms INTEGER NOT NULL,
   listed_ms INTEGER NOT NULL,
   fingerprint INTEGER NOT NULL,
-  record BLOB NOT NULL);
+  record BLOB NOT NULL,
+  kind INTEGER NOT NULL DEFAULT -1,
+  rarity INTEGER NOT NULL DEFAULT 0,
+  level INTEGER NOT NULL DEFAULT 0,
+  price INTEGER NOT NULL DEFAULT 0,
+  expires_ms INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS listings_seller ON listings(seller);
-CREATE INDEX IF NOT EXISTS listings_state ON listings(state, listed_ms);
 CREATE TABLE IF NOT EXISTS rift_scores (
   day INTEGER NOT NULL,
   tier INTEGER NOT NULL,
@@ -61,6 +69,27 @@ CREATE TABLE IF NOT EXISTS rift_scores (
 CREATE TABLE IF NOT EXISTS counters (
   name TEXT PRIMARY KEY,
   value INTEGER NOT NULL);
+)";
+
+// The schema's version, kept in the database's user_version. Version 0 (the first) kept a
+// listing's searched fields only inside its record, and tokens had no time of last use.
+constexpr int SchemaVersion = 1;
+
+// A market search walks one of these in order, one rarity at a time, and reads the record of a
+// row only once it is on the page. Only open offers with an item of a known kind are in them,
+// and each holds every column the walk tests, so the walk never leaves the index.
+const char* const MarketIndexes = R"(
+CREATE INDEX IF NOT EXISTS market_price ON listings(rarity, price, id, level, expires_ms, seller, kind, state)
+  WHERE state = 0 AND kind >= 0;
+CREATE INDEX IF NOT EXISTS market_kind_price
+  ON listings(kind, rarity, price, id, level, expires_ms, seller, state) WHERE state = 0 AND kind >= 0;
+CREATE INDEX IF NOT EXISTS market_newest
+  ON listings(rarity, listed_ms DESC, id, level, expires_ms, seller, kind, state) WHERE state = 0 AND kind >= 0;
+CREATE INDEX IF NOT EXISTS market_kind_newest
+  ON listings(kind, rarity, listed_ms DESC, id, level, expires_ms, seller, state) WHERE state = 0 AND kind >= 0;
+CREATE INDEX IF NOT EXISTS market_sales ON listings(kind, rarity, sold_ms, level, price) WHERE sold_ms > 0;
+CREATE INDEX IF NOT EXISTS tokens_account ON tokens(account, made_ms);
+CREATE INDEX IF NOT EXISTS tokens_used ON tokens(used_ms);
 )";
 
 std::vector<uint8_t> EncodeCharacter(const CharacterState& c) {
@@ -127,15 +156,15 @@ const char* const AccountColumns =
 
 } // namespace
 
-// One prepared statement with its parameters bound in order.
+// One use of a kept prepared statement, with its parameters bound in order.
 class Storage::Stmt {
 public:
-    Stmt(Storage& store, const char* sql) : _db(store._db) {
-        store.Allow(sql);
-        if (sqlite3_prepare_v2(_db, sql, -1, &_s, nullptr) != SQLITE_OK)
-            throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    Stmt(Storage& store, std::string sql) : _store(store), _sql(std::move(sql)) {
+        store.Allow(_sql);
+        _s = store.Acquire(_sql);
+        _db = store._db;
     }
-    ~Stmt() { sqlite3_finalize(_s); }
+    ~Stmt() { _store.Release(_sql, _s); }
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
 
@@ -192,6 +221,15 @@ public:
         return p ? std::vector<uint8_t>(p, p + sqlite3_column_bytes(_s, col)) : std::vector<uint8_t>();
     }
 
+    // A listing's searched fields: its item's kind, rarity and level, its price and its end.
+    Stmt& BindSearched(const MarketListing& l) {
+        const Core::Items::ItemState* item = l.Item ? &*l.Item : nullptr;
+        Bind(int64_t{Core::Game::Market::KindOf(item)});
+        Bind(item ? static_cast<int64_t>(item->Rarity) : 0);
+        Bind(item ? int64_t{item->Level} : 0);
+        return Bind(l.Price).Bind(l.ExpiresMs);
+    }
+
     // The row of a query over AccountColumns.
     Account AccountRow() {
         Account a;
@@ -210,24 +248,60 @@ private:
         if (rc != SQLITE_OK)
             throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
     }
-    sqlite3* _db;
+    Storage& _store;
+    std::string _sql;
+    sqlite3* _db = nullptr;
     sqlite3_stmt* _s = nullptr;
     int _n = 0;
 };
 
+sqlite3_stmt* Storage::Acquire(const std::string& sql) {
+    if (auto it = _idle.find(sql); it != _idle.end() && !it->second.empty()) {
+        sqlite3_stmt* s = it->second.back();
+        it->second.pop_back();
+        return s;
+    }
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(_db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        throw StorageError(std::string("database: ") + sqlite3_errmsg(_db));
+    }
+    _all.push_back(s);
+    return s;
+}
+
+void Storage::Release(const std::string& sql, sqlite3_stmt* s) {
+    // Reset ends the statement's read, so a kept statement holds no snapshot between uses.
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    auto it = _idle.find(sql);
+    if (it == _idle.end())
+        it = _idle.emplace(sql, std::vector<sqlite3_stmt*>()).first;
+    it->second.push_back(s);
+}
+
 Storage::Storage(sqlite3* db, int lockFd) : _db(db), _lockFd(lockFd) {}
 
 Storage::~Storage() {
+    for (sqlite3_stmt* st : _all)
+        sqlite3_finalize(st);
     sqlite3_close(_db);
     if (_lockFd >= 0)
         close(_lockFd); // releases the folder lock
 }
 
 std::unique_ptr<Storage> Storage::Open(const std::string& folder) {
+    // Accounts, token digests and heroes are for the server's user alone: a folder the server
+    // makes is 0700 and the database's files are 0600, whoever made them.
     std::error_code ec;
+    const bool made = !std::filesystem::exists(folder, ec);
     std::filesystem::create_directories(folder, ec);
     if (ec)
         throw StorageError("data folder " + folder + " cannot be made: " + ec.message());
+    if (made)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
     const std::string lockPath = folder + "/server.lock";
     const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -236,8 +310,18 @@ std::unique_ptr<Storage> Storage::Open(const std::string& folder) {
         close(fd);
         throw StorageError("data folder " + folder + " is in use by another server");
     }
-    sqlite3* db = nullptr;
     const std::string dbPath = folder + "/taluma.db";
+    // The journal files take the database file's mode when they are made, so the database
+    // file is made here first.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = dbPath + suffix;
+        const int dbFd = open(path.c_str(), O_RDWR | O_CLOEXEC | (*suffix ? 0 : O_CREAT), 0600);
+        if (dbFd >= 0) {
+            fchmod(dbFd, 0600);
+            close(dbFd);
+        }
+    }
+    sqlite3* db = nullptr;
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         sqlite3_close(db);
@@ -296,10 +380,67 @@ void Storage::Prepare() {
         if (s.Step() && s.Int(0) > 0)
             throw StorageError("database holds records of another game version; it is left untouched");
     }
+    Migrate();
+    Exec(MarketIndexes);
+}
+
+bool Storage::HasColumn(const char* table, const char* column) {
+    Stmt s(*this, std::string("PRAGMA table_info(") + table + ")");
+    while (s.Step())
+        if (s.Str(1) == column)
+            return true;
+    return false;
+}
+
+// Brings an older database to this schema in one transaction: a start cut short leaves it as
+// it was, to be brought up on the next.
+void Storage::Migrate() {
+    int64_t version = 0;
+    {
+        Stmt s(*this, "PRAGMA user_version");
+        if (s.Step())
+            version = s.Int(0);
+    }
+    if (version > SchemaVersion)
+        throw StorageError("database is of a newer server; it is left untouched");
+    if (version == SchemaVersion)
+        return;
+    Transaction tx(*this);
+    if (!HasColumn("listings", "kind"))
+        Exec("ALTER TABLE listings ADD COLUMN kind INTEGER NOT NULL DEFAULT -1;"
+             "ALTER TABLE listings ADD COLUMN rarity INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE listings ADD COLUMN level INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE listings ADD COLUMN price INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE listings ADD COLUMN expires_ms INTEGER NOT NULL DEFAULT 0;"
+             "DROP INDEX IF EXISTS listings_state;");
+    if (!HasColumn("tokens", "used_ms"))
+        Exec("ALTER TABLE tokens ADD COLUMN used_ms INTEGER NOT NULL DEFAULT 0;"
+             "UPDATE tokens SET used_ms = made_ms;");
+    // Every listing's searched fields come out of its record, in batches by id.
+    for (int64_t after = 0;;) {
+        std::vector<std::pair<int64_t, std::vector<uint8_t>>> batch;
+        {
+            Stmt s(*this, "SELECT id, record FROM listings WHERE id > ? ORDER BY id LIMIT 500");
+            s.Bind(after);
+            while (s.Step())
+                batch.emplace_back(s.Int(0), s.Blob(1));
+        }
+        if (batch.empty())
+            break;
+        for (const auto& [id, record] : batch)
+            Stmt(*this, "UPDATE listings SET kind = ?, rarity = ?, level = ?, price = ?, expires_ms = ? "
+                        "WHERE id = ?")
+                .BindSearched(DecodeListing(record))
+                .Bind(id)
+                .Must();
+        after = batch.back().first;
+    }
+    Exec(("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str());
+    tx.Commit();
 }
 
 Storage::Transaction::Transaction(Storage& s) : _s(s) {
-    _s.Exec("BEGIN IMMEDIATE");
+    Stmt(_s, "BEGIN IMMEDIATE").Must();
 }
 
 Storage::Transaction::~Transaction() {
@@ -308,12 +449,12 @@ Storage::Transaction::~Transaction() {
 }
 
 void Storage::Transaction::Commit() {
-    _s.Exec("COMMIT");
+    Stmt(_s, "COMMIT").Must();
     _done = true;
 }
 
 std::optional<Account> Storage::AccountById(int64_t id) {
-    Stmt s(*this, (std::string(AccountColumns) + "id = ?").c_str());
+    Stmt s(*this, (std::string(AccountColumns) + "id = ?"));
     s.Bind(id);
     if (!s.Step())
         return std::nullopt;
@@ -321,7 +462,7 @@ std::optional<Account> Storage::AccountById(int64_t id) {
 }
 
 std::optional<Account> Storage::AccountByUser(const std::string& user) {
-    Stmt s(*this, (std::string(AccountColumns) + "user = ?").c_str());
+    Stmt s(*this, (std::string(AccountColumns) + "user = ?"));
     s.Bind(user);
     if (!s.Step())
         return std::nullopt;
@@ -329,7 +470,7 @@ std::optional<Account> Storage::AccountByUser(const std::string& user) {
 }
 
 std::optional<Account> Storage::AccountByGoogle(const std::string& subject) {
-    Stmt s(*this, (std::string(AccountColumns) + "google = ?").c_str());
+    Stmt s(*this, (std::string(AccountColumns) + "google = ?"));
     s.Bind(subject);
     if (!s.Step())
         return std::nullopt;
@@ -371,19 +512,36 @@ void Storage::DeleteAccount(int64_t id) {
 }
 
 void Storage::AddToken(const std::string& digest, int64_t accountId, int64_t nowMs) {
-    Stmt(*this, "INSERT OR REPLACE INTO tokens (digest, account, made_ms) VALUES (?, ?, ?)")
+    Stmt(*this, "DELETE FROM tokens WHERE used_ms < ?").Bind(nowMs - TokenIdleMs).Must();
+    Stmt(*this, "INSERT OR REPLACE INTO tokens (digest, account, made_ms, used_ms) VALUES (?, ?, ?, ?)")
         .Bind(digest)
         .Bind(accountId)
         .Bind(nowMs)
+        .Bind(nowMs)
+        .Must();
+    Stmt(*this, "DELETE FROM tokens WHERE account = ? AND rowid NOT IN (SELECT rowid FROM tokens WHERE "
+                "account = ? ORDER BY made_ms DESC, rowid DESC LIMIT ?)")
+        .Bind(accountId)
+        .Bind(accountId)
+        .Bind(int64_t{MaxTokens})
         .Must();
 }
 
-std::optional<int64_t> Storage::AccountOfToken(const std::string& digest) {
-    Stmt s(*this, "SELECT account FROM tokens WHERE digest = ?");
-    s.Bind(digest);
-    if (!s.Step())
-        return std::nullopt;
-    return s.Int(0);
+std::optional<int64_t> Storage::AccountOfToken(const std::string& digest, int64_t nowMs) {
+    int64_t account = 0;
+    {
+        Stmt s(*this, "SELECT account FROM tokens WHERE digest = ? AND used_ms >= ?");
+        s.Bind(digest).Bind(nowMs - TokenIdleMs);
+        if (!s.Step())
+            return std::nullopt;
+        account = s.Int(0);
+    }
+    Stmt(*this, "UPDATE tokens SET used_ms = ? WHERE digest = ? AND used_ms < ?")
+        .Bind(nowMs)
+        .Bind(digest)
+        .Bind(nowMs)
+        .Must();
+    return account;
 }
 
 bool Storage::NameTaken(const std::string& key) {
@@ -454,8 +612,9 @@ int64_t Storage::SaveListing(const MarketListing& l) {
         s.Must();
         copy.Id = sqlite3_last_insert_rowid(_db);
     }
-    Stmt s(*this, "UPDATE listings SET state = ?, sold_ms = ?, record = ? WHERE id = ?");
-    s.Bind(int64_t(copy.State)).Bind(copy.SoldMs).Bind(EncodeListing(copy)).Bind(copy.Id);
+    Stmt s(*this, "UPDATE listings SET state = ?, sold_ms = ?, record = ?, kind = ?, rarity = ?, level = ?, "
+                  "price = ?, expires_ms = ? WHERE id = ?");
+    s.Bind(int64_t(copy.State)).Bind(copy.SoldMs).Bind(EncodeListing(copy)).BindSearched(copy).Bind(copy.Id);
     s.Must();
     return copy.Id;
 }
@@ -487,21 +646,147 @@ std::vector<MarketListing> Storage::SalesOf(int32_t sellerId, int64_t sinceMs) {
     return out;
 }
 
-std::vector<MarketListing> Storage::OpenListings() {
-    Stmt s(*this, "SELECT record FROM listings WHERE state = 0 ORDER BY listed_ms DESC, id DESC");
+namespace {
+
+// One walk of a market index: the rows of one rarity in the index's order.
+const char* const ByPrice = "SELECT id, price FROM listings INDEXED BY market_price WHERE state = 0 AND "
+                            "kind >= 0 AND rarity = ? AND expires_ms > ? AND seller <> ? AND level >= ? "
+                            "AND level <= ? ORDER BY price, id";
+const char* const ByKindPrice =
+    "SELECT id, price FROM listings INDEXED BY market_kind_price WHERE state = 0 "
+    "AND kind >= 0 AND kind = ? AND rarity = ? AND expires_ms > ? AND seller <> ? "
+    "AND level >= ? AND level <= ? ORDER BY price, id";
+const char* const ByListed =
+    "SELECT id, listed_ms FROM listings INDEXED BY market_newest WHERE state = 0 AND "
+    "kind >= 0 AND rarity = ? AND expires_ms > ? AND seller <> ? AND level >= ? "
+    "AND level <= ? ORDER BY listed_ms DESC, id";
+const char* const ByKindListed =
+    "SELECT id, listed_ms FROM listings INDEXED BY market_kind_newest WHERE state "
+    "= 0 AND kind >= 0 AND kind = ? AND rarity = ? AND expires_ms > ? AND seller "
+    "<> ? AND level >= ? AND level <= ? ORDER BY listed_ms DESC, id";
+// The next rarity present at or above one, found by a seek.
+const char* const NextRarity =
+    "SELECT rarity FROM listings INDEXED BY market_price WHERE state = 0 AND kind >= 0 "
+    "AND rarity >= ? ORDER BY rarity LIMIT 1";
+const char* const NextKindRarity =
+    "SELECT rarity FROM listings INDEXED BY market_kind_price WHERE state = 0 AND "
+    "kind >= 0 AND kind = ? AND rarity >= ? ORDER BY rarity LIMIT 1";
+
+struct Row {
+    int64_t Id = 0;
+    int64_t Key = 0; // the price or the listing time
+};
+
+} // namespace
+
+std::vector<MarketListing> Storage::FindListings(const ListingFilter& f, ListingOrder order, int64_t skip,
+                                                 int64_t take) {
+    if (take <= 0)
+        return {};
+    const bool byPrice = order == ListingOrder::Cheapest;
+    const bool anyKind = f.Kind < 0;
+    const int64_t minLevel = f.MinLevel > 0 ? f.MinLevel : std::numeric_limits<int64_t>::min();
+    const int64_t maxLevel = f.MaxLevel > 0 ? f.MaxLevel : std::numeric_limits<int64_t>::max();
+
+    // Each rarity is one ordered walk; the walks are merged, so only the rows up to the last
+    // one asked for are visited.
+    struct Walk {
+        std::unique_ptr<Stmt> S;
+        Row Head;
+    };
+    std::vector<Walk> walks;
+    for (int64_t rarity = f.MinRarity;;) {
+        {
+            Stmt next(*this, anyKind ? NextRarity : NextKindRarity);
+            if (!anyKind)
+                next.Bind(int64_t{f.Kind});
+            next.Bind(rarity);
+            if (!next.Step())
+                break;
+            rarity = next.Int(0);
+        }
+        auto s = std::make_unique<Stmt>(*this, byPrice ? (anyKind ? ByPrice : ByKindPrice)
+                                                       : (anyKind ? ByListed : ByKindListed));
+        if (!anyKind)
+            s->Bind(int64_t{f.Kind});
+        s->Bind(rarity).Bind(f.LiveAtMs).Bind(int64_t{f.NotSeller}).Bind(minLevel).Bind(maxLevel);
+        if (s->Step()) {
+            const Row head{s->Int(0), s->Int(1)};
+            walks.push_back({std::move(s), head});
+        }
+        ++rarity;
+    }
+    const auto first = [&](const Row& a, const Row& b) {
+        if (a.Key != b.Key)
+            return byPrice ? a.Key < b.Key : a.Key > b.Key;
+        return a.Id < b.Id;
+    };
+    // The latest first with ties by the later id: the rows are walked newest first with ties by
+    // the earlier id, and the last tie group is read whole before it is turned round.
+    const bool latest = order == ListingOrder::Latest;
+    const int64_t want =
+        skip > std::numeric_limits<int64_t>::max() - take ? std::numeric_limits<int64_t>::max() : skip + take;
+    std::vector<Row> rows;
+    for (int64_t n = 0; !walks.empty(); ++n) {
+        size_t best = 0;
+        for (size_t i = 1; i < walks.size(); ++i)
+            if (first(walks[i].Head, walks[best].Head))
+                best = i;
+        const Row head = walks[best].Head;
+        if (n >= want && !(latest && !rows.empty() && head.Key == rows.back().Key))
+            break;
+        if (latest || n >= skip)
+            rows.push_back(head);
+        if (walks[best].S->Step())
+            walks[best].Head = {walks[best].S->Int(0), walks[best].S->Int(1)};
+        else
+            walks.erase(walks.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    if (latest) {
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return a.Key != b.Key ? a.Key > b.Key : a.Id > b.Id;
+        });
+        rows.erase(rows.begin(), rows.begin() + std::min<int64_t>(skip, static_cast<int64_t>(rows.size())));
+        if (static_cast<int64_t>(rows.size()) > take)
+            rows.resize(static_cast<size_t>(take));
+    }
+    walks.clear(); // the walks' reads end before the records are read
     std::vector<MarketListing> out;
-    while (s.Step())
-        out.push_back(DecodeListing(s.Blob(0)));
+    out.reserve(rows.size());
+    for (const Row& r : rows)
+        if (auto l = Listing(r.Id))
+            out.push_back(std::move(*l));
     return out;
 }
 
-std::vector<MarketListing> Storage::PriceGround(int64_t sinceMs) {
-    Stmt s(*this, "SELECT record FROM listings WHERE state = 0 OR sold_ms >= ? ORDER BY id");
-    s.Bind(sinceMs);
-    std::vector<MarketListing> out;
+std::vector<int64_t> Storage::SalePrices(const PriceFilter& f, int64_t sinceMs) {
+    Stmt s(*this, "SELECT price FROM listings INDEXED BY market_sales WHERE sold_ms > 0 AND kind = ? AND "
+                  "rarity = ? AND sold_ms >= ? AND level >= ? AND level <= ? AND id <> ?");
+    s.Bind(int64_t{f.Kind})
+        .Bind(int64_t{f.Rarity})
+        .Bind(sinceMs)
+        .Bind(f.MinLevel)
+        .Bind(f.MaxLevel)
+        .Bind(f.ExceptId);
+    std::vector<int64_t> out;
     while (s.Step())
-        out.push_back(DecodeListing(s.Blob(0)));
+        out.push_back(s.Int(0));
     return out;
+}
+
+int64_t Storage::CheapestOffer(const PriceFilter& f, int64_t nowMs, int32_t askerId) {
+    Stmt s(*this, "SELECT price FROM listings INDEXED BY market_kind_price WHERE state = 0 AND kind >= 0 AND "
+                  "kind = ? AND rarity = ? AND level >= ? AND level <= ? AND expires_ms > ? AND (? = 0 OR "
+                  "seller <> ?) AND id <> ? ORDER BY price LIMIT 1");
+    s.Bind(int64_t{f.Kind})
+        .Bind(int64_t{f.Rarity})
+        .Bind(f.MinLevel)
+        .Bind(f.MaxLevel)
+        .Bind(nowMs)
+        .Bind(int64_t{askerId})
+        .Bind(int64_t{askerId})
+        .Bind(f.ExceptId);
+    return s.Step() ? s.Int(0) : 0;
 }
 
 void Storage::RecordRift(int32_t day, int32_t tier, const RiftEntry& e) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "core/rules/game/character_state.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Taluma::Server {
 
@@ -34,6 +36,32 @@ struct Account {
     int64_t Diamonds = 0;
     bool Premium = false;
     std::vector<std::string> Outfits;
+};
+
+// Which open offers a market search reads: live ones of other sellers whose item has a known
+// kind, with the kind (-1 for any), the lowest rarity and the level bounds (0 for none) asked.
+struct ListingFilter {
+    int32_t Kind = -1;
+    int32_t MinRarity = 0;
+    int32_t MinLevel = 0;
+    int32_t MaxLevel = 0;
+    int32_t NotSeller = 0;
+    int64_t LiveAtMs = 0;
+};
+
+enum class ListingOrder {
+    Cheapest, // price, then id
+    Newest,   // the latest listed first, then id
+    Latest,   // the latest listed first, ties by the later id first
+};
+
+// The similar items of a price check: the kind, the rarity and the levels within reach.
+struct PriceFilter {
+    int32_t Kind = 0;
+    int32_t Rarity = 0;
+    int64_t MinLevel = 0;
+    int64_t MaxLevel = 0;
+    int64_t ExceptId = 0;
 };
 
 // One row of a day's rift board.
@@ -77,9 +105,13 @@ public:
     void SaveAccount(const Account& a);
     void DeleteAccount(int64_t id);
 
-    // Tokens, by their digest.
+    // Tokens, by their digest. A token unused for TokenIdleMs is dropped, and an account keeps
+    // its MaxTokens newest.
+    static constexpr int64_t TokenIdleMs = 30LL * 24 * 60 * 60 * 1000;
+    static constexpr int MaxTokens = 10;
     void AddToken(const std::string& digest, int64_t accountId, int64_t nowMs);
-    std::optional<int64_t> AccountOfToken(const std::string& digest);
+    // The account of a live token, which counts as used now.
+    std::optional<int64_t> AccountOfToken(const std::string& digest, int64_t nowMs);
 
     // Characters. Names are unique by their key.
     bool NameTaken(const std::string& key);
@@ -98,10 +130,15 @@ public:
     std::vector<MarketListing> ListingsOf(int32_t sellerId);
     // The seller's sales since sinceMs, the newest first, collected or not.
     std::vector<MarketListing> SalesOf(int32_t sellerId, int64_t sinceMs);
-    // Open offers listed from the newest back.
-    std::vector<MarketListing> OpenListings();
-    // Everything sold since sinceMs plus every open offer: the ground of a price check.
-    std::vector<MarketListing> PriceGround(int64_t sinceMs);
+    // The open offers answering a filter in an order, skipping the first `skip`; at most `take`.
+    // Only the rows returned are read whole.
+    std::vector<MarketListing> FindListings(const ListingFilter& f, ListingOrder order, int64_t skip,
+                                            int64_t take);
+    // The prices of similar items sold since sinceMs, in no order.
+    std::vector<int64_t> SalePrices(const PriceFilter& f, int64_t sinceMs);
+    // The cheapest offer of a similar item live at nowMs and not of the asker (0 asks of
+    // everyone's), or 0 when there is none.
+    int64_t CheapestOffer(const PriceFilter& f, int64_t nowMs, int32_t askerId);
 
     // The rift board of a day and tier: a character's best time stays, the rest is dropped.
     void RecordRift(int32_t day, int32_t tier, const RiftEntry& e);
@@ -126,10 +163,18 @@ private:
     void Allow(std::string_view sql);
     void Exec(const char* sql);
     void Prepare();
+    void Migrate();
+    bool HasColumn(const char* table, const char* column);
+    // A prepared statement of this text that no caller holds, made on first use; Release gives
+    // it back reset. Statements live as long as the connection.
+    sqlite3_stmt* Acquire(const std::string& sql);
+    void Release(const std::string& sql, sqlite3_stmt* s);
 
     sqlite3* _db = nullptr;
     int _lockFd = -1;
     std::function<bool(std::string_view)> _failWhen;
+    std::map<std::string, std::vector<sqlite3_stmt*>, std::less<>> _idle;
+    std::vector<sqlite3_stmt*> _all;
 };
 
 } // namespace Taluma::Server

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/server/server_harness.h"
+#include "server/secrets.h"
+#include "tests/server/market_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace Taluma::Server::Testing {
@@ -94,7 +96,199 @@ TEST(Storage, SecretsAreNotKeptInTheClear) {
     const auto a = w.Server->Store().AccountByUser("keeps_secrets");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->PasswordHash.find("password-keeps_secrets"), std::string::npos);
-    EXPECT_FALSE(w.Server->Store().AccountOfToken(c.Token)) << "tokens are stored as digests";
+    EXPECT_FALSE(w.Server->Store().AccountOfToken(c.Token, w.NowMs)) << "tokens are stored as digests";
+}
+
+// The tables as the first server made them: a listing's searched fields were only in its record,
+// and a token had no time of last use.
+const char* const FirstSchema = R"(
+PRAGMA journal_mode=WAL;
+CREATE TABLE accounts (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  user TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  password TEXT NOT NULL,
+  google TEXT UNIQUE,
+  diamonds INTEGER NOT NULL DEFAULT 0,
+  premium INTEGER NOT NULL DEFAULT 0,
+  outfits TEXT NOT NULL DEFAULT '');
+CREATE TABLE tokens (
+  digest TEXT PRIMARY KEY,
+  account INTEGER NOT NULL,
+  made_ms INTEGER NOT NULL);
+CREATE TABLE characters (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account INTEGER NOT NULL,
+  name_key TEXT NOT NULL UNIQUE,
+  fingerprint INTEGER NOT NULL,
+  state BLOB NOT NULL);
+CREATE INDEX characters_account ON characters(account);
+CREATE TABLE listings (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  seller INTEGER NOT NULL,
+  state INTEGER NOT NULL,
+  sold_ms INTEGER NOT NULL,
+  listed_ms INTEGER NOT NULL,
+  fingerprint INTEGER NOT NULL,
+  record BLOB NOT NULL);
+CREATE INDEX listings_seller ON listings(seller);
+CREATE INDEX listings_state ON listings(state, listed_ms);
+CREATE TABLE rift_scores (
+  day INTEGER NOT NULL,
+  tier INTEGER NOT NULL,
+  character INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  level INTEGER NOT NULL,
+  path INTEGER NOT NULL,
+  ticks INTEGER NOT NULL,
+  seq INTEGER NOT NULL,
+  PRIMARY KEY (day, tier, character));
+CREATE TABLE counters (
+  name TEXT PRIMARY KEY,
+  value INTEGER NOT NULL);
+)";
+
+std::vector<uint8_t> Record(const MarketListing& l) {
+    MarketPageMsg page;
+    page.Listings.push_back(l);
+    return Wire::Encode(page);
+}
+
+TEST(Storage, AFirstDatabaseOpensWithEveryListing) {
+    Folder f("taluma-first");
+    std::filesystem::create_directories(f.Path);
+    const int64_t now = 1'800'000'000'000;
+    std::vector<MarketListing> written;
+    {
+        // Written row by row as the first server wrote them: the record is the listing inside
+        // a market page.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((f.Path / "taluma.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, FirstSchema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "INSERT INTO listings (seller, state, sold_ms, listed_ms, fingerprint, "
+                                     "record) VALUES (?, ?, ?, ?, ?, ?)",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        const auto stock = Trader("Dawny", 0, 40, 17);
+        for (int i = 0; i < 40; ++i) {
+            MarketListing l;
+            l.Id = i + 1;
+            l.SellerId = 100 + i % 3;
+            l.Seller = "Dawny";
+            l.Item = stock.Inventory[static_cast<size_t>(i)];
+            l.Price = 50 + (i * 37) % 400;
+            l.ListedMs = now - i * 1000;
+            l.ExpiresMs = l.ListedMs + Core::Game::Market::ListingMs;
+            l.State = static_cast<Core::Game::ListingState>(i % 4);
+            l.SoldMs = l.State == Core::Game::ListingState::Sold ? now - 5000 : 0;
+            const auto record = Record(l);
+            sqlite3_bind_int64(st, 1, l.SellerId);
+            sqlite3_bind_int64(st, 2, int64_t(l.State));
+            sqlite3_bind_int64(st, 3, l.SoldMs);
+            sqlite3_bind_int64(st, 4, l.ListedMs);
+            sqlite3_bind_int64(st, 5, Wire::Fingerprint());
+            sqlite3_bind_blob(st, 6, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_reset(st);
+            written.push_back(l);
+        }
+        sqlite3_finalize(st);
+        const std::string token = "INSERT INTO accounts (user, password) VALUES ('dawny_gracz', 'x');"
+                                  "INSERT INTO tokens (digest, account, made_ms) VALUES ('" +
+                                  Secrets::TokenDigest("old-token") + "', 1, " + std::to_string(now - 1000) +
+                                  ");";
+        ASSERT_EQ(sqlite3_exec(db, token.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (int open = 0; open < 2; ++open) { // brought up once, then opened as it is
+        auto s = Storage::Open(f.Str());
+        int live = 0;
+        for (const auto& l : written) {
+            const auto kept = s->Listing(l.Id);
+            ASSERT_TRUE(kept) << "listing " << l.Id;
+            EXPECT_EQ(Record(*kept), Record(l)) << "listing " << l.Id;
+            live += l.State == Core::Game::ListingState::Open;
+        }
+        ListingFilter everyone;
+        everyone.LiveAtMs = now;
+        const auto found = s->FindListings(everyone, ListingOrder::Cheapest, 0, 1000);
+        EXPECT_EQ(static_cast<int>(found.size()), live) << "every open offer is found again";
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
+                                   [](const auto& a, const auto& b) { return a.Price < b.Price; }));
+        EXPECT_EQ(s->AccountOfToken(Secrets::TokenDigest("old-token"), now), 1) << "signed-in players stay";
+    }
+}
+
+mode_t Mode(const std::filesystem::path& p) {
+    struct stat st {};
+    EXPECT_EQ(stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 0777;
+}
+
+TEST(Storage, TheDataIsTheServersAlone) {
+    Folder f("taluma-modes");
+    {
+        World w(Storage::Open((f.Path / "data").string()));
+        Client c(w);
+        c.Join("private_player", "Skryty");
+        EXPECT_EQ(Mode(f.Path / "data"), 0700u);
+        for (const char* file : {"taluma.db", "taluma.db-wal", "taluma.db-shm"})
+            EXPECT_EQ(Mode(f.Path / "data" / file), 0600u) << file;
+    }
+    // A folder the owner made keeps its mode; files an older server left open are closed up.
+    const auto mine = f.Path / "mine";
+    std::filesystem::create_directories(mine);
+    chmod(mine.c_str(), 0750);
+    std::ofstream(mine / "taluma.db").close();
+    chmod((mine / "taluma.db").c_str(), 0644);
+    auto s = Storage::Open(mine.string());
+    EXPECT_EQ(Mode(mine), 0750u);
+    EXPECT_EQ(Mode(mine / "taluma.db"), 0600u);
+    EXPECT_EQ(Mode(mine / "taluma.db-wal"), 0600u);
+}
+
+TEST(Storage, TokensLapseUnusedAndTenAreKept) {
+    World w;
+    Client c(w);
+    c.Join("many_devices");
+    const auto resume = [&](const std::string& token) {
+        Client other(w);
+        other.Hello();
+        ResumeMsg m;
+        m.Token = token;
+        auto ok = other.Ask<AuthOkMsg>(m);
+        EXPECT_TRUE(ok || other.Error == ErrorCode::SessionExpired) << int(other.Error);
+        return ok ? ok->Token.str() : std::string();
+    };
+    // Used within the month, a token stays; each sign-in hands out a new one.
+    const int64_t day = 24LL * 60 * 60 * 1000;
+    w.NowMs += 29 * day;
+    const std::string second = resume(c.Token);
+    ASSERT_FALSE(second.empty());
+    w.NowMs += 29 * day;
+    EXPECT_FALSE(resume(c.Token).empty()) << "its last use, not its making, counts";
+    w.NowMs += 30 * day + 1;
+    EXPECT_TRUE(resume(c.Token).empty()) << "a month unused";
+    EXPECT_TRUE(resume(second).empty());
+
+    // Eleven devices sign in; the first one's token is dropped, the ten newest work.
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 11; ++i) {
+        Client device(w);
+        device.Hello();
+        LoginMsg l;
+        l.User = "many_devices";
+        l.Password = "password-many_devices";
+        auto ok = device.Ask<AuthOkMsg>(l);
+        ASSERT_NE(ok, nullptr);
+        tokens.push_back(ok->Token.str());
+        w.NowMs += 1000;
+    }
+    const auto id = w.Server->Store().AccountByUser("many_devices")->Id;
+    EXPECT_FALSE(w.Server->Store().AccountOfToken(Secrets::TokenDigest(tokens[0]), w.NowMs));
+    for (size_t i = 1; i < tokens.size(); ++i)
+        EXPECT_EQ(w.Server->Store().AccountOfToken(Secrets::TokenDigest(tokens[i]), w.NowMs), id) << i;
 }
 
 } // namespace
