@@ -38,7 +38,7 @@ struct Row {
     double Levelled = 0; // loudest 100 ms after the effects player's gain (the file itself for music)
     double Speaker = 0;  // the same through the speaker's stand-in
     float Edge = 0;
-    double Alike = 0;                 // effects with takes: the most alike two
+    std::optional<double> Alike;      // effects with takes: the most alike two
     std::optional<Checks::Seam> Join; // loops
     bool EndsSilent = true;           // whether the ends must be silent
 };
@@ -73,7 +73,7 @@ std::vector<Row> Effects() {
         row.Speaker /= static_cast<double>(takes.size());
         for (std::size_t a = 0; a < takes.size(); ++a) {
             for (std::size_t b = a + 1; b < takes.size(); ++b)
-                row.Alike = std::max(row.Alike, Checks::Correlation(takes[a], takes[b]));
+                row.Alike = std::max(row.Alike.value_or(-1), Checks::Correlation(takes[a], takes[b]));
         }
         rows.push_back(std::move(row));
     }
@@ -136,7 +136,7 @@ void WriteTable(std::ofstream& out, const std::vector<Row>& rows) {
             << Fixed(row.Dc, 4) << " | " << Fixed(row.Levelled, 1) << " | "
             << Fixed(row.Levelled - level, 1, true) << " | " << Fixed(row.Speaker, 1) << " | "
             << Fixed(row.Speaker - speaker, 1, true) << " | " << Fixed(row.Edge, 4) << " | "
-            << (row.Alike > 0 ? Fixed(row.Alike, 2) : "") << " | "
+            << (row.Alike ? Fixed(*row.Alike, 2) : "") << " | "
             << (row.Join ? Fixed(row.Join->Step, 4) + ", " + Fixed(row.Join->StepRatio, 1) + "×, " +
                                Fixed(row.Join->HighsDb, 1, true) + " dB"
                          : "")
@@ -154,7 +154,7 @@ void Check(const std::vector<Row>& rows) {
             << row.Name << " against the " << row.Kind << " median";
         EXPECT_LE(std::abs(row.Speaker - speaker), FarFromKindDb)
             << row.Name << " on a phone's speaker, against the " << row.Kind << " median";
-        EXPECT_LE(row.Alike, MostAlike) << row.Name << "'s takes sound the same";
+        EXPECT_LE(row.Alike.value_or(0), MostAlike) << row.Name << "'s takes sound the same";
         if (row.EndsSilent) {
             EXPECT_LT(row.Edge, LoudestEdge) << row.Name << " starts or stops on a cut";
         }
