@@ -1,4 +1,4 @@
-// Mixing: commands in, voices resampled, filtered and summed, reports out.
+// Mixing: commands in, voices resampled, filtered, summed and limited, reports out.
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
@@ -337,6 +337,7 @@ void Mixer::Render(std::span<float> out) {
             report.Playing.store(v.Playing, std::memory_order_relaxed);
         }
     }
+    _limiter.Run(out.first(frames * 2));
     for (float& s : out) {
         s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
     }

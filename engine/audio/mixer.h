@@ -1,6 +1,6 @@
 // The mixer: 19 voices with volume, pitch, loop, seek and position, each with a low-pass
-// filter whose cut-off can move. It plays on the sound device, or into any buffer through
-// Render(); with no device it plays silently (positions still advance in Update).
+// filter whose cut-off can move, summed through a look-ahead limiter. It plays on the sound device, or into
+// any buffer through Render(); with no device it plays silently (positions still advance in Update).
 //
 // Everything but Render() is for the main thread. Changes travel to the mixing thread through
 // a fixed queue; the mixing never allocates, frees or waits. Clips stay alive on the main
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/limiter.h"
 
 namespace Taluma::Engine::Audio {
 
@@ -37,6 +38,9 @@ public:
     static constexpr int VoiceCount = 19;
     static constexpr int Rate = 48000;
     static constexpr float OpenCutoff = 20000;
+    // The sum goes through a limiter: what comes out is this many frames late and never above
+    // Limiter::Ceiling (a clamp to full scale stays behind it as the last guard).
+    static constexpr int Latency = Limiter::LookAhead;
 
     Mixer();
     ~Mixer();
@@ -124,6 +128,7 @@ private:
     std::array<std::shared_ptr<const AudioClip>, VoiceCount> _held{};
     std::array<bool, VoiceCount> _looping{};
     std::vector<std::pair<std::uint64_t, std::shared_ptr<const AudioClip>>> _retired;
+    Limiter _limiter{Rate};
     std::vector<float> _scratch;
     double _silentFrames = 0;
     std::uint32_t _device = 0;

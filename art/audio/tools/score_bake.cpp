@@ -2,7 +2,7 @@
 //   score_bake midi <score> <out.mid>            a loop is written three times over
 //   score_bake finish <score> <raw.wav> <out.wav> cut, faded and levelled
 // A loop keeps only its middle pass, which starts with the previous pass still ringing and ends
-// where the next begins, so it joins itself without a seam.
+// cross-faded into the end of the first, so it joins itself without a seam.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -112,9 +112,26 @@ void WriteMidi(const Audio::Score& score, const std::filesystem::path& path) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
+// A gentle high-pass (one pole at 20 Hz) over the whole render: the low strings and drums leave
+// an offset the speaker would only push against.
+void RemoveOffset(Audio::Wave& wave) {
+    const auto channels = static_cast<std::size_t>(wave.Channels);
+    const double keep = std::exp(-2 * 3.14159265358979 * 20.0 / wave.Rate);
+    for (std::size_t c = 0; c < channels; ++c) {
+        double x1 = 0, y1 = 0;
+        for (std::size_t i = c; i < wave.Samples.size(); i += channels) {
+            const double x = wave.Samples[i];
+            y1 = x - x1 + keep * y1;
+            x1 = x;
+            wave.Samples[i] = static_cast<float>(y1);
+        }
+    }
+}
+
 void Finish(const Audio::Score& score, const std::filesystem::path& rawPath,
             const std::filesystem::path& outPath) {
     Audio::Wave raw = Audio::ReadWav(rawPath);
+    RemoveOffset(raw);
     const auto channels = static_cast<std::size_t>(raw.Channels);
     const double rate = raw.Rate;
     Audio::Wave out{raw.Rate, raw.Channels, {}};
@@ -124,6 +141,19 @@ void Finish(const Audio::Score& score, const std::filesystem::path& rawPath,
             throw std::runtime_error("the render is shorter than two passes");
         out.Samples.assign(raw.Samples.begin() + static_cast<std::ptrdiff_t>(length * channels),
                            raw.Samples.begin() + static_cast<std::ptrdiff_t>(2 * length * channels));
+        // The renderer does not play two passes quite alike (its voices drift), so the middle
+        // pass's end would meet its own start with a tick. Its last half second is cross-faded
+        // into the end of the first pass, which leads into that start sample for sample.
+        const auto fade = std::min(length, static_cast<std::size_t>(rate / 2));
+        for (std::size_t f = 0; f < fade; ++f) {
+            const double w = 0.5 - 0.5 * std::cos(3.14159265358979 * (static_cast<double>(f) + 0.5) /
+                                                  static_cast<double>(fade));
+            const std::size_t at = length - fade + f;
+            for (std::size_t c = 0; c < channels; ++c) {
+                float& s = out.Samples[at * channels + c];
+                s = static_cast<float>((1 - w) * s + w * raw.Samples[at * channels + c]);
+            }
+        }
     } else {
         const auto length =
             std::min(raw.Frames(), static_cast<std::size_t>((score.Seconds() + score.Tail) * rate));

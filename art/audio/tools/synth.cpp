@@ -14,6 +14,7 @@ namespace Taluma::Art::Audio {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+constexpr double DefaultCut = 30; // Hz
 
 // Small, fixed generator so every bake gives the same bytes.
 struct Random {
@@ -112,9 +113,12 @@ double Wave(const std::string& shape, double phase) {
     throw std::runtime_error("unknown wave " + shape);
 }
 
-void RenderLayer(const nlohmann::json& layer, double vary, Random& random, std::vector<double>& out) {
+// `side` sends the second take up and the third down by at least half of `vary`, so no two takes
+// of a set land on nearly the same pitch by chance.
+void RenderLayer(const nlohmann::json& layer, double vary, int side, Random& random,
+                 std::vector<double>& out) {
     const std::string shape = layer.value("wave", "sine");
-    const double detune = 1 + random.Range(-vary, vary);
+    const double detune = 1 + side * random.Range(vary / 2, vary);
     const double shift = random.Range(-vary, vary) * 0.02; // a few milliseconds of timing
     Envelope env{layer.value("attack", 0.002), layer.value("hold", 0.0),
                  layer.value("decay", 0.2) * (1 + random.Range(-vary, vary))};
@@ -262,10 +266,19 @@ std::vector<float> RenderTake(const nlohmann::json& recipe, int take, std::uint3
     const double vary = take == 0 ? 0.0 : recipe.value("vary", 0.05);
     Random random(static_cast<std::uint64_t>(seed) * 977u + static_cast<std::uint64_t>(take) * 7919u + 1u);
     std::vector<double> mix(static_cast<std::size_t>(length * SynthRate), 0);
+    const int side = take == 0 ? 0 : (take % 2 == 1 ? 1 : -1);
     for (const auto& layer : recipe.at("layers"))
-        RenderLayer(layer, vary, random, mix);
+        RenderLayer(layer, vary, side, random, mix);
     if (recipe.contains("room"))
         AddRoom(mix, recipe["room"].at(0).get<double>(), recipe["room"].at(1).get<double>());
+    // Every take is high-passed: no offset or drift reaches the file, and a recipe whose weight
+    // lies low sets a higher cut so what a phone cannot play does not set its level.
+    for (int pass = 0; pass < 2; ++pass) { // 24 dB an octave
+        Biquad cut;
+        cut.Set("high", recipe.value("cut", DefaultCut), 0.7071);
+        for (double& s : mix)
+            s = cut.Run(s);
+    }
 
     // The silence after the tail has died away (60 dB under the peak) is cut, so a take is
     // only as long as it is heard.

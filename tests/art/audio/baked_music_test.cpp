@@ -67,29 +67,44 @@ TEST(BakedMusic, EveryPieceLoadsIsHeardAndUnclipped) {
     }
 }
 
-TEST(BakedMusic, LoopsJoinWithoutAClickOrAStep) {
+TEST(BakedMusic, LoopsEndAsLoudAsTheyStart) {
     for (const auto& piece : Pieces) {
         if (piece.Shape != Form::Loop)
             continue;
         const auto clip = Load(piece.Key);
         const auto samples = clip->Floats();
-        EXPECT_LE(Checks::SeamRatio(samples, clip->Channels), 1.0) << piece.Key;
         EXPECT_LT(std::abs(Checks::EndsDifferenceDb(samples, clip->Channels, clip->Rate)), 6.0) << piece.Key;
     }
 }
 
-// The seam measure itself: a tone cut mid-cycle is a click; one cut on whole cycles is not.
-TEST(BakedMusic, SeamMeasureCatchesACutTone) {
-    const auto tone = [](double cycles) {
-        std::vector<float> s(4800);
+// The seam measure itself (the audio check holds every loop to it): a tone cut on whole cycles
+// joins; one cut mid-cycle ticks, and so does one a few samples short, even when a far louder
+// blow inside the loop makes the seam's step small beside it.
+TEST(BakedMusic, SeamMeasureCatchesATick) {
+    const auto tone = [](double cycles, std::size_t cut, bool blow) {
+        std::vector<float> s(9600);
         for (std::size_t i = 0; i < s.size(); ++i) {
             s[i] = static_cast<float>(
-                0.5 * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / 4800.0));
+                0.3 * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / 9600.0));
         }
+        if (blow)
+            s[4800] = 0.95f;
+        s.resize(s.size() - cut);
         return s;
     };
-    EXPECT_LE(Checks::SeamRatio(tone(20), 1), 1.0);
-    EXPECT_GT(Checks::SeamRatio(tone(20.25), 1), 5.0);
+    struct Case {
+        const char* Name;
+        std::vector<float> Samples;
+        bool Ticks;
+    } cases[] = {{"whole cycles", tone(20, 0, false), false},
+                 {"whole cycles and a blow", tone(20, 0, true), false},
+                 {"a quarter cycle off", tone(20.25, 0, false), true},
+                 {"ten samples short, beside a blow", tone(20, 10, true), true}};
+    for (const auto& c : cases) {
+        const auto seam = Checks::MeasureSeam(c.Samples, 1, 48000);
+        EXPECT_EQ(seam.StepRatio > 3 || seam.HighsDb > 3, c.Ticks)
+            << c.Name << ": " << seam.StepRatio << "x, " << seam.HighsDb << " dB";
+    }
 }
 
 } // namespace

@@ -156,7 +156,7 @@ TEST(AudioClipMixing, SixteenBitClipsMixTheSameToTheBit) {
             a.Render(outA);
             b.Render(outB);
             ASSERT_TRUE(SameBits(outA, outB)) << channels << " channels, round " << round;
-            EXPECT_NE(outA[100], 0.0f);
+            EXPECT_NE(outA[2 * Mixer::Latency + 100], 0.0f);
             a.SetLowPass(va, 600.0f * static_cast<float>(round + 1));
             b.SetLowPass(vb, 600.0f * static_cast<float>(round + 1));
             a.Seek(va, 0.25 * round);
