@@ -7,9 +7,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 preset="$1"; shift
 
 mapfile -t wanted < <(grep -v '^\s*#' "$root/tools/packages.txt" | sed '/^\s*$/d')
+# One query for them all: a package dpkg has never heard of is missing too, and only named on
+# its error stream, which is not read.
+declare -A installed=()
+while read -r pkg status; do
+  [ "$status" = "installed" ] && installed["$pkg"]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for pkg in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+  [ -n "${installed[$pkg]:-}" ] || missing+=("$pkg")
 done
 if ((${#missing[@]})); then
   echo "Installing missing packages: ${missing[*]}"
@@ -22,5 +28,11 @@ fi
 
 jobs="${TALUMA_JOBS:-$(nproc)}"
 cd "$root"
-cmake --preset "$preset" >/dev/null
+# A configured tree reconfigures itself when a build finds a CMake file changed; only a new tree,
+# one whose last configure did not finish, or changed presets need it here.
+build="build/$preset"
+if [ ! -f "$build/build.ninja" ] || [ ! -f "$build/CMakeCache.txt" ] ||
+  [ CMakePresets.json -nt "$build/CMakeCache.txt" ]; then
+  cmake --preset "$preset" >/dev/null
+fi
 cmake --build --preset "$preset" -j "$jobs" ${1:+--target "$@"}

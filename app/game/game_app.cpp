@@ -29,6 +29,8 @@
 #include "engine/render/batch2d.h"
 #include "engine/render/gpu.h"
 #include "engine/scene/scene_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/node.h"
 #include "engine/ui/ui_tree.h"
 #include "game/arena/arena_def.h"
 #include "game/audio/music.h"
@@ -131,8 +133,13 @@ struct GameApp::Impl {
     bool WarmupAsked = false;
     bool EnemiesAsked = false;
     std::string FirstKit;
+    // When the game began opening, and whether a frame with the map in it has been drawn.
+    Engine::IClock& Clock;
+    double OpenedAt;
+    bool MapSeen = false;
 
-    Impl(GameSetup setup, Engine::IClock& clock) : Setup(std::move(setup)), Loop(clock) {}
+    Impl(GameSetup setup, Engine::IClock& clock)
+        : Setup(std::move(setup)), Loop(clock), Clock(clock), OpenedAt(clock.Now()) {}
 
     void Volumes() {
         Music->Volume = Game::Shell::ShellSettings::MusicVolume();
@@ -259,6 +266,27 @@ struct GameApp::Impl {
                !Now->Flow->ShowingCombat();
     }
 
+    bool MapPictureShows() const {
+        const Engine::Ui::Node* plan = Now->ShellTree.Root().Find("Plan");
+        if (!plan || !plan->Image || !plan->Image->Sprite)
+            return false;
+        for (const Engine::Ui::Node* n = plan; n; n = n->Parent())
+            if (!n->Active || n->Opacity <= 0)
+                return false;
+        return true;
+    }
+
+    // The start's length, for whoever times it: logged once, with the first frame that shows
+    // the map.
+    void NoteMapShown() {
+        if (MapSeen || !MapPictureShows())
+            return;
+        MapSeen = true;
+        const auto ms = static_cast<long long>((Clock.Now() - OpenedAt) * 1000);
+        Engine::Log::Info("[Taluma] the map is on screen, " + std::to_string(ms) +
+                          " ms after the game began opening");
+    }
+
     // The kit of the region the map opens on: the one a first fight most likely needs.
     std::string HeroKit() const {
         const Game::Service::IGameService* game = Now->Flow->Game();
@@ -371,6 +399,7 @@ struct GameApp::Impl {
             if (Picture)
                 Picture = Engine::Render::Gpu::ReadScreen(pixels);
             Window->Present();
+            NoteMapShown();
             WarmKits();
         }));
         Hooks.push_back(Loop.OnEndOfFrame.Subscribe([this](const Engine::FrameTime&) {
@@ -420,6 +449,10 @@ Engine::Render::Image GameApp::Picture() {
 
 bool GameApp::QuitAsked() const {
     return _impl->Loop.QuitRequested();
+}
+
+bool GameApp::MapPictureShows() const {
+    return _impl->MapPictureShows();
 }
 
 void GameApp::Leave() {

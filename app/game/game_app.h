@@ -102,6 +102,10 @@ public:
 
     // Set by the window's close, a signal, or the back key's second press on the map.
     bool QuitAsked() const;
+    // Whether a frame drawn now shows the region's map picture: the plan has its sprite, and it
+    // and every node above it are shown and not wholly clear (the map fades in as it opens).
+    // The first frame drawn with it is logged, with the time since the game began opening.
+    bool MapPictureShows() const;
     // What quitting does after the loop: the shell marks the time, the scene goes, and the
     // settings are saved. Run() calls it; a stepped game calls it itself. Safe to call twice.
     void Leave();

@@ -167,15 +167,22 @@ void GameFlow::ElixirChoices(Hud::HudIntro& intro) {
         std::map<std::string, double> chances;
         const auto st = Campaign::Stage(_stage);
         const HeroSetup hero = _game->Hero();
+        // The elixirs not yet weighed are fought as one batch.
+        std::vector<const ElixirDef*> weighed;
+        std::vector<HeroSetup> drinkers;
         for (const auto& e : Alchemy::All()) {
             if (!Alchemy::RecipeOpen(c, &e))
                 continue;
-            if (_elixirAdvice && _elixirAdvice->Elixir == &e)
+            if (_elixirAdvice && _elixirAdvice->Elixir == &e) {
                 chances[e.Id] = _elixirAdvice->With;
-            else
-                chances[e.Id] =
-                    StageForecast::Estimate(Alchemy::Apply(hero, e.Id), st, ForecastRuns, 1).WinChance;
+                continue;
+            }
+            weighed.push_back(&e);
+            drinkers.push_back(Alchemy::Apply(hero, e.Id));
         }
+        const auto forecasts = StageForecast::EstimateEach(drinkers, st, ForecastRuns, 1);
+        for (size_t k = 0; k < weighed.size(); ++k)
+            chances[weighed[k]->Id] = forecasts[k].WinChance;
         _elixirChances = std::move(chances);
     }
     const auto drinking = Drinking();

@@ -27,8 +27,6 @@
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scene_renderer.h"
 #include "engine/scene/world.h"
-#include "engine/ui/image.h"
-#include "engine/ui/node.h"
 #include "engine/ui/ui_tree.h"
 #include "game/combat/combat_scene.h"
 #include "game/flow/game_flow.h"
@@ -143,20 +141,6 @@ public:
     bool OnMap() {
         return _app->Shell().Enabled() && _app->Shell().Tab() == Taluma::Game::Shell::ShellTab::Map &&
                !_app->Flow().ShowingCombat();
-    }
-    // Whether a frame drawn now shows the region's map picture: the plan has its sprite, and it
-    // and every node above it are shown and not wholly clear (the map fades in as it opens).
-    bool MapPictureShows() {
-        const Engine::Ui::Node* plan = _app->ShellTree().Root().Find("Plan");
-        if (!plan || !plan->Image || !plan->Image->Sprite) {
-            return false;
-        }
-        for (const Engine::Ui::Node* n = plan; n; n = n->Parent()) {
-            if (!n->Active || n->Opacity <= 0) {
-                return false;
-            }
-        }
-        return true;
     }
     const Taluma::Game::Hud::HudState* Hud() { return _app->Hud().State.get(); }
     // A press on the stage and its briefing, with the forecast written in.
@@ -521,7 +505,7 @@ void GameStartToMap(benchmark::State& state) {
         bool shown = false;
         while (!shown && n < 600) {
             game.Step();
-            shown = game.MapPictureShows();
+            shown = game.App().MapPictureShows();
             game.App().Draw();
             ++n;
         }

@@ -29,37 +29,49 @@ const char* KindName(IntentKind kind) {
     return "";
 }
 
-} // namespace
+// What one run gave, kept apart until every run of the forecast is in.
+struct RunResult {
+    bool Won = false;
+    double Seconds = 0;
+    // Share of hit points left, when the run ended on a frame with hit points to share.
+    std::optional<double> HpShare;
+};
 
-StageForecast StageForecast::Estimate(const HeroSetup& hero, const StageDef& stage, int runs, uint64_t seed) {
-    return Estimate(hero, stage, runs, seed, FightTables::Game());
+int RunsOf(int runs) {
+    return runs < 2 ? 1 : runs;
 }
 
-StageForecast StageForecast::Estimate(const HeroSetup& hero, const StageDef& stage, int runs, uint64_t seed,
-                                      const FightTables& tables) {
-    StageForecast f;
-    f.Runs = runs < 2 ? 1 : runs;
-    CombatSetup setup;
-    setup.Hero = hero;
-    setup.Stage = stage;
-    int wins = 0;
-    // Events are dropped after every step; one buffer serves every run.
+RunResult Fight(const CombatSetup& setup, uint64_t seed, const FightTables& tables) {
+    CombatSim sim(setup, seed, tables);
+    std::optional<HeroFrame> last;
+    // Events are dropped after every step; one buffer serves the whole run.
     std::vector<CombatEvent> events;
-    for (int j = 0; j < f.Runs; ++j) {
-        CombatSim sim(setup, seed + static_cast<uint64_t>(j) * 7919u, tables);
-        std::optional<HeroFrame> last;
-        while (sim.Outcome == CombatOutcome::Running) {
-            sim.Step();
-            sim.TakeEvents(events);
-            if (auto frame = sim.TakeFrame())
-                last = std::move(frame);
-        }
-        if (sim.Outcome != CombatOutcome::Won)
+    while (sim.Outcome == CombatOutcome::Running) {
+        sim.Step();
+        sim.TakeEvents(events);
+        if (auto frame = sim.TakeFrame())
+            last = std::move(frame);
+    }
+    RunResult r;
+    r.Won = sim.Outcome == CombatOutcome::Won;
+    r.Seconds = sim.Tick * 100 / 1000.0;
+    if (last && last->MaxHp > 0)
+        r.HpShare = static_cast<double>(last->Hp) / last->MaxHp;
+    return r;
+}
+
+// The runs summed in their order, as one thread fighting them one after another would.
+StageForecast Sum(std::span<const RunResult> runs) {
+    StageForecast f;
+    f.Runs = static_cast<int32_t>(runs.size());
+    int wins = 0;
+    for (const RunResult& r : runs) {
+        if (!r.Won)
             continue;
         wins += 1;
-        f.Seconds += sim.Tick * 100 / 1000.0;
-        if (last && last->MaxHp > 0)
-            f.HpLeft += static_cast<double>(last->Hp) / last->MaxHp;
+        f.Seconds += r.Seconds;
+        if (r.HpShare)
+            f.HpLeft += *r.HpShare;
     }
     f.WinChance = static_cast<double>(wins) / f.Runs;
     if (wins > 0) {
@@ -67,6 +79,38 @@ StageForecast StageForecast::Estimate(const HeroSetup& hero, const StageDef& sta
         f.Seconds /= wins;
     }
     return f;
+}
+
+} // namespace
+
+StageForecast StageForecast::Estimate(const HeroSetup& hero, const StageDef& stage, int runs, uint64_t seed) {
+    return Estimate(hero, stage, runs, seed, FightTables::Game());
+}
+
+StageForecast StageForecast::Estimate(const HeroSetup& hero, const StageDef& stage, int runs, uint64_t seed,
+                                      const FightTables& tables, FightPool& pool) {
+    return EstimateEach(std::span(&hero, 1), stage, runs, seed, tables, pool).front();
+}
+
+std::vector<StageForecast> StageForecast::EstimateEach(std::span<const HeroSetup> heroes,
+                                                       const StageDef& stage, int runs, uint64_t seed,
+                                                       const FightTables& tables, FightPool& pool) {
+    const auto perHero = static_cast<size_t>(RunsOf(runs));
+    std::vector<CombatSetup> setups(heroes.size());
+    for (size_t h = 0; h < heroes.size(); ++h) {
+        setups[h].Hero = heroes[h];
+        setups[h].Stage = stage;
+    }
+    std::vector<RunResult> results(heroes.size() * perHero);
+    pool.Run(results.size(), [&](size_t i) {
+        const uint64_t j = i % perHero;
+        results[i] = Fight(setups[i / perHero], seed + j * 7919u, tables);
+    });
+    std::vector<StageForecast> out;
+    out.reserve(heroes.size());
+    for (size_t h = 0; h < heroes.size(); ++h)
+        out.push_back(Sum(std::span(results).subspan(h * perHero, perHero)));
+    return out;
 }
 
 std::vector<Threat> StageForecast::Threats(const StageDef& stage) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/rules/combat/combat_records.h"
+#include "core/rules/combat/fight_pool.h"
 #include "core/rules/combat/fight_tables.h"
 
 namespace Taluma::Core::Combat {
@@ -26,10 +28,18 @@ struct StageForecast {
     double Seconds = 0;
     int32_t Runs = 0;
 
-    // Runs below 2 make one run; run j is seeded seed + j × 7919.
+    // Runs below 2 make one run; run j is seeded seed + j × 7919. The runs are fought side by
+    // side on the pool and summed in their order, so the forecast is the same to the bit
+    // whatever the number of threads.
     static StageForecast Estimate(const HeroSetup& hero, const StageDef& stage, int runs, uint64_t seed);
     static StageForecast Estimate(const HeroSetup& hero, const StageDef& stage, int runs, uint64_t seed,
-                                  const FightTables& tables);
+                                  const FightTables& tables, FightPool& pool = FightPool::Shared());
+    // A forecast for each hero on the same stage, in their order, each as Estimate gives it; the
+    // runs of all of them go to the pool as one batch.
+    static std::vector<StageForecast> EstimateEach(std::span<const HeroSetup> heroes, const StageDef& stage,
+                                                   int runs, uint64_t seed,
+                                                   const FightTables& tables = FightTables::Game(),
+                                                   FightPool& pool = FightPool::Shared());
     // Heavy blows, casts, buffs and heals with a name, and death bursts: bosses first, then
     // elites, then the rest, each key once.
     static std::vector<Threat> Threats(const StageDef& stage);

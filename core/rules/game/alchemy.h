@@ -10,6 +10,7 @@
 
 #include "core/rules/combat/combat_records.h"
 #include "core/rules/combat/enemy_def.h"
+#include "core/rules/combat/fight_pool.h"
 #include "core/rules/game/character_state.h"
 #include "core/rules/game/error_code.h"
 
@@ -90,10 +91,11 @@ private:
     const Combat::EnemyDef* _last = nullptr;
 };
 
-// The elixir most worth drinking for a campaign stage, by seeded forecasts; none when no
-// answering elixir gains at least a tenth of win chance.
+// The elixir most worth drinking for a campaign stage, by seeded forecasts fought on the pool;
+// none when no answering elixir gains at least a tenth of win chance.
 std::optional<ElixirAdvice> Advise(const CharacterState& c, const Combat::StageDef& st,
-                                   const Combat::HeroSetup& hero, double without, int runs = 12);
+                                   const Combat::HeroSetup& hero, double without, int runs = 12,
+                                   Combat::FightPool& pool = Combat::FightPool::Shared());
 
 } // namespace Alchemy
 

@@ -4,6 +4,7 @@
 
 #include "core/rules/combat/campaign.h"
 #include "core/rules/combat/reference_hero.h"
+#include "core/rules/combat/stage_forecast.h"
 #include "core/rules/game/alchemy.h"
 
 using namespace Taluma::Core;
@@ -150,4 +151,25 @@ TEST(Alchemy, AdviseOnlyForCampaignStagesOfAnOpenAlchemist) {
     EXPECT_GE(advice->With, 0);
     EXPECT_EQ(advice->Without, -1.0);
     EXPECT_TRUE(Alchemy::Answers(advice->Elixir, Combat::Campaign::Stage(25)));
+}
+
+TEST(Alchemy, AdviceIsTheSameToTheBitAtAnyNumberOfThreads) {
+    const Combat::StageDef stage = Combat::Campaign::Stage(58);
+    const Combat::HeroSetup hero =
+        Combat::HeroBuilder::Reference(stage.PlayerLevel - 2, Items::WeaponPath::Firearm);
+    Combat::FightPool one(1);
+    const auto alone = Alchemy::Advise(Brewer(60), stage, hero, 0.0, 12, one);
+    ASSERT_TRUE(alone.has_value());
+    // The batch pairs each elixir with its own runs: the chance is that elixir's own forecast.
+    EXPECT_EQ(
+        alone->With,
+        Combat::StageForecast::Estimate(Alchemy::Apply(hero, alone->Elixir->Id), stage, 12, 1).WinChance);
+    for (int threads : {2, 6}) {
+        Combat::FightPool pool(threads);
+        const auto advice = Alchemy::Advise(Brewer(60), stage, hero, 0.0, 12, pool);
+        ASSERT_TRUE(advice.has_value());
+        EXPECT_EQ(advice->Elixir, alone->Elixir);
+        EXPECT_EQ(advice->With, alone->With);
+        EXPECT_EQ(advice->Without, alone->Without);
+    }
 }

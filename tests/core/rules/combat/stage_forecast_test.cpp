@@ -1,7 +1,9 @@
 // Forecasts by repeated fights, and the threats listed before a stage.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/rules/combat/campaign.h"
+#include "core/rules/combat/reference_hero.h"
 #include "core/rules/combat/stage_forecast.h"
 #include "tests/core/rules/combat/fight_fixture.h"
 
@@ -39,6 +41,40 @@ TEST(StageForecast, RunsAreRepeatableAndAverageWonRunsOnly) {
     EXPECT_EQ(lost.WinChance, 0);
     EXPECT_EQ(lost.Seconds, 0);
     EXPECT_EQ(lost.HpLeft, 0);
+}
+
+void ExpectSame(const StageForecast& a, const StageForecast& b, const std::string& what) {
+    EXPECT_EQ(a.Runs, b.Runs) << what;
+    // To the bit: the same doubles, not merely close ones.
+    EXPECT_EQ(a.WinChance, b.WinChance) << what;
+    EXPECT_EQ(a.HpLeft, b.HpLeft) << what;
+    EXPECT_EQ(a.Seconds, b.Seconds) << what;
+}
+
+TEST(StageForecast, TheSameToTheBitAtAnyNumberOfThreads) {
+    // Heroes from well short of the stage's level to at it: one of them wins some runs and
+    // loses others, so the sums over the won runs depend on which runs they are.
+    const StageDef stage = Campaign::Stage(58);
+    std::vector<HeroSetup> heroes;
+    for (int level = stage.PlayerLevel - 8; level <= stage.PlayerLevel; level += 2)
+        heroes.push_back(HeroBuilder::Reference(level, Items::WeaponPath::Firearm));
+    FightPool one(1);
+    const auto alone = StageForecast::EstimateEach(heroes, stage, 12, 5, FightTables::Game(), one);
+    ASSERT_EQ(alone.size(), heroes.size());
+    EXPECT_TRUE(std::ranges::any_of(
+        alone, [](const StageForecast& f) { return f.WinChance > 0 && f.WinChance < 1; }));
+    for (int threads : {2, 5}) {
+        FightPool pool(threads);
+        const auto each = StageForecast::EstimateEach(heroes, stage, 12, 5, FightTables::Game(), pool);
+        ASSERT_EQ(each.size(), heroes.size());
+        for (size_t h = 0; h < heroes.size(); ++h) {
+            const std::string what = std::to_string(threads) + " threads, hero " + std::to_string(h);
+            ExpectSame(each[h], alone[h], what);
+            ExpectSame(StageForecast::Estimate(heroes[h], stage, 12, 5, FightTables::Game(), pool), alone[h],
+                       what + " alone");
+        }
+    }
+    EXPECT_TRUE(StageForecast::EstimateEach({}, stage, 12, 5).empty());
 }
 
 TEST(StageForecast, ThreatsListBossesFirstEachKeyOnceWithDeathBursts) {
