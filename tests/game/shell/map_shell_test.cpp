@@ -111,7 +111,12 @@ TEST_F(MapShell, TheDailyPagesAreSeenAndAQuestsCardTappedThroughTheShell) {
         return acted + (Shell->RiftShown() ? 1 : 0) + (Shell->Tab() != ShellTab::Map ? 1 : 0);
     };
 
-    Shell->TapQuest(id); // the page is closed: no card shows the quest
+    // Drawn once and closed, the page shows no card: a tap does nothing.
+    Press("Quests");
+    ASSERT_TRUE(Shell->QuestsShown());
+    EXPECT_TRUE(Shell->Back());
+    ASSERT_FALSE(Shell->QuestsShown());
+    Shell->TapQuest(id);
     Frame();
     EXPECT_EQ(acts(), 0);
     Press("Quests");
