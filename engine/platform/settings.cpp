@@ -96,11 +96,14 @@ fs::path Settings::DefaultFolder() {
 
 std::unique_ptr<Settings> Settings::Open(const fs::path& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    const bool made = fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder)) {
         throw SettingsError("Cannot make the data folder " + folder.string());
     }
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    // A folder the game made is the player's alone; one the player named keeps its rights.
+    if (made) {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
 
     std::unique_ptr<Settings> settings(new Settings());
     settings->_impl = std::make_unique<Impl>();
@@ -109,8 +112,18 @@ std::unique_ptr<Settings> Settings::Open(const fs::path& folder) {
 
     const fs::path lock = folder / LockName;
     impl.LockFd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (impl.LockFd < 0 || ::flock(impl.LockFd, LOCK_EX | LOCK_NB) != 0) {
-        throw SettingsError("The data folder " + folder.string() + " is in use by another copy of the game");
+    if (impl.LockFd < 0) {
+        const std::string why = std::strerror(errno);
+        throw SettingsError("The data folder " + folder.string() + " cannot be written: " + why);
+    }
+    if (::flock(impl.LockFd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK) {
+            throw SettingsError("The data folder " + folder.string() +
+                                " is in use by another copy of the game");
+        }
+        throw SettingsError("The data folder " + folder.string() +
+                            " cannot be locked: " + std::strerror(err));
     }
 
     const fs::path file = folder / FileName;

@@ -30,8 +30,9 @@ public:
 
     // $XDG_DATA_HOME/taluma, else ~/.local/share/taluma.
     static std::filesystem::path DefaultFolder();
-    // Creates the folder (owner-only) when missing and takes its lock. Throws SettingsError
-    // when the folder cannot be made or another process holds it.
+    // Creates the folder (owner-only) when missing and takes its lock; a folder that already
+    // exists keeps its rights. Throws SettingsError when the folder cannot be made or written,
+    // or another process holds it.
     static std::unique_ptr<Settings> Open(const std::filesystem::path& folder);
     ~Settings();
     Settings(const Settings&) = delete;

@@ -69,7 +69,10 @@ void CombatHud::ClearPlates() {
 
 std::optional<float> CombatHud::ResultTop() const {
     const float canvas = _tree.CanvasSize().y;
-    if (!_result || !_result->Visible() || canvas <= 0) {
+    // A panel whose result has left the state (the fight was left for the map) still stands
+    // until the next redraw: it no longer counts.
+    if (!_result || !_result->Visible() || !_result->Panel().ActiveInTree() || !State || !State->Result ||
+        State->Intro || canvas <= 0) {
         return std::nullopt;
     }
     return _result->Panel().CanvasBounds().Max.y / canvas;

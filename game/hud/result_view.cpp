@@ -180,6 +180,10 @@ uint64_t ResultView::Signature(const HudResult& r) {
         m.Text(b.Word);
     }
     m.Num(r.Report ? 1 : 0);
+    m.Num(static_cast<int64_t>(r.Hints.size()));
+    for (const Core::Text& hint : r.Hints) {
+        m.Text(hint);
+    }
     return m.H;
 }
 
@@ -266,6 +270,10 @@ void ResultView::Take(const HudResult& r, const HudState& s) {
         _time->Label->Text = Clock(static_cast<int64_t>(std::floor(std::max(0.0f, r.Seconds))));
     }
     _paid = -1;
+}
+
+void ResultView::Refill(const HudResult& r) {
+    // The presenter's advice may be replaced by the flow's own a frame or more later.
     const bool hints = !r.Won && !r.Hints.empty();
     _hints->Active = hints;
     if (hints) {
@@ -275,9 +283,7 @@ void ResultView::Take(const HudResult& r, const HudState& s) {
         }
         _hints->Label->Text = joined;
     }
-}
 
-void ResultView::Refill(const HudResult& r) {
     const bool rift = r.Rift != nullptr;
     const int64_t materials = r.Salvaged + (rift ? r.Rift->Materials : 0);
     const bool gained = r.Xp > 0 || r.Gold > 0 || r.Items > 0 || materials > 0;

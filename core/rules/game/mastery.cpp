@@ -80,8 +80,10 @@ int Add(CharacterState& c, int path, int64_t earnedXp) {
             b = 0;
             break;
         }
+        // The earned experience this level took, rounded up. A stored state may already hold
+        // more than the need, and a negative rest divides toward zero, which is its ceiling.
         const int64_t rest = need2 - b;
-        earnedXp -= (rest + factor - 1) / factor; // ceiling; rest > 0 since b < need2
+        earnedXp -= rest > 0 ? (rest + factor - 1) / factor : rest / factor;
         m += 1;
         b = 0;
         if (earnedXp <= 0)

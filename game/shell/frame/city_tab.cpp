@@ -82,15 +82,15 @@ CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, const Actions
         }
         Node& emblem = kit.Pic("Emblem", swing, shop.Emblem, Frame::Center, {x0, -48}, {96, 96});
         emblem.Image->Color = {1, 1, 1, 0.92f};
-        Label& name = kit.Text("Name", swing, kit.Skin().Title, 38, UiSkin::Cream, Frame::Center,
-                               {OpenX * side, -114}, {CityTab::WordsWidth, 52});
+        Label& name = kit.Text("Name", swing, kit.Skin().Title, 38, UiSkin::Cream, Frame::Center, {x0, -114},
+                               CityTab::NameBox);
         name.Text = Loc::T(shop.Name);
         name.Style.AutoSize = true;
         name.Style.MinSize = 32;
         name.Style.MaxSize = 38;
         Kit::Outline(name, 0.22f, UiSkin::Soot);
         Label& soon = kit.Text("Soon", swing, kit.Skin().Label, 26, UiSkin::CreamDim, Frame::Center,
-                               {OpenX * side, -147}, {CityTab::WordsWidth, 34});
+                               {x0, -147}, CityTab::SoonBox);
         soon.Text = Loc::T("wkrótce");
         soon.Style.AutoSize = true;
         soon.Style.MinSize = 21;
@@ -105,7 +105,7 @@ CityTab::CityTab(const ShellKit& kit, Node& cityLayer, Node& safe, const Actions
             s.Soon = swing.Child("Soon")->Handle();
             s.Seal = seal.Handle();
             s.Sign = board.Handle();
-            s.Emblem = emblem.Handle();
+            s.Words = {emblem.Handle(), swing.Child("Name")->Handle(), s.Soon};
             s.Side = side;
             Kit::Press(board, [open = actions.Open, page] {
                 if (open) {
@@ -146,8 +146,10 @@ bool CityTab::RedrawFrame(Service::IGameService* game) {
         if (Node* seal = s.Seal.Get()) {
             seal->Active = !open;
         }
-        if (Node* emblem = s.Emblem.Get()) {
-            emblem->Pos.x = (open ? OpenX : ClosedX) * s.Side;
+        for (const auto& word : s.Words) {
+            if (Node* n = word.Get()) {
+                n->Pos.x = (open ? OpenX : ClosedX) * s.Side;
+            }
         }
         if (!c) {
             continue;

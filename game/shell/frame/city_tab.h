@@ -40,8 +40,9 @@ public:
     static constexpr const char* AlchemistSeenKey = "taluma.ui.alchemistSeen.";
     static constexpr const char* MarketSeenKey = "taluma.ui.marketSeen.";
     static constexpr float SignSwing = 1.1f; // degrees
-    // The width of a sign's name and notice: within the board's inner brass line.
-    static constexpr float WordsWidth = 190;
+    // The boxes of a sign's name and of its notice.
+    static constexpr glm::vec2 NameBox = {196, 52};
+    static constexpr glm::vec2 SoonBox = {230, 34};
 
     struct Actions {
         std::function<void(ShopPage)> Open;            // a sign with a screen was pressed
@@ -65,7 +66,9 @@ public:
 
 private:
     struct Status {
-        Engine::Ui::NodeHandle Soon, Seal, Sign, Emblem;
+        // The words (emblem, name, soon) stand aside for the seal while the shop is closed.
+        std::array<Engine::Ui::NodeHandle, 3> Words;
+        Engine::Ui::NodeHandle Soon, Seal, Sign;
         float Side = 1;
     };
     Engine::Ui::NodeHandle _cityUi;

@@ -126,6 +126,17 @@ void ShellUi::SetPortrait(HeroPortrait* portrait) {
 void ShellUi::ShowRift() {
     _impl->ShowRift();
 }
+bool ShellUi::RiftShown() const {
+    return _impl->Rift && _impl->Rift->Visible();
+}
+bool ShellUi::QuestsShown() const {
+    return _impl->Quests && _impl->Quests->Visible();
+}
+void ShellUi::TapQuest(const std::string& quest) {
+    if (_impl->Quests) {
+        _impl->Quests->Tap(quest);
+    }
+}
 
 void ShellUi::ShowChestCard(const Service::ChestReward& reward, bool offer) {
     if (_impl->Map && _impl->ChestCardView) {

@@ -54,6 +54,11 @@ public:
     void ShowHelp(bool instant = false);
     void Celebrate(int32_t stage);
     void ShowRift();
+    bool RiftShown() const;
+    bool QuestsShown() const;
+    // Acts on the shown card of that quest as its action button would; nothing when no card
+    // shows it.
+    void TapQuest(const std::string& quest);
     // The reward card as a successful claim shows it, or the fast-loot offer, fully open at
     // once; a press of the chest panel (fast: taking the fast loot); taking the shown reward.
     void ShowChestCard(const Service::ChestReward& reward, bool offer);

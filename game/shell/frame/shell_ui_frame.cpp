@@ -215,6 +215,11 @@ void ShellUi::Impl::Redraw(double dt) {
         Map->RedrawFrame(*c);
         Tabs->Badge(ShellTab::City, City->RedrawFrame(Game));
         CharTab->Redraw(*c);
+        // The skills page has no step of its own: online, the redraw of the skills button
+        // brings an open page up to date with the character, pulsing the swapped cards.
+        if (Game->Online()) {
+            Skills->Tick(0);
+        }
         Map->RefreshChestNow();
         Rift->ResetButton();
         Quests->ResetButton();

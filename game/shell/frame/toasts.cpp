@@ -53,7 +53,7 @@ void Toasts::ShowToast(const std::string& text) {
     _left = h > 70 ? LongLife : Life;
     toast->Opacity = 1;
     toast->Pos.y = Place;
-    KeepClear();
+    KeepClear(0);
 }
 
 std::optional<float> Toasts::CardTop() const {
@@ -93,23 +93,24 @@ std::optional<float> Toasts::ClearTop() const {
     return top;
 }
 
-void Toasts::KeepClear() {
+void Toasts::KeepClear(double dt) {
     Node* toast = _toast.Get();
-    const auto cardTop = ClearTop();
-    if (toast == nullptr || !cardTop) {
+    if (toast == nullptr) {
         return;
     }
-    const Node& layer = Layer();
-    const float half = toast->Size.y / 2;
-    const float layerTop = layer.LocalRect().Max.y;
-    // The box's centre in the layer, from its place below the layer's top edge.
-    const float centre = layerTop + toast->Pos.y;
-    if (centre - half >= *cardTop + CardGap) {
-        return;
+    // The place wanted: its own, or higher, clear of what shows under it.
+    float wanted = Place;
+    if (const auto cardTop = ClearTop()) {
+        const Node& layer = Layer();
+        const float half = toast->Size.y / 2;
+        const float layerTop = layer.LocalRect().Max.y;
+        const float lifted = std::min(*cardTop + CardGap + half, layerTop - EdgeGap - half);
+        wanted = std::max(Place, lifted - layerTop);
     }
-    const float lifted = std::min(*cardTop + CardGap + half, layerTop - EdgeGap - half);
-    if (lifted > centre) {
-        toast->Pos.y = lifted - layerTop;
+    if (wanted >= toast->Pos.y) {
+        toast->Pos.y = wanted;
+    } else {
+        toast->Pos.y = std::max(wanted, toast->Pos.y - static_cast<float>(dt) * SinkSpeed);
     }
 }
 
@@ -133,7 +134,7 @@ void Toasts::Tick(double dt) {
         toast->Opacity = static_cast<float>(std::clamp(_left / FadeOut, 0.0, 1.0));
     }
     if (_left > 0) {
-        KeepClear();
+        KeepClear(dt);
     }
 }
 

@@ -1,7 +1,8 @@
 // The shell's one-line notices near the top of the screen: a toast shows at least its hold
 // before a different one replaces it, up to three different ones wait, the same text again
 // restarts the one showing, and each fades out over the last 0.4 s of its life. A toast sits
-// near the top of the safe area, and moves up out of the way of a card that reaches under it.
+// near the top of the safe area, and moves up out of the way of a card that reaches under it
+// for as long as the card shows.
 #pragma once
 
 #include <deque>
@@ -22,9 +23,10 @@ public:
     static constexpr double LongLife = 3.2; // more than one line
     static constexpr size_t Waiting = 3;
     static constexpr float TextWidth = 800;
-    static constexpr float Place = -560; // the box's centre below the safe area's top
-    static constexpr float CardGap = 16; // kept between the box and a card's top edge
-    static constexpr float EdgeGap = 12; // kept between the box and the safe area's top
+    static constexpr float Place = -560;     // the box's centre below the safe area's top
+    static constexpr float CardGap = 16;     // kept between the box and a card's top edge
+    static constexpr float EdgeGap = 12;     // kept between the box and the safe area's top
+    static constexpr float SinkSpeed = 2400; // units a second back down once a card has gone
 
     // Builds "ToastLayer" under the shell's root; it never takes presses.
     Toasts(const ShellKit& kit, Node& shell);
@@ -55,8 +57,8 @@ public:
 
 private:
     // Lifts the box above the card's top edge when it would cover it, as far as the safe area
-    // allows; it never sinks back during a toast's life, so it does not jump as a card closes.
-    void KeepClear();
+    // allows; once the card has closed it glides back down to its own place, without a jump.
+    void KeepClear(double dt);
     // The higher of the card's top and the panel's under the shell, in the layer's units.
     std::optional<float> ClearTop() const;
 

@@ -257,9 +257,11 @@ void WardrobeView::BuildCards() {
         Kit::Press(frame, [this, id] { PickOutfit(id); });
         card.Frame = frame.Handle();
         const OutfitCatalog& catalog = Ctx().Outfits ? *Ctx().Outfits : Game::Outfits();
-        card.Portrait =
-            kit.Pic("Portrait", root, catalog.Portrait(def.Id, female), Frame::Center, {0, 2}, {146, 146})
-                .Handle();
+        // An outfit with no portrait drawn shows the tab's figure.
+        std::string portrait = catalog.Portrait(def.Id, female);
+        if (portrait.empty() || !kit.Skin().Get(portrait))
+            portrait = "tab_character";
+        card.Portrait = kit.Pic("Portrait", root, portrait, Frame::Center, {0, 2}, {146, 146}).Handle();
         card.Lock = kit.Pic("Lock", root, "padlock", Frame::Center, {54, 54}, {40, 40}).Handle();
         card.Shop = kit.Pic("Shop", root, "diamond", Frame::Center, {54, 54}, {44, 44}).Handle();
         Node& mark = kit.Pic("New", root, "level_seal", Frame::Center, {-58, 58}, {52, 52});

@@ -219,6 +219,8 @@ void QuestsView::Act(size_t i) {
 }
 
 void QuestsView::Tap(const std::string& id) {
+    if (!Visible())
+        return;
     for (size_t i = 0; i < _cards.size(); ++i)
         if (_cards[i].Root && _cards[i].Root->Active && _cards[i].Id == id) {
             Act(i);

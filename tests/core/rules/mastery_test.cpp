@@ -58,6 +58,30 @@ TEST(Mastery, AddCountsHalfAndCarriesTheRest) {
     EXPECT_EQ(c.PathMasteryXp[2], 5000);
 }
 
+TEST(Mastery, StoredBeyondTheNeedSpendsItsCeiling) {
+    // A received state can hold more than the level needs; the level then takes back the
+    // surplus, rounded up, from what was earned. Mastery 1 needs 13, 26 in half units.
+    struct Case {
+        int best, stored;
+        int64_t earned;
+        int mastery, left;
+    } const cases[] = {
+        {20, 15, 1, 2, 3},  // catching up: the rest -4 spends -2
+        {20, 30, 1, 2, 18}, // catching up: the rest -34 spends -17
+        {20, 14, 1, 2, 2},  // catching up: the rest -2 spends -1
+        {1, 15, 1, 2, 2},   // no catch-up: the rest -4 spends -4
+        {20, 0, 13, 2, 0},  // a positive rest is unchanged
+        {20, 1, 13, 2, 1},
+    };
+    for (const Case& k : cases) {
+        CharacterState c = WithMastery(WeaponPath::Firearm, 1, k.stored);
+        c.PathMastery[0] = k.best;
+        EXPECT_EQ(Mastery::Add(c, WeaponPath::Firearm, k.earned), 1) << k.stored;
+        EXPECT_EQ(c.PathMastery[3], k.mastery) << k.stored;
+        EXPECT_EQ(c.PathMasteryXp[3], k.left) << k.stored;
+    }
+}
+
 TEST(Mastery, TopLevelDropsTheRest) {
     CharacterState c = WithMastery(WeaponPath::Firearm, 99, 5);
     EXPECT_EQ(Mastery::Add(c, WeaponPath::Firearm, 1'000'000'000), 1);

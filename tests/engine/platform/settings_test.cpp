@@ -105,6 +105,46 @@ TEST_F(SettingsTest, OneProcessAtATime) {
     EXPECT_NO_THROW(Settings::Open(Folder));
 }
 
+TEST_F(SettingsTest, AFolderThatCannotBeWrittenIsNotCalledInUse) {
+    fs::create_directories(Folder);
+    fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // The owner of the folder may be the superuser, whom rights don't stop: the opening runs
+    // in a child that gives them up.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) {
+            ::_exit(4);
+        }
+        try {
+            Settings::Open(Folder);
+            ::_exit(1);
+        } catch (const SettingsError& e) {
+            const std::string what = e.what();
+            ::_exit(what.find("cannot be written") != std::string::npos ? 0
+                    : what.find("in use") != std::string::npos          ? 3
+                                                                        : 2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::permissions(Folder, fs::perms::owner_all);
+}
+
+TEST_F(SettingsTest, AFolderThePlayerNamedKeepsItsRights) {
+    // A folder that exists already, such as the home folder given on the command line, is
+    // not narrowed; a folder the game makes is.
+    fs::create_directories(Folder);
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(Folder, open);
+    Settings::Open(Folder);
+    EXPECT_EQ(fs::status(Folder).permissions() & fs::perms::all, open);
+    Settings::Open(Folder / "made");
+    EXPECT_EQ(fs::status(Folder / "made").permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
 TEST_F(SettingsTest, KilledWhileSavingLeavesOldOrNewNeverAMix) {
     {
         auto s = Settings::Open(Folder);

@@ -190,6 +190,32 @@ TEST_F(ResultTest, ADefeatHidesRewardsShowsHintsAndBoostsAndNextLeaves) {
     EXPECT_EQ(retry, 1);
 }
 
+// The presenter writes its general advice when it makes the result; the flow replaces it with
+// the defeat's own words once the server's end has come, before or after the panel first drew.
+TEST_F(ResultTest, ADefeatShowsTheFlowsHintsWhicheverComesFirst) {
+    const std::vector<Core::Text> general = {"Ulepsz ekwipunek."};
+    const std::vector<Core::Text> own = {"62% obrażeń: cios (Rzezimieszek).", "Wypij tonik."};
+    for (const bool endFirst : {true, false}) {
+        SCOPED_TRACE(endFirst ? "end message first" : "end batch first");
+        auto r = std::make_shared<HudResult>();
+        r->Hints = general;
+        if (endFirst)
+            r->Hints = own;
+        S->Result = r;
+        Hud.Redraw(0.016);
+        if (!endFirst) {
+            EXPECT_EQ(Text("Hints"), "Ulepsz ekwipunek.");
+            r->Hints = own;
+            Hud.Redraw(0.016);
+        }
+        Open();
+        EXPECT_TRUE(Shown("Hints"));
+        EXPECT_EQ(Text("Hints"), "62% obrażeń: cios (Rzezimieszek).\nWypij tonik.");
+        S->Result = nullptr;
+        Hud.Redraw(0.016);
+    }
+}
+
 TEST_F(ResultTest, RiftResultsMedalsSettlingAndTheLastTry) {
     auto r = std::make_shared<HudResult>();
     r->Seconds = 52.34f;
@@ -296,6 +322,21 @@ TEST_F(ResultTest, ABriefingHidesThePanelAtOnceAndItWaitsAgainAfter) {
     EXPECT_FALSE(V().Visible());
 }
 
+// Left for the map, the fight's result is gone from the state before the panel's next redraw
+// hides it; toasts shown meanwhile (a new stage opened) must not keep clear of it.
+TEST_F(ResultTest, ALeavingPanelNoLongerCountsForTheToasts) {
+    S->Result = Victory();
+    Open();
+    ASSERT_TRUE(Hud.ResultTop());
+    S->Result = nullptr;
+    EXPECT_TRUE(V().Visible()) << "not redrawn yet";
+    EXPECT_FALSE(Hud.ResultTop());
+    S->Result = Victory();
+    Open();
+    S->Intro = std::make_shared<HudIntro>();
+    EXPECT_FALSE(Hud.ResultTop()) << "a briefing hides it";
+}
+
 // A loot tile's card stands in the panel's place: the panel's edges would show around it. The
 // panel keeps its place for the toasts to stay clear of, and fades back once the card is gone.
 TEST_F(ResultTest, ACardOverThePanelHidesItUntilItCloses) {
@@ -336,7 +377,7 @@ TEST_F(ResultTest, StarWordsAndTheChangeSignature) {
     EXPECT_TRUE(differs([](HudResult& b) { b.Boosts = {{"x", ""}}; }));
     EXPECT_TRUE(differs([](HudResult& b) { b.Rift = std::make_shared<HudRiftResult>(); }));
     EXPECT_TRUE(differs([](HudResult& b) { b.Report = std::make_shared<HudReport>(); }));
-    EXPECT_FALSE(differs([](HudResult& b) { b.Hints = {"x"}; }));
+    EXPECT_TRUE(differs([](HudResult& b) { b.Hints = {"x"}; })) << "the flow may replace them late";
 }
 
 } // namespace

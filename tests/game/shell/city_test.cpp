@@ -26,11 +26,10 @@ TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
     for (const auto& [shop, text] : soon) {
         EXPECT_EQ(Text("Soon", &Sign(shop)), text) << shop;
         EXPECT_TRUE(Find("Seal", &Sign(shop)).Active) << shop;
-        // Only the emblem steps aside for the seal; the words keep the board's middle.
+        // The emblem, the name and the notice all step aside for the seal.
         const float side = shop == std::string("Alchemik") ? -1.0f : 1.0f;
-        EXPECT_FLOAT_EQ(Find("Emblem", &Sign(shop)).Pos.x, -25 * side) << shop;
-        EXPECT_FLOAT_EQ(Find("Name", &Sign(shop)).Pos.x, 5 * side) << shop;
-        EXPECT_FLOAT_EQ(Find("Soon", &Sign(shop)).Pos.x, 5 * side) << shop;
+        for (const char* word : {"Emblem", "Name", "Soon"})
+            EXPECT_FLOAT_EQ(Find(word, &Sign(shop)).Pos.x, -25 * side) << shop << " " << word;
     }
     EXPECT_FALSE(Badge());
     Press("Board", &Sign("Gildia"));
@@ -51,9 +50,10 @@ TEST_F(CityTest, EverySignsWordsStayOnItsBoardInBothLanguages) {
         for (const Shop& shop : CityTab::Shops) {
             for (const char* word : {"Name", "Soon"}) {
                 Node& n = Find(word, &Sign(shop.Name));
+                EXPECT_EQ(n.Size, word == std::string("Name") ? CityTab::NameBox : CityTab::SoonBox);
                 const float wide = n.Label->Layout(n.Size).Size.x;
                 EXPECT_GT(wide, 0) << shop.Name << " " << word;
-                EXPECT_LE(wide, CityTab::WordsWidth) << shop.Name << " " << word << ": " << n.Label->Text;
+                EXPECT_LE(wide, n.Size.x) << shop.Name << " " << word << ": " << n.Label->Text;
             }
         }
     }
@@ -67,7 +67,9 @@ TEST_F(CityTest, AShopJustOpenedLightsTheBadgeUntilItsPageIsSeen) {
     EXPECT_EQ(Text("Soon", &Sign("Kowal")), "ulepszanie");
     EXPECT_EQ(Find("Soon", &Sign("Kowal")).Label->Color, Kit::UiSkin::GoldLight);
     EXPECT_FALSE(Find("Seal", &Sign("Kowal")).Active);
-    EXPECT_FLOAT_EQ(Find("Name", &Sign("Kowal")).Pos.x, 5);
+    for (const char* word : {"Emblem", "Name", "Soon"})
+        EXPECT_FLOAT_EQ(Find(word, &Sign("Kowal")).Pos.x, 5) << word;
+    EXPECT_FLOAT_EQ(Find("Name", &Sign("Rynek")).Pos.x, -25);
     EXPECT_TRUE(Find("Seal", &Sign("Rynek")).Active);
     EXPECT_TRUE(Badge());
     Ctx().Nav->SmithSeen();

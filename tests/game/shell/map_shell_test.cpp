@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/rules/combat/campaign.h"
+#include "core/rules/game/quests.h"
 #include "game/service/safe_prefs.h"
+#include "game/shell/map/daily_words.h"
 #include "game/shell/story/lore_turn.h"
 #include "tests/game/shell/shell_ui_fixture.h"
 
@@ -81,6 +83,51 @@ TEST_F(MapShell, TheBackKeyClosesTheMapsPagesAndATabSwitchClosesThemToo) {
     EXPECT_EQ(Shell->Tab(), ShellTab::City);
     EXPECT_FALSE(Find("QuestsPage").Active);
     EXPECT_FALSE(Shell->Back() && Shell->Tab() != ShellTab::Map);
+}
+
+// The shell's face says which daily page shows, and taps a quest's card for the tools: only a
+// card on the page that shows acts, as its action button would.
+TEST_F(MapShell, TheDailyPagesAreSeenAndAQuestsCardTappedThroughTheShell) {
+    Offline(25);
+    Service::SafePrefs::SetInt(LoreMarks::SeenKey(*Local->Character()), 7);
+    EXPECT_FALSE(Shell->RiftShown());
+    Press("Rift");
+    EXPECT_TRUE(Shell->RiftShown());
+    EXPECT_FALSE(Shell->QuestsShown());
+    EXPECT_TRUE(Shell->Back());
+    EXPECT_FALSE(Shell->RiftShown());
+
+    const auto today = Core::Game::Quests::Of(*Local->Character(), Local->Today());
+    std::string id;
+    for (const auto& q : today)
+        if (id.empty() && !q.IsDone() &&
+            DailyWords::WayOf(*Local->Character(), q).Kind != DailyWords::WayKind::None)
+            id = q.Id.str();
+    ASSERT_FALSE(id.empty());
+    int acted = 0;
+    auto stage = Shell->StagePressed.Subscribe([&](int32_t) { ++acted; });
+    auto rift = Shell->RiftPressed.Subscribe([&] { ++acted; });
+    const auto acts = [&] {
+        return acted + (Shell->RiftShown() ? 1 : 0) + (Shell->Tab() != ShellTab::Map ? 1 : 0);
+    };
+
+    // Drawn once and closed, the page shows no card: a tap does nothing.
+    Press("Quests");
+    ASSERT_TRUE(Shell->QuestsShown());
+    EXPECT_TRUE(Shell->Back());
+    ASSERT_FALSE(Shell->QuestsShown());
+    Shell->TapQuest(id);
+    Frame();
+    EXPECT_EQ(acts(), 0);
+    Press("Quests");
+    ASSERT_TRUE(Shell->QuestsShown());
+    Shell->TapQuest("no_such_quest");
+    Frame();
+    EXPECT_TRUE(Shell->QuestsShown());
+    Shell->TapQuest(id);
+    Frame();
+    EXPECT_FALSE(Shell->QuestsShown()) << "the card's way leaves the page";
+    EXPECT_GE(acts(), 1);
 }
 
 TEST_F(MapShell, MidnightRedrawsTheQuestsPage) {

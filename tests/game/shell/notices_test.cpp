@@ -76,7 +76,7 @@ TEST_F(ToastTest, ATimeKeepsItsUnitAndAShortLastWordItsNeighbourWhenTheToastWrap
     EXPECT_EQ(t.Current(), "Za mało materiałów. Rozbierz zbędne przedmioty w torbie.");
 }
 
-TEST_F(ToastTest, AToastMovesUpOutOfTheWayOfACardUnderItAndNeverSinksDuringItsLife) {
+TEST_F(ToastTest, AToastMovesUpOutOfTheWayOfACardUnderItAndGlidesBackOnceItCloses) {
     Shell::Toasts t(*Kit, *Ctx.Layers.Shell);
     Node& root = Kit->Full("SomeCard", *Ctx.Layers.Shell);
     Node& card = Kit->Pic("Card", root, "ledger", Frame::Center, {0, 30}, {900, 900}, true);
@@ -102,11 +102,16 @@ TEST_F(ToastTest, AToastMovesUpOutOfTheWayOfACardUnderItAndNeverSinksDuringItsLi
         EXPECT_GE(toast.Min.y, cardTop + Shell::Toasts::CardGap - 0.01f) << k.Height << " " << k.Opening;
         EXPECT_LE(toast.Max.y, screenTop - Shell::Toasts::EdgeGap + 0.01f) << k.Height;
         EXPECT_EQ(box.Pos.y != Shell::Toasts::Place, k.Moves) << k.Height << " " << k.Opening;
-        // The card closes: the toast keeps its place to the end of its life...
+        // The card closes: the toast glides back down to its own place, not in one jump...
         const float lifted = box.Pos.y;
         root.Active = false;
+        t.Tick(0.02);
+        if (k.Moves) {
+            EXPECT_FLOAT_EQ(box.Pos.y,
+                            std::max(Shell::Toasts::Place, lifted - 0.02f * Shell::Toasts::SinkSpeed));
+        }
         t.Tick(0.5);
-        EXPECT_FLOAT_EQ(box.Pos.y, lifted);
+        EXPECT_FLOAT_EQ(box.Pos.y, Shell::Toasts::Place);
         // ...and the next one shows in its own place again.
         t.ShowToast("Drugi");
         EXPECT_FLOAT_EQ(box.Pos.y, Shell::Toasts::Place);
@@ -131,8 +136,11 @@ TEST_F(ToastTest, AToastKeepsClearOfAPanelUnderTheShell) {
     const float panelTop = screen.Min.y + 0.75f * (screen.Max.y - screen.Min.y);
     EXPECT_GE(box.CanvasBounds().Min.y, panelTop + Shell::Toasts::CardGap - 0.01f);
     EXPECT_LE(box.CanvasBounds().Max.y, screen.Max.y - Shell::Toasts::EdgeGap + 0.01f);
-    // With no panel showing, a toast takes its own place.
+    // The panel goes (the fight was left for the map): the toast showing sinks back down.
     panel.reset();
+    t.Tick(0.5);
+    EXPECT_FLOAT_EQ(box.Pos.y, Shell::Toasts::Place);
+    // With no panel showing, a toast takes its own place.
     t.ShowToast("Drugi");
     EXPECT_FLOAT_EQ(box.Pos.y, Shell::Toasts::Place);
 }

@@ -2,9 +2,13 @@
 // key in the frame's order, and the item card shown over a fight that is still on screen.
 #include <gtest/gtest.h>
 
+#include "core/rules/combat/loadout.h"
+#include "core/rules/game/passive_db.h"
 #include "core/rules/items/inventory.h"
 #include "core/rules/items/loot.h"
 #include "core/rules/rng.h"
+#include "engine/ui/image.h"
+#include "game/kit/widgets.h"
 #include "game/shell/frame/shell_ui.h"
 #include "game/shell/frame/toasts.h"
 #include "tests/game/shell/shell_ui_fixture.h"
@@ -120,6 +124,52 @@ TEST_F(HeroFrameTest, OfflineThePathTabsStandInForTheButtonsAndChangeThePath) {
     Press(*Find("Slot0").Child("Ring"));
     EXPECT_TRUE(Find("Hint", &Layer("ItemCard")).ActiveInTree());
     EXPECT_FALSE(Find("Buttons", &Layer("ItemCard")).ActiveInTree());
+}
+
+// The open skills page follows the service's character: a point spent and a loadout swapped
+// elsewhere show at once, and only the swapped cards pulse.
+TEST_F(HeroFrameTest, TheOpenSkillsPageRedrawsWhenTheCharacterChanges) {
+    SignedIn();
+    Reenter([](Core::Game::CharacterState& c) {
+        c.Level = 30;
+        c.PathMastery[static_cast<size_t>(Core::Items::WeaponPath::Firearm)] = 30;
+    });
+    Press("TabCharacter");
+    Press("SkillsButton");
+    Engine::Ui::Node& page = Find("Skills", Ctx().Layers.CharUi);
+    ASSERT_TRUE(page.ActiveInTree());
+    const auto slot = [&](const char* name) -> Engine::Ui::Node& { return *page.Child(name); };
+    auto& points = Find("Points", &Find("TreeButton", &page));
+    const int free = Core::Game::PassiveDB::Free(*Online->Character(), Core::Items::WeaponPath::Firearm);
+    ASSERT_GT(free, 0);
+    EXPECT_EQ(points.Label->Text, std::to_string(free));
+
+    const Core::Game::PassiveNode* node = nullptr;
+    for (const auto& n : Core::Game::PassiveDB::Tree(Core::Items::WeaponPath::Firearm))
+        if (!node && Core::Game::PassiveDB::CanAdd(*Online->Character(), &n) == Core::Game::ErrorCode::None)
+            node = &n;
+    ASSERT_NE(node, nullptr);
+    Online->AddPassive(node->Id, [](const std::string& why) { ADD_FAILURE() << why; });
+    Pump();
+    Frame();
+    EXPECT_EQ(points.Label->Text, std::to_string(free - 1));
+
+    auto ids = Core::Combat::Loadout::Resolve(*Online->Character(), Core::Items::WeaponPath::Firearm, 0);
+    std::vector<std::string> swapped;
+    for (const auto& id : ids)
+        swapped.push_back(id.str());
+    ASSERT_GE(swapped.size(), 2u);
+    ASSERT_NE(swapped[0], swapped[1]);
+    std::swap(swapped[0], swapped[1]);
+    const auto* before = Find("Icon", &slot("Slot0")).Image->Sprite.get();
+    Online->SetLoadout(Core::Items::WeaponPath::Firearm, swapped,
+                       [](const std::string& why) { ADD_FAILURE() << why; });
+    Pump();
+    Frame();
+    EXPECT_NE(Find("Icon", &slot("Slot0")).Image->Sprite.get(), before);
+    EXPECT_TRUE(Kit::PunchOf(slot("Slot0"))->Busy());
+    EXPECT_TRUE(Kit::PunchOf(slot("Slot1"))->Busy());
+    EXPECT_FALSE(Kit::PunchOf(slot("Slot2"))->Busy());
 }
 
 TEST_F(HeroFrameTest, TheCardOverAFightHandsTheScreenBackOnceItsToastsAreDone) {

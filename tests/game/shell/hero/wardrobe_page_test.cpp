@@ -1,6 +1,8 @@
 // The wardrobe with real presses: closing unsaved puts the saved look back on the hero, buying
 // takes two taps and then wears, an owned look saves offline, and a refusal changes nothing.
 #include "core/net/edit_messages.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/shell/hero/wardrobe_view.h"
 #include "tests/game/shell/hero/pages_fixture.h"
@@ -36,6 +38,27 @@ protected:
     std::string SaveWord() { return Text("Word", &Find("Save")); }
     const Engine::Scene::Node* Model() const { return Avatar->Model(); }
 };
+
+TEST_F(WardrobePageTest, ACardWithoutAPortraitShowsTheTabsFigure) {
+    GoOnline(Testing::MidGame());
+    OutfitCatalog catalog = Outfits();
+    for (auto& e : catalog.Entries)
+        if (e.Id == "hunter")
+            e.PortraitMale = e.PortraitFemale = "";
+        else if (e.Id == "docker")
+            e.PortraitFemale = "portrait_never_drawn";
+    Ctx.Outfits = &catalog;
+    Open();
+    const auto sprite = [this](const std::string& outfit) {
+        const auto& s = Find("Portrait", &Find("Card_" + outfit)).Image->Sprite;
+        return s ? s->Name : std::string("none");
+    };
+    EXPECT_EQ(sprite("hunter"), "tab_character");
+    EXPECT_EQ(sprite("docker"), "tab_character");
+    EXPECT_EQ(sprite("worker"), Outfits().Portrait("worker", true));
+    EXPECT_NE(sprite("worker"), "tab_character");
+    Ctx.Outfits = &Outfits();
+}
 
 TEST_F(WardrobePageTest, ClosingUnsavedPutsTheSavedLookBack) {
     GoOnline(Testing::MidGame());
