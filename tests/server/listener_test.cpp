@@ -352,6 +352,7 @@ TEST(Listener, ASocketThatNeverReadsIsNotReadAndPastItsCapClosed) {
         constexpr int Flood = 50'000;
         int sent = 0;
         std::string pending;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (;;) {
             if (pending.empty()) {
                 if (sent == Flood)
@@ -367,9 +368,14 @@ TEST(Listener, ASocketThatNeverReadsIsNotReadAndPastItsCapClosed) {
             }
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
                 break; // closed by the server
+            // Held, the socket is no longer read from; past the cap it is closed once the server
+            // has answered what it took, which a slow build may take a while to do.
             pollfd p{fd, POLLOUT, 0};
-            if (poll(&p, 1, 2000) <= 0 || (p.revents & (POLLERR | POLLHUP)))
-                break; // no longer read from
+            const int ready = poll(&p, 1, 2000);
+            if (ready > 0 && (p.revents & (POLLERR | POLLHUP)))
+                break;
+            if (ready <= 0 && (!c.Closed || std::chrono::steady_clock::now() > giveUp))
+                break;
         }
         EXPECT_LT(sent, Flood) << "the server read on while its replies piled up";
         const size_t heapAfter = mallinfo2().uordblks;
@@ -394,6 +400,9 @@ TEST(Listener, ASocketThatNeverReadsIsNotReadAndPastItsCapClosed) {
 }
 
 TEST(Listener, TakesSocketsAgainOnceDescriptorsAreFree) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks need descriptors the server has run out of";
+#endif
     TempFolder folder("taluma-descriptors");
     Process server({"--listen", "127.0.0.1:0", "--data-dir", folder.Path.string()}, 48);
     const int port = PortOf(Process::Line(server.Out, 10000));
