@@ -37,7 +37,7 @@ ErrorCode GameServer::SignedIn(Conn& c, const Account& a, int32_t requestId, Sto
     if (c.AccountId != a.Id) {
         if (c.Fight)
             Settle(c, true, 0);
-        c.Character.reset();
+        StopPlaying(c);
     }
     c.AccountId = a.Id;
     AuthOkMsg ok;
@@ -50,43 +50,73 @@ ErrorCode GameServer::SignedIn(Conn& c, const Account& a, int32_t requestId, Sto
     return ErrorCode::None;
 }
 
+// The name is checked before the hash is paid for, and again when the account is stored, as
+// another socket may have taken it meanwhile.
 ErrorCode GameServer::Register(Conn& c, const RegisterMsg& m) {
     if (!Names::ValidUser(m.User))
         return ErrorCode::UserInvalid;
     if (!Names::ValidPassword(m.Password))
         return ErrorCode::PasswordInvalid;
+    if (_store->AccountByUser(m.User.str()))
+        return ErrorCode::UserTaken;
+    OffThread(c, m.RequestId,
+              [this, hash = Hashing.Hash, user = m.User.str(), password = m.Password.str(),
+               requestId = m.RequestId]() -> Then {
+                  auto digest = hash(password);
+                  return [this, user, digest = std::move(digest), requestId](Conn& c) {
+                      return Registered(c, user, std::move(digest), requestId);
+                  };
+              });
+    return ErrorCode::None;
+}
+
+ErrorCode GameServer::Registered(Conn& c, const std::string& user, std::string hash, int32_t requestId) {
     Account a;
-    a.User = m.User.str();
-    a.PasswordHash = Secrets::HashPassword(m.Password.str(), _options.FastHashing);
+    a.User = user;
+    a.PasswordHash = std::move(hash);
     a.Diamonds = _options.StartDiamonds;
     a.Premium = _options.Premium;
     Storage::Transaction tx(*_store);
     a.Id = _store->AddAccount(a);
     if (a.Id == 0)
         return ErrorCode::UserTaken;
-    return SignedIn(c, a, m.RequestId, tx);
+    return SignedIn(c, a, requestId, tx);
 }
 
+// Too many misses on one name in a minute are answered without looking: a guess is not told
+// from a right password, and the client keeps its account. A try counts from the moment it is
+// asked, so checks still running count against the name too.
 ErrorCode GameServer::Login(Conn& c, const LoginMsg& m) {
-    // Too many misses on one name in a minute are answered without looking: a guess is not
-    // told from a right password, and the client keeps its account.
     const int64_t now = Now();
-    if (_loginFails.size() > 10000) // names nobody retries are forgotten
-        std::erase_if(_loginFails, [&](const auto& entry) {
-            return entry.second.empty() || now - entry.second.back() > LoginWindowMs;
-        });
-    auto& fails = _loginFails[Names::Key(m.User)];
-    std::erase_if(fails, [&](int64_t t) { return now - t > LoginWindowMs; });
-    if (static_cast<int>(fails.size()) >= LoginTries)
+    const std::string user = m.User.str();
+    if (_loginFails.Blocked(user, now))
         return ErrorCode::TooManyAttempts;
-    const auto a = Names::ValidUser(m.User) ? _store->AccountByUser(m.User.str()) : std::nullopt;
-    if (!a || !Secrets::CheckPassword(a->PasswordHash, m.Password.str())) {
-        fails.push_back(now);
+    _loginFails.Miss(user, now);
+    const auto a = Names::ValidUser(m.User) ? _store->AccountByUser(user) : std::nullopt;
+    if (!a)
         return ErrorCode::WrongCredentials;
-    }
-    fails.clear();
+    OffThread(c, m.RequestId,
+              [this, check = Hashing.Check, hash = a->PasswordHash, password = m.Password.str(), id = a->Id,
+               user, requestId = m.RequestId]() -> Then {
+                  const bool right = check(hash, password);
+                  return [this, right, id, user, requestId](Conn& c) {
+                      return LoggedIn(c, right, id, user, requestId);
+                  };
+              });
+    return ErrorCode::None;
+}
+
+ErrorCode GameServer::LoggedIn(Conn& c, bool right, int64_t accountId, const std::string& user,
+                               int32_t requestId) {
+    if (!right)
+        return ErrorCode::WrongCredentials;
+    // The account may have gone while its password was checked.
+    const auto a = _store->AccountById(accountId);
+    if (!a)
+        return ErrorCode::WrongCredentials;
+    _loginFails.Clear(user);
     Storage::Transaction tx(*_store);
-    return SignedIn(c, *a, m.RequestId, tx);
+    return SignedIn(c, *a, requestId, tx);
 }
 
 ErrorCode GameServer::Resume(Conn& c, const ResumeMsg& m) {
@@ -147,7 +177,7 @@ ErrorCode GameServer::DeleteAccount(Conn& c, const DeleteAccountMsg& m) {
         if (other.get() != &c && other->AccountId == a->Id)
             Kick(*other, KickReason::AccountDeleted);
     c.AccountId = 0;
-    c.Character.reset();
+    StopPlaying(c);
     AccountDeletedMsg done;
     done.RequestId = m.RequestId;
     Send(c, done);
@@ -193,10 +223,25 @@ int32_t GameServer::StoreCharacter(int64_t accountId, CharacterState c) {
 }
 
 GameServer::Conn* GameServer::InPlay(int32_t characterId, ConnId except) {
-    for (auto& [id, c] : _conns)
-        if (id != except && !c->Closed && c->Character && c->Character->Id == characterId)
-            return c.get();
-    return nullptr;
+    const auto it = _playing.find(characterId);
+    if (it == _playing.end() || it->second == except)
+        return nullptr;
+    return Find(it->second);
+}
+
+void GameServer::Play(Conn& c, CharacterState ch) {
+    StopPlaying(c);
+    _playing[ch.Id] = c.Id;
+    c.Character = std::move(ch);
+}
+
+void GameServer::StopPlaying(Conn& c) {
+    if (!c.Character)
+        return;
+    const auto it = _playing.find(c.Character->Id);
+    if (it != _playing.end() && it->second == c.Id)
+        _playing.erase(it);
+    c.Character.reset();
 }
 
 void GameServer::SendWardrobe(Conn& c, const Account& a, int32_t requestId) {
@@ -237,7 +282,7 @@ ErrorCode GameServer::Enter(Conn& c, const EnterWorldMsg& m) {
         account = AccountOf(c);
         tx.Commit();
     }
-    c.Character = std::move(*ch);
+    Play(c, std::move(*ch));
     ReplyCharacter(c, m.RequestId, account && account->Premium);
     if (account)
         SendWardrobe(c, *account, 0);
@@ -247,7 +292,7 @@ ErrorCode GameServer::Enter(Conn& c, const EnterWorldMsg& m) {
 ErrorCode GameServer::LeaveWorld(Conn& c, const LeaveWorldMsg& m) {
     if (c.Fight)
         return ErrorCode::InCombat;
-    c.Character.reset();
+    StopPlaying(c);
     auto list = CharacterList(c.AccountId);
     list.RequestId = m.RequestId;
     Send(c, list);

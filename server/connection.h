@@ -1,8 +1,11 @@
 // One connection's state and its fight, shared by the server's request handlers.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "core/rules/combat/combat_sim.h"
 #include "core/rules/combat/rift.h"
@@ -34,6 +37,21 @@ struct GameServer::Conn {
     std::unique_ptr<RunningFight> Fight;
     // Listings sold while this seller was in a fight, paid when it ends.
     bool SalesWaiting = false;
+    // Password work is out for this connection; what it sends meanwhile waits here.
+    bool Waiting = false;
+    std::deque<std::vector<uint8_t>> Ahead;
+};
+
+// Password work done on other threads, waiting for the session thread.
+struct GameServer::Finished {
+    struct Answer {
+        ConnId Conn = 0;
+        int32_t RequestId = 0;
+        Then Rest;
+    };
+    std::mutex Lock;
+    std::vector<Answer> Done;
+    std::function<void()> Wake;
 };
 
 } // namespace Taluma::Server

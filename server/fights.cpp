@@ -58,6 +58,7 @@ ErrorCode GameServer::StartStage(Conn& c, const StartStageMsg& m) {
     start.FightId = fight->Id;
     start.Setup = std::move(setup);
     c.Fight = std::move(fight);
+    Schedule(c);
     Send(c, start);
     return ErrorCode::None;
 }
@@ -72,29 +73,48 @@ void GameServer::Handle(Conn& c, const CombatCommandMsg& m) {
         // Only the timer changes; the fight itself never hears of speed. The next step moves to
         // the new pace counted from the last one.
         const int speed = m.Command.Arg == 2 && c.Fight->CanSpeedUp ? 2 : 1;
+        Unschedule(c);
         c.Fight->NextMs += StepMs / speed - StepMs / c.Fight->Speed;
         c.Fight->Speed = speed;
+        Schedule(c);
         return;
     }
     c.Fight->Sim->Command(m.Command);
 }
 
-std::optional<int64_t> GameServer::NextDeadlineMs() const {
-    std::optional<int64_t> first;
-    for (const auto& [id, c] : _conns)
-        if (c->Fight && !c->Closed && (!first || c->Fight->NextMs < *first))
-            first = c->Fight->NextMs;
-    return first;
+void GameServer::Schedule(Conn& c) {
+    if (c.Fight)
+        _deadlines.emplace(c.Fight->NextMs, c.Id);
 }
 
+void GameServer::Unschedule(Conn& c) {
+    if (c.Fight)
+        _deadlines.erase({c.Fight->NextMs, c.Id});
+}
+
+std::optional<int64_t> GameServer::NextDeadlineMs() const {
+    if (_deadlines.empty())
+        return std::nullopt;
+    return _deadlines.begin()->first;
+}
+
+// Steps run earliest first, so a fight that fell behind catches up step by step among the
+// others.
 void GameServer::Tick() {
     const int64_t now = Now();
-    for (auto& [id, c] : _conns)
-        while (!c->Closed && c->Fight && now >= c->Fight->NextMs)
-            StepFight(*c);
+    while (!_deadlines.empty() && _deadlines.begin()->first <= now) {
+        const auto [at, id] = *_deadlines.begin();
+        Conn* c = Find(id);
+        if (!c || !c->Fight || c->Fight->NextMs != at) {
+            _deadlines.erase(_deadlines.begin()); // cannot happen while the two are kept together
+            continue;
+        }
+        StepFight(*c);
+    }
 }
 
 void GameServer::StepFight(Conn& c) {
+    Unschedule(c);
     RunningFight& f = *c.Fight;
     f.Sim->Step();
     CombatEventsMsg batch;
@@ -106,6 +126,8 @@ void GameServer::StepFight(Conn& c) {
     f.NextMs += StepMs / f.Speed;
     if (f.Sim->Outcome != Core::Combat::CombatOutcome::Running)
         Settle(c, false, 0);
+    else
+        Schedule(c);
 }
 
 ErrorCode GameServer::LeaveCombat(Conn& c, const LeaveCombatMsg& m) {
@@ -118,6 +140,7 @@ ErrorCode GameServer::LeaveCombat(Conn& c, const LeaveCombatMsg& m) {
 // A win pays as the offline game does, plus mastery, drops and the chronicle; a loss or an
 // abandoned fight pays nothing and is only chronicled.
 void GameServer::Settle(Conn& c, bool abandoned, int32_t requestId) {
+    Unschedule(c);
     std::unique_ptr<RunningFight> f = std::move(c.Fight);
     const CombatSim& sim = *f->Sim;
     const bool won = !abandoned && sim.Outcome == Core::Combat::CombatOutcome::Won;

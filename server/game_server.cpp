@@ -12,8 +12,11 @@ using namespace Core::Net;
 
 GameServer::GameServer(std::unique_ptr<Storage> storage, Clock clock, Options options)
     : _store(std::move(storage)), _clock(std::move(clock)), _options(std::move(options)),
-      _rng(_options.Seed, 54) {
+      _rng(_options.Seed, 54), _finished(std::make_shared<Finished>()) {
     Secrets::Init();
+    const bool fast = _options.FastHashing;
+    Hashing.Hash = [fast](std::string_view password) { return Secrets::HashPassword(password, fast); };
+    Hashing.Check = Secrets::CheckPassword;
 }
 
 GameServer::~GameServer() = default;
@@ -65,7 +68,7 @@ void GameServer::Kick(Conn& c, KickReason why) {
     Send(c, k);
     Queue({c.Id, {}, true});
     c.Closed = true;
-    c.Character.reset();
+    StopPlaying(c);
     c.AccountId = 0;
 }
 
@@ -84,16 +87,28 @@ void GameServer::Receive(ConnId id, std::span<const uint8_t> bytes) {
     Conn* c = Find(id);
     if (!c)
         return;
+    if (c->Waiting) {
+        if (c->Ahead.size() >= MaxAhead)
+            Kick(*c, KickReason::ProtocolError);
+        else
+            c->Ahead.emplace_back(bytes.begin(), bytes.end());
+        return;
+    }
+    Process(*c, bytes);
+    Collect(); // work run at once is answered at once
+}
+
+void GameServer::Process(Conn& c, std::span<const uint8_t> bytes) {
     std::unique_ptr<NetMessage> m;
     try {
         m = Wire::Decode(bytes);
     } catch (const WireDataError&) {
     }
     if (!m) {
-        Kick(*c, KickReason::ProtocolError);
+        Kick(c, KickReason::ProtocolError);
         return;
     }
-    Dispatch(*c, *m);
+    Dispatch(c, *m);
 }
 
 void GameServer::Overlong(ConnId id) {
@@ -107,7 +122,80 @@ void GameServer::Disconnect(ConnId id) {
         return;
     if (!it->second->Closed && it->second->Fight)
         Settle(*it->second, true, 0);
+    StopPlaying(*it->second);
     _conns.erase(it);
+}
+
+void GameServer::OffThread(Conn& c, int32_t requestId, std::function<Then()> work) {
+    c.Waiting = true;
+    auto job = [finished = _finished, id = c.Id, requestId, work = std::move(work)] {
+        Then rest;
+        try {
+            rest = work();
+        } catch (const std::exception&) {
+            rest = [](Conn&) { return ErrorCode::ServerBusy; };
+        }
+        std::lock_guard lock(finished->Lock);
+        finished->Done.push_back({id, requestId, std::move(rest)});
+        if (finished->Wake)
+            finished->Wake();
+    };
+    if (Offload)
+        Offload(std::move(job));
+    else
+        job();
+}
+
+void GameServer::OnWorkDone(std::function<void()> wake) {
+    std::lock_guard lock(_finished->Lock);
+    _finished->Wake = std::move(wake);
+}
+
+bool GameServer::Waiting(ConnId id) const {
+    const auto it = _conns.find(id);
+    return it != _conns.end() && it->second->Waiting;
+}
+
+void GameServer::Collect() {
+    if (_collecting)
+        return; // the loop below picks up what finishes meanwhile
+    _collecting = true;
+    for (;;) {
+        std::vector<Finished::Answer> done;
+        {
+            std::lock_guard lock(_finished->Lock);
+            done.swap(_finished->Done);
+        }
+        if (done.empty())
+            break;
+        for (auto& d : done) {
+            const auto it = _conns.find(d.Conn);
+            if (it == _conns.end())
+                continue; // the socket went meanwhile: nothing was stored for it
+            Conn& c = *it->second;
+            c.Waiting = false;
+            if (c.Closed)
+                continue;
+            ErrorCode code = ErrorCode::None;
+            try {
+                code = d.Rest(c);
+            } catch (const StorageError&) {
+                code = ErrorCode::ServerBusy;
+            }
+            if (code != ErrorCode::None)
+                Refuse(c, d.RequestId, code);
+            Replay(c);
+        }
+    }
+    _collecting = false;
+}
+
+void GameServer::Replay(Conn& c) {
+    while (!c.Waiting && !c.Closed && !c.Ahead.empty()) {
+        const std::vector<uint8_t> bytes = std::move(c.Ahead.front());
+        c.Ahead.pop_front();
+        Process(c, bytes);
+    }
 }
 
 void GameServer::Shutdown() {

@@ -1,21 +1,27 @@
 // The game server's logic without sockets: connections in, encoded messages out, with the
-// clock and the seed given by the caller. One thread drives it.
+// clock and the seed given by the caller. One thread drives it; only password hashing is
+// handed to other threads, and its answers come back through Collect.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/net/messages.h"
 #include "core/rules/game/character_state.h"
 #include "core/rules/rng.h"
 #include "server/clock.h"
+#include "server/login_throttle.h"
+#include "server/password_work.h"
 #include "server/storage.h"
 
 namespace Taluma::Core::Combat {
@@ -52,12 +58,17 @@ public:
     static constexpr int LoginTries = 5;
     static constexpr int64_t LoginWindowMs = 60000;
     static constexpr int RiftTop = 20;
+    // Names whose failed sign-ins are remembered at once; the oldest miss goes first.
+    static constexpr size_t LoginNames = 10000;
+    // Messages a connection may send ahead while its password is being checked.
+    static constexpr size_t MaxAhead = 64;
 
     GameServer(std::unique_ptr<Storage> storage, Clock clock, Options options);
     ~GameServer();
 
     ConnId Connect();
     // One received message of a connection. One over MaxMessage is refused as Overlong is.
+    // While the connection waits for its password work, the message waits behind it.
     void Receive(ConnId id, std::span<const uint8_t> bytes);
     // A message known to be over MaxMessage before all of it came: the sender is kicked for
     // breaking the protocol.
@@ -71,6 +82,19 @@ public:
     // Settles every fight and kicks everybody.
     void Shutdown();
     std::vector<Outgoing> TakeOutgoing();
+
+    // Password hashing and where it runs; set both before the first connection. By default
+    // libsodium's hashing, at once on the calling thread.
+    PasswordHashing Hashing;
+    Executor Offload;
+    // Called on the thread that finished password work, once its answer is ready; the session
+    // thread should then call Collect. Cleared with an empty function before the caller goes.
+    void OnWorkDone(std::function<void()> wake);
+    // Answers the requests whose password work is done, in the order each connection asked,
+    // and lets the messages that waited behind them through.
+    void Collect();
+    // True while the connection waits for password work: a transport reads no more from it.
+    bool Waiting(ConnId id) const;
 
     // Google sign-in: the verified subject of an ID token, or nothing. Without it every
     // Google sign-in is refused.
@@ -89,6 +113,9 @@ public:
 private:
     struct RunningFight;
     struct Conn;
+    // What password work hands back: the rest of the request, run on the session thread.
+    using Then = std::function<ErrorCode(Conn&)>;
+    struct Finished;
 
     int64_t Now() const { return _clock(); }
     int32_t Today() const;
@@ -98,7 +125,11 @@ private:
     void Send(Conn& c, const Core::Net::NetMessage& m);
     void Kick(Conn& c, Core::Net::KickReason why);
     void Refuse(Conn& c, int32_t requestId, ErrorCode code);
+    void Process(Conn& c, std::span<const uint8_t> bytes);
     void Dispatch(Conn& c, const Core::Net::NetMessage& m);
+    // Runs work off the session thread; the connection waits until what it returns has run.
+    void OffThread(Conn& c, int32_t requestId, std::function<Then()> work);
+    void Replay(Conn& c);
     template <class M>
     bool Try(Conn& c, const Core::Net::NetMessage& m);
     void Handle(Conn& c, const Core::Net::HelloMsg& m);
@@ -108,7 +139,9 @@ private:
 
     // Accounts and characters.
     ErrorCode Register(Conn& c, const Core::Net::RegisterMsg& m);
+    ErrorCode Registered(Conn& c, const std::string& user, std::string hash, int32_t requestId);
     ErrorCode Login(Conn& c, const Core::Net::LoginMsg& m);
+    ErrorCode LoggedIn(Conn& c, bool right, int64_t accountId, const std::string& user, int32_t requestId);
     ErrorCode Resume(Conn& c, const Core::Net::ResumeMsg& m);
     ErrorCode Google(Conn& c, const Core::Net::GoogleSignInMsg& m);
     // Hands out a session token and commits tx, which may hold the caller's own changes.
@@ -120,6 +153,10 @@ private:
     ErrorCode DeleteCharacter(Conn& c, const Core::Net::DeleteCharacterMsg& m);
     Core::Net::CharactersMsg CharacterList(int64_t accountId);
     Conn* InPlay(int32_t characterId, ConnId except);
+    // The connection takes the character into play, or leaves it; the index by character
+    // follows.
+    void Play(Conn& c, Core::Game::CharacterState ch);
+    void StopPlaying(Conn& c);
     void SendWardrobe(Conn& c, const Account& a, int32_t requestId);
 
     // Edits and rewards.
@@ -151,6 +188,9 @@ private:
                                      std::vector<Core::Items::ItemState>& kept, int64_t& salvaged);
     ErrorCode LeaveCombat(Conn& c, const Core::Net::LeaveCombatMsg& m);
     void StepFight(Conn& c);
+    // Keeps the fight's next step among the deadlines, or takes it out.
+    void Schedule(Conn& c);
+    void Unschedule(Conn& c);
     void Settle(Conn& c, bool abandoned, int32_t requestId);
     uint64_t DrawSeed();
 
@@ -173,11 +213,17 @@ private:
     Core::Rng _rng;
     ConnId _nextConn = 0;
     std::map<ConnId, std::unique_ptr<Conn>> _conns;
+    // Which connection plays each character: at most one.
+    std::unordered_map<int32_t, ConnId> _playing;
+    // Every running fight's next step, earliest first, so pacing never walks the connections.
+    std::set<std::pair<int64_t, ConnId>> _deadlines;
     std::vector<Outgoing> _out;
     std::map<std::type_index, ErrorCode> _refusals;
     bool _hold = false;
     std::vector<Outgoing> _held;
-    std::map<std::string, std::vector<int64_t>> _loginFails;
+    LoginThrottle _loginFails{LoginTries, LoginWindowMs, LoginNames};
+    std::shared_ptr<Finished> _finished;
+    bool _collecting = false;
 };
 
 } // namespace Taluma::Server

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "server/game_server.h"
+#include "server/password_work.h"
 #include "server/ws_listener.h"
 
 namespace {
@@ -46,7 +47,11 @@ int Run(int argc, char** argv) {
     }
     options.Seed = std::random_device{}();
     try {
+        // Each hash takes a tenth of a second and 64 MiB: two at a time keep sign-ins moving
+        // without crowding the fights' core or the memory.
+        WorkPool passwords(2);
         GameServer server(Storage::Open(dataDir), SystemNowMs, options);
+        server.Offload = passwords.Runner();
         const auto handshakeMs = static_cast<int64_t>(handshakeSeconds * 1000);
         Serve(server, host, static_cast<uint16_t>(port), handshakeMs, [](const std::string& h, uint16_t p) {
             const bool v6 = h.find(':') != std::string::npos;

@@ -81,6 +81,7 @@ ErrorCode GameServer::StartRift(Conn& c, const StartRiftMsg& m) {
     start.FightId = fight->Id;
     start.Setup = std::move(setup);
     c.Fight = std::move(fight);
+    Schedule(c);
     Send(c, start);
     return ErrorCode::None;
 }

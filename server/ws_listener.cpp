@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
@@ -28,7 +29,8 @@ constexpr size_t PieceBytes = 64 * 1024;
 
 class Hub;
 
-// One client socket: the upgrade, a read loop and a queue of writes.
+// One client socket: the upgrade, a read loop and a queue of writes. It reads one message at a
+// time, and only while its replies are few and the server is not checking its password.
 class Peer : public std::enable_shared_from_this<Peer> {
 public:
     Peer(tcp::socket socket, Hub& hub) : _ws(std::move(socket)), _hub(hub) {}
@@ -37,6 +39,8 @@ public:
     void CloseAfterWrites();
     // Closes the socket of an upgrade that took too long; its pending reads end with an error.
     void Abandon();
+    // Reads the next message unless something holds it back.
+    void ReadOn();
     bool Upgraded() const { return _upgraded; }
     ConnId Id = 0;
     int64_t ArrivedMs = 0;
@@ -52,7 +56,9 @@ private:
     beast::flat_buffer _buffer;
     http::request<http::string_body> _upgrade;
     std::deque<std::vector<uint8_t>> _writes;
+    size_t _queued = 0; // bytes in _writes
     bool _upgraded = false;
+    bool _reading = false;
     bool _writing = false;
     bool _closing = false;
     bool _gone = false;
@@ -61,8 +67,8 @@ private:
 // Ties peers to the game server and carries its output to them.
 class Hub {
 public:
-    Hub(GameServer& server, Clock clock, int64_t handshakeLimitMs)
-        : Server(server), Now(std::move(clock)), HandshakeLimitMs(handshakeLimitMs) {}
+    Hub(GameServer& server, Clock clock, int64_t handshakeLimitMs, Backlog backlog)
+        : Server(server), Now(std::move(clock)), HandshakeLimitMs(handshakeLimitMs), Limits(backlog) {}
 
     // A new socket: its upgrade must be done within the limit.
     void Arrived(const std::shared_ptr<Peer>& p) {
@@ -90,11 +96,26 @@ public:
         spdlog::info("connection {} opened from {}", p->Id, from);
     }
     void Remove(ConnId id) {
+        Held.erase(id);
         if (Peers.erase(id) > 0) {
             Server.Disconnect(id);
             spdlog::info("connection {} closed", id);
         }
         Flush();
+    }
+    // Password work is done: its answers go out and the sockets that waited read on.
+    void Collected() {
+        Server.Collect();
+        Flush();
+        std::vector<ConnId> ready;
+        for (const ConnId id : Held)
+            if (!Server.Waiting(id))
+                ready.push_back(id);
+        for (const ConnId id : ready) {
+            Held.erase(id);
+            if (const auto it = Peers.find(id); it != Peers.end())
+                it->second->ReadOn();
+        }
     }
     void Flush() {
         for (auto& o : Server.TakeOutgoing()) {
@@ -111,8 +132,11 @@ public:
     GameServer& Server;
     Clock Now;
     int64_t HandshakeLimitMs;
+    Backlog Limits;
     std::map<ConnId, std::shared_ptr<Peer>> Peers;
     std::vector<std::weak_ptr<Peer>> Waiting;
+    // Peers not read from while the server checks their password.
+    std::set<ConnId> Held;
 };
 
 void Peer::Start() {
@@ -138,7 +162,7 @@ void Peer::Start() {
             const auto remote = self->_ws.next_layer().socket().remote_endpoint(ignored);
             self->_hub.Add(self, remote.address().to_string() + ":" + std::to_string(remote.port()));
             self->_buffer.consume(self->_buffer.size());
-            self->Read();
+            self->ReadOn();
         });
     });
 }
@@ -149,9 +173,21 @@ void Peer::Abandon() {
     _ws.next_layer().socket().close(ignored);
 }
 
+void Peer::ReadOn() {
+    if (_gone || _closing || _reading || !_upgraded || _queued > _hub.Limits.PauseBytes)
+        return; // a drained write calls again
+    if (_hub.Server.Waiting(Id)) {
+        _hub.Held.insert(Id);
+        return;
+    }
+    Read();
+}
+
 void Peer::Read() {
     auto self = shared_from_this();
+    _reading = true;
     _ws.async_read_some(_buffer, PieceBytes, [self](beast::error_code ec, size_t) {
+        self->_reading = false;
         if (ec) {
             self->Gone();
             return;
@@ -177,14 +213,28 @@ void Peer::OnPiece() {
     _hub.Server.Receive(Id, std::span(static_cast<const uint8_t*>(data.data()), data.size()));
     _buffer.consume(_buffer.size());
     _hub.Flush();
-    if (!_gone)
-        Read();
+    ReadOn();
 }
 
 void Peer::Queue(std::vector<uint8_t> bytes) {
     if (_gone || _closing)
         return;
+    _queued += bytes.size();
     _writes.push_back(std::move(bytes));
+    if (_queued > _hub.Limits.MaxBytes) {
+        // What is being written stays until its write ends, which the closed socket makes soon.
+        spdlog::warn("connection {} left {} bytes of replies untaken and is closed", Id, _queued);
+        _closing = true;
+        if (_writing)
+            _writes.erase(_writes.begin() + 1, _writes.end());
+        else
+            _writes.clear();
+        _queued = 0;
+        Abandon();
+        // Not at once: the hub may be walking its peers.
+        asio::post(_ws.get_executor(), [self = shared_from_this()] { self->Gone(); });
+        return;
+    }
     if (!_writing)
         Write();
 }
@@ -208,11 +258,16 @@ void Peer::Write() {
     _writing = true;
     _ws.async_write(asio::buffer(_writes.front()), [self](beast::error_code ec, size_t) {
         if (ec) {
+            self->_writing = false;
             self->Gone();
             return;
         }
-        self->_writes.pop_front();
+        if (!self->_writes.empty()) {
+            self->_queued -= std::min(self->_queued, self->_writes.front().size());
+            self->_writes.pop_front();
+        }
         self->Write();
+        self->ReadOn();
     });
 }
 
@@ -223,16 +278,46 @@ void Peer::Gone() {
     _hub.Remove(Id);
 }
 
-void Accept(tcp::acceptor& acceptor, Hub& hub) {
-    acceptor.async_accept([&acceptor, &hub](beast::error_code ec, tcp::socket socket) {
-        if (ec)
+// Takes new sockets. A failed accept (out of descriptors, most often) is logged once and tried
+// again after a pause that grows while it keeps failing, so that sockets are taken again as
+// soon as descriptors are free, without spinning on a listening socket that stays readable.
+struct Acceptance {
+    static constexpr int64_t FirstPauseMs = 10;
+    static constexpr int64_t LongestPauseMs = 1000;
+
+    tcp::acceptor& Acceptor;
+    Hub& Hubs;
+    asio::steady_timer Retry;
+    int64_t PauseMs = 0; // 0 while accepts succeed
+
+    void Next() {
+        if (!Acceptor.is_open())
             return;
-        auto peer = std::make_shared<Peer>(std::move(socket), hub);
-        hub.Arrived(peer);
-        peer->Start();
-        Accept(acceptor, hub);
-    });
-}
+        Acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+            if (ec == asio::error::operation_aborted || !Acceptor.is_open())
+                return;
+            if (ec) {
+                if (PauseMs == 0)
+                    spdlog::warn("cannot take a new connection ({}); trying again shortly", ec.message());
+                PauseMs = PauseMs == 0 ? FirstPauseMs : std::min(PauseMs * 2, LongestPauseMs);
+                Retry.expires_after(std::chrono::milliseconds(PauseMs));
+                Retry.async_wait([this](beast::error_code e) {
+                    if (!e)
+                        Next();
+                });
+                return;
+            }
+            if (PauseMs != 0) {
+                spdlog::info("taking new connections again");
+                PauseMs = 0;
+            }
+            auto peer = std::make_shared<Peer>(std::move(socket), Hubs);
+            Hubs.Arrived(peer);
+            peer->Start();
+            Next();
+        });
+    }
+};
 
 // Steps fights at their deadlines and closes overdue upgrades; between fights it looks in
 // now and then.
@@ -253,13 +338,14 @@ void Pace(asio::steady_timer& timer, Hub& hub) {
 } // namespace
 
 struct Listener::Impl {
-    Impl(GameServer& server, Clock clock, int64_t handshakeLimitMs)
-        : Server(server), Hubs(server, std::move(clock), handshakeLimitMs) {}
+    Impl(GameServer& server, Clock clock, int64_t handshakeLimitMs, Backlog backlog)
+        : Server(server), Hubs(server, std::move(clock), handshakeLimitMs, backlog) {}
 
     GameServer& Server;
     asio::io_context Io{1};
     Hub Hubs;
     tcp::acceptor Acceptor{Io};
+    Acceptance Accepting{Acceptor, Hubs, asio::steady_timer{Io}};
     asio::steady_timer Pacer{Io};
     asio::steady_timer Last{Io};
     bool Stopping = false;
@@ -270,6 +356,7 @@ struct Listener::Impl {
         Stopping = true;
         beast::error_code ignored;
         Acceptor.close(ignored);
+        Accepting.Retry.cancel();
         Server.Shutdown();
         Hubs.Flush();
         Pacer.cancel();
@@ -280,8 +367,8 @@ struct Listener::Impl {
 };
 
 Listener::Listener(GameServer& server, const std::string& host, uint16_t port, Clock clock,
-                   int64_t handshakeLimitMs)
-    : _impl(std::make_unique<Impl>(server, std::move(clock), handshakeLimitMs)) {
+                   int64_t handshakeLimitMs, Backlog backlog)
+    : _impl(std::make_unique<Impl>(server, std::move(clock), handshakeLimitMs, backlog)) {
     beast::error_code ec;
     const auto address = asio::ip::make_address(host, ec);
     if (ec)
@@ -298,9 +385,13 @@ Listener::Listener(GameServer& server, const std::string& host, uint16_t port, C
     if (ec)
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " +
                                  ec.message());
+    // Called on the thread that did the work; the answers are taken on the serving thread.
+    server.OnWorkDone([impl = _impl.get()] { asio::post(impl->Io, [impl] { impl->Hubs.Collected(); }); });
 }
 
-Listener::~Listener() = default;
+Listener::~Listener() {
+    _impl->Server.OnWorkDone({});
+}
 
 std::string Listener::Host() const {
     beast::error_code ignored;
@@ -314,7 +405,7 @@ uint16_t Listener::Port() const {
 
 void Listener::Run() {
     Impl& i = *_impl;
-    Accept(i.Acceptor, i.Hubs);
+    i.Accepting.Next();
     Pace(i.Pacer, i.Hubs);
     i.Io.run();
 }

@@ -10,6 +10,14 @@
 
 namespace Taluma::Server {
 
+// What one socket may hold of replies it has not taken yet.
+struct Backlog {
+    // Past this the socket is not read from until its replies drain below it again.
+    size_t PauseBytes = 1 << 20;
+    // Past this the socket is closed: a peer that never reads cannot grow the server.
+    size_t MaxBytes = 4 << 20;
+};
+
 // The socket side taken apart from signals, so that it can also serve inside another program:
 //
 //   Listener listener(server, "127.0.0.1", 0);   // throws when the address cannot be taken
@@ -19,13 +27,14 @@ namespace Taluma::Server {
 //   serving.join();
 //
 // The clock paces fights and times the upgrades; it must be the one the server was made with.
+// The server's password work, if it runs elsewhere, is collected on the serving thread.
 class Listener {
 public:
     // A socket that has not finished its WebSocket upgrade this long after it came is closed.
     static constexpr int64_t HandshakeLimitMs = 10'000;
 
     Listener(GameServer& server, const std::string& host, uint16_t port, Clock clock = SystemNowMs,
-             int64_t handshakeLimitMs = HandshakeLimitMs);
+             int64_t handshakeLimitMs = HandshakeLimitMs, Backlog backlog = {});
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;

@@ -35,6 +35,7 @@ struct World {
         return o;
     }
     void Pump() {
+        Server->Collect();
         for (auto& o : Server->TakeOutgoing()) {
             if (o.Close)
                 ClosedBy[o.Conn] = true;
