@@ -24,6 +24,9 @@ int CaptureFight(const std::filesystem::path& out, const std::vector<std::string
 // A strip of six poses through each clip of the key's model, one file per clip.
 int CaptureClip(const std::filesystem::path& out, const std::string& key,
                 const std::vector<std::string>& clips);
+// The readability table (readable.tsv) and a contact sheet a region of the enemies on their slots
+// in their arenas; printed as the table too.
+int CaptureReadable(const std::filesystem::path& out, const std::vector<std::string>& keys);
 int Arena(const std::string& id);
 
 } // namespace Taluma::App::DevTools
