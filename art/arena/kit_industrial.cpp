@@ -101,12 +101,26 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
                       Shade(Sheet, 0.8f));
             }
         }
-        kit.Sides.push_back(&MakePiece(kit, s.Name, k.Done(s.Name), paint,
-                                       {.Kind = PieceKind::Side,
-                                        .Width = s.W,
-                                        .Depth = 4,
-                                        .Height = s.H,
-                                        .FarMesh = FarHall(s.W, s.H, 4, s.Wall)}));
+        Node& hall = MakePiece(kit, s.Name, k.Done(s.Name), paint,
+                               {.Kind = PieceKind::Side,
+                                .Width = s.W,
+                                .Depth = 4,
+                                .Height = s.H,
+                                .FarMesh = FarHall(s.W, s.H, 4, s.Wall)});
+        // The fires behind the lit bays, glowing from within, so a mill down the lane still shows
+        // its windows through the smog instead of sinking into one even haze; the far mesh keeps
+        // them, as it keeps no panes of its own.
+        ModelKit fires;
+        const int bays = s.W > 4.5f ? 3 : 2;
+        const float step = s.W / float(bays);
+        for (int i = 0; i < bays; ++i) {
+            if ((i + seed - 1) % 2 == 0) {
+                fires.Fade({-s.W / 2 + step * (float(i) + 0.5f), s.H * 0.5f, 0.06f},
+                           {step * 0.5f, s.H * 0.46f}, Hex(0xd8843a), Hex(0x7a3a16));
+            }
+        }
+        AddWindowGlow(hall, fires.Done((std::string(s.Name) + "_fires").c_str()));
+        kit.Sides.push_back(&hall);
     }
     {
         // The works gate across the far end: brick piers, iron gates ajar, a lit gatehouse.
