@@ -1,5 +1,7 @@
 // The works: brick halls with sawtooth roofs and iron sheds, a works gate, gantries over the
 // road, chimneys, machines, coal and scrap, arc lamps, the founder's statue and the forge furnace.
+#include <string_view>
+
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
 #include "art/arena/kit_parts.h"
@@ -107,9 +109,14 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
                                 .Depth = 4,
                                 .Height = s.H,
                                 .FarMesh = FarHall(s.W, s.H, 4, s.Wall)});
-        // The fires behind the lit bays, glowing from within, so a mill down the lane still shows
-        // its windows through the smog instead of sinking into one even haze; the far mesh keeps
-        // them, as it keeps no panes of its own.
+        // The tall mill's fires behind its lit bays, glowing from within, so a mill down the lane
+        // still shows its windows through the smog instead of sinking into one even haze; the far
+        // mesh keeps them, as it keeps no panes of its own. The other halls go without, within the
+        // arena's renderers.
+        if (std::string_view(s.Name) != "Hall_Sooty") {
+            kit.Sides.push_back(&hall);
+            continue;
+        }
         ModelKit fires;
         const int bays = s.W > 4.5f ? 3 : 2;
         const float step = s.W / float(bays);
