@@ -290,6 +290,14 @@ int main(int argc, char** argv) {
         std::string stripHold;
         strip->add_option("--hold", stripHold, "a weapon in an outfit's right hand (sabre, razor...)");
 
+        auto* readable = app.add_subcommand(
+            "capture-readable",
+            "read every enemy on its slots in its regions' arenas: a table and a sheet a region");
+        std::string readableOut = TALUMA_CAPTURE_DIR "/fights/readable";
+        std::vector<std::string> readableKeys;
+        readable->add_option("KEYS", readableKeys, "only these enemies (ids or model keys)");
+        readable->add_option("--out", readableOut, "the folder for the table and the sheets");
+
         auto* arena = app.add_subcommand("arena", "print the rendering budget of a stage's or rift's arena");
         std::string arenaId;
         arena->add_option("ID", arenaId, "a stage (\"1-7\") or a rift (\"2-r20510\")")->required();
@@ -308,8 +316,11 @@ int main(int argc, char** argv) {
             return lineup->parsed() ? App::DevTools::Lineup(*window, frames, shot)
                                     : App::DevTools::HeroShow(*window, frames, shot);
         }
-        if (models->parsed() || fight->parsed() || strip->parsed()) {
-            const std::string& folder = models->parsed() ? modelsOut : fight->parsed() ? fightOut : stripOut;
+        if (models->parsed() || fight->parsed() || strip->parsed() || readable->parsed()) {
+            const std::string& folder = models->parsed()     ? modelsOut
+                                        : fight->parsed()    ? fightOut
+                                        : readable->parsed() ? readableOut
+                                                             : stripOut;
             std::error_code ec;
             fs::create_directories(folder, ec);
             if (ec || !Writable(folder)) {
@@ -320,6 +331,9 @@ int main(int argc, char** argv) {
                 Engine::Window::Open({.Title = "Taluma dev", .Headless = true, .Width = 64, .Height = 64});
             if (strip->parsed()) {
                 return App::DevTools::CaptureClip(stripOut, stripKey, stripClips, stripHold);
+            }
+            if (readable->parsed()) {
+                return App::DevTools::CaptureReadable(readableOut, readableKeys);
             }
             return models->parsed() ? App::DevTools::CaptureModels(modelsOut, keys, yaws, tile, face)
                                     : App::DevTools::CaptureFight(fightOut, fightKeys, fightHero, fightName);

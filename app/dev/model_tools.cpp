@@ -20,6 +20,7 @@
 #include "game/dev/model_capture.h"
 #include "game/dev/model_shelf.h"
 #include "game/dev/outfit_lab.h"
+#include "game/dev/readability_capture.h"
 #include "game/dev/show_stage.h"
 
 namespace Taluma::App::DevTools {
@@ -236,6 +237,18 @@ int CaptureClip(const fs::path& out, const std::string& key, const std::vector<s
         cam.Target = nullptr;
         std::cout << path.string() << "\n";
     }
+    return 0;
+}
+
+int CaptureReadable(const fs::path& out, const std::vector<std::string>& keys) {
+    SceneRenderer renderer;
+    const auto rows =
+        Game::Dev::Readability::Capture(renderer, {.Kits = &Art::Arena::KitById, .Only = keys, .Out = out});
+    if (rows.empty()) {
+        std::cerr << "no enemy of the table has those keys\n";
+        return 2;
+    }
+    std::cout << Game::Dev::Readability::Table(rows) << (out / "readable.tsv").string() << "\n";
     return 0;
 }
 

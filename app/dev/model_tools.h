@@ -25,6 +25,9 @@ int CaptureFight(const std::filesystem::path& out, const std::vector<std::string
 // key, an outfit's figure holds it in the right hand, a blade turned as in a fight.
 int CaptureClip(const std::filesystem::path& out, const std::string& key,
                 const std::vector<std::string>& clips, const std::string& hold = "");
+// The readability table (readable.tsv) and a contact sheet a region of the enemies on their slots
+// in their arenas; printed as the table too.
+int CaptureReadable(const std::filesystem::path& out, const std::vector<std::string>& keys);
 int Arena(const std::string& id);
 
 } // namespace Taluma::App::DevTools

@@ -626,7 +626,9 @@ std::shared_ptr<const ArenaKit> CemeteryKit() {
         auto k = std::make_shared<ArenaKit>();
         k->Id = "cemetery";
         k->Layouts = {"graves"};
-        k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x625c52, 0x24201a, 0.28f}, 38, 51), 0.5f,
+        // Warm, loose gravel, its pebbles far apart in value and sunk in dark grit, so the path
+        // keeps its grain under the mist rather than lying there a flat grey.
+        k->Road = Ground("Gravel_Path", GroundMaps::Gravel({0x74664e, 0x1a150f, 0.5f}, 38, 51), 0.5f,
                          glm::vec4(1), 1.2f);
         k->Walk = Ground("Path_Kerb", GroundMaps::Churchyard({0x66645c, 0x1a2014, 0.12f}, 52), 0.55f,
                          glm::vec4(1), 1.5f);

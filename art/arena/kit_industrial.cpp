@@ -1,5 +1,7 @@
 // The works: brick halls with sawtooth roofs and iron sheds, a works gate, gantries over the
 // road, chimneys, machines, coal and scrap, arc lamps, the founder's statue and the forge furnace.
+#include <string_view>
+
 #include "art/arena/arena_kits.h"
 #include "art/arena/ground_maps.h"
 #include "art/arena/kit_parts.h"
@@ -101,12 +103,31 @@ void Halls(ArenaKit& kit, const std::shared_ptr<const Material>& paint) {
                       Shade(Sheet, 0.8f));
             }
         }
-        kit.Sides.push_back(&MakePiece(kit, s.Name, k.Done(s.Name), paint,
-                                       {.Kind = PieceKind::Side,
-                                        .Width = s.W,
-                                        .Depth = 4,
-                                        .Height = s.H,
-                                        .FarMesh = FarHall(s.W, s.H, 4, s.Wall)}));
+        Node& hall = MakePiece(kit, s.Name, k.Done(s.Name), paint,
+                               {.Kind = PieceKind::Side,
+                                .Width = s.W,
+                                .Depth = 4,
+                                .Height = s.H,
+                                .FarMesh = FarHall(s.W, s.H, 4, s.Wall)});
+        // The tall mill's fires behind its lit bays, glowing from within, so a mill down the lane
+        // still shows its windows through the smog instead of sinking into one even haze; the far
+        // mesh keeps them, as it keeps no panes of its own. The other halls go without, within the
+        // arena's renderers.
+        if (std::string_view(s.Name) != "Hall_Sooty") {
+            kit.Sides.push_back(&hall);
+            continue;
+        }
+        ModelKit fires;
+        const int bays = s.W > 4.5f ? 3 : 2;
+        const float step = s.W / float(bays);
+        for (int i = 0; i < bays; ++i) {
+            if ((i + seed - 1) % 2 == 0) {
+                fires.Fade({-s.W / 2 + step * (float(i) + 0.5f), s.H * 0.5f, 0.06f},
+                           {step * 0.5f, s.H * 0.46f}, Hex(0xd8843a), Hex(0x7a3a16));
+            }
+        }
+        AddWindowGlow(hall, fires.Done((std::string(s.Name) + "_fires").c_str()));
+        kit.Sides.push_back(&hall);
     }
     {
         // The works gate across the far end: brick piers, iron gates ajar, a lit gatehouse.

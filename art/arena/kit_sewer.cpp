@@ -160,7 +160,7 @@ void Walls(ArenaKit& kit, const std::shared_ptr<const Material>& wet) {
         // black against it, so the end of the tunnel reads from the far side of the fight rather
         // than sinking into the dark with the vault.
         ModelKit g;
-        g.Fade({0, 1.6f, 0.05f}, {4.3f, 3.3f}, Hex(0x5a6a44), Hex(0x0a0d0b));
+        g.Fade({0, 1.6f, 0.05f}, {4.3f, 3.3f}, Hex(0xa8b466), Hex(0x1a2214));
         Node& end = MakePiece(kit, "Tunnel_End", k.Done("Tunnel_End"), wet,
                               {.Kind = PieceKind::EndCap, .Width = 14, .Depth = 1.2f, .Height = 6});
         AddWindowGlow(end, g.Done("Tunnel_End_glow"));

@@ -353,7 +353,20 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
         auto none = [](Mesh&, const Rig&, const Bones&) {};
         if (key == "rat") {
             // A sewer rat: a heavy rump over strong hind legs, tapering to the shoulders and snout.
-            f = Make("rat", {.Rump = 0.56f, .Belly = 0.5f, .Chest = 0.36f, .Haunch = 0.34f}, {}, none);
+            // Drawn a third bigger than life, so that from the fight camera it is a beast on the
+            // cobbles rather than a dark brown blob among them.
+            constexpr float g = 1.3f;
+            Proportions p{.Height = 0.3f * g,
+                          .Length = 0.45f * g,
+                          .Width = 0.08f * g,
+                          .Neck = 0.12f * g,
+                          .Head = 0.14f * g,
+                          .Tail = 0.5f * g,
+                          .Rump = 0.56f,
+                          .Belly = 0.5f,
+                          .Chest = 0.36f,
+                          .Haunch = 0.34f};
+            f = Make("rat", p, {}, none);
         } else if (key == "rat_swarm") {
             // One of the swarm a whistle calls: lean, grey and balding, with a
             // torn ear, a hunched bristling back and eyes red as coals. Its legs are a rat's even so:
@@ -375,7 +388,9 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                           .TailSweep = 0.5f,
                           .Haunch = 0.4f,
                           .Squat = 55};
-            Coat c{.Fur = 0x57524e, .Belly = 0x7a706a, .Skin = 0xc89088, .Eye = 0xff8a70, .Teeth = 0xe0d090};
+            // A warm grey-brown as light as the cobbles' lit stone: a cold pale grey turned near white
+            // under the amber lamps.
+            Coat c{.Fur = 0x5c4e42, .Belly = 0x74665a, .Skin = 0xc89088, .Eye = 0xff8a70, .Teeth = 0xe0d090};
             f = Make("rat_swarm", p, c, [&](Mesh& m, const Rig& r, const Bones& b) {
                 vec3 hips = r.Rest[size_t(b.Hips)], chest = r.Rest[size_t(b.Chest)];
                 // The back arches up to a high rump over the hind legs and falls to the shoulders.
@@ -390,7 +405,7 @@ std::shared_ptr<const BeastFigure> BeastEnemy(std::string_view key) {
                     AddSkinned(m, r,
                                Loft({{at, 0.014f * g, 0.018f * g},
                                      {at + vec3(0, 0.045f, -0.02f) * g, 0.002f * g, 0.002f * g}},
-                                    P(0x4a4644), {.Sides = 4}),
+                                    P(0x3a322e), {.Sides = 4}),
                                {b.Hips, b.Chest});
                 }
                 // Bald patches of pink skin on the flanks.

@@ -88,8 +88,9 @@ void AddLeechBody(Mesh& m, const Rig& r, const WormBones& b, const Leech& l, int
 }
 
 std::shared_ptr<const BeastFigure> LeechFigure() {
-    // An arm-long sewer leech, black-green with rust stripes, its round mouth ringed with teeth.
-    Leech l{.Shape = {.Fore = 4, .Aft = 3, .Length = 1.0f, .Girth = 0.1f, .Rise = 22, .Sway = 12},
+    // A sewer leech longer than an arm, black-green with rust stripes, its round mouth ringed with
+    // teeth; drawn larger than life, so that it shows at the fight camera as more than a dark stroke.
+    Leech l{.Shape = {.Fore = 4, .Aft = 3, .Length = 1.25f, .Girth = 0.13f, .Rise = 22, .Sway = 12},
             .Coat = {.Back = 0x2a3220, .Belly = 0x5a5a38, .Stripe = 0xa8642a, .Rings = 14},
             .Lip = 0x8a5a50};
     return MakeWorm("leech", l.Shape,
@@ -97,10 +98,10 @@ std::shared_ptr<const BeastFigure> LeechFigure() {
 }
 
 std::shared_ptr<const BeastFigure> LeechlingFigure() {
-    // A brood leech the length of a forearm, red-brown and swollen with blood.
-    // Fat for its length and reared up, so that it shows its mouth and bulk to the front, not a thin
-    // end.
-    Leech l{.Shape = {.Fore = 3, .Aft = 2, .Length = 0.66f, .Girth = 0.095f, .Rise = 46, .Sway = 16},
+    // A brood leech, red-brown and swollen with blood, drawn the length of an arm so that a brood
+    // shows at the fight camera. Fat for its length and reared up, so that it shows its mouth and
+    // bulk to the front, not a thin end.
+    Leech l{.Shape = {.Fore = 3, .Aft = 2, .Length = 0.95f, .Girth = 0.135f, .Rise = 46, .Sway = 16},
             .Coat = {.Back = 0x6a2a22,
                      .Belly = 0xa8403a,
                      .Stripe = 0xc8784a,

@@ -101,25 +101,29 @@ void AddCoat(Sculpt& s, const Coat& c) {
             onSkirt(Loft({{top, 0.012f * k, 0.006f * k}, {bottom, 0.012f * k, 0.006f * k}}, seam,
                          {.Sides = 6, .Through = {0, 0, 1}}));
         }
-        // Behind, a seam runs down from the waist and parts in a vent over the last third.
+        // Behind, a seam runs down from the waist and parts in a vent over the last third. Thin as
+        // they are, they go without the figure's dark rim, which drew each as a black line down
+        // the coat, and only a shade darker than the cloth.
+        const Paint backSeam = Fine(Darker(c.Cloth, 0.82f));
         const std::vector<Section> rising(skirt.rbegin() + 1, skirt.rend());
         auto back = [&](float y, float deg, float out) { return OnSections(rising, y, 180 + deg, out * k); };
         const float vent = hem + (hips - hem) * 0.36f;
         onSkirt(Loft({{back(hips - 0.04f * k, 0, 0.003f), 0.005f * k, 0.003f * k},
                       {back((hips - 0.04f * k + vent) * 0.5f, 0, 0.003f), 0.005f * k, 0.003f * k},
                       {back(vent, 0, 0.003f), 0.005f * k, 0.003f * k}},
-                     seam, {.Sides = 4, .Through = {0, 0, 1}}));
+                     backSeam, {.Sides = 4, .Through = {0, 0, 1}}));
         for (float side : {-1.0f, 1.0f}) {
             onSkirt(Loft({{back(vent, 0, 0.003f), 0.005f * k, 0.003f * k},
                           {back((vent + hem) * 0.5f, side * 3, 0.004f), 0.006f * k, 0.003f * k},
                           {back(hem + 0.035f * k, side * 5, 0.004f), 0.006f * k, 0.003f * k}},
-                         seam, {.Sides = 4, .Through = {0, 0, 1}}));
+                         backSeam, {.Sides = 4, .Through = {0, 0, 1}}));
         }
     }
     if (c.Collar) {
         // Stood up round the neck, hers slender and lower, and parted in front where the coat
         // opens: it falls away from the nape to the throat, so that no cloth sits under the chin
-        // like a beard.
+        // like a beard. It stands inside the figure's outline, between the hair and the scarf, so
+        // it goes without the dark rim, which pushed out through both in black spikes.
         const bool f = s.S.Build.Female;
         const float n = f ? 0.92f : 1.0f;
         const float top = f ? 1.495f : 1.545f;
@@ -128,7 +132,7 @@ void AddCoat(Sculpt& s, const Coat& c) {
                   {{0, (f ? 1.47f : 1.5f) * k, -0.022f * k}, 0.094f * n * k, 0.086f * n * k, 2, 0.9f},
                   {{0, top * k, -0.03f * k}, 0.104f * n * k, 0.094f * n * k, 2, 0.85f},
                   {{0, (top - 0.01f) * k, -0.03f * k}, 0.096f * n * k, 0.086f * n * k, 2, 0.85f}},
-                 c.Cloth, {.Sides = 16});
+                 Fine(c.Cloth), {.Sides = 16});
         for (vec3& p : collar.Positions) {
             const float front = glm::clamp((p.z + 0.03f * k) / (0.07f * k), 0.0f, 1.0f);
             p.y -= (top - 1.41f) * k * std::pow(front, 1.5f);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "art/models/clips.h"
 #include "art/models/outfits.h"
@@ -32,14 +33,24 @@ TEST(Figures, EveryOutfitBuildsASoundSkinnedMeshWithinBudget) {
             EXPECT_EQ(m.Validate(), "") << id;
             EXPECT_TRUE(m.Skinned()) << id;
             EXPECT_EQ(m.BindPoses.size(), size_t(BoneCount));
-            // The fine parts of the face are drawn apart from the body, on the head, without the rim.
+            // The fine parts are drawn apart from the body, without the rim: the face's on the head,
+            // and a coat's thin seam, vent and stand-up collar on the trunk and the skirt, never on
+            // the arms or the feet.
             ASSERT_TRUE(figure->Features) << id;
             const Mesh& fine = *figure->Features;
             EXPECT_EQ(fine.Validate(), "") << id;
+            const std::set<int> trunk = {int(HumanBone::Hips),         int(HumanBone::Spine),
+                                         int(HumanBone::Chest),        int(HumanBone::Neck),
+                                         int(HumanBone::LeftUpperLeg), int(HumanBone::RightUpperLeg),
+                                         int(HumanBone::LeftLowerLeg), int(HumanBone::RightLowerLeg)};
+            size_t onHead = 0;
             for (size_t i = 0; i < fine.Positions.size(); ++i) {
-                EXPECT_EQ(fine.BoneIndices[i][0], int(HumanBone::Head)) << id;
+                const int bone = fine.BoneIndices[i][0];
+                onHead += bone == int(HumanBone::Head) ? 1 : 0;
+                EXPECT_TRUE(bone == int(HumanBone::Head) || trunk.count(bone)) << id << " bone " << bone;
                 EXPECT_FLOAT_EQ(fine.Colors[i].a, 1) << id;
             }
+            EXPECT_GT(onHead, 0u) << id << ": the face";
             for (const glm::vec4& c : m.Colors) {
                 EXPECT_FALSE(IsFine(c)) << id;
             }
