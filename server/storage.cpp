@@ -365,12 +365,23 @@ void Storage::Exec(const char* sql) {
 
 void Storage::Prepare() {
     sqlite3_busy_timeout(_db, 2000);
-    Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
     {
         Stmt check(*this, "PRAGMA quick_check");
         if (!check.Step() || check.Str(0) != "ok")
             throw StorageError("database is damaged");
     }
+    // A newer server's database is refused before anything is written to it.
+    int64_t version = 0;
+    {
+        Stmt s(*this, "PRAGMA user_version");
+        if (s.Step())
+            version = s.Int(0);
+    }
+    if (version > SchemaVersion)
+        throw StorageError("database is of a newer server (schema " + std::to_string(version) +
+                           ", this server knows up to " + std::to_string(SchemaVersion) +
+                           "); it is left untouched");
+    Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
     Exec(Schema);
     const int64_t print = Core::Net::Wire::Fingerprint();
     for (const char* sql : {"SELECT COUNT(*) FROM characters WHERE fingerprint <> ?",
@@ -380,7 +391,8 @@ void Storage::Prepare() {
         if (s.Step() && s.Int(0) > 0)
             throw StorageError("database holds records of another game version; it is left untouched");
     }
-    Migrate();
+    if (version < SchemaVersion)
+        Migrate();
     Exec(MarketIndexes);
 }
 
@@ -395,16 +407,6 @@ bool Storage::HasColumn(const char* table, const char* column) {
 // Brings an older database to this schema in one transaction: a start cut short leaves it as
 // it was, to be brought up on the next.
 void Storage::Migrate() {
-    int64_t version = 0;
-    {
-        Stmt s(*this, "PRAGMA user_version");
-        if (s.Step())
-            version = s.Int(0);
-    }
-    if (version > SchemaVersion)
-        throw StorageError("database is of a newer server; it is left untouched");
-    if (version == SchemaVersion)
-        return;
     Transaction tx(*this);
     if (!HasColumn("listings", "kind"))
         Exec("ALTER TABLE listings ADD COLUMN kind INTEGER NOT NULL DEFAULT -1;"

@@ -220,6 +220,107 @@ TEST(Storage, AFirstDatabaseOpensWithEveryListing) {
     }
 }
 
+std::string Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Storage, ADatabaseOfANewerServerIsRefusedUntouched) {
+    Folder f("taluma-newer");
+    Storage::Open(f.Str()).reset();
+    // A newer server has dropped a table this one would make again.
+    Sql(f, "DROP TABLE rift_scores; PRAGMA user_version = 7;");
+    const std::string before = Bytes(f.Path / "taluma.db");
+    try {
+        Storage::Open(f.Str());
+        ADD_FAILURE() << "a newer database was opened";
+    } catch (const StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find("newer server"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Bytes(f.Path / "taluma.db"), before);
+}
+
+TEST(Storage, AnUpgradeCutShortLeavesTheFirstDatabaseToUpgradeAgain) {
+    Folder f("taluma-cut");
+    std::filesystem::create_directories(f.Path);
+    const int64_t now = 1'800'000'000'000;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((f.Path / "taluma.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, FirstSchema, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO listings (seller, state, sold_ms, listed_ms, fingerprint, record) "
+                           "VALUES (1, 0, 0, ?, ?, ?)",
+                           -1, &st, nullptr),
+        SQLITE_OK);
+    // More rows than one batch of the upgrade; one past the first batch cannot be read.
+    const auto stock = Trader("Dawny", 0, 1, 17);
+    const int rows = 700;
+    const int broken = 650;
+    std::vector<uint8_t> good;
+    for (int i = 1; i <= rows; ++i) {
+        MarketListing l;
+        l.Id = i;
+        l.SellerId = 1;
+        l.Seller = "Dawny";
+        l.Item = stock.Inventory[0];
+        l.Price = 100 + i;
+        l.ListedMs = now - i;
+        l.ExpiresMs = l.ListedMs + Core::Game::Market::ListingMs;
+        auto record = Record(l);
+        if (i == broken) {
+            good = record;
+            record.assign(record.size(), 0xEE);
+        }
+        sqlite3_bind_int64(st, 1, l.ListedMs);
+        sqlite3_bind_int64(st, 2, Wire::Fingerprint());
+        sqlite3_bind_blob(st, 3, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    EXPECT_THROW(Storage::Open(f.Str()), StorageError);
+    // Nothing of the upgrade stayed: the old version and the old columns.
+    const auto one = [&](const char* sql) {
+        sqlite3* d = nullptr;
+        EXPECT_EQ(sqlite3_open((f.Path / "taluma.db").c_str(), &d), SQLITE_OK);
+        sqlite3_stmt* q = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(d, sql, -1, &q, nullptr), SQLITE_OK);
+        const int64_t v = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int64(q, 0) : -1;
+        sqlite3_finalize(q);
+        sqlite3_close(d);
+        return v;
+    };
+    EXPECT_EQ(one("PRAGMA user_version"), 0);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM pragma_table_info('listings') WHERE name = 'kind'"), 0);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM pragma_table_info('tokens') WHERE name = 'used_ms'"), 0);
+
+    // Mended, the database upgrades on the next start with every listing.
+    {
+        sqlite3* d = nullptr;
+        ASSERT_EQ(sqlite3_open((f.Path / "taluma.db").c_str(), &d), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(d, "UPDATE listings SET record = ? WHERE id = ?", -1, &st, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_blob(st, 1, good.data(), static_cast<int>(good.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, broken);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        sqlite3_close(d);
+    }
+    auto s = Storage::Open(f.Str());
+    ListingFilter everyone;
+    everyone.LiveAtMs = now;
+    const auto found = s->FindListings(everyone, ListingOrder::Cheapest, 0, 1000);
+    ASSERT_EQ(static_cast<int>(found.size()), rows);
+    for (int i = 0; i < rows; ++i)
+        EXPECT_EQ(found[static_cast<size_t>(i)].Id, i + 1);
+}
+
 mode_t Mode(const std::filesystem::path& p) {
     struct stat st {};
     EXPECT_EQ(stat(p.c_str(), &st), 0) << p;

@@ -154,8 +154,11 @@ inline KillRun KillDuringTrades(const std::string& folder, int kills, uint32_t s
         int status = 0;
         waitpid(child, &status, 0);
         ++run.Kills;
+        // Only the kill may end the trader: an abort or another signal is its own failure.
         if (!WIFSIGNALED(status))
             fault("the trader stopped by itself: " + std::to_string(WEXITSTATUS(status)));
+        else if (WTERMSIG(status) != SIGKILL)
+            fault("the trader died of signal " + std::to_string(WTERMSIG(status)));
         for (ssize_t n; (n = read(pipeFd[0], buf, sizeof buf)) > 0;)
             acks.append(buf, static_cast<size_t>(n));
         close(pipeFd[0]);

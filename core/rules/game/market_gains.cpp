@@ -8,6 +8,8 @@ namespace Taluma::Core::Game::Market {
 std::vector<double> Gains(const CharacterState& c, std::span<const ItemState> items) {
     std::vector<double> gains(items.size(), 0.0);
     CharacterState copy = c;
+    // The hero is built from the worn gear alone, and an item just taken into the bag is worn
+    // nowhere (or judged no better), so the current power stands for every item.
     const double current = Items::Gear::Power(copy, Combat::HeroBuilder::From(copy));
     if (current <= 0)
         return gains;
@@ -15,11 +17,10 @@ std::vector<double> Gains(const CharacterState& c, std::span<const ItemState> it
         if (Items::ItemDB::Get(items[i].Base) == nullptr)
             continue;
         const int32_t uid = Receive(copy, items[i]);
-        const ItemState received = copy.Inventory.back();
         Items::EquipSlot slot;
-        if (Items::Gear::IsBetter(copy, received, slot))
-            if (const auto hero = Items::Gear::WithItem(copy, received, slot))
-                gains[i] = Items::Gear::Power(copy, *hero) / current;
+        double power = 0;
+        if (Items::Gear::IsBetter(copy, copy.Inventory.back(), current, slot, power))
+            gains[i] = power / current;
         std::erase_if(copy.Inventory, [&](const ItemState& it) { return it.Uid == uid; });
     }
     return gains;

@@ -97,6 +97,11 @@ bool IsBetter(const CharacterState& c, const ItemState& item) {
     return IsBetter(c, item, slot);
 }
 
+bool IsBetter(const CharacterState& c, const ItemState& item, double current, EquipSlot& slot,
+              double& power) {
+    return Judge(c, item, current, slot, power);
+}
+
 Carried CarriedUpgrade(const CharacterState& c, const ItemState& item, EquipSlot slot) {
     Carried result;
     const ItemState* worn = Inventory::Worn(c, slot);

@@ -33,6 +33,9 @@ std::optional<Combat::HeroSetup> WithItem(const CharacterState& c, const ItemSta
 // Better when it raises power above the current power times BetterBy.
 bool IsBetter(const CharacterState& c, const ItemState& item, EquipSlot& slot);
 bool IsBetter(const CharacterState& c, const ItemState& item);
+// The same against the current power already known, giving the trial's power as well: judging
+// many items against one set of gear builds the current hero once.
+bool IsBetter(const CharacterState& c, const ItemState& item, double current, EquipSlot& slot, double& power);
 
 struct Carried {
     int32_t Upgrade = 0; // the level carried over; 0 = none

@@ -8,6 +8,7 @@
 #include "core/rules/items/gear_choice.h"
 #include "core/rules/items/inventory.h"
 #include "core/rules/items/item_insight.h"
+#include "core/rules/items/loot.h"
 
 using namespace Taluma::Core;
 using namespace Taluma::Core::Items;
@@ -189,4 +190,36 @@ TEST(Market, GainsJudgeEachListedItemAlone) {
     EXPECT_GT(gains[0], Gear::BetterBy);
     EXPECT_EQ(gains[2], 0);
     EXPECT_EQ(c, before);
+}
+
+TEST(Market, GainsOfManyItemsAreEachItemJudgedAlone) {
+    // Both fingers are ringed, so a ring is tried on either; the items span every kind, rarity
+    // and level around the hunter's.
+    CharacterState c = Hunter(18);
+    c.Equipped[7] = Own(c, "signet");
+    c.Equipped[8] = Own(c, "cameo");
+    Rng rng(11, 5);
+    std::vector<ItemState> items;
+    for (int i = 0; i < 160; ++i)
+        items.push_back(
+            Loot::Create(rng, 8 + i % 14, static_cast<Rarity>(i % RarityCount), std::nullopt, -1, false));
+    const std::vector<double> gains = Game::Market::Gains(c, items);
+    ASSERT_EQ(gains.size(), items.size());
+    const double current = Gear::Power(c, Combat::HeroBuilder::From(c));
+    int better = 0;
+    int betterRings = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        CharacterState alone = c;
+        const ItemState& item = Item(alone, Game::Market::Receive(alone, items[i]));
+        EquipSlot slot;
+        double expected = 0;
+        if (Gear::IsBetter(alone, item, slot))
+            expected = Gear::Power(alone, *Gear::WithItem(alone, item, slot)) / current;
+        EXPECT_EQ(gains[i], expected) << "item " << i << " " << item.Base.str();
+        better += expected > 0;
+        betterRings += expected > 0 && ItemDB::Get(item.Base)->Kind == ItemKind::Ring;
+    }
+    EXPECT_GT(better, 0);
+    EXPECT_LT(better, static_cast<int>(items.size()));
+    EXPECT_GT(betterRings, 0);
 }
