@@ -1,7 +1,6 @@
 // Forecasts by repeated headless fights, and the stage's threats.
 #include "core/rules/combat/stage_forecast.h"
 
-#include <optional>
 #include <set>
 #include <string>
 
@@ -47,19 +46,22 @@ StageForecast StageForecast::Estimate(const HeroSetup& hero, const StageDef& sta
     std::vector<CombatEvent> events;
     for (int j = 0; j < f.Runs; ++j) {
         CombatSim sim(setup, seed + static_cast<uint64_t>(j) * 7919u, tables);
-        std::optional<HeroFrame> last;
+        int32_t hp = 0;
+        int32_t maxHp = 0;
         while (sim.Outcome == CombatOutcome::Running) {
             sim.Step();
             sim.TakeEvents(events);
-            if (auto frame = sim.TakeFrame())
-                last = std::move(frame);
+            if (const HeroFrame* frame = sim.TakeFrame()) {
+                hp = frame->Hp;
+                maxHp = frame->MaxHp;
+            }
         }
         if (sim.Outcome != CombatOutcome::Won)
             continue;
         wins += 1;
         f.Seconds += sim.Tick * 100 / 1000.0;
-        if (last && last->MaxHp > 0)
-            f.HpLeft += static_cast<double>(last->Hp) / last->MaxHp;
+        if (maxHp > 0)
+            f.HpLeft += static_cast<double>(hp) / maxHp;
     }
     f.WinChance = static_cast<double>(wins) / f.Runs;
     if (wins > 0) {
