@@ -26,6 +26,9 @@ struct GameServer::RunningFight {
     int Speed = 1;
     // Absolute deadline of the next step, so late steps never stretch the fight.
     int64_t NextMs = 0;
+    // Refilled and sent at every step; its event list goes back to the simulation at each take,
+    // so a step allocates no buffers.
+    Core::Net::CombatEventsMsg Batch;
 };
 
 struct GameServer::Conn {

@@ -117,10 +117,13 @@ void GameServer::StepFight(Conn& c) {
     Unschedule(c);
     RunningFight& f = *c.Fight;
     f.Sim->Step();
-    CombatEventsMsg batch;
+    CombatEventsMsg& batch = f.Batch;
     batch.FightId = f.Id;
-    batch.Events = f.Sim->TakeEvents();
-    batch.Hero = f.Sim->TakeFrame();
+    f.Sim->TakeEvents(batch.Events);
+    if (const Core::Combat::HeroFrame* hero = f.Sim->TakeFrame())
+        batch.Hero = *hero;
+    else
+        batch.Hero.reset();
     batch.Tick = f.Sim->Tick;
     Send(c, batch);
     f.NextMs += StepMs / f.Speed;

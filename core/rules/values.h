@@ -31,9 +31,18 @@ public:
     operator const std::string&() const { return _value; }
     operator std::string_view() const { return _value; }
 
-    Text& operator=(const char* s) { return *this = Text(s); }
+    Text& operator=(const char* s) {
+        if (s == nullptr)
+            return *this = Text();
+        return *this = std::string_view(s);
+    }
     Text& operator=(std::string s) { return *this = Text(std::move(s)); }
-    Text& operator=(std::string_view s) { return *this = Text(s); }
+    // Copies into the room the text already has.
+    Text& operator=(std::string_view s) {
+        _value.assign(s.data(), s.size());
+        _null = false;
+        return *this;
+    }
 
     // Null and empty are different values: the wire keeps them apart.
     friend bool operator==(const Text& a, const Text& b) {

@@ -141,10 +141,9 @@ void LocalCombat::StepOnce() {
     const std::shared_ptr<Core::Combat::CombatSim> sim = _sim;
     const std::shared_ptr<Core::Combat::FightLog> log = _log;
     sim->Step();
-    const std::vector<Core::Combat::CombatEvent> events = sim->TakeEvents();
-    log->Add(events);
-    const auto frame = sim->TakeFrame();
-    _presenter.Apply(sim->Tick, &events, frame ? &*frame : nullptr);
+    sim->TakeEvents(_events);
+    log->Add(_events);
+    _presenter.Apply(sim->Tick, &_events, sim->TakeFrame());
     if (sim->Outcome != CombatOutcome::Running && !_reported && sim == _sim) {
         _reported = true;
         Ended.Raise(*sim);

@@ -97,6 +97,8 @@ private:
     Engine::Scene::World* _world;
     std::shared_ptr<Core::Combat::FightLog> _log = std::make_shared<Core::Combat::FightLog>();
     std::shared_ptr<Core::Combat::CombatSim> _sim;
+    // One step's events; the buffer goes back to the simulation at every take.
+    std::vector<Core::Combat::CombatEvent> _events;
     double _acc = 0;
     double _restartIn = 0;
     bool _reported = false;

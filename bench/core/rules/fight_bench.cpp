@@ -1,5 +1,6 @@
-// Fight speed: whole fights over a mix of stages and paths, taking events and the frame
-// after every step as every driver does. Counters report ticks per second.
+// Fight speed: whole fights over a mix of stages and paths, taking events into a reused buffer
+// and the frame after every step as every driver does. Counters report ticks per second and
+// heap allocations per tick (fight setup included).
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/rules/combat/combat_sim.h"
 #include "core/rules/combat/reference_hero.h"
 #include "core/rules/combat/stage_forecast.h"
+#include "tests/core/rules/combat/alloc_count.h"
 #include "tests/core/rules/combat/table_fights.h"
 
 namespace Taluma::Core::Combat {
@@ -39,21 +41,27 @@ std::vector<CombatSetup> ReferenceMix() {
 
 void Ticks(benchmark::State& state, const std::vector<CombatSetup>& mix, const FightTables& tables) {
     int64_t ticks = 0;
+    long allocations = 0;
     uint64_t seed = 1;
+    std::vector<CombatEvent> events;
     for (auto _ : state) {
+        Taluma::Testing::StartCounting();
         for (const auto& setup : mix) {
             CombatSim sim(setup, seed++, tables);
             while (sim.Outcome == CombatOutcome::Running) {
                 sim.Step();
-                auto events = sim.TakeEvents();
+                sim.TakeEvents(events);
                 benchmark::DoNotOptimize(events.data());
                 auto frame = sim.TakeFrame();
                 benchmark::DoNotOptimize(frame);
             }
             ticks += sim.Tick;
         }
+        allocations += Taluma::Testing::StopCounting();
     }
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
+    if (Taluma::Testing::Counts())
+        state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(ticks);
 }
 void FightTicks(benchmark::State& state) {
     Ticks(state, Mix(), Testing::Content());
@@ -65,8 +73,8 @@ void FightTicksReference(benchmark::State& state) {
 }
 BENCHMARK(FightTicksReference)->Unit(benchmark::kMillisecond);
 
-// The same with the events swapped into one buffer, as the forecast takes them; also how
-// many ticks carry events and how many events a tick carries.
+// The reference mix again, counting how many ticks carry events and how many events a tick
+// carries.
 void FightTicksIntoBuffer(benchmark::State& state) {
     const auto mix = ReferenceMix();
     int64_t ticks = 0, eventful = 0, events = 0;

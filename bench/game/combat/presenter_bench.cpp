@@ -51,8 +51,8 @@ void PresenterFight(benchmark::State& state) {
         while (sim.Outcome == CombatOutcome::Running && sim.Tick < setup.Stage.LimitTicks) {
             sim.Step();
             sim.TakeEvents(events);
-            std::optional<HeroFrame> frame = sim.TakeFrame();
-            p.Apply(sim.Tick, &events, frame ? &*frame : nullptr);
+            const HeroFrame* frame = sim.TakeFrame();
+            p.Apply(sim.Tick, &events, frame);
             scene.Frame(0.05f);
             ++frames;
         }

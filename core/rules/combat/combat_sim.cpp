@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/rules/combat/campaign.h"
+#include "core/rules/combat/frame_news.h"
 #include "core/rules/numbers.h"
 
 namespace Taluma::Core::Combat {
@@ -54,6 +55,12 @@ CombatSim::CombatSim(const CombatSetup& setup, uint64_t seed, const FightTables&
     _struck.reserve(8);
     _sweep.reserve(8);
     _events.reserve(64);
+    _bodies.reserve(MaxBodies + 1);
+    size_t placed = 0;
+    for (const auto& wave : _stage.Waves)
+        placed += wave.Enemies.size();
+    Kills.reserve(placed);
+    _spareTexts.reserve(SpareTexts);
 
     _hero.Id = HeroId;
     _hero.Hp = _hero.MaxHp = _h.MaxHp;
@@ -69,6 +76,9 @@ CombatSim::CombatSim(const CombatSetup& setup, uint64_t seed, const FightTables&
     _ultimate = _h.Ultimate.IsNull() ? nullptr : _tables->Skill(_h.Ultimate.str());
     for (int i = 0; i < 2; ++i)
         _potions[i] = i < static_cast<int>(_h.Potions.size()) ? std::max(0, _h.Potions[i]) : 0;
+    for (size_t i = 0; i < _rules.size(); ++i)
+        _rules[i] =
+            i < _h.AutoKinds.size() ? static_cast<AutoRuleKind>(_h.AutoKinds[i]) : AutoRuleKind::Smart;
 
     _path.Sabre = _h.Path == 0;
     _path.Blades = _h.Path == 2 && _h.WoundStacks > 0;
@@ -331,7 +341,7 @@ CombatSim::Unit* CombatSim::Spawn(std::string_view id, int level, bool summoned,
         if (def->Phases[p].Repair > 0)
             u.LastRepairPhase = static_cast<int32_t>(p);
     Emit(CombatEventKind::Spawn, 0, u.Id, Num::TruncInt(u.MaxHp), level, slot, Num::TruncInt(u.Shield),
-         static_cast<int>(def->Rank), Core::Text(id));
+         static_cast<int>(def->Rank), id);
     if (master != nullptr) {
         u.MasterId = master->Id;
         Emit(CombatEventKind::Bound, master->Id, u.Id, 0, 0, 0, 0, raised ? 1 : 0);
@@ -397,7 +407,7 @@ void CombatSim::Announce(Unit& u, int ticks) {
 }
 
 void CombatSim::Emit(CombatEventKind kind, int source, int target, int a, int b, int c, int d, int flags,
-                     Core::Text text) {
+                     TextRef text) {
     CombatEvent& e = _events.emplace_back();
     e.Kind = kind;
     e.Tick = Tick;
@@ -408,7 +418,13 @@ void CombatSim::Emit(CombatEventKind kind, int source, int target, int a, int b,
     e.C = c;
     e.D = d;
     e.Flags = flags;
-    e.Text = std::move(text);
+    if (text.Null)
+        return;
+    if (!_spareTexts.empty()) {
+        e.Text = std::move(_spareTexts.back());
+        _spareTexts.pop_back();
+    }
+    e.Text = text.View;
 }
 
 std::vector<CombatEvent> CombatSim::TakeEvents() {
@@ -424,48 +440,70 @@ std::vector<CombatEvent> CombatSim::TakeEvents() {
 }
 
 void CombatSim::TakeEvents(std::vector<CombatEvent>& into) {
+    for (auto& e : into)
+        if (!e.Text.IsNull() && _spareTexts.size() < SpareTexts)
+            _spareTexts.push_back(std::move(e.Text));
     into.clear();
     into.swap(_events);
 }
 
-void CombatSim::FillFrame(HeroFrame& f) {
-    f.Hp = Num::TruncInt(std::ceil(std::max(0.0, _hero.Hp)));
-    f.MaxHp = Num::TruncInt(_hero.MaxHp);
-    f.Shield = Num::TruncInt(_hero.Shield);
-    f.Zeal = Num::TruncInt(_zeal);
-    f.Ammo = _ammo;
-    f.Drum = _h.Drum;
-    f.ReloadLeft = _reloadLeft;
-    f.Ult = Num::TruncInt(std::min(1.0, _ult) * 1000);
-    f.DodgeCooldown = _dodgeCd;
-    f.PotionCooldown = _potionCd;
-    f.DodgeWindow = HeavyIncoming();
+CombatSim::Gauges CombatSim::Measure() {
+    Gauges g;
+    g.Hp = Num::TruncInt(std::ceil(std::max(0.0, _hero.Hp)));
+    g.MaxHp = Num::TruncInt(_hero.MaxHp);
+    g.Shield = Num::TruncInt(_hero.Shield);
+    g.Zeal = Num::TruncInt(_zeal);
+    g.Ammo = _ammo;
+    g.Drum = _h.Drum;
+    g.ReloadLeft = _reloadLeft;
+    g.Ult = Num::TruncInt(std::min(1.0, _ult) * 1000);
+    g.DodgeCooldown = _dodgeCd;
+    g.PotionCooldown = _potionCd;
+    g.DodgeWindow = HeavyIncoming();
     const Unit* t = Target();
-    f.TargetId = t != nullptr ? t->Id : 0;
-    f.Auto = Auto;
-    f.Garda = _gardaUntil >= Tick;
-    f.GardaLeft = std::max(0, _gardaUntil - Tick + 1);
-    f.Cooldowns.resize(4);
-    f.Potions.resize(2);
-    for (int i = 0; i < 4; ++i)
-        f.Cooldowns[i] = _cooldowns[i];
-    for (int i = 0; i < 2; ++i)
-        f.Potions[i] = _potions[i];
+    g.TargetId = t != nullptr ? t->Id : 0;
+    g.Auto = Auto;
+    g.Garda = _gardaUntil >= Tick;
+    g.GardaLeft = std::max(0, _gardaUntil - Tick + 1);
+    g.Cooldowns = _cooldowns;
+    g.Potions = _potions;
+    return g;
+}
+
+void CombatSim::Write(const Gauges& g, HeroFrame& f) {
+    f.Hp = g.Hp;
+    f.MaxHp = g.MaxHp;
+    f.Shield = g.Shield;
+    f.Zeal = g.Zeal;
+    f.Ammo = g.Ammo;
+    f.Drum = g.Drum;
+    f.ReloadLeft = g.ReloadLeft;
+    f.Ult = g.Ult;
+    f.DodgeCooldown = g.DodgeCooldown;
+    f.PotionCooldown = g.PotionCooldown;
+    f.DodgeWindow = g.DodgeWindow;
+    f.Cooldowns.assign(g.Cooldowns.begin(), g.Cooldowns.end());
+    f.Potions.assign(g.Potions.begin(), g.Potions.end());
+    f.TargetId = g.TargetId;
+    f.Auto = g.Auto;
+    f.Garda = g.Garda;
+    f.GardaLeft = g.GardaLeft;
 }
 
 HeroFrame CombatSim::Frame() {
     HeroFrame f;
-    FillFrame(f);
+    Write(Measure(), f);
     return f;
 }
 
-std::optional<HeroFrame> CombatSim::TakeFrame() {
-    FillFrame(_frame);
-    if (!_frame.DiffersFrom(_frameTaken ? &_lastFrame : nullptr))
-        return std::nullopt;
-    _lastFrame = _frame;
+const HeroFrame* CombatSim::TakeFrame() {
+    const Gauges now = Measure();
+    if (_frameTaken && !FrameNews::Differs(now, _shown))
+        return nullptr;
+    _shown = now;
     _frameTaken = true;
-    return _frame;
+    Write(now, _frame);
+    return &_frame;
 }
 
 } // namespace Taluma::Core::Combat

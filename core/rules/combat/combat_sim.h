@@ -13,6 +13,7 @@
 
 #include "core/rules/combat/combat_records.h"
 #include "core/rules/combat/fight_tables.h"
+#include "core/rules/combat/stable_list.h"
 #include "core/rules/rng.h"
 
 namespace Taluma::Core::Combat {
@@ -173,13 +174,15 @@ public:
     void Command(const CombatCommand& command);
     // Advances the fight by at most one tick.
     void Step();
-    // The events emitted since the last call, in order.
+    // The events emitted since the last call, in order, in a new list.
     std::vector<CombatEvent> TakeEvents();
-    // The same into a caller's buffer (cleared first), swapping storage so nothing allocates.
+    // The same into a caller's buffer, swapping storage so nothing allocates. What the buffer
+    // held (the batch taken before) is given back: its texts keep their room for new events.
     void TakeEvents(std::vector<CombatEvent>& into);
-    // The hero's gauges when they differ from the last frame handed out, else nothing.
-    // Taking a frame can choose a new target: every driver takes one after every step.
-    std::optional<HeroFrame> TakeFrame();
+    // The hero's gauges when they differ from the last frame handed out, else null. The frame
+    // is the fight's own and holds until the next take. Taking a frame can choose a new target:
+    // every driver takes one after every step.
+    const HeroFrame* TakeFrame();
     // The current gauges (may choose a new target as well).
     HeroFrame Frame();
 
@@ -204,7 +207,8 @@ public:
 
     // Read-only views for drivers and tests.
     const Unit& HeroUnit() const { return _hero; }
-    const std::deque<Unit>& Enemies() const { return _enemies; }
+    // Every enemy of the fight so far, the dead too, in spawn order.
+    const StableList<Unit, 16>& Enemies() const { return _enemies; }
     const Unit* Enemy(int id) const;
     double Zeal() const { return _zeal; }
     double UltCharge() const { return _ult; }
@@ -213,7 +217,10 @@ public:
     // Shared with other rules (the alchemist's advice, the stage brief).
     static bool Worth(const IntentDef* intent);
     static bool Interruptible(IntentKind kind);
-    static bool Dodgeable(const IntentDef& intent);
+    static bool Dodgeable(const IntentDef& i) {
+        return !i.Unavoidable &&
+               (i.Kind == IntentKind::Heavy || (i.Kind == IntentKind::Cast && i.Multiplier > 0));
+    }
     static bool Reflex(const SkillDef& skill);
     static bool Attacks(const EnemyDef& def);
     static double StatusDot(StatusKind kind, double atk);
@@ -283,9 +290,41 @@ private:
     int Fevered(int ticks) const;
     void Announce(Unit& u, int ticks);
     int FreeSlot(const EnemyDef& def) const;
-    void FillFrame(HeroFrame& frame);
+    // The frame's gauges with fixed arrays: a take compares them with the ones last handed
+    // out and writes the frame only when they are news, so a quiet tick builds no record.
+    struct Gauges {
+        int32_t Hp = 0;
+        int32_t MaxHp = 0;
+        int32_t Shield = 0;
+        int32_t Zeal = 0;
+        int32_t Ammo = 0;
+        int32_t Drum = 0;
+        int32_t ReloadLeft = 0;
+        int32_t Ult = 0;
+        int32_t DodgeCooldown = 0;
+        int32_t PotionCooldown = 0;
+        bool DodgeWindow = false;
+        std::array<int32_t, 4> Cooldowns{};
+        std::array<int32_t, 2> Potions{};
+        int32_t TargetId = 0;
+        bool Auto = false;
+        bool Garda = false;
+        int32_t GardaLeft = 0;
+    };
+    // Reads the gauges; may choose a new target.
+    Gauges Measure();
+    static void Write(const Gauges& g, HeroFrame& frame);
+    // An event's text, read from content or state that outlives the call, or null.
+    struct TextRef {
+        std::string_view View;
+        bool Null;
+        TextRef() : Null(true) {}
+        TextRef(std::string_view view) : View(view), Null(false) {}
+        TextRef(const std::string& view) : View(view), Null(false) {}
+        TextRef(const char* view) : View(view != nullptr ? view : ""), Null(view == nullptr) {}
+    };
     void Emit(CombatEventKind kind, int source, int target, int a = 0, int b = 0, int c = 0, int d = 0,
-              int flags = 0, Core::Text text = Core::Text());
+              int flags = 0, TextRef text = TextRef());
 
     // Hero actions and automatic play.
     void HeroTick();
@@ -311,8 +350,13 @@ private:
     void LandSkill(const Impact& p);
     void LandSwing(const Impact& p);
     Unit* Find(int id);
-    int Reachable() const;
-    bool Guarded(const Unit& u) const;
+    int Reachable() const {
+        int n = 0;
+        for (const auto& e : Live())
+            n += InReach(e) ? 1 : 0;
+        return n;
+    }
+    bool Guarded(const Unit& u) const { return Tick <= u.GuardUntil && InReach(u); }
     Unit* InterruptAim(const SkillDef& s);
     bool Cuttable(const Unit& u, const SkillDef& s) const;
     int Rank(const Unit& u) const;
@@ -325,7 +369,8 @@ private:
     void Reloaded();
     void Jump(Unit& from);
     void Worked(const char* effect, int target);
-    AutoRuleKind Rule(int slot) const;
+    // The automatic-use rule of a skill slot (0 to 3) or of the ultimate (4).
+    AutoRuleKind Rule(int slot) const { return _rules[slot]; }
     bool RuleHolds(int slot, const SkillDef& s);
     bool IsUltimate(const SkillDef* s) const { return s != nullptr && s == _ultimate; }
 
@@ -366,7 +411,7 @@ private:
 
     bool IsHero(const Unit& u) const { return &u == &_hero; }
     // A move or phase without a name travels as a null text.
-    static Core::Text KeyOf(const std::string& key) { return key.empty() ? Core::Text() : Core::Text(key); }
+    static TextRef KeyOf(const std::string& key) { return key.empty() ? TextRef() : TextRef(key); }
 
     // The enemies that are not dead, in spawn order: every walk of the list skips the dead,
     // so it walks these. A walk that can kill or spawn walks a Snap() taken before it.
@@ -414,9 +459,13 @@ private:
     // Buffers.
     std::deque<CombatCommand> _commands;
     std::vector<CombatEvent> _events;
+    // Texts of events handed back, reused by the next events that carry one; more are kept
+    // than a busy tick carries.
+    static constexpr size_t SpareTexts = 32;
+    std::vector<Core::Text> _spareTexts;
 
-    // Units. A deque keeps every unit in place while the list grows under a unit in hand.
-    std::deque<Unit> _enemies;
+    // Units. The list keeps every unit in place while it grows under a unit in hand.
+    StableList<Unit, 16> _enemies;
     std::vector<Unit*> _live;
     Unit _hero;
     std::vector<const EnemyDef*> _bodies;
@@ -462,6 +511,7 @@ private:
     double _buffSpeed = 0;
     int _cloakUntil = -1;
 
+    std::array<AutoRuleKind, 5> _rules{};
     PathRules _path;
     Keystones _ks;
     Legendaries _lg;
@@ -473,8 +523,9 @@ private:
     std::vector<Unit*> _struck;
     std::vector<int> _sweep;
 
+    // The frame last handed out, as a record and as the gauges it was written from.
     HeroFrame _frame;
-    HeroFrame _lastFrame;
+    Gauges _shown;
     bool _frameTaken = false;
 
     // Lesson.

@@ -267,18 +267,6 @@ CombatSim::Unit* CombatSim::Find(int id) {
     return nullptr;
 }
 
-int CombatSim::Reachable() const {
-    int n = 0;
-    for (const auto& e : Live())
-        if (InReach(e))
-            ++n;
-    return n;
-}
-
-bool CombatSim::Guarded(const Unit& u) const {
-    return Tick <= u.GuardUntil && InReach(u);
-}
-
 bool CombatSim::Cuttable(const Unit& u, const SkillDef& s) const {
     if (u.Intent != nullptr && Interruptible(u.Intent->Kind) && u.IntentAt - Tick > s.CastTicks)
         return true;
@@ -364,12 +352,6 @@ void CombatSim::Jump(Unit& from) {
 
 void CombatSim::Worked(const char* effect, int target) {
     Emit(CombatEventKind::Effect, 0, target, 0, 0, 0, 0, 0, effect);
-}
-
-AutoRuleKind CombatSim::Rule(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(_h.AutoKinds.size())
-               ? static_cast<AutoRuleKind>(_h.AutoKinds[slot])
-               : AutoRuleKind::Smart;
 }
 
 bool CombatSim::RuleHolds(int slot, const SkillDef& s) {

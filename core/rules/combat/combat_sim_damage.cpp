@@ -205,7 +205,7 @@ void CombatSim::Damage(int source, Unit& t, double dmg, int flags, const SkillDe
     t.Hp -= rest;
     Emit(CombatEventKind::Hit, source, t.Id, Num::RoundInt(dmg),
          Num::TruncInt(std::ceil(std::max(0.0, t.Hp))), Num::TruncInt(t.Shield), 0, flags,
-         skill != nullptr ? Core::Text(skill->Id) : Core::Text());
+         skill != nullptr ? TextRef(skill->Id) : TextRef());
     if (IsHero(t)) {
         if (_ks.LastStand && !_ks.LastStandUsed && t.Hp > 0 && t.Hp < t.MaxHp * LastStandBelow) {
             _ks.LastStandUsed = true;
@@ -247,7 +247,7 @@ void CombatSim::Parry(Unit& u, const SkillDef* s, bool answered) {
     const bool riposte =
         answered && u.Def->Riposte > 0 && Tick - u.RiposteAt >= RiposteGapTicks && _hero.Hp > 0;
     Emit(CombatEventKind::Parry, 0, u.Id, 0, 0, 0, 0, riposte ? 1 : 0,
-         s != nullptr ? Core::Text(s->Id) : Core::Text());
+         s != nullptr ? TextRef(s->Id) : TextRef());
     if (!riposte)
         return;
     u.RiposteAt = Tick;

@@ -8,12 +8,6 @@
 
 namespace Taluma::Core::Combat {
 
-bool CombatSim::Dodgeable(const IntentDef& i) {
-    if (i.Unavoidable)
-        return false;
-    return i.Kind == IntentKind::Heavy || (i.Kind == IntentKind::Cast && i.Multiplier > 0);
-}
-
 void CombatSim::HeroTick() {
     if (_h.HpRegen > 0 && Tick % 10 == 0)
         Heal(_hero, _h.HpRegen, true);
@@ -285,7 +279,8 @@ void CombatSim::AutoPlay() {
 
     const int reserve = needed && cut != nullptr && _cooldowns[interrupt] <= 20 ? cut->Cost : 0;
     const int count = Reachable();
-    t = Target();
+    // Every try since t was chosen either acted and returned or changed nothing, so asking
+    // Target() again would give t.
 
     int best = -1;
     double bestScore = 0;

@@ -1,7 +1,6 @@
 // Forecasts by repeated headless fights, and the stage's threats.
 #include "core/rules/combat/stage_forecast.h"
 
-#include <optional>
 #include <set>
 #include <string>
 
@@ -43,20 +42,23 @@ int RunsOf(int runs) {
 
 RunResult Fight(const CombatSetup& setup, uint64_t seed, const FightTables& tables) {
     CombatSim sim(setup, seed, tables);
-    std::optional<HeroFrame> last;
     // Events are dropped after every step; one buffer serves the whole run.
     std::vector<CombatEvent> events;
+    int32_t hp = 0;
+    int32_t maxHp = 0;
     while (sim.Outcome == CombatOutcome::Running) {
         sim.Step();
         sim.TakeEvents(events);
-        if (auto frame = sim.TakeFrame())
-            last = std::move(frame);
+        if (const HeroFrame* frame = sim.TakeFrame()) {
+            hp = frame->Hp;
+            maxHp = frame->MaxHp;
+        }
     }
     RunResult r;
     r.Won = sim.Outcome == CombatOutcome::Won;
     r.Seconds = sim.Tick * 100 / 1000.0;
-    if (last && last->MaxHp > 0)
-        r.HpShare = static_cast<double>(last->Hp) / last->MaxHp;
+    if (maxHp > 0)
+        r.HpShare = static_cast<double>(hp) / maxHp;
     return r;
 }
 

@@ -325,8 +325,8 @@ TEST_F(EffectsInTheArena, EachEffectFromTheFightCamera) {
     while (sim.Tick < 40 && sim.Outcome == Combat::CombatOutcome::Running) {
         sim.Step();
         sim.TakeEvents(events);
-        std::optional<Combat::HeroFrame> frame = sim.TakeFrame();
-        p.Apply(sim.Tick, &events, frame ? &*frame : nullptr);
+        const Combat::HeroFrame* frame = sim.TakeFrame();
+        p.Apply(sim.Tick, &events, frame);
         Scene->Frame(0.1f);
     }
     FxPlayer& fx = *p.Effects();

@@ -56,8 +56,8 @@ protected:
         while (sim.Outcome == CombatOutcome::Running && sim.Tick < setup.Stage.LimitTicks + 50) {
             sim.Step();
             sim.TakeEvents(events);
-            std::optional<HeroFrame> frame = sim.TakeFrame();
-            p.Apply(sim.Tick, &events, frame ? &*frame : nullptr);
+            const HeroFrame* frame = sim.TakeFrame();
+            p.Apply(sim.Tick, &events, frame);
             bool landed = std::any_of(events.begin(), events.end(), [](const CombatEvent& e) {
                 return e.Kind == CombatEventKind::Hit && e.Source == 0 && !(e.Flags & HitFlags::Dot);
             });

@@ -34,11 +34,11 @@ protected:
         while (sim.Outcome == CombatOutcome::Running && sim.Tick < setup.Stage.LimitTicks + 50) {
             sim.Step();
             sim.TakeEvents(events);
-            std::optional<HeroFrame> frame = sim.TakeFrame();
+            const HeroFrame* frame = sim.TakeFrame();
             if (frame) {
                 last = *frame;
             }
-            p.Apply(sim.Tick, &events, frame ? &*frame : nullptr);
+            p.Apply(sim.Tick, &events, frame);
             Scene->Frame(dt);
             // The player dodges now and then, as a hand would.
             if (sim.Tick % 37 == 0) {
