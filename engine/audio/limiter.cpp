@@ -20,15 +20,17 @@ void Limiter::Run(std::span<float> stereo) {
         const float peak = std::max(std::abs(l), std::abs(r));
         const float need = peak > Ceiling ? Ceiling / peak : 1.0f; // NaN needs nothing: the clamp takes it
 
-        // The smallest need over this frame and the LookAhead before it.
+        // The smallest need over this frame and the LookAhead before it. The frames that left
+        // the window go first, so a long run of rising needs (a loud note dying away) never
+        // holds more than Window of them.
+        while (_wedgeCount > 0 && _wedge[_wedgeFront].Frame + LookAhead < _frame) {
+            _wedgeFront = (_wedgeFront + 1) % Window;
+            --_wedgeCount;
+        }
         while (_wedgeCount > 0 && _wedge[(_wedgeFront + _wedgeCount - 1) % Window].Gain >= need)
             --_wedgeCount;
         _wedge[(_wedgeFront + _wedgeCount) % Window] = {_frame, need};
         ++_wedgeCount;
-        while (_wedge[_wedgeFront].Frame + LookAhead < _frame) {
-            _wedgeFront = (_wedgeFront + 1) % Window;
-            --_wedgeCount;
-        }
         const float lowest = _wedge[_wedgeFront].Gain;
 
         // Kept as the distance under 1, which shrinks by a factor each frame: near 1 a float

@@ -25,6 +25,7 @@ using Taluma::Engine::Audio::AudioClip;
 constexpr float Clipped = 0.99f;
 constexpr double MostDc = 0.005;
 constexpr double FarFromKindDb = 4;
+constexpr int MembersOfAKind = 3;
 constexpr float LoudestEdge = 0.01f;
 constexpr double MostAlike = 0.7;   // the correlation of two takes of one sound
 constexpr double TickStepRatio = 3; // a seam's step over the steps around it
@@ -145,6 +146,13 @@ void WriteTable(std::ofstream& out, const std::vector<Row>& rows) {
 }
 
 void Check(const std::vector<Row>& rows) {
+    // A kind of one is its own median and one of two sits halfway to the other: neither would
+    // ever stand apart, so each kind needs three to be measured against.
+    std::map<std::string, int> members;
+    for (const auto& row : rows)
+        ++members[row.Kind];
+    for (const auto& [kind, count] : members)
+        EXPECT_GE(count, MembersOfAKind) << "too few of kind " << kind << " to hold them to its median";
     const auto medians = KindMedians(rows);
     for (const auto& row : rows) {
         const auto& [level, speaker] = medians.at(row.Kind);

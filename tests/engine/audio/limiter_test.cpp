@@ -81,3 +81,36 @@ TEST(Limiter, ReturnsToExactAfterAPeak) {
     for (std::size_t f = Rate + 100; f < 2 * Rate; ++f)
         ASSERT_EQ(out[2 * f], in[2 * (f - Late)]) << f;
 }
+
+TEST(Limiter, ALongLoudBassNoteStillRampsIntoTheNextBlowWhateverTheBlocks) {
+    // 60 ms of a loud low note (its peaks fall slowly for far longer than the look-ahead),
+    // then the note quieter and a blow on top of it.
+    constexpr std::size_t frames = 4500, blow = 3915;
+    std::vector<float> in(frames * 2);
+    for (std::size_t f = 0; f < frames; ++f) {
+        float s = static_cast<float>(2 * std::sin(2 * std::numbers::pi * 80 * static_cast<double>(f) / Rate));
+        if (f >= 3000)
+            s *= 0.3f;
+        if (f >= blow && f < blow + 100)
+            s += 2.0f * (1 - static_cast<float>(f - blow) / 100);
+        in[2 * f] = in[2 * f + 1] = s;
+    }
+    Limiter whole(Rate);
+    const auto expected = Limit(whole, in);
+
+    // Frame by frame, as a device asking for one frame at a time would: the same samples, and a
+    // gain that moves by at most 1/LookAhead a frame (the ramp), never in a step.
+    Limiter single(Rate);
+    auto out = in;
+    double worstStep = 0;
+    float last = 1;
+    for (std::size_t f = 0; f < frames; ++f) {
+        single.Run(std::span<float>(out).subspan(2 * f, 2));
+        worstStep = std::max(worstStep, static_cast<double>(std::abs(single.Gain() - last)));
+        last = single.Gain();
+    }
+    EXPECT_EQ(out, expected);
+    EXPECT_LE(worstStep, 1.0 / Late + 1e-4);
+    for (float s : out)
+        ASSERT_LE(std::abs(s), Limiter::Ceiling * (1 + 1e-6f));
+}

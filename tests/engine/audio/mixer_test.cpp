@@ -90,6 +90,14 @@ TEST(Mixer, MixesVoicesAndEndsOrLoops) {
     mixer.Stop(loop);
     out = Mix(mixer, 200);
     EXPECT_EQ(out[Late], 0.0f);
+    // Turned up four times, the sum (2) is held at the limiter's ceiling: never over it, never
+    // wrapped.
+    mixer.MasterVolume = 4;
+    mixer.Play(2, Constant(0.5f, 0.1));
+    out = Mix(mixer, 2000);
+    for (float s : out)
+        ASSERT_LE(std::abs(s), Taluma::Engine::Audio::Limiter::Ceiling * (1 + 1e-6f));
+    EXPECT_NEAR(out[2 * 1500], Taluma::Engine::Audio::Limiter::Ceiling, 1e-4f);
 }
 
 TEST(Mixer, PitchSpeedsUpAndSeekMoves) {
