@@ -8,6 +8,7 @@
 #include "art/arena/arena_kits.h"
 #include "art/models/blade_motion.h"
 #include "art/models/catalogs.h"
+#include "art/models/weapons.h"
 #include "engine/platform/clock.h"
 #include "engine/render/gpu.h"
 #include "engine/scene/render_texture.h"
@@ -172,6 +173,10 @@ int CaptureClip(const fs::path& out, const std::string& key, const std::vector<s
     const std::vector<std::string> all = Game::Dev::ModelShelf::Keys();
     if (std::find(all.begin(), all.end(), key) == all.end()) {
         std::cerr << "no model has the key \"" << key << "\"\n";
+        return 2;
+    }
+    if (!hold.empty() && !Art::Models::WeaponModel(hold)) {
+        std::cerr << "no weapon has the key \"" << hold << "\"\n";
         return 2;
     }
     const auto weapon = hold.empty() ? nullptr : Art::Models::WeaponPrefab(hold);

@@ -5,6 +5,7 @@
 
 #include "core/text/loc.h"
 #include "engine/platform/log.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/scene/space.h"
 #include "game/arena/arena_layout.h"
 #include "game/arena/arena_stage.h"
@@ -26,6 +27,22 @@ namespace {
 float Dist2(const glm::vec3& a, const glm::vec3& b) {
     glm::vec3 d = a - b;
     return glm::dot(d, d);
+}
+
+// The blade's motion turns the wrist so that a blade laid along the hand's forward runs out along
+// the arm through the cut; a staff, a polearm or a hammer that the clips hold upright would be
+// thrown across the body by the same turn, so it keeps the hold the clips give it.
+bool LaidAlongTheHand(const Node& weapon) {
+    const auto* r = weapon.Get<Engine::Scene::MeshRenderer>();
+    if (!r || !r->Mesh) {
+        return false;
+    }
+    Engine::Scene::Bounds b;
+    for (const glm::vec3& p : r->Mesh->Positions) {
+        b.Encapsulate(p);
+    }
+    const glm::vec3 size = b.Size();
+    return size.z > size.y;
 }
 
 } // namespace
@@ -194,7 +211,8 @@ void CombatPresenter::Spawn(const CombatEvent& e) {
         v.Scale = root->LocalScale().x;
         v.Creature = !human;
         if (Node* weapon = Find(root, "Weapon"); weapon && !v.Creature) {
-            v.Grip = std::make_unique<BladeGrip>(weapon, anim, _parts.BladeMotion);
+            v.Grip = std::make_unique<BladeGrip>(weapon, anim,
+                                                 LaidAlongTheHand(*weapon) ? _parts.BladeMotion : nullptr);
         }
         UnitView& view = *v.View;
         view.Home = root->Position();

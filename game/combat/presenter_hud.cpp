@@ -10,6 +10,7 @@
 #include "game/combat/combat_presenter.h"
 #include "game/combat/enemy_view.h"
 #include "game/hud/combat_hud.h"
+#include "game/hud/enemy_plates.h"
 
 namespace Taluma::Game::Combat {
 
@@ -326,6 +327,9 @@ void CombatPresenter::UpdateAnchors() {
     Separate();
 }
 
+// The plates settle apart once more under the boss bar's floor, by the same measures.
+static_assert(CombatPresenter::PlateW == Hud::EnemyPlates::PlateWidth);
+
 void CombatPresenter::Separate() {
     _order.clear();
     for (auto& v : _enemies) {
@@ -340,8 +344,8 @@ void CombatPresenter::Separate() {
             bool moved = false;
             for (size_t j = 0; j < i; ++j) {
                 const Hud::HudEnemy& q = *_order[j];
-                float below = q.Anchor.y - (p.PlateHeight() + 6) / _canvasHeight;
-                float above = q.Anchor.y + (q.PlateHeight() + 6) / _canvasHeight;
+                float below = q.Anchor.y - (p.PlateHeight() + Hud::EnemyPlates::PlateSpace) / _canvasHeight;
+                float above = q.Anchor.y + (q.PlateHeight() + Hud::EnemyPlates::PlateSpace) / _canvasHeight;
                 if (std::abs(p.Anchor.x - q.Anchor.x) < PlateW && below < p.Anchor.y && p.Anchor.y < above) {
                     p.Anchor.y = above;
                     moved = true;

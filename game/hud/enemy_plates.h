@@ -67,7 +67,8 @@ private:
 class EnemyPlates {
 public:
     // Viewport width and canvas units within which two plates would cover each other: the
-    // presenter keeps plates apart by them, and so do the plates pushed under the floor.
+    // presenter keeps plates apart by them, and so do the plates pushed under the floor (the
+    // presenter's PlateW is held to PlateWidth).
     static constexpr float PlateWidth = 0.21f;
     static constexpr float PlateSpace = 6;
 

@@ -9,6 +9,7 @@
 #include "core/rules/combat/reference_hero.h"
 #include "core/rules/combat/rift.h"
 #include "core/rules/combat/skill_def.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/ui/ui_tree.h"
 #include "game/avatar/hero_view.h"
 #include "game/avatar/unit_animator.h"
@@ -454,6 +455,55 @@ TEST_F(Presenter, TheHerosBladeTurnsInTheHandThroughEachBlow) {
         const glm::quat posed = hand->LocalRotation();
         const float degrees = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(turned, posed)))));
         EXPECT_GT(degrees, 15) << int(path);
+    }
+}
+
+TEST_F(Presenter, AnEnemysBladeTurnsInTheHandAndAnUprightStaffKeepsItsHold) {
+    // Two armed men on the hunter's figure: one holds a blade laid along the hand, the other a
+    // staff standing up out of it.
+    Engine::Scene::World templates;
+    Engine::Scene::Node& holder = templates.Create("holder");
+    holder.SetActive(false);
+    struct Armed {
+        const char* Key;
+        glm::vec3 Reach;
+        bool Turns;
+    };
+    const Armed armed[] = {{"pt_swordsman", {0.04f, 0.06f, 0.8f}, true},
+                           {"pt_staffman", {0.04f, 1.6f, 0.1f}, false}};
+    for (const Armed& a : armed) {
+        Engine::Scene::Node& man = Taluma::Art::Models::Spawn(
+            templates, *Taluma::Art::Models::OutfitFigure("hunter", false), a.Key, &holder);
+        auto mesh = std::make_shared<Engine::Scene::Mesh>();
+        mesh->Positions = {-a.Reach * glm::vec3(0.5f, 0.5f, 0), a.Reach * glm::vec3(0.5f, 0.5f, 1)};
+        templates.Create("Weapon", man.FindDeep("RightHandSocket")).Add<Engine::Scene::MeshRenderer>().Mesh =
+            mesh;
+        EnemyDB::Register(EnemyDef{.Id = a.Key, .PolishName = "Zbrojny", .Model = a.Key});
+        Scene->Stage().Models.push_back({a.Key, &man, nullptr, 1});
+    }
+    Start(1, Items::WeaponPath::Sabre);
+    Play(0, {Ev(CombatEventKind::Spawn, 0, 0, 1, 100, 0, 0, 0, 0, armed[0].Key),
+             Ev(CombatEventKind::Spawn, 0, 0, 2, 100, 0, 2, 0, 0, armed[1].Key)});
+    Run(0.4f);
+    for (int id : {1, 2}) {
+        const Armed& a = armed[id - 1];
+        SCOPED_TRACE(a.Key);
+        Engine::Scene::Animator* anim = P().EnemyUnit(id)->Anim();
+        ASSERT_NE(anim, nullptr);
+        Engine::Scene::Node* hand = anim->Bone(Engine::Scene::HumanBone::RightHand);
+        ASSERT_NE(hand, nullptr);
+        Game::Combat::UnitAnimator::Play(anim, "Cut2", 0, 0);
+        Run(0.28f, 0.01f);
+        const glm::quat turned = hand->LocalRotation();
+        // The animator's own pose of the same moment, without the wrist's turn.
+        World.Step(0);
+        const glm::quat posed = hand->LocalRotation();
+        const float degrees = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(turned, posed)))));
+        if (a.Turns) {
+            EXPECT_GT(degrees, 15);
+        } else {
+            EXPECT_LT(degrees, 1);
+        }
     }
 }
 
