@@ -1,6 +1,7 @@
 // The City tab: its four signs closed offline, a shop that opens online lighting the tab's
 // badge until its page is seen, the guild's notice, the signs' words kept on their boards in both
 // languages, and the boards swinging on the City tab.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/text/loc.h"
@@ -39,8 +40,10 @@ TEST_F(CityTest, OfflineEveryShopIsClosedAndTheBadgeStaysOut) {
 }
 
 // The longest words a sign shows, closed and in English ("after stage 1-10", "Alchemist"), once
-// ran over the board's brass edge.
+// ran over the board's brass edge: each stays within its box and on the board's iron face, which
+// the drawing spans from 124 left of the sign's middle to 134 right of it (mirrored from the right).
 TEST_F(CityTest, EverySignsWordsStayOnItsBoardInBothLanguages) {
+    constexpr float FaceLeft = -124, FaceRight = 134;
     for (const auto language : {Core::Texts::Language::Polish, Core::Texts::Language::English}) {
         Core::Texts::Loc::SetLanguage(language);
         Make();
@@ -54,6 +57,12 @@ TEST_F(CityTest, EverySignsWordsStayOnItsBoardInBothLanguages) {
                 const float wide = n.Label->Layout(n.Size).Size.x;
                 EXPECT_GT(wide, 0) << shop.Name << " " << word;
                 EXPECT_LE(wide, n.Size.x) << shop.Name << " " << word << ": " << n.Label->Text;
+                const float side = shop.FromRight ? -1.0f : 1.0f;
+                const float left = (n.Pos.x - wide / 2) * side, right = (n.Pos.x + wide / 2) * side;
+                EXPECT_GE(std::min(left, right), FaceLeft)
+                    << shop.Name << " " << word << ": " << n.Label->Text;
+                EXPECT_LE(std::max(left, right), FaceRight)
+                    << shop.Name << " " << word << ": " << n.Label->Text;
             }
         }
     }
