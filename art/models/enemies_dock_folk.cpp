@@ -167,16 +167,17 @@ std::shared_ptr<const HumanFigure> Drowned() {
     unsigned skin = 0x6a8490;
     Build b{.Height = 1.8f, .Bulk = 0.5f, .Shoulders = 1.0f, .Arms = 1.12f, .Skin = skin};
     Dress d;
-    d.Torso = P(0x8a949a);
-    d.Sleeves = P(0x2a3440);
-    d.Legs = P(0x26303a);
+    d.Torso = P(0x3a444a);
+    // Cloth soaked black, a clear step darker than the lit quay he walks on.
+    d.Sleeves = P(0x121820);
+    d.Legs = P(0x10161c);
     d.Boots = P(Shade(skin, 0.8f));
     d.Style = Hair::Long;
     d.Hair = 0x2a4a2a;
     auto f = MakeHuman("drowned", b, d, [=](Sculpt& s) {
         // A sailor the harbour gave back: a torn, sodden pea coat, weed in his hair and on his
         // shoulders, barnacles, a length of anchor chain round him and the risen's light in his eyes.
-        W::AddCoat(s, {P(0x2a3440), 1.0f, 1.3f, true, true, 0x5a5a50, false});
+        W::AddCoat(s, {P(0x121820), 1.0f, 1.3f, true, true, 0x5a5a50, false});
         AddWeed(s, 9, 0x3a5a2a);
         AddBarnacles(s, 10);
         float k = s.K;
