@@ -190,7 +190,7 @@ std::shared_ptr<const HumanFigure> ScavengerBoss() {
 }
 
 std::shared_ptr<const HumanFigure> Ghoul(bool alpha) {
-    unsigned skin = alpha ? 0xa8b09a : 0x7a8a74;
+    unsigned skin = alpha ? 0xbcc4ae : 0x96a290;
     Build b{.Height = alpha ? 1.94f : 1.72f,
             .Bulk = alpha ? 0.55f : 0.1f,
             .Shoulders = alpha ? 1.15f : 0.95f,
