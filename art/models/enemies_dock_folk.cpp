@@ -77,19 +77,21 @@ void AddEpaulettes(Sculpt& s, unsigned gold) {
 std::shared_ptr<const HumanFigure> Smuggler() {
     Build b{.Height = 1.78f, .Bulk = 0.6f, .Shoulders = 1.05f, .Skin = 0xc49a7c};
     Dress d;
-    d.Torso = P(0x3a4a5a);
-    d.Sleeves = P(0x2a3444);
-    d.Legs = P(0x3a3428);
+    // Night-dark clothes, a clear step darker than the lit quay, the red kerchief and cap
+    // standing out against them.
+    d.Torso = P(0x1a222c);
+    d.Sleeves = P(0x141a24);
+    d.Legs = P(0x121110);
     d.Boots = P(0x2a1f18);
     d.TallBoots = true;
     d.Hair = 0x2a1e16;
     d.Moustache = true;
     auto f = MakeHuman("smuggler", b, d, [](Sculpt& s) {
         // A short pea jacket, a red kerchief at the throat, a knit cap and a bag of contraband.
-        W::AddCoat(s, {P(0x2a3444), 1.7f, 1.0f, true, true, 0x6a6a66, false});
+        W::AddCoat(s, {P(0x141a24), 1.7f, 1.0f, true, true, 0x6a6a66, false});
         W::AddScarf(s, P(0x8a2420));
         W::AddBelt(s, s.J(B::Hips).y + 0.05f * s.K, P(0x2a1f18), 0x6a6a66);
-        W::AddSatchel(s, P(0x5a4a30));
+        W::AddSatchel(s, P(0x3a2e1e));
         W::AddHat(s, {W::HatStyle::Knit, P(0x6a2a24), 0, 0});
     });
     f->Props.push_back(Carried(RightHandSocket, "Weapon", Props::Cutlass(0xb8bcc0, 0x8a6a3a)));
@@ -165,16 +167,17 @@ std::shared_ptr<const HumanFigure> Drowned() {
     unsigned skin = 0x6a8490;
     Build b{.Height = 1.8f, .Bulk = 0.5f, .Shoulders = 1.0f, .Arms = 1.12f, .Skin = skin};
     Dress d;
-    d.Torso = P(0x8a949a);
-    d.Sleeves = P(0x2a3440);
-    d.Legs = P(0x26303a);
+    d.Torso = P(0x3a444a);
+    // Cloth soaked black, a clear step darker than the lit quay he walks on.
+    d.Sleeves = P(0x121820);
+    d.Legs = P(0x10161c);
     d.Boots = P(Shade(skin, 0.8f));
     d.Style = Hair::Long;
     d.Hair = 0x2a4a2a;
     auto f = MakeHuman("drowned", b, d, [=](Sculpt& s) {
         // A sailor the harbour gave back: a torn, sodden pea coat, weed in his hair and on his
         // shoulders, barnacles, a length of anchor chain round him and the risen's light in his eyes.
-        W::AddCoat(s, {P(0x2a3440), 1.0f, 1.3f, true, true, 0x5a5a50, false});
+        W::AddCoat(s, {P(0x121820), 1.0f, 1.3f, true, true, 0x5a5a50, false});
         AddWeed(s, 9, 0x3a5a2a);
         AddBarnacles(s, 10);
         float k = s.K;

@@ -96,9 +96,11 @@ std::shared_ptr<const HumanFigure> Husk() {
 std::shared_ptr<const HumanFigure> BoilerMaster() {
     Build b{.Height = 1.82f, .Bulk = 0.95f, .Shoulders = 1.16f, .Skin = 0xb8866a};
     Dress d;
-    d.Torso = P(0x7a6a56);
-    d.Sleeves = P(0xb8866a);
-    d.Legs = P(0x2e2c2a);
+    // Soot-black shirt and trousers and arms grimed with coal, a clear step darker than the
+    // lit floor of the works, so the copper tank and its gauge stand out on him.
+    d.Torso = P(0x2e2620);
+    d.Sleeves = P(0x6a4a38);
+    d.Legs = P(0x161412);
     d.Boots = P(0x1a1410);
     d.Gloves = 0x5a3a22;
     d.Moustache = true;
@@ -108,7 +110,7 @@ std::shared_ptr<const HumanFigure> BoilerMaster() {
         // gauntlets, goggles on a leather cap, a copper pressure tank on his back with its gauge
         // alight and a hose to the oil can at his belt.
         float k = s.K;
-        W::AddApron(s, P(0x5a3a24), s.J(B::RightLowerLeg).y - 0.06f * k);
+        W::AddApron(s, P(0x2a1a10), s.J(B::RightLowerLeg).y - 0.06f * k);
         W::AddBelt(s, s.J(B::Hips).y + 0.05f * k, P(0x2a1f18), 0xc9a25a);
         W::AddGauntlets(s, P(0x5a3a22));
         W::AddHat(s, {W::HatStyle::Knit, P(0x3a2a1e), 0, 0});

@@ -197,7 +197,7 @@ std::shared_ptr<const HumanFigure> Fencer(bool master) {
     Dress d;
     d.Torso = P(master ? 0x1a1a1e : Linen);
     d.Sleeves = P(master ? Claret : Linen);
-    d.Legs = P(master ? 0x1a1a1e : Claret);
+    d.Legs = P(master ? 0x1a1a1e : Linen);
     d.Boots = P(0x141012);
     d.TallBoots = true;
     d.Breeches = 0.15f;
@@ -232,8 +232,8 @@ std::shared_ptr<const HumanFigure> Fencer(bool master) {
                       {B::Head});
             }
         } else {
-            // The house's fencer: a white buttoned fencing jacket, claret breeches and sash, the
-            // house's badge on the breast.
+            // The house's fencer: white from collar to boot, a buttoned fencing jacket and white
+            // breeches, with the claret sash and the house's badge on the breast.
             for (int i = 0; i < 6; ++i) {
                 s.Add(Ball(OnTrunk(s, (1.08f + 0.06f * float(i)) * k, 28, 0.006f * k), vec3(0.008f) * k,
                            P(Gold), 3, 5),

@@ -159,7 +159,9 @@ std::shared_ptr<const HumanFigure> Scavenger() {
 std::shared_ptr<const HumanFigure> ScavengerBoss() {
     Build b{.Height = 1.92f, .Bulk = 0.9f, .Shoulders = 1.15f, .Skin = 0xb88c72};
     Dress d;
-    d.Torso = d.Sleeves = P(0x6a5a26);
+    // A fisherman's yellow oilskin, the one bright thing in the tunnels, so the rats' master is
+    // seen before his pack.
+    d.Torso = d.Sleeves = P(0xb0922c);
     d.Legs = P(0x26301e);
     d.Boots = P(0x1a2216);
     d.TallBoots = true;
@@ -171,7 +173,7 @@ std::shared_ptr<const HumanFigure> ScavengerBoss() {
     auto f = MakeHuman("scavenger_boss", b, d, [](Sculpt& s) {
         // A long oilskin, a sou'wester, goggles, rat skulls strung on
         // his chest and a basket of the sewer's pickings on his back.
-        W::AddCoat(s, {P(0x6a5a26), 0.75f, 1.6f, true, true, 0xc9a25a, false});
+        W::AddCoat(s, {P(0xb0922c), 0.75f, 1.6f, true, true, 0xc9a25a, false});
         W::AddBelt(s, s.J(B::Hips).y + 0.06f * s.K, P(0x2a1f18), 0xc9a25a);
         AddSkullString(s, 5);
         AddBackLoad(s, P(0x7a6440), 1.0f);
@@ -188,7 +190,7 @@ std::shared_ptr<const HumanFigure> ScavengerBoss() {
 }
 
 std::shared_ptr<const HumanFigure> Ghoul(bool alpha) {
-    unsigned skin = alpha ? 0xa8b09a : 0x7a8a74;
+    unsigned skin = alpha ? 0xbcc4ae : 0x96a290;
     Build b{.Height = alpha ? 1.94f : 1.72f,
             .Bulk = alpha ? 0.55f : 0.1f,
             .Shoulders = alpha ? 1.15f : 0.95f,
