@@ -59,6 +59,8 @@ ErrorCode GameServer::Register(Conn& c, const RegisterMsg& m) {
         return ErrorCode::PasswordInvalid;
     if (_store->AccountByUser(m.User.str()))
         return ErrorCode::UserTaken;
+    if (_offThread >= MaxOffThread)
+        return ErrorCode::ServerBusy;
     OffThread(c, m.RequestId,
               [this, hash = Hashing.Hash, user = m.User.str(), password = m.Password.str(),
                requestId = m.RequestId]() -> Then {
@@ -91,6 +93,8 @@ ErrorCode GameServer::Login(Conn& c, const LoginMsg& m) {
     const std::string user = m.User.str();
     if (_loginFails.Blocked(user, now))
         return ErrorCode::TooManyAttempts;
+    if (_offThread >= MaxOffThread)
+        return ErrorCode::ServerBusy; // not counted against the name
     _loginFails.Miss(user, now);
     const auto a = Names::ValidUser(m.User) ? _store->AccountByUser(user) : std::nullopt;
     if (!a)

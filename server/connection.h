@@ -43,6 +43,8 @@ struct GameServer::Conn {
     // Password work is out for this connection; what it sends meanwhile waits here.
     bool Waiting = false;
     std::deque<std::vector<uint8_t>> Ahead;
+    // Held while the connection is open; password work started for it is skipped once gone.
+    std::shared_ptr<int> Present = std::make_shared<int>(0);
 };
 
 // Password work done on other threads, waiting for the session thread.

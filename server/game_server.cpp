@@ -68,6 +68,7 @@ void GameServer::Kick(Conn& c, KickReason why) {
     Send(c, k);
     Queue({c.Id, {}, true});
     c.Closed = true;
+    c.Present.reset();
     StopPlaying(c);
     c.AccountId = 0;
 }
@@ -128,12 +129,19 @@ void GameServer::Disconnect(ConnId id) {
 
 void GameServer::OffThread(Conn& c, int32_t requestId, std::function<Then()> work) {
     c.Waiting = true;
-    auto job = [finished = _finished, id = c.Id, requestId, work = std::move(work)] {
+    ++_offThread;
+    auto job = [finished = _finished, present = std::weak_ptr<int>(c.Present), id = c.Id, requestId,
+                work = std::move(work)] {
         Then rest;
-        try {
-            rest = work();
-        } catch (const std::exception&) {
-            rest = [](Conn&) { return ErrorCode::ServerBusy; };
+        if (present.expired()) {
+            // The socket left or was kicked while this waited: its answer would be dropped.
+            rest = [](Conn&) { return ErrorCode::None; };
+        } else {
+            try {
+                rest = work();
+            } catch (const std::exception&) {
+                rest = [](Conn&) { return ErrorCode::ServerBusy; };
+            }
         }
         std::lock_guard lock(finished->Lock);
         finished->Done.push_back({id, requestId, std::move(rest)});
@@ -169,6 +177,7 @@ void GameServer::Collect() {
         if (done.empty())
             break;
         for (auto& d : done) {
+            --_offThread;
             const auto it = _conns.find(d.Conn);
             if (it == _conns.end())
                 continue; // the socket went meanwhile: nothing was stored for it

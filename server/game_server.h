@@ -62,6 +62,9 @@ public:
     static constexpr size_t LoginNames = 10000;
     // Messages a connection may send ahead while its password is being checked.
     static constexpr size_t MaxAhead = 64;
+    // Password checks waiting or running at once; past this a sign-in is answered busy, so a
+    // spray cannot queue work without end.
+    static constexpr size_t MaxOffThread = 256;
 
     GameServer(std::unique_ptr<Storage> storage, Clock clock, Options options);
     ~GameServer();
@@ -223,6 +226,7 @@ private:
     std::vector<Outgoing> _held;
     LoginThrottle _loginFails{LoginTries, LoginWindowMs, LoginNames};
     std::shared_ptr<Finished> _finished;
+    size_t _offThread = 0; // password work handed out and not yet collected
     bool _collecting = false;
 };
 

@@ -147,9 +147,47 @@ TEST(PasswordWork, ASocketThatGoesMeanwhileGetsNothingStored) {
     EXPECT_EQ(kick->Reason, KickReason::ProtocolError);
 
     work.RunAll(w);
+    EXPECT_EQ(work.Hashes, 0) << "work was paid for a socket that had gone";
     EXPECT_FALSE(w.Server->Store().AccountByUser("gone_joiner"));
     EXPECT_FALSE(w.Server->Store().AccountByUser("flood_joiner"));
     EXPECT_TRUE(Answered(flood).empty());
+}
+
+// Sockets that ask and leave at once cannot pile work up: past the bound a sign-in is answered
+// busy, without counting against its name, until the waiting work is taken.
+TEST(PasswordWork, WorkWaitingIsBounded) {
+    World w;
+    Client owner(w);
+    owner.Join("crowded_owner");
+    HeldWork work;
+    work.Attach(*w.Server);
+    RegisterMsg r;
+    r.Password = "password-of-a-crowd";
+    for (size_t i = 0; i < GameServer::MaxOffThread; ++i) {
+        Client churn(w);
+        churn.Hello();
+        r.User = "crowd_" + std::to_string(i);
+        churn.Tell(WithId(r, 1));
+        w.Server->Disconnect(churn.Id);
+    }
+    EXPECT_EQ(work.Jobs.size(), GameServer::MaxOffThread);
+
+    Client late(w);
+    late.Hello();
+    r.User = "late_joiner";
+    EXPECT_EQ(late.Refusal(r), ErrorCode::ServerBusy);
+    LoginMsg login;
+    login.User = "crowded_owner";
+    login.Password = "password-crowded_owner";
+    for (int i = 0; i < GameServer::LoginTries; ++i)
+        EXPECT_EQ(late.Refusal(login), ErrorCode::ServerBusy);
+    EXPECT_EQ(work.Jobs.size(), GameServer::MaxOffThread);
+
+    work.RunAll(w);
+    EXPECT_EQ(work.Hashes, 0);
+    late.Tell(WithId(login, 7));
+    work.RunAll(w);
+    EXPECT_NE(late.Take<AuthOkMsg>(), nullptr);
 }
 
 } // namespace

@@ -264,6 +264,11 @@ struct ServerProcess {
         if (pipe(out) != 0)
             throw std::runtime_error("no pipe");
         Pid = fork();
+        if (Pid < 0) {
+            close(out[0]);
+            close(out[1]);
+            throw std::runtime_error("cannot start the server");
+        }
         if (Pid == 0) {
             dup2(out[1], 1);
             dup2(out[1], 2);
@@ -277,8 +282,13 @@ struct ServerProcess {
         while (read(out[0], &ch, 1) == 1 && ch != '\n')
             line += ch;
         const auto colon = line.rfind(':');
-        if (line.rfind("listening on", 0) != 0 || colon == std::string::npos)
+        if (line.rfind("listening on", 0) != 0 || colon == std::string::npos) {
+            // No destructor runs for a constructor that throws: the child is stopped here.
+            kill(Pid, SIGTERM);
+            waitpid(Pid, nullptr, 0);
+            close(out[0]);
             throw std::runtime_error("the server did not start: " + line);
+        }
         Port = static_cast<uint16_t>(std::stoi(line.substr(colon + 1)));
         Drain = std::thread([fd = out[0]] {
             char chunk[4096];
