@@ -155,17 +155,20 @@ Fought Fight(const Pinned& p) {
     CombatSim sim(setup, p.Seed);
     Trace trace;
     Fought out;
+    // One buffer for the whole fight, as the drivers keep it: each take hands the batch before
+    // back, and its texts are reused by later events.
+    std::vector<CombatEvent> events;
     for (int steps = 0; sim.Outcome == CombatOutcome::Running && steps < MaxSteps; ++steps) {
         sim.Step();
-        const auto events = sim.TakeEvents();
+        sim.TakeEvents(events);
         out.Records += events.size();
         trace.Events(events);
-        if (const auto frame = sim.TakeFrame())
+        if (const HeroFrame* frame = sim.TakeFrame())
             trace.Frame(sim.Tick, *frame);
     }
-    const auto last = sim.TakeEvents();
-    out.Records += last.size() + 1;
-    trace.Events(last);
+    sim.TakeEvents(events);
+    out.Records += events.size() + 1;
+    trace.Events(events);
     trace.Word("END");
     trace.Number(static_cast<int>(sim.Outcome));
     trace.Number(sim.Tick);
