@@ -46,21 +46,25 @@ TEST(FightPool, TheLowestFailingJobsExceptionReachesTheCallerOnceTheRestHaveRun)
     for (int threads : {1, 4}) {
         FightPool pool(threads);
         std::vector<std::atomic<int>> runs(50);
-        std::atomic<bool> laterFailed = false;
+        // With workers, job 40's failure is in before job 3 throws: job 3 and the jobs after
+        // 40 hold until the thread that ran 40 has come back for another job.
+        std::atomic<std::thread::id> ranForty;
+        std::atomic<bool> fortyIn = threads == 1;
         std::string caught;
         try {
             pool.Run(runs.size(), [&](size_t i) {
                 runs[i].fetch_add(1);
                 if (i == 40) {
-                    laterFailed = true;
+                    ranForty = std::this_thread::get_id();
                     throw std::runtime_error("job 40");
                 }
-                if (i == 3) {
-                    // With workers, job 40 fails first in time; the caller still gets job 3's.
-                    while (threads > 1 && !laterFailed)
+                if (i > 40 && std::this_thread::get_id() == ranForty.load())
+                    fortyIn = true;
+                if (i == 3 || i > 40)
+                    while (!fortyIn)
                         std::this_thread::yield();
+                if (i == 3)
                     throw std::runtime_error("job 3");
-                }
             });
         } catch (const std::runtime_error& e) {
             caught = e.what();
