@@ -14,6 +14,7 @@ while read -r pkg status; do
   [ "$status" = "installed" ] && installed["$pkg"]=1
 done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
+fresh_packages=""
 for pkg in "${wanted[@]}"; do
   [ -n "${installed[$pkg]:-}" ] || missing+=("$pkg")
 done
@@ -24,15 +25,21 @@ if ((${#missing[@]})); then
   # sudo starts from a clean environment, so the front end is set on the command itself.
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fresh_packages=1
 fi
 
 jobs="${TALUMA_JOBS:-$(nproc)}"
 cd "$root"
-# A configured tree reconfigures itself when a build finds a CMake file changed; only a new tree,
-# one whose last configure did not finish, or changed presets need it here.
+# A configured tree reconfigures itself when a build finds a CMake file changed. Only a new tree,
+# one whose last configure did not finish, changed presets, or packages a configure may have
+# found missing need it here. The stamp marks the last configure that finished: CMake leaves its
+# cache untouched when nothing in it changed, so the cache's own time cannot tell.
 build="build/$preset"
-if [ ! -f "$build/build.ninja" ] || [ ! -f "$build/CMakeCache.txt" ] ||
-  [ CMakePresets.json -nt "$build/CMakeCache.txt" ]; then
+stamp="$build/presets.stamp"
+if [ ! -f "$build/build.ninja" ] || [ ! -f "$build/CMakeCache.txt" ] || [ ! -f "$stamp" ] ||
+  [ CMakePresets.json -nt "$stamp" ] || [ -n "$fresh_packages" ]; then
+  rm -f "$stamp"
   cmake --preset "$preset" >/dev/null
+  touch "$stamp"
 fi
 cmake --build --preset "$preset" -j "$jobs" ${1:+--target "$@"}

@@ -42,8 +42,10 @@ void FightPool::RunOne(Batch& batch, size_t index, std::unique_lock<std::mutex>&
         error = std::current_exception();
     }
     hold.lock();
-    if (error && !batch.Error)
+    if (error && (!batch.Error || index < batch.ErrorIndex)) {
         batch.Error = error;
+        batch.ErrorIndex = index;
+    }
     // Past this count the caller may return and free the batch: nothing here reads it after.
     if (++batch.Done == batch.Count)
         _finished.notify_all();

@@ -31,8 +31,9 @@ public:
 
     int Threads() const { return _threads; }
 
-    // Calls job(i) once for every i below count and returns when all have returned. The first
-    // exception a job throws is thrown again here, once the rest have run.
+    // Calls job(i) once for every i below count and returns when all have returned. Once the
+    // rest have run, the exception of the lowest-numbered job that threw is thrown again here:
+    // the same one at any number of threads, whichever job failed first in time.
     void Run(size_t count, const Job& job);
 
     // The process's pool for forecasts: up to four threads, fewer on a machine with fewer cores.
@@ -45,6 +46,7 @@ private:
         size_t Next = 0;
         size_t Done = 0;
         std::exception_ptr Error;
+        size_t ErrorIndex = 0;
     };
 
     void Start();
