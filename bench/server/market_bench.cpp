@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "bench/server/bench_session.h"
 #include "core/net/messages.h"
 #include "core/net/wire.h"
 #include "core/rules/game/market.h"
@@ -16,32 +17,10 @@ namespace {
 using namespace Taluma::Core::Net;
 using Taluma::Core::Game::MarketListing;
 using Taluma::Core::Game::MarketSort;
-using Taluma::Server::GameServer;
-using Taluma::Server::Options;
 using Taluma::Server::Storage;
 
-struct Market {
-    int64_t Now = 1'800'000'000'000;
-    GameServer Server;
-    Taluma::Server::ConnId Id;
-    int32_t Next = 0;
-
-    static Options Fast() {
-        Options o;
-        o.FastHashing = true;
-        return o;
-    }
-    explicit Market(int offers)
-        : Server(
-              Storage::InMemory(), [this] { return Now; }, Fast()),
-          Id(Server.Connect()) {
-        HelloMsg h;
-        h.Fingerprint = Wire::Fingerprint();
-        Send(h);
-        RegisterMsg r;
-        r.User = "market_bench";
-        r.Password = "bench-password";
-        Send(r);
+struct Market : Taluma::Bench::ServerSession {
+    explicit Market(int offers) : ServerSession("market_bench") {
         Taluma::Core::Game::CharacterState hero;
         hero.Name = "Kupiec";
         hero.HighestStage = Taluma::Core::Game::Market::UnlockStage;
@@ -72,11 +51,10 @@ struct Market {
         }
         tx.Commit();
     }
+    // Hands the message in and counts the bytes of the replies, which are not decoded.
     template <class M>
     size_t Send(M m) {
-        if constexpr (std::is_base_of_v<Request, M>)
-            m.RequestId = ++Next;
-        Server.Receive(Id, Wire::Encode(m));
+        Hand(m);
         size_t bytes = 0;
         for (auto& o : Server.TakeOutgoing())
             bytes += o.Bytes.size();

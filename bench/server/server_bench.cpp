@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
+#include "bench/server/bench_session.h"
 #include "core/net/messages.h"
 #include "core/net/wire.h"
 #include "core/rules/items/inventory.h"
@@ -12,32 +13,12 @@ namespace {
 
 using namespace Taluma::Core::Net;
 using Taluma::Server::GameServer;
-using Taluma::Server::Options;
 using Taluma::Server::Storage;
 
-struct Bench {
-    int64_t Now = 1'800'000'000'000;
-    GameServer Server;
-    Taluma::Server::ConnId Id;
-    int32_t Next = 0;
+struct Bench : Taluma::Bench::ServerSession {
     std::vector<std::unique_ptr<NetMessage>> Last;
 
-    static Options Fast() {
-        Options o;
-        o.FastHashing = true;
-        return o;
-    }
-    Bench()
-        : Server(
-              Storage::InMemory(), [this] { return Now; }, Fast()),
-          Id(Server.Connect()) {
-        HelloMsg h;
-        h.Fingerprint = Wire::Fingerprint();
-        Send(h);
-        RegisterMsg r;
-        r.User = "bench_user";
-        r.Password = "bench-password";
-        Send(r);
+    Bench() : ServerSession("bench_user") {
         CreateCharacterMsg c;
         c.Name = "Pomiar";
         Send(c);
@@ -49,11 +30,10 @@ struct Bench {
         e.CharacterId = id;
         Send(e);
     }
+    // Hands the message in and keeps the replies, decoded.
     template <class M>
     void Send(M m) {
-        if constexpr (std::is_base_of_v<Request, M>)
-            m.RequestId = ++Next;
-        Server.Receive(Id, Wire::Encode(m));
+        Hand(m);
         Last.clear();
         for (auto& o : Server.TakeOutgoing())
             if (!o.Close)
